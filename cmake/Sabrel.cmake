@@ -1,0 +1,35 @@
+# Shared build settings and the two helpers every folder uses.
+
+add_library(sabrel_options INTERFACE)
+target_compile_options(sabrel_options INTERFACE -Wall -Wextra -Wpedantic -Wno-unused-parameter)
+target_include_directories(sabrel_options INTERFACE ${PROJECT_SOURCE_DIR})
+
+if(SABREL_SANITIZE)
+  target_compile_options(sabrel_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
+                                                  -fno-sanitize-recover=undefined)
+  target_link_options(sabrel_options INTERFACE -fsanitize=address,undefined)
+endif()
+if(SABREL_TSAN)
+  target_compile_options(sabrel_options INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
+  target_link_options(sabrel_options INTERFACE -fsanitize=thread)
+endif()
+
+# sabrel_library(<name> [DEPS <targets>...])
+# Builds every .cpp of the calling folder (not its subfolders) into one static library.
+function(sabrel_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_library(${name} STATIC ${sources})
+  target_link_libraries(${name} PUBLIC sabrel_options ${ARG_DEPS})
+endfunction()
+
+# sabrel_test(<name> [DEPS <targets>...])
+# One GoogleTest executable from every .cpp of the calling folder, each test registered with CTest.
+function(sabrel_test name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE sabrel_options test_support ${ARG_DEPS} GTest::gtest_main GTest::gmock)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+                       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()

@@ -1,0 +1,117 @@
+#include "platform/core/CArchive.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <vector>
+
+#include "platform/core/Gbk.h"
+
+namespace {
+constexpr BYTE kByteLengthEscape = 0xFF;
+constexpr WORD kWordLengthEscape = 0xFFFF;
+constexpr size_t kLongestByteLength = 0xFE;
+constexpr size_t kLongestWordLength = 0xFFFD;
+}  // namespace
+
+UINT CArchive::Read(void* buffer, UINT count) {
+  if (m_failed || !m_file) {
+    std::memset(buffer, 0, count);
+    m_failed = true;
+    return 0;
+  }
+  const UINT got = m_file->Read(buffer, count);
+  if (got < count) {
+    std::memset(static_cast<char*>(buffer) + got, 0, count - got);
+    m_failed = true;
+  }
+  return got;
+}
+
+void CArchive::Write(const void* buffer, UINT count) {
+  if (m_failed || !m_file || !m_file->Write(buffer, count)) m_failed = true;
+}
+
+template <typename T> void CArchive::WriteLittleEndian(T value) {
+  unsigned char bytes[sizeof(T)];
+  std::memcpy(bytes, &value, sizeof(T));
+  if constexpr (std::endian::native == std::endian::big) std::reverse(bytes, bytes + sizeof(T));
+  Write(bytes, sizeof(T));
+}
+
+template <typename T> T CArchive::ReadLittleEndian() {
+  unsigned char bytes[sizeof(T)];
+  Read(bytes, sizeof(T));
+  if constexpr (std::endian::native == std::endian::big) std::reverse(bytes, bytes + sizeof(T));
+  T value;
+  std::memcpy(&value, bytes, sizeof(T));
+  return value;
+}
+
+CArchive& CArchive::operator<<(BYTE value) { WriteLittleEndian(value); return *this; }
+CArchive& CArchive::operator<<(WORD value) { WriteLittleEndian(value); return *this; }
+CArchive& CArchive::operator<<(int value) { WriteLittleEndian(static_cast<std::int32_t>(value)); return *this; }
+CArchive& CArchive::operator<<(DWORD value) { WriteLittleEndian(value); return *this; }
+CArchive& CArchive::operator<<(float value) { WriteLittleEndian(value); return *this; }
+CArchive& CArchive::operator<<(double value) { WriteLittleEndian(value); return *this; }
+
+CArchive& CArchive::operator>>(BYTE& value) { value = ReadLittleEndian<BYTE>(); return *this; }
+CArchive& CArchive::operator>>(WORD& value) { value = ReadLittleEndian<WORD>(); return *this; }
+CArchive& CArchive::operator>>(int& value) { value = ReadLittleEndian<std::int32_t>(); return *this; }
+CArchive& CArchive::operator>>(DWORD& value) { value = ReadLittleEndian<DWORD>(); return *this; }
+CArchive& CArchive::operator>>(float& value) { value = ReadLittleEndian<float>(); return *this; }
+CArchive& CArchive::operator>>(double& value) { value = ReadLittleEndian<double>(); return *this; }
+
+void CArchive::WriteStringLength(size_t length) {
+  if (length <= kLongestByteLength) {
+    *this << static_cast<BYTE>(length);
+    return;
+  }
+  *this << kByteLengthEscape;
+  if (length <= kLongestWordLength) {
+    *this << static_cast<WORD>(length);
+    return;
+  }
+  *this << kWordLengthEscape << static_cast<DWORD>(length);
+}
+
+size_t CArchive::ReadStringLength() {
+  BYTE shortLength = 0;
+  *this >> shortLength;
+  if (shortLength != kByteLengthEscape) return shortLength;
+  WORD wordLength = 0;
+  *this >> wordLength;
+  if (wordLength != kWordLengthEscape) return wordLength;
+  DWORD longLength = 0;
+  *this >> longLength;
+  return longLength;
+}
+
+CArchive& CArchive::operator<<(const CString& text) {
+  const std::string bytes = Utf8ToGbk(text);
+  WriteStringLength(bytes.size());
+  Write(bytes.data(), static_cast<UINT>(bytes.size()));
+  return *this;
+}
+
+unsigned long long CArchive::BytesLeft() const {
+  if (!m_file) return 0;
+  const unsigned long long length = m_file->GetLength();
+  const unsigned long long position = m_file->GetPosition();
+  return position < length ? length - position : 0;
+}
+
+CArchive& CArchive::operator>>(CString& text) {
+  const size_t length = ReadStringLength();
+  // A length beyond the rest of the file can only come from a damaged file: refuse it rather
+  // than allocate whatever it claims.
+  if (m_failed || length > BytesLeft()) {
+    m_failed = true;
+    text.Empty();
+    return *this;
+  }
+  std::string bytes(length, '\0');
+  Read(bytes.data(), static_cast<UINT>(length));
+  text = GbkToUtf8(bytes);
+  return *this;
+}

@@ -1,0 +1,59 @@
+#pragma once
+// The binary archive encoding of the original program's preset files, byte for byte: integers and
+// doubles little-endian, a string as a length prefix of 1, 3 or 7 bytes followed by its GBK bytes.
+//
+// Nothing throws: a read past the end, a write that fails or an absurd string length marks the
+// archive failed, reads then yield zeros, and the caller checks Failed() once at the end.
+#include <string>
+
+#include "platform/core/CFile.h"
+#include "platform/core/CString.h"
+#include "platform/core/Types.h"
+
+class CArchive {
+public:
+  enum Mode { load = 1, store = 0 };
+
+  CArchive(CFile* file, Mode mode) : m_file(file), m_mode(mode) {}
+  CArchive(const CArchive&) = delete;
+  CArchive& operator=(const CArchive&) = delete;
+
+  bool IsStoring() const { return m_mode == store; }
+  bool IsLoading() const { return m_mode == load; }
+  bool Failed() const { return m_failed; }
+  void SetFailed() { m_failed = true; }
+  CFile* GetFile() const { return m_file; }
+
+  UINT Read(void* buffer, UINT count);
+  void Write(const void* buffer, UINT count);
+
+  CArchive& operator<<(BYTE value);
+  CArchive& operator<<(WORD value);
+  CArchive& operator<<(int value);
+  CArchive& operator<<(DWORD value);
+  CArchive& operator<<(float value);
+  CArchive& operator<<(double value);
+  CArchive& operator<<(const CString& text);
+  CArchive& operator<<(const char* text) { return *this << CString(text); }
+
+  CArchive& operator>>(BYTE& value);
+  CArchive& operator>>(WORD& value);
+  CArchive& operator>>(int& value);
+  CArchive& operator>>(DWORD& value);
+  CArchive& operator>>(float& value);
+  CArchive& operator>>(double& value);
+  CArchive& operator>>(CString& text);
+
+  // The string prefix alone, for callers that write raw bytes after it.
+  void WriteStringLength(size_t length);
+  size_t ReadStringLength();
+
+private:
+  template <typename T> void WriteLittleEndian(T value);
+  template <typename T> T ReadLittleEndian();
+  unsigned long long BytesLeft() const;
+
+  CFile* m_file;
+  Mode m_mode;
+  bool m_failed = false;
+};

@@ -1,0 +1,96 @@
+#include "platform/core/CFile.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+CFile::~CFile() {
+  if (m_fd >= 0) Abort();
+}
+
+BOOL CFile::Open(const CString& path, UINT flags) {
+  if (m_fd >= 0) return FALSE;
+  m_path = path;
+  m_position = 0;
+  m_writeFailed = false;
+  m_writing = (flags & modeWrite) != 0;
+  if (!m_writing) {
+    m_fd = ::open(path.GetString(), O_RDONLY | O_CLOEXEC);
+    return m_fd >= 0;
+  }
+  std::string pattern = path.str() + ".XXXXXX";
+  std::vector<char> name(pattern.begin(), pattern.end());
+  name.push_back('\0');
+  m_fd = ::mkostemp(name.data(), O_CLOEXEC);
+  if (m_fd < 0) return FALSE;
+  m_tempPath = name.data();
+  ::fchmod(m_fd, 0644);
+  return TRUE;
+}
+
+BOOL CFile::Close() {
+  if (m_fd < 0) return FALSE;
+  if (!m_writing) {
+    ::close(m_fd);
+    m_fd = -1;
+    return TRUE;
+  }
+  const bool synced = ::fsync(m_fd) == 0;
+  const bool closed = ::close(m_fd) == 0;
+  m_fd = -1;
+  if (m_writeFailed || !synced || !closed || ::rename(m_tempPath.c_str(), m_path.GetString()) != 0) {
+    ::unlink(m_tempPath.c_str());
+    return FALSE;
+  }
+  return TRUE;
+}
+
+void CFile::Abort() {
+  if (m_fd < 0) return;
+  ::close(m_fd);
+  m_fd = -1;
+  if (m_writing) ::unlink(m_tempPath.c_str());
+}
+
+UINT CFile::Read(void* buffer, UINT count) {
+  if (m_fd < 0 || m_writing) return 0;
+  UINT done = 0;
+  auto* out = static_cast<char*>(buffer);
+  while (done < count) {
+    const ssize_t n = ::read(m_fd, out + done, count - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    done += static_cast<UINT>(n);
+  }
+  m_position += done;
+  return done;
+}
+
+BOOL CFile::Write(const void* buffer, UINT count) {
+  if (m_fd < 0 || !m_writing) return FALSE;
+  UINT done = 0;
+  const auto* in = static_cast<const char*>(buffer);
+  while (done < count) {
+    const ssize_t n = ::write(m_fd, in + done, count - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      m_writeFailed = true;
+      return FALSE;
+    }
+    done += static_cast<UINT>(n);
+  }
+  m_position += done;
+  return TRUE;
+}
+
+unsigned long long CFile::GetLength() const {
+  struct stat info {};
+  if (m_fd < 0 || ::fstat(m_fd, &info) != 0) return 0;
+  return static_cast<unsigned long long>(info.st_size);
+}
+
+unsigned long long CFile::GetPosition() const { return m_position; }

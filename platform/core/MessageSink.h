@@ -1,0 +1,32 @@
+#pragma once
+// Every message box of the program goes through one replaceable sink. The window layer installs a
+// sink that shows real boxes; tests install one that records the texts and answers.
+#include "platform/core/CString.h"
+#include "platform/core/Types.h"
+
+enum : UINT {
+  MB_OK = 0x0000,
+  MB_OKCANCEL = 0x0001,
+  MB_YESNOCANCEL = 0x0003,
+  MB_YESNO = 0x0004,
+  MB_ICONERROR = 0x0010,
+  MB_ICONQUESTION = 0x0020,
+  MB_ICONWARNING = 0x0030,
+  MB_ICONINFORMATION = 0x0040,
+};
+
+enum : int { IDOK = 1, IDCANCEL = 2, IDYES = 6, IDNO = 7 };
+
+class MessageSink {
+public:
+  virtual ~MessageSink() = default;
+  // May be called from any thread; a sink that shows windows must hand the box to its own thread.
+  virtual int ShowMessage(const CString& text, const CString& caption, UINT type) = 0;
+};
+
+// Installs a sink (nullptr restores the default, which writes to standard error and answers IDOK).
+// Returns the one that was installed before.
+MessageSink* SetMessageSink(MessageSink* sink);
+MessageSink* GetMessageSink();
+
+int AfxMessageBox(const CString& text, UINT type = MB_OK);

@@ -1,0 +1,128 @@
+#include "platform/core/CArchive.h"
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+
+#include "platform/core/CMemFile.h"
+#include "tests/support/ByteText.h"
+
+namespace {
+
+std::string Store(const std::function<void(CArchive&)>& write) {
+  CMemFile file;
+  CArchive ar(&file, CArchive::store);
+  write(ar);
+  EXPECT_FALSE(ar.Failed());
+  return file.Bytes();
+}
+
+}  // namespace
+
+TEST(CArchive, PrimitivesAreLittleEndianByteForByte) {
+  const std::string bytes = Store([](CArchive& ar) {
+    ar << BYTE{0xAB} << WORD{0x1234} << int{-2} << DWORD{0x89ABCDEF} << BOOL{TRUE} << 1.0 << -0.5;
+  });
+  EXPECT_EQ(BytesToHex(bytes),
+            "ab 34 12 fe ff ff ff ef cd ab 89 01 00 00 00 "
+            "00 00 00 00 00 00 f0 3f 00 00 00 00 00 00 e0 bf");
+}
+
+TEST(CArchive, PrimitivesReadBackTheirValues) {
+  CMemFile file(HexToBytes("ab 34 12 fe ff ff ff 00 00 00 00 00 00 f0 3f"));
+  CArchive ar(&file, CArchive::load);
+  BYTE b = 0;
+  WORD w = 0;
+  int i = 0;
+  double d = 0;
+  ar >> b >> w >> i >> d;
+  EXPECT_FALSE(ar.Failed());
+  EXPECT_EQ(b, 0xAB);
+  EXPECT_EQ(w, 0x1234);
+  EXPECT_EQ(i, -2);
+  EXPECT_EQ(d, 1.0);
+}
+
+TEST(CArchive, StringLengthPrefixHasOneThreeOrSevenBytes) {
+  struct Case {
+    size_t length;
+    std::string prefix;
+  };
+  const Case cases[] = {
+      {0, "00"},
+      {254, "fe"},
+      {255, "ff ff 00"},
+      {65533, "ff fd ff"},
+      {65534, "ff ff ff fe ff 00 00"},
+      {70000, "ff ff ff 70 11 01 00"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.length);
+    const CString text(std::string(c.length, 'a'));
+    const std::string bytes = Store([&](CArchive& ar) { ar << text; });
+    const std::string prefix = HexToBytes(c.prefix);
+    ASSERT_EQ(bytes.size(), prefix.size() + c.length);
+    EXPECT_EQ(bytes.substr(0, prefix.size()), prefix);
+
+    CMemFile file(bytes);
+    CArchive ar(&file, CArchive::load);
+    CString back;
+    ar >> back;
+    EXPECT_FALSE(ar.Failed());
+    EXPECT_EQ(back, text);
+  }
+}
+
+TEST(CArchive, StringsTravelAsGbk) {
+  const std::string bytes = Store([](CArchive& ar) { ar << CString("锁定A"); });
+  EXPECT_EQ(BytesToHex(bytes), "05 cb f8 b6 a8 41");
+  CMemFile file(bytes);
+  CArchive ar(&file, CArchive::load);
+  CString back;
+  ar >> back;
+  EXPECT_EQ(back, "锁定A");
+}
+
+TEST(CArchive, ShortOrDamagedInputFailsWithoutThrowing) {
+  {
+    CMemFile file(HexToBytes("34"));
+    CArchive ar(&file, CArchive::load);
+    WORD w = 7;
+    ar >> w;
+    EXPECT_TRUE(ar.Failed());
+    EXPECT_EQ(w, 0x34);  // what was there, the missing byte as zero
+  }
+  {
+    // Claims four gigabytes of string in a ten-byte file.
+    CMemFile file(HexToBytes("ff ff ff ff ff ff ff 41 42 43"));
+    CArchive ar(&file, CArchive::load);
+    CString s("old");
+    ar >> s;
+    EXPECT_TRUE(ar.Failed());
+    EXPECT_TRUE(s.IsEmpty());
+  }
+}
+
+TEST(CFile, AFailedSaveLeavesTheOldFileIntact) {
+  const auto dir = std::filesystem::temp_directory_path() / ("cfile-test-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string path = (dir / "preset.bin").string();
+  { std::ofstream(path) << "old"; }
+
+  CFile aborted;
+  ASSERT_TRUE(aborted.Open(path.c_str(), CFile::modeCreate | CFile::modeWrite));
+  aborted.Write("new!", 4);
+  aborted.Abort();
+  EXPECT_EQ(std::filesystem::file_size(path), 3u);
+
+  CFile saved;
+  ASSERT_TRUE(saved.Open(path.c_str(), CFile::modeCreate | CFile::modeWrite));
+  saved.Write("new!", 4);
+  EXPECT_TRUE(saved.Close());
+  EXPECT_EQ(std::filesystem::file_size(path), 4u);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1);  // no temporary left
+
+  std::filesystem::remove_all(dir);
+}
