@@ -1,0 +1,20 @@
+#pragma once
+// Something that takes posted window messages: a window, or in tests a recorder. Worker threads
+// reach windows only through this, so they never touch a widget themselves.
+#include <cstdint>
+
+#include "platform/core/Types.h"
+
+using WPARAM = std::uintptr_t;
+using LPARAM = std::intptr_t;
+using LRESULT = std::intptr_t;
+
+constexpr UINT WM_USER = 0x0400;
+
+class CMessageTarget {
+public:
+  virtual ~CMessageTarget() = default;
+  // Queues the message for the target's own thread and returns at once. Safe from any thread;
+  // messages posted to one target arrive in the order they were posted.
+  virtual BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) = 0;
+};
