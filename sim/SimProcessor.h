@@ -1,0 +1,128 @@
+#pragma once
+// A simulated processor: the state of the real one (live program, 24 stored programs, ten effect
+// groups, names, lock records, system items, current program, level meters) and its answers to
+// every request the program sends. It does no I/O: bytes go in, timed replies come out, and the
+// adapters (TCP, pseudo-terminal, fake HID) carry them. Faults can be injected into the replies.
+#include <array>
+#include <chrono>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <vector>
+
+#include "sim/SimFrame.h"
+
+namespace sim {
+
+constexpr int kImageSize = 4840;
+constexpr int kPrograms = 24;
+constexpr int kGroups = 10;
+constexpr int kFirstGroupSlot = 25;
+constexpr int kLockRecords = 28;
+constexpr int kLockBytes = 18;
+constexpr int kMeters = 12;
+
+// Block places in a program image.
+constexpr int kMusicBlock = 0, kMusicBlockSize = 80;
+constexpr int kMicBlock = 160, kMicBlockSize = 112;
+constexpr int kOutputBlock = 496, kOutputBlockSize = 120;
+constexpr int kRouteBlock = 1456, kRouteBlockSize = 16;
+constexpr int kEffectRecord = 1480, kEffectRecordSize = 96;
+
+enum class Fault {
+  Silence,     // the reply is never sent
+  Late,        // the reply comes param ms late
+  BadCheck,    // the reply's check byte is wrong
+  Split,       // the reply comes in param pieces (default 3), a few ms apart
+  Garbage,     // bytes that are no frame come before the reply
+  Disconnect,  // half the reply, then the connection drops (a link without connections: silence)
+  WrongId,     // the reply carries another device ID
+};
+
+// One piece of output: the bytes to send once delayMs have passed since the previous piece.
+struct Output {
+  std::vector<BYTE> bytes;
+  int delayMs = 0;
+  bool disconnect = false;
+};
+
+struct ReceivedFrame {
+  Frame frame;
+  std::chrono::steady_clock::time_point at;
+};
+
+class Processor {
+public:
+  explicit Processor(BYTE deviceId = 1);
+
+  // Takes bytes from the link and returns what the processor sends back, in order.
+  std::vector<Output> Receive(const BYTE* data, size_t length);
+  // Forgets a half-received frame (a new connection starts clean).
+  void ResetReader();
+
+  // Faults for the replies to come: the next `count` replies after `skip` good ones.
+  void InjectFault(Fault fault, int count = 1, int param = 0, int skip = 0);
+  void ClearFaults();
+
+  // State, for tests and for seeding.
+  void SetDeviceId(BYTE id);
+  void SetMeters(const std::array<BYTE, kMeters>& meters);
+  void SetProgramName(int slot, const char* name);
+  void SetGroupName(int group, const char* name);
+  void SetLockRecord(int slot, const std::array<BYTE, kLockBytes>& bytes);
+  void SetSystemItem(int item, const std::vector<BYTE>& bytes);
+  void FillProgram(int slot, BYTE seed);   // slot 0 live, 1..24 stored: a recognisable pattern
+  void FillGroup(int group, BYTE seed);    // group 1..10
+  std::vector<BYTE> Image(int slot) const;
+  std::vector<BYTE> GroupRecord(int group) const;
+  std::vector<BYTE> ProgramName(int slot) const;
+  std::array<BYTE, kLockBytes> LockRecord(int slot) const;
+  std::vector<BYTE> SystemItem(int item) const;
+  int CurrentProgram() const;
+  bool BulkMode() const;
+
+  // What arrived: every accepted frame with its time, and the frames rejected for their check.
+  std::vector<ReceivedFrame> Received() const;
+  int RejectedFrames() const;
+  int RepliesSent() const;
+  void ClearLog();
+
+private:
+  struct PendingFault {
+    Fault fault;
+    int count;
+    int param;
+    int skip;
+  };
+
+  std::vector<BYTE> Handle(const Frame& request);
+  std::vector<BYTE> HandleWrite(const Frame& request);
+  std::vector<BYTE> HandleRead(const Frame& request);
+  std::vector<BYTE> HandleSystemWrite(const Frame& request);
+  std::vector<BYTE> SystemPayload(const Frame& request) const;
+  std::vector<BYTE> Ack(const Frame& request) const;
+  std::vector<BYTE> Data(const Frame& request, BYTE cmd, std::vector<BYTE> payload) const;
+  // The image a slot byte addresses (0 live, 1..24 stored), or nullptr.
+  std::vector<BYTE>* ImageOf(int slot);
+  // The 8-byte record place of a record frame in an image, or -1.
+  static int RecordPlace(const Frame& request);
+  void AppendWithFaults(std::vector<BYTE> reply, std::vector<Output>& out);
+
+  mutable std::mutex m_mutex;
+  FrameReader m_reader;
+  BYTE m_id;
+  std::vector<std::vector<BYTE>> m_images;                   // 0 live, 1..24 stored
+  std::vector<std::vector<BYTE>> m_groups;                   // 1..10 (0 unused)
+  std::vector<std::vector<BYTE>> m_programNames;             // 0..24, 16 bytes
+  std::vector<std::vector<BYTE>> m_groupNames;               // 1..10, 15 bytes
+  std::vector<std::array<BYTE, kLockBytes>> m_locks;         // 0..27
+  std::map<int, std::vector<BYTE>> m_system;
+  std::array<BYTE, kMeters> m_meters{};
+  int m_currentProgram = 0;
+  bool m_bulkMode = false;
+  std::deque<PendingFault> m_faults;
+  std::vector<ReceivedFrame> m_log;
+  int m_replies = 0;
+};
+
+}  // namespace sim

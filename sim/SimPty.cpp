@@ -1,0 +1,54 @@
+#include "sim/SimPty.h"
+
+#include <poll.h>
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <chrono>
+
+namespace sim {
+
+namespace {
+constexpr int kPollSliceMs = 20;
+}
+
+bool PtyLink::Start() {
+  Stop();
+  char name[256] = {};
+  if (::openpty(&m_master, &m_slave, name, nullptr, nullptr) != 0) return false;
+  termios tio{};
+  ::tcgetattr(m_slave, &tio);
+  ::cfmakeraw(&tio);
+  ::tcsetattr(m_slave, TCSANOW, &tio);
+  m_slavePath = name;
+  m_stop = false;
+  m_thread = std::thread([this] { Serve(); });
+  return true;
+}
+
+void PtyLink::Stop() {
+  m_stop = true;
+  if (m_thread.joinable()) m_thread.join();
+  if (m_master >= 0) ::close(m_master);
+  if (m_slave >= 0) ::close(m_slave);
+  m_master = m_slave = -1;
+}
+
+void PtyLink::Serve() {
+  BYTE buffer[512];
+  while (!m_stop) {
+    pollfd p{m_master, POLLIN, 0};
+    if (::poll(&p, 1, kPollSliceMs) <= 0 || !(p.revents & POLLIN)) continue;
+    const ssize_t got = ::read(m_master, buffer, sizeof buffer);
+    if (got <= 0) continue;
+    for (const Output& o : m_processor.Receive(buffer, static_cast<size_t>(got))) {
+      for (int waited = 0; waited < o.delayMs && !m_stop; waited += kPollSliceMs)
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::min(kPollSliceMs, o.delayMs - waited)));
+      if (!o.bytes.empty() && ::write(m_master, o.bytes.data(), o.bytes.size()) < 0) break;
+      if (o.disconnect) break;  // a serial line cannot drop: the rest of the reply is lost
+    }
+  }
+}
+
+}  // namespace sim

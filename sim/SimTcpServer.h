@@ -1,0 +1,38 @@
+#pragma once
+// Serves a simulated processor over TCP on 127.0.0.1, one connection at a time, as the
+// processor's network module does. A new connection replaces the old one.
+#include <atomic>
+#include <thread>
+
+#include "sim/SimProcessor.h"
+
+namespace sim {
+
+class TcpServer {
+public:
+  explicit TcpServer(Processor& processor) : m_processor(processor) {}
+  ~TcpServer() { Stop(); }
+
+  // Listens on 127.0.0.1:port (0 picks a free port); false when that is impossible.
+  bool Start(int port = 0);
+  void Stop();
+  int Port() const { return m_port; }
+  int Connections() const { return m_connections; }
+  // Drops the current connection now (the processor's module restarting).
+  void DropConnection() { m_dropRequested = true; }
+
+private:
+  void Serve();
+  bool Deliver(int client, const std::vector<Output>& out);
+  bool PauseFor(int ms);
+
+  Processor& m_processor;
+  int m_listen = -1;
+  int m_port = 0;
+  std::atomic<bool> m_stop{false};
+  std::atomic<bool> m_dropRequested{false};
+  std::atomic<int> m_connections{0};
+  std::thread m_thread;
+};
+
+}  // namespace sim

@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include "sim/SimProcessor.h"
+#include "tests/support/ByteText.h"
+
+namespace {
+
+using sim::Fault;
+using sim::Frame;
+using sim::Output;
+using sim::Processor;
+
+const char* kMetersRequest = "5a 5a 5a ee a2 01 00 05 03 00 00 08 00 00 00 00 00 00 00 00 ad aa";
+const char* kMetersReply = "5a 5a 5a ee 53 01 00 05 03 00 00 0c 00 0a 14 1e 28 32 3c 46 50 5a 64 6e 38 aa";
+const char* kOutputRecordWrite = "5a 5a 5a ee a1 01 00 04 02 09 00 08 01 02 03 04 05 06 07 08 af aa";
+const char* kOutputRecordAck = "5a 5a 5a ee 51 01 00 04 02 09 00 08 00 00 00 00 00 00 00 00 57 aa";
+
+std::string Bytes(const std::vector<BYTE>& v) { return std::string(v.begin(), v.end()); }
+
+std::vector<Output> Send(Processor& p, const std::string& bytes) {
+  return p.Receive(reinterpret_cast<const BYTE*>(bytes.data()), bytes.size());
+}
+
+std::string Joined(const std::vector<Output>& out) {
+  std::string all;
+  for (const Output& o : out) all += Bytes(o.bytes);
+  return all;
+}
+
+std::string Request(BYTE cmd, BYTE slot, BYTE type, BYTE b8, BYTE b9, std::vector<BYTE> payload = std::vector<BYTE>(8, 0), BYTE id = 1) {
+  Frame f;
+  f.cmd = cmd;
+  f.id = id;
+  f.slot = slot;
+  f.type = type;
+  f.b8 = b8;
+  f.b9 = b9;
+  f.payload = std::move(payload);
+  return Bytes(sim::EncodeFrame(f));
+}
+
+// The one reply to a request, decoded by the processor's own reader.
+Frame Reply(Processor& p, const std::string& request) {
+  std::vector<Frame> frames;
+  sim::FrameReader reader;
+  const std::string bytes = Joined(Send(p, request));
+  reader.Feed(reinterpret_cast<const BYTE*>(bytes.data()), bytes.size(), frames);
+  EXPECT_EQ(frames.size(), 1u);
+  return frames.empty() ? Frame{} : frames[0];
+}
+
+TEST(SimFrame, EncodesAndReadsBackExactBytes) {
+  Frame f;
+  f.cmd = 0xA1;
+  f.id = 1;
+  f.type = 4;
+  f.b8 = 2;
+  f.b9 = 9;
+  f.payload = {1, 2, 3, 4, 5, 6, 7, 8};
+  EXPECT_EQ(BytesToHex(Bytes(sim::EncodeFrame(f))), kOutputRecordWrite);
+}
+
+TEST(SimFrame, ReaderSkipsGarbageAssemblesPiecesAndDropsBadFrames) {
+  sim::FrameReader reader;
+  std::vector<Frame> frames;
+  const std::string good = HexToBytes(kMetersRequest);
+  std::string bad = good;
+  bad[20] = 0x00;  // check byte
+  const std::string stream = HexToBytes("00 13 5a 5a 01") + bad + good + HexToBytes("5a 5a 5a ee a2 01 00 05 03 00 00 f9") + good;
+  for (char c : stream) {
+    const BYTE b = static_cast<BYTE>(c);
+    reader.Feed(&b, 1, frames);
+  }
+  ASSERT_EQ(frames.size(), 2u);
+  EXPECT_EQ(frames[0].cmd, 0xA2);
+  EXPECT_EQ(frames[0].b8, 3);
+  EXPECT_EQ(reader.RejectedFrames(), 2);  // the bad check byte and the impossible length
+}
+
+TEST(SimProcessor, AnswersMetersAndAcknowledgesWritesWithExactBytes) {
+  Processor p;
+  EXPECT_EQ(BytesToHex(Joined(Send(p, HexToBytes(kMetersRequest)))), kMetersReply);
+  EXPECT_EQ(BytesToHex(Joined(Send(p, HexToBytes(kOutputRecordWrite)))), kOutputRecordAck);
+  const std::vector<BYTE> live = p.Image(0);
+  EXPECT_EQ(live[496 + 2 * 120 + 72], 1);  // output 3's main record
+  EXPECT_EQ(live[496 + 2 * 120 + 79], 8);
+}
+
+TEST(SimProcessor, StoresAndReturnsBlocksOfEachSlot) {
+  Processor p;
+  p.FillProgram(5, 50);
+  const Frame out7 = Reply(p, Request(0xA2, 5, 4, 7, 0x77));
+  EXPECT_EQ(out7.cmd, 0x53);
+  EXPECT_EQ(out7.slot, 5);
+  EXPECT_EQ(out7.b9, 0x77);
+  const std::vector<BYTE> image = p.Image(5);
+  EXPECT_EQ(out7.payload, std::vector<BYTE>(image.begin() + 1336, image.begin() + 1456));
+
+  std::vector<BYTE> mic(112);
+  for (size_t i = 0; i < mic.size(); ++i) mic[i] = static_cast<BYTE>(i);
+  EXPECT_EQ(Reply(p, Request(0xA1, 3, 3, 2, 0, mic)).cmd, 0x51);
+  EXPECT_EQ(Reply(p, Request(0xA2, 3, 3, 2, 0)).payload, mic);
+
+  p.FillGroup(6, 9);
+  const Frame group = Reply(p, Request(0xA2, 30, 2, 0, 0x77));
+  EXPECT_EQ(group.payload, p.GroupRecord(6));
+  std::vector<BYTE> effect(96, 0x42);
+  Reply(p, Request(0xA1, 34, 2, 0, 0x77, effect));
+  EXPECT_EQ(p.GroupRecord(10), effect);
+}
+
+TEST(SimProcessor, KeepsNamesLocksAndTheCurrentProgram) {
+  Processor p;
+  p.SetProgramName(3, "Ballad");
+  EXPECT_EQ(Bytes(Reply(p, Request(0xA2, 3, 5, 0, 0)).payload), std::string("Ballad         \0", 16));
+
+  std::vector<BYTE> name(15, ' ');
+  name[0] = 'H';
+  Reply(p, Request(0xA1, 27, 5, 1, 0x77, name));
+  EXPECT_EQ(Reply(p, Request(0xA2, 27, 5, 1, 0)).payload, name);
+
+  std::vector<BYTE> lock(18, 0);
+  lock[8] = 0xE1;
+  lock[12] = '1';
+  EXPECT_EQ(Reply(p, Request(0x83, 27, 0, 0, 0xA2, lock)).cmd, 0x51);
+  const Frame lockReply = Reply(p, Request(0x82, 27, 5, 0, 0xA1, std::vector<BYTE>(18, 0)));
+  EXPECT_EQ(lockReply.cmd, 0x82);
+  EXPECT_EQ(lockReply.payload, lock);
+
+  p.FillProgram(7, 70);
+  Reply(p, Request(0xA1, 0, 5, 128, 0, {7}));
+  EXPECT_EQ(p.CurrentProgram(), 7);
+  EXPECT_EQ(p.Image(0), p.Image(7));  // recalled into the live program
+  EXPECT_EQ(Reply(p, Request(0xA2, 0, 5, 128, 0)).payload, std::vector<BYTE>{7});
+
+  Reply(p, Request(0xA1, 0, 5, 54, 0, {1, 0, 0, 0, 0, 0, 0, 0}));
+  EXPECT_TRUE(p.BulkMode());
+  EXPECT_EQ(Reply(p, Request(0xA2, 0, 5, 50, 0)).payload, (std::vector<BYTE>{0xF4, 0x01}));
+}
+
+TEST(SimProcessor, AnswersOnlyItsOwnDeviceId) {
+  Processor p(9);
+  EXPECT_TRUE(Send(p, Request(0xA2, 0, 5, 3, 0, std::vector<BYTE>(8, 0), 1)).empty());
+  EXPECT_EQ(Reply(p, Request(0xA2, 9, 5, 21, 0, {9}, 9)).payload, std::vector<BYTE>{9});
+  EXPECT_TRUE(Send(p, Request(0xA2, 8, 5, 21, 0, {8}, 8)).empty());
+}
+
+TEST(SimProcessor, InjectedFaultsShapeTheReplies) {
+  Processor p;
+  const std::string meters = HexToBytes(kMetersRequest);
+  const std::string good = HexToBytes(kMetersReply);
+
+  p.InjectFault(Fault::Silence, 1, 0, 1);  // one good reply first
+  EXPECT_EQ(Joined(Send(p, meters)), good);
+  EXPECT_TRUE(Send(p, meters).empty());
+  EXPECT_EQ(Joined(Send(p, meters)), good);
+
+  p.InjectFault(Fault::Late, 1, 250);
+  std::vector<Output> late = Send(p, meters);
+  ASSERT_EQ(late.size(), 1u);
+  EXPECT_EQ(late[0].delayMs, 250);
+
+  p.InjectFault(Fault::BadCheck);
+  std::string bad = Joined(Send(p, meters));
+  EXPECT_NE(bad[bad.size() - 2], good[good.size() - 2]);
+
+  p.InjectFault(Fault::Split, 1, 3);
+  std::vector<Output> split = Send(p, meters);
+  EXPECT_EQ(split.size(), 3u);
+  EXPECT_EQ(Joined(split), good);
+
+  p.InjectFault(Fault::Garbage);
+  std::vector<Output> garbage = Send(p, meters);
+  ASSERT_EQ(garbage.size(), 2u);
+  EXPECT_EQ(Bytes(garbage[1].bytes), good);
+  EXPECT_EQ(Bytes(garbage[0].bytes).find('Z'), std::string::npos);
+
+  p.InjectFault(Fault::Disconnect);
+  std::vector<Output> cut = Send(p, meters);
+  ASSERT_EQ(cut.size(), 1u);
+  EXPECT_TRUE(cut[0].disconnect);
+  EXPECT_EQ(Bytes(cut[0].bytes), good.substr(0, good.size() / 2));
+
+  EXPECT_EQ(Joined(Send(p, meters)), good);
+  EXPECT_EQ(static_cast<int>(p.Received().size()), 9);
+}
+
+}  // namespace
