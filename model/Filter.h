@@ -1,0 +1,180 @@
+#pragma once
+// One filter of a channel: a parametric band, a low or high shelf, or the channel's high-pass or
+// low-pass. It holds what the processor receives for the filter, the changed flag the change
+// scanner reads, the octave stepping by which a pass filter's frequency reaches the processor,
+// its 241-point response in dB, and the geometry of its marker and bandwidth handles on the
+// response graph with the drag operations that move them.
+//
+// Threads: the user-interface thread edits a band while the open link's worker reads its values
+// and steps its sent frequency. Every value the worker reads is atomic; a setter stores its values
+// first and raises the changed flag last, and the worker clears the flag before it reads, so an
+// edit made during a send raises the flag again. The frequency and the sent frequency change
+// together under the band's own small lock, which is never held across anything that blocks.
+// The response and the geometry belong to the user-interface thread.
+#include <atomic>
+#include <mutex>
+
+#include "model/DataDefine.h"
+#include "model/GainSlider.h"
+#include "platform/core/CArchive.h"
+#include "platform/core/CPoint.h"
+#include "platform/core/CRect.h"
+#include "platform/core/CString.h"
+#include "platform/core/Types.h"
+
+class CFilter {
+public:
+  // Types.
+  static constexpr int TYPE_PEQ = 0;
+  static constexpr int TYPE_LOW_SHELF = 1;
+  static constexpr int TYPE_HIGH_SHELF = 2;
+  static constexpr int TYPE_HPF = 3;
+  static constexpr int TYPE_LPF = 4;
+  // Pass-filter kinds.
+  static constexpr int KIND_LINKWITZ_RILEY = 0;
+  static constexpr int KIND_BESSEL = 1;
+  static constexpr int KIND_BUTTERWORTH = 2;
+  static constexpr int PASS_SLOPES = 7;     // 12, 18, ..., 48 dB/oct
+  static constexpr int SHELF_SLOPES = 2;    // "6dB", "12dB"
+  static constexpr int KINDS = 3;
+  static constexpr int TYPES = 5;
+  // Gain index 0..450: index * 0.1 - 30.0 dB.
+  static constexpr int GAIN_STEPS = 451;
+  static constexpr int FLAT_GAIN_INDEX = 300;
+  static constexpr double MIN_GAIN = -30.0;
+  static constexpr double MAX_GAIN = 15.0;
+  static constexpr double MIN_BANDWIDTH = 0.05;
+  static constexpr double MAX_BANDWIDTH = 3.0;
+  static constexpr int MIN_FREQ = 20;
+  static constexpr int MAX_FREQ = 20000;
+  static constexpr int ARCHIVE_SIZE = 48;
+  // The plotting area's origin in the graph window.
+  static constexpr int GRAPH_LEFT = 35;
+  static constexpr int GRAPH_TOP = 10;
+
+  CFilter();
+  virtual ~CFilter() = default;
+  CFilter(const CFilter&) = delete;
+  // Copies the settings (not slot, mode, flags, slider or geometry) and raises no change.
+  CFilter& operator=(const CFilter& other);
+
+  virtual void Serialize(CArchive& ar);
+
+  // Settings.
+  int GetFreq() const { return m_nFreq; }
+  int GetFrequency() const { return m_nFreq; }
+  int GetSentFreq() const { return m_nSentFreq; }
+  int GetType() const { return m_nType; }
+  int GetKind() const { return m_nKind; }
+  int GetSlope() const { return m_nSlope; }
+  int GetSlot() const { return m_nSlot; }
+  BYTE GetTypeByte() const { return static_cast<BYTE>(m_nType); }
+  BYTE GetSlopeByte() const { return static_cast<BYTE>(m_nSlope); }
+  BYTE GetSlotByte() const { return static_cast<BYTE>(m_nSlot); }
+  BYTE GetKindByte() const { return static_cast<BYTE>(m_nKind); }
+  double GetGain() const { return m_dGain; }
+  double GetBandwidth() const { return m_dBandwidth; }
+  BOOL GetDirectMode() const { return m_bDirectMode; }
+  int GetGainIndex() const;
+  int GetBandwidthIndex() const;
+  BOOL IsFlat() const { return m_bBypass ? m_bBypass.load() : m_bFlat.load(); }
+  BOOL IsBypass() const { return m_bBypass; }
+  BOOL IsChanged() const { return m_bChanged; }
+  BOOL IsSubLimited() const { return m_bSubLimited; }
+  BOOL IsShown() const { return m_bShown; }
+
+  void SetFreq(int hz);
+  void SetFreqNow(int hz);
+  void SetGainIndex(int index);
+  void SetBandwidthIndex(int index);
+  void SetGain(double db);
+  void SetBandwidth(double octaves);
+  void SetSlope(int slope);
+  void SetKind(int kind);
+  void SetType(int type);
+  void SetFlat(BOOL on);
+  void SetBypass(BOOL on);
+  void StepSentFreq(BOOL keep);
+  void SetDirectMode(BOOL direct) { m_bDirectMode = direct; }
+  void SetSlot(int slot) { m_nSlot = slot; }
+  void SetSubLimited(BOOL limited) { m_bSubLimited = limited; }
+  void SetShown(BOOL shown) { m_bShown = shown; }
+  void SetGainSlider(GainSlider* slider) { m_pGainSlider = slider; }
+
+  // Geometry on the response graph.
+  void SetGraphSize(CRect rect);
+  void CalcMarker();
+  void CalcPassMarker();
+  void CalcBandwidthHandles();
+
+  // Dragging on the response graph.
+  void BeginDrag(CPoint point);
+  void BeginBandwidthDrag(CPoint point);
+  BOOL DragMarker(CPoint point);
+  BOOL DragBandwidthHandle(CPoint point);
+  BOOL DragPassFilter(CPoint point, int partnerFreq);
+
+  // The response in dB at each point of g_dFreqTable.
+  void RecalcResponse();
+  const double* GetResponse() const { return m_dResponse; }
+
+  // Texts for the data view.
+  CString FreqText() const;
+  CString GainText() const;
+  CString BandwidthText() const;
+  CString QText() const;
+  CString KindText() const;
+  CString SlopeText() const;
+  CString TypeText() const;
+  CString ShelfSlopeText() const;
+
+  // Written and read by the response graph.
+  CRect m_rcMarker;
+  CRect m_rcLowHandle;
+  CRect m_rcHighHandle;
+  BOOL m_bMarkerHot = FALSE;
+  BOOL m_bLowHandleHot = FALSE;
+  BOOL m_bHighHandleHot = FALSE;
+  BOOL m_bMarkerGrabbed = FALSE;
+  BOOL m_bLowHandleGrabbed = FALSE;
+  BOOL m_bHighHandleGrabbed = FALSE;
+
+private:
+  void CalcPeakResponse();
+  void CalcShelfResponse();
+  void CalcHighPassResponse();
+  void CalcLowPassResponse();
+  void SetResponseFlat();
+  void CalcAnyMarker();
+  bool IsMarkerAtZero() const { return m_bBypass || m_bFlat; }
+  // Stores a new frequency and, by the mode, the sent frequency; caller holds m_freqLock.
+  void StoreFreq(int hz);
+
+  double m_dResponse[FREQ_POINTS] = {};
+  CPoint m_ptDragOffset;
+  int m_nLowHandleOffset = 0;
+  int m_nHighHandleOffset = 0;
+  GainSlider* m_pGainSlider = nullptr;
+
+  std::atomic<int> m_nType{TYPE_PEQ};
+  std::atomic<int> m_nFreq{1000};
+  std::atomic<int> m_nSentFreq{MIN_FREQ};
+  std::atomic<double> m_dGain{0.0};
+  std::atomic<BOOL> m_bFlat{TRUE};
+  std::atomic<BOOL> m_bBypass{FALSE};
+  BOOL m_bSavedBypass = FALSE;
+  std::atomic<double> m_dBandwidth{0.3};
+  std::atomic<int> m_nKind{KIND_BUTTERWORTH};
+  std::atomic<int> m_nSlope{0};
+  std::atomic<int> m_nSlot{0};
+  int m_nGraphWidth = 0;
+  int m_nGraphHeight = 0;
+  std::atomic<BOOL> m_bDirectMode{TRUE};
+  BOOL m_bShown = TRUE;
+  std::atomic<BOOL> m_bChanged{FALSE};
+  std::atomic<BOOL> m_bSubLimited{FALSE};
+
+  // Keeps the frequency and the sent frequency consistent between the user-interface thread's
+  // edits and the worker's stepping.
+  mutable std::mutex m_freqLock;
+};

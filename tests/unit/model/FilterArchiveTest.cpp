@@ -1,0 +1,118 @@
+// The 48-byte archive form of a band, and what a load refuses.
+#include "model/Filter.h"
+
+#include <gtest/gtest.h>
+#include <limits>
+
+#include "platform/core/CMemFile.h"
+#include "tests/support/ByteText.h"
+
+namespace {
+
+std::string Store(CFilter& f) {
+  CMemFile file;
+  CArchive ar(&file, CArchive::store);
+  f.Serialize(ar);
+  EXPECT_FALSE(ar.Failed());
+  return file.Bytes();
+}
+
+// Loads bytes into a band; returns whether the archive stayed sound.
+bool Load(CFilter& f, const std::string& bytes) {
+  CMemFile file(bytes);
+  CArchive ar(&file, CArchive::load);
+  f.Serialize(ar);
+  return !ar.Failed();
+}
+
+// A high-pass at 1000 Hz stepping up from 250, +2.5 dB, bypassed, 1.00 octave, Bessel 30 dB/oct,
+// slot 10.
+const char* const kBandBytes =
+    "03 00 00 00  e8 03 00 00  fa 00 00 00  00 00 00 00 00 00 04 40  01 00 00 00  00 00 00 00"
+    "  00 00 00 00 00 00 f0 3f  01 00 00 00  03 00 00 00  0a 00 00 00";
+
+}  // namespace
+
+TEST(FilterArchive, DefaultBandBytes) {
+  CFilter f;
+  EXPECT_EQ(BytesToHex(Store(f)),
+            BytesToHex(HexToBytes("00 00 00 00  e8 03 00 00  14 00 00 00  00 00 00 00 00 00 00 00"
+                                  "  00 00 00 00  01 00 00 00  33 33 33 33 33 33 d3 3f"
+                                  "  02 00 00 00  00 00 00 00  00 00 00 00")));
+  EXPECT_EQ(Store(f).size(), static_cast<size_t>(CFilter::ARCHIVE_SIZE));
+}
+
+TEST(FilterArchive, RoundTripRestoresEverySetting) {
+  CFilter src;
+  src.SetDirectMode(FALSE);
+  src.SetType(CFilter::TYPE_HPF);
+  src.SetFreqNow(250);
+  src.SetFreq(1000);
+  src.SetGain(2.5);
+  src.SetFlat(FALSE);
+  src.SetBypass(TRUE);
+  src.SetBandwidthIndex(95);
+  src.SetKind(CFilter::KIND_BESSEL);
+  src.SetSlope(3);
+  src.SetSlot(10);
+  const std::string bytes = Store(src);
+  EXPECT_EQ(BytesToHex(bytes), BytesToHex(HexToBytes(kBandBytes)));
+
+  CFilter dst;
+  dst.SetDirectMode(FALSE);
+  ASSERT_TRUE(Load(dst, bytes));
+  EXPECT_EQ(dst.GetType(), CFilter::TYPE_HPF);
+  EXPECT_EQ(dst.GetFreq(), 1000);
+  EXPECT_EQ(dst.GetSentFreq(), 250);
+  EXPECT_EQ(dst.GetGain(), 2.5);
+  EXPECT_TRUE(dst.IsBypass());
+  EXPECT_TRUE(dst.IsFlat());
+  EXPECT_EQ(dst.GetBandwidth(), 1.0);
+  EXPECT_EQ(dst.GetKind(), CFilter::KIND_BESSEL);
+  EXPECT_EQ(dst.GetSlope(), 3);
+  EXPECT_EQ(dst.GetSlot(), 10);
+  EXPECT_FALSE(dst.IsChanged());   // a load raises nothing
+  for (int i = 0; i < FREQ_POINTS; ++i) ASSERT_EQ(dst.GetResponse()[i], src.GetResponse()[i]);
+  EXPECT_EQ(Store(dst), bytes);
+}
+
+TEST(FilterArchive, ImpossibleValuesRefuseTheLoadAndKeepTheBand) {
+  const struct { int offset; const char* bytes; const char* what; } damage[] = {
+      {0, "05 00 00 00", "type 5"},
+      {0, "ff ff ff ff", "type -1"},
+      {36, "03 00 00 00", "kind 3"},
+      {40, "07 00 00 00", "slope 7"},
+      {44, "00 01 00 00", "slot 256"},
+      {12, "00 00 00 00 00 00 f8 7f", "gain NaN"},
+      {28, "00 00 00 00 00 00 f0 7f", "bandwidth infinite"},
+  };
+  for (const auto& d : damage) {
+    std::string bytes = HexToBytes(kBandBytes);
+    const std::string patch = HexToBytes(d.bytes);
+    bytes.replace(static_cast<size_t>(d.offset), patch.size(), patch);
+    CFilter f;
+    EXPECT_FALSE(Load(f, bytes)) << d.what;
+    CFilter fresh;
+    EXPECT_EQ(Store(f), Store(fresh)) << d.what;
+  }
+  CFilter f;
+  EXPECT_FALSE(Load(f, HexToBytes(kBandBytes).substr(0, 47)));   // cut short
+  CFilter fresh;
+  EXPECT_EQ(Store(f), Store(fresh));
+}
+
+TEST(FilterArchive, NumbersPastTheirRangeAreBroughtInside) {
+  std::string bytes = HexToBytes(kBandBytes);
+  bytes.replace(4, 8, HexToBytes("00 00 00 00  00 00 00 00"));   // frequency and sent frequency 0
+  bytes.replace(12, 8, HexToBytes("00 00 00 00 00 00 59 40"));   // gain 100 dB
+  bytes.replace(28, 8, HexToBytes("00 00 00 00 00 00 24 40"));   // bandwidth 10 octaves
+  CFilter f;
+  f.SetDirectMode(FALSE);
+  ASSERT_TRUE(Load(f, bytes));
+  EXPECT_EQ(f.GetFreq(), 20);
+  EXPECT_EQ(f.GetSentFreq(), 20);
+  EXPECT_EQ(f.GetGain(), 15.0);
+  EXPECT_EQ(f.GetBandwidth(), 3.0);
+  f.StepSentFreq(FALSE);   // no division by a sent frequency of 0
+  EXPECT_EQ(f.GetSentFreq(), 20);
+}
