@@ -1,0 +1,317 @@
+#include "link/KTVCommand.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "link/LinkGlobals.h"
+#include "model/DataDefine.h"
+#include "model/UserMessages.h"
+
+namespace {
+
+// Where received blocks land in the device program image.
+constexpr int kMicBlockOffset = 160;
+constexpr int kMicBlockSize = 112;
+constexpr int kMicChannels = 3;
+constexpr int kOutputBlockOffset = 496;
+constexpr int kOutputBlockSize = 120;
+constexpr int kOutputChannels = 8;
+constexpr int kLastOutputChannel = kOutputChannels - 1;
+constexpr int kRouteBlockOffset = 1456;
+constexpr int kRouteBlockSize = 16;
+constexpr int kEffectRecordOffset = 1480;
+constexpr int kEffectRecordSize = 96;
+
+bool IsStoredProgramSlot(int slot) { return slot >= 1 && slot <= kProgramSlots; }
+
+}  // namespace
+
+CKTVCommand::CKTVCommand() {
+  for (int id = 1; id <= DEVICE_ID_COUNT; ++id) g_nDeviceIDs[id - 1] = static_cast<WORD>(id);
+  g_pKTVCommand = this;
+}
+
+CKTVCommand::~CKTVCommand() {
+  if (g_pKTVCommand == this) g_pKTVCommand = nullptr;
+}
+
+void CKTVCommand::SetOwnerWnd(CMessageTarget* owner) {
+  CSingleLock lock(&g_csLink);
+  m_pOwnerWnd = owner;
+}
+
+void CKTVCommand::SetNotifyWnd(CMessageTarget* notify) {
+  CSingleLock lock(&g_csLink);
+  m_pNotifyWnd = notify;
+}
+
+void CKTVCommand::SetSerialPort(CSerialWnd* port) { m_pSerial = port; }
+
+// ---------------------------------------------------------------------------------------------
+// Send queue
+
+void CKTVCommand::QueueFrame(std::unique_ptr<CSendData> unit) {
+  if (!unit || unit->GetLength() < FRAME_OVERHEAD) return;
+  CSingleLock lock(&g_csLink);
+  m_queue.Add(std::move(unit));
+}
+
+CSendData* CKTVCommand::QueueFrame(DeviceFrame frame) {
+  if (frame.size() < static_cast<size_t>(FRAME_OVERHEAD)) return nullptr;
+  auto unit = std::make_unique<CSendData>(std::move(frame));
+  CSendData* queued = unit.get();
+  QueueFrame(std::move(unit));
+  return queued;
+}
+
+int CKTVCommand::GetQueueCount() {
+  CSingleLock lock(&g_csLink);
+  return m_queue.GetCount();
+}
+
+CSendData* CKTVCommand::GetQueueHead() {
+  CSingleLock lock(&g_csLink);
+  return m_queue.GetHead();
+}
+
+void CKTVCommand::RemoveQueueHead() {
+  CSingleLock lock(&g_csLink);
+  if (m_queue.GetHead() == m_pLastWritten) m_pLastWritten = nullptr;
+  m_queue.RemoveHead();
+  m_nRecvCount = 0;
+  m_bInFrame = FALSE;
+}
+
+void CKTVCommand::ClearQueue() {
+  CSingleLock lock(&g_csLink);
+  m_pLastWritten = nullptr;
+  m_queue.RemoveAll();
+}
+
+BOOL CKTVCommand::GetQueueHeadFrame(LinkFrameBuffer& sendBuffer) {
+  CSingleLock lock(&g_csLink);
+  const CSendData* head = m_queue.GetHead();
+  if (head == nullptr) return FALSE;
+  const int length = std::min(head->GetLength(), LinkFrameBuffer::kFrameCapacity);
+  std::copy_n(head->GetBytes(), length, sendBuffer.data());
+  sendBuffer[LinkFrameBuffer::kCheckByte] = head->GetBytes()[length - 2];
+  sendBuffer[LinkFrameBuffer::kEndByte] = head->GetBytes()[length - 1];
+  sendBuffer.SetWord(LinkFrameBuffer::kProgressPos, static_cast<WORD>(head->GetProgressPos()));
+  sendBuffer[LinkFrameBuffer::kShowProgress] = head->GetShowProgress() ? 1 : 0;
+  sendBuffer[LinkFrameBuffer::kReadEnd] = head->IsReadEnd() ? 1 : 0;
+  sendBuffer[LinkFrameBuffer::kWriteEnd] = head->IsWriteEnd() ? 1 : 0;
+  return head->IsWriteEnd();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Receiving
+
+BOOL CKTVCommand::FeedReceivedBytes(int link, const BYTE* bytes, int count) {
+  CSingleLock lock(&g_csLink);
+  LinkFrameBuffer* buffer = LinkReceiveBuffer(link);
+  if (buffer == nullptr || link != g_nLinkType || bytes == nullptr) return FALSE;
+  for (int i = 0; i < count; ++i) {
+    if (!AssembleByte(*buffer, bytes[i])) continue;
+    // Bytes after the end byte of this call are dropped: a reply comes alone.
+    m_rcvFrame = *buffer;
+    switch (CheckReceivedFrame()) {
+      case ReplyResult::Accepted:
+        ResetReceiveBuffer(link, TRUE);
+        return TRUE;
+      case ReplyResult::Ignored:
+        // Not an answer to the head: wait on for the real one, keeping the link's retry count.
+        ClearFrameAssembly(*buffer);
+        return FALSE;
+      case ReplyResult::Rejected:
+        // The buffer stays complete and ignores further bytes until the link's time-out resets it.
+        return FALSE;
+    }
+  }
+  return FALSE;
+}
+
+bool CKTVCommand::AssembleByte(LinkFrameBuffer& buffer, BYTE byte) {
+  const int index = buffer[LinkFrameBuffer::kWriteIndex];
+  if (!buffer[LinkFrameBuffer::kSynced]) {
+    // Bytes other than "Z" are skipped without losing the "Z" bytes already seen.
+    if (byte != FRAME_SYNC) return false;
+    buffer[index] = byte;
+    buffer[LinkFrameBuffer::kWriteIndex] = static_cast<BYTE>(index + 1);
+    if (index + 1 == FRAME_SYNC_COUNT) buffer[LinkFrameBuffer::kSynced] = 1;
+    return false;
+  }
+  if (IsFrameComplete(buffer)) return false;
+  buffer[index] = byte;
+  buffer[LinkFrameBuffer::kWriteIndex] = static_cast<BYTE>(index + 1);
+  if (index < FRAME_HEADER_SIZE) {
+    // A length no reply ever has is a false sync or line noise: drop the header and look for the
+    // next frame.
+    if (index == FRAME_POS_LENGTH && byte > REPLY_MAX_PAYLOAD) ClearFrameAssembly(buffer);
+    return false;
+  }
+  const int length = buffer.PayloadLength();
+  if (index == FRAME_HEADER_SIZE + length) buffer[LinkFrameBuffer::kCheckByte] = byte;
+  if (index != FRAME_HEADER_SIZE + length + 1) return false;
+  buffer[LinkFrameBuffer::kEndByte] = byte;
+  return true;
+}
+
+bool CKTVCommand::IsFrameComplete(const LinkFrameBuffer& buffer) {
+  const int index = buffer[LinkFrameBuffer::kWriteIndex];
+  return buffer[LinkFrameBuffer::kSynced] && index >= FRAME_HEADER_SIZE &&
+         index >= FrameLength(buffer.PayloadLength());
+}
+
+void CKTVCommand::ClearFrameAssembly(LinkFrameBuffer& buffer) {
+  // The link's own counters after the error flag (reply awaited, retries) stay.
+  std::fill_n(buffer.data(), LinkFrameBuffer::kErrorFlag + 1, BYTE{0});
+}
+
+void CKTVCommand::ResetReceiveBuffer(int link, BOOL sendToo) {
+  CSingleLock lock(&g_csLink);
+  if (LinkFrameBuffer* receive = LinkReceiveBuffer(link)) receive->Clear();
+  if (!sendToo) return;
+  if (LinkFrameBuffer* send = LinkSendBuffer(link)) send->ClearFrom(FRAME_POS_COMMAND);
+}
+
+CKTVCommand::ReplyResult CKTVCommand::CheckReceivedFrame() {
+  m_nLength = m_rcvFrame.PayloadLength();
+  if (m_rcvFrame[LinkFrameBuffer::kEndByte] != FRAME_END ||
+      ComputeFrameCheck(m_rcvFrame.data(), m_nLength) != m_rcvFrame[LinkFrameBuffer::kCheckByte]) {
+    m_nRecvCount = 0;
+    m_bInFrame = FALSE;
+    m_rcvFrame[LinkFrameBuffer::kErrorFlag] = 1;
+    return ReplyResult::Rejected;
+  }
+  m_nCommand = m_rcvFrame[FRAME_POS_COMMAND];
+  m_nBlockType = m_rcvFrame[FRAME_POS_TYPE];
+  m_nSlot = m_rcvFrame[FRAME_POS_SLOT];
+  m_nChannel = m_rcvFrame[FRAME_POS_CHANNEL];
+  m_nItem = m_rcvFrame[FRAME_POS_ITEM];
+  switch (m_nCommand) {
+    case REPLY_ACK:
+    case REPLY_ACK2:
+      AnswerHead();
+      return ReplyResult::Accepted;
+    case REPLY_DATA:
+      return DispatchDataReply();
+    case CMD_LOCK_READ:
+      StoreLockReply();
+      AnswerHead();
+      return ReplyResult::Accepted;
+    default:
+      return ReplyResult::Ignored;
+  }
+}
+
+CKTVCommand::ReplyResult CKTVCommand::DispatchDataReply() {
+  switch (m_nBlockType) {
+    case BLOCK_INPUT:
+    case BLOCK_MIC:
+      if (m_nChannel < kMicChannels)
+        CopyPayload(&m_image[static_cast<size_t>(kMicBlockOffset + kMicBlockSize * m_nChannel)],
+                    kMicBlockSize);
+      break;
+    case BLOCK_EFFECT:
+      StoreEffectReply();
+      break;
+    case BLOCK_OUTPUT:
+      StoreOutputReply();
+      break;
+    case BLOCK_SYSTEM:
+      HandleSystemReply();
+      break;
+    case BLOCK_ROUTE:
+      StoreRouteReply();
+      break;
+    default:
+      return ReplyResult::Ignored;
+  }
+  AnswerHead();
+  return ReplyResult::Accepted;
+}
+
+void CKTVCommand::StoreEffectReply() {
+  const bool setRead = m_nItem == ITEM_SET_READ;
+  // A set read files the groups (slots 25..34) in records 1..10 and programs in their own record;
+  // any other read lands in record 0, where the main window takes it.
+  int record = 0;
+  if (setRead) record = m_nSlot < kFirstGroupSlot ? m_nSlot : m_nSlot - (kFirstGroupSlot - 1);
+  if (m_nSlot <= kLastGroupSlot)
+    CopyPayload(&m_image[static_cast<size_t>(kEffectRecordOffset + kEffectRecordSize * record)],
+                kEffectRecordSize);
+  const bool groupSlot = m_nSlot >= kFirstGroupSlot && m_nSlot <= kLastGroupSlot;
+  if (groupSlot && !setRead) Post(m_pOwnerWnd, WM_EFFECT_RECEIVED, static_cast<WPARAM>(m_nSlot));
+  if (setRead && m_nSlot == kLastGroupSlot) Post(m_pOwnerWnd, WM_EFFECTS_RECEIVED, kLastGroupSlot);
+}
+
+void CKTVCommand::StoreOutputReply() {
+  if (m_nChannel >= kOutputChannels) return;
+  CopyPayload(&m_image[static_cast<size_t>(kOutputBlockOffset + kOutputBlockSize * m_nChannel)],
+              kOutputBlockSize);
+  // The eighth output block is the last of a program read.
+  if (m_nChannel != kLastOutputChannel) return;
+  if (m_nItem == ITEM_SET_READ && IsStoredProgramSlot(m_nSlot)) {
+    PostStoredProgram(m_nSlot);
+    return;
+  }
+  PostBlockReceived(m_nSlot);
+}
+
+void CKTVCommand::StoreRouteReply() {
+  CopyPayload(&m_image[kRouteBlockOffset], kRouteBlockSize);
+  if (m_nItem != ITEM_SET_READ)
+    PostBlockReceived(m_nSlot);
+  else if (IsStoredProgramSlot(m_nSlot))
+    PostStoredProgram(m_nSlot);
+}
+
+void CKTVCommand::PostBlockReceived(int slot) {
+  if (slot <= kProgramSlots) Post(m_pOwnerWnd, WM_BLOCK_RECEIVED, static_cast<WPARAM>(slot));
+}
+
+void CKTVCommand::PostStoredProgram(int slot) {
+  // The worker goes on with the next program at once; the handler copies this snapshot, never
+  // the image the next program's blocks are landing in.
+  m_receivedPrograms[static_cast<size_t>(slot - 1)] = m_image;
+  Post(m_pOwnerWnd, WM_STORED_PROGRAM_RECEIVED, static_cast<WPARAM>(slot));
+}
+
+void CKTVCommand::StoreLockReply() {
+  // A short record would leave an earlier frame's bytes (or none) in the password: keep the old one.
+  if (m_nSlot >= KTV_SystemBlock::kLockRecords || m_nLength < KTV_LockRecord::kWireBytes) return;
+  std::copy_n(m_rcvFrame.data() + FRAME_HEADER_SIZE, KTV_LockRecord::kWireBytes,
+              m_systemBlock.lockRecords[m_nSlot].WireBytes());
+}
+
+void CKTVCommand::AnswerHead() {
+  RemoveQueueHead();
+}
+
+void CKTVCommand::CopyPayload(BYTE* target, int size) const {
+  std::copy_n(m_rcvFrame.data() + FRAME_HEADER_SIZE, std::min(m_nLength, size), target);
+}
+
+void CKTVCommand::Post(CMessageTarget* target, UINT message, WPARAM wParam) const {
+  if (target != nullptr) target->PostMessage(message, wParam, 0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reading out
+
+int CKTVCommand::GetLevelMeter(int index) const {
+  if (index < 0 || index >= kMeterCount) return 0;
+  CSingleLock lock(&g_csLink);
+  return m_nLevelMeters[static_cast<size_t>(index)];
+}
+
+CString CKTVCommand::GetEffectGroupName(int group) const {
+  if (group < 0 || group >= kEffectGroupNames) return CString();
+  CSingleLock lock(&g_csLink);
+  return m_strEffectNames[static_cast<size_t>(group)];
+}
+
+const BYTE* CKTVCommand::GetReceivedProgramImage(int slot) const {
+  if (!IsStoredProgramSlot(slot)) return nullptr;
+  return m_receivedPrograms[static_cast<size_t>(slot - 1)].data();
+}

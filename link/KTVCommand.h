@@ -1,0 +1,132 @@
+#pragma once
+// The link-independent half of the device protocol: the send queue, the assembly of received bytes
+// into frames, the frame check and the dispatch of replies into the engine's own device program
+// image and system block, announced to the owner window by posted messages. It also drives a
+// second serial port at 9600 baud that only the device-ID search uses.
+//
+// No I/O happens here apart from that search port: the transports hand their bytes in and take the
+// head frame out. Every operation takes g_csLink (the transports already hold it for their pass).
+#include <array>
+#include <memory>
+
+#include "link/KTV_SystemBlock.h"
+#include "link/LinkFrameBuffer.h"
+#include "link/LinkTiming.h"
+#include "link/SendDataQueue.h"
+#include "model/DeviceFrame.h"
+#include "platform/core/CString.h"
+#include "platform/core/MessageTarget.h"
+#include "platform/core/Types.h"
+
+class CSerialWnd;
+
+class CKTVCommand {
+public:
+  static constexpr int kImageSize = 4840;
+  static constexpr int kMeterCount = 12;
+  static constexpr int kEffectGroupNames = 11;  // 0 the live effect, 1..10 the stored groups
+  static constexpr int kSerialReadSize = 150;
+  static constexpr int kIdPortBaud = 9600;
+
+  // How a checked frame ended.
+  enum class ReplyResult {
+    Rejected,  // bad end or check byte: dropped, the head stays
+    Ignored,   // well formed but answers nothing we sent: the head and the retry count stay
+    Accepted,  // handled; an answer to the head removed it
+  };
+
+  CKTVCommand();
+  virtual ~CKTVCommand();
+  CKTVCommand(const CKTVCommand&) = delete;
+  CKTVCommand& operator=(const CKTVCommand&) = delete;
+
+  void SetOwnerWnd(CMessageTarget* owner);
+  void SetNotifyWnd(CMessageTarget* notify);
+  // The port of the device-ID search; not owned.
+  void SetSerialPort(CSerialWnd* port);
+  void SetTiming(const LinkTiming& timing) { m_timing = timing; }
+
+  // Send queue. The queue owns a unit from the moment it is queued; an empty frame is refused.
+  void QueueFrame(std::unique_ptr<CSendData> unit);
+  void QueueFrame(CSendData* unit) { QueueFrame(std::unique_ptr<CSendData>(unit)); }
+  CSendData* QueueFrame(DeviceFrame frame);
+  int GetQueueCount();
+  CSendData* GetQueueHead();
+  void RemoveQueueHead();
+  void ClearQueue();
+  // Copies the head into a link's send buffer with its marks; returns the write-end mark.
+  BOOL GetQueueHeadFrame(LinkFrameBuffer& sendBuffer);
+
+  // Assembles bytes received on `link` in that link's receive buffer; TRUE when a frame completed
+  // and was accepted.
+  BOOL FeedReceivedBytes(int link, const BYTE* bytes, int count);
+  // Zeroes the link's receive buffer and, with `sendToo`, its send buffer after the four lead bytes.
+  void ResetReceiveBuffer(int link, BOOL sendToo);
+
+  // What replies filled. Callers hold g_csLink while they copy out.
+  BYTE* GetDeviceImage() { return m_image.data(); }
+  KTV_SystemBlock* GetSystemBlock() { return &m_systemBlock; }
+  int GetLevelMeter(int index) const;
+  // The effect-group names of item-1 replies (kept here so the worker never writes a window's data).
+  CString GetEffectGroupName(int group) const;
+  // The image as it stood when stored program `slot` (1..24) was announced; nullptr otherwise.
+  const BYTE* GetReceivedProgramImage(int slot) const;
+  // The last frame handed to the check (its error flag tells a rejected one).
+  const LinkFrameBuffer& GetReceivedFrame() const { return m_rcvFrame; }
+
+  // The device-ID search's 9600-baud port.
+  BOOL OpenSerialPort(const CString& portName, CMessageTarget* owner);
+  BOOL CloseSerialPort();
+  BOOL WriteQueueHead();
+  BOOL PollSerialReceive();
+
+
+
+private:
+  ReplyResult CheckReceivedFrame();
+  // Stores one byte; true when it completed a frame.
+  static bool AssembleByte(LinkFrameBuffer& buffer, BYTE byte);
+  static bool IsFrameComplete(const LinkFrameBuffer& buffer);
+  static void ClearFrameAssembly(LinkFrameBuffer& buffer);
+  ReplyResult DispatchDataReply();
+  BOOL HandleSystemReply();
+  void CollectSerialByte(BYTE byte);
+  void AnswerHead();
+  void CopyPayload(BYTE* target, int size) const;
+  void Post(CMessageTarget* target, UINT message, WPARAM wParam) const;
+  void PostBlockReceived(int slot);
+  void PostStoredProgram(int slot);
+  void StoreEffectReply();
+  void StoreOutputReply();
+  void StoreRouteReply();
+  void StoreLockReply();
+  void StoreEffectGroupName();
+  void StoreFilteredText(BYTE* target, int size, BYTE highest) const;
+
+  CMessageTarget* m_pOwnerWnd = nullptr;
+  CMessageTarget* m_pNotifyWnd = nullptr;
+  CSerialWnd* m_pSerial = nullptr;
+  LinkTiming m_timing;
+  CSendDataQueue m_queue;
+  const CSendData* m_pLastWritten = nullptr;
+  KTV_SystemBlock m_systemBlock{};
+  std::array<BYTE, kImageSize> m_image{};
+  std::array<std::array<BYTE, kImageSize>, kProgramSlots> m_receivedPrograms{};
+  std::array<CString, kEffectGroupNames> m_strEffectNames;
+  LinkFrameBuffer m_rcvFrame;
+  std::array<int, kMeterCount> m_nLevelMeters{};
+
+  // Decoded header of the frame being dispatched.
+  int m_nLength = 0;
+  int m_nCommand = 0;
+  int m_nBlockType = 0;
+  int m_nSlot = 0;
+  int m_nChannel = 0;
+  int m_nItem = 0;
+
+  // The 9600-baud collection.
+  int m_nSyncCount = 0;
+  int m_nRecvCount = 0;
+  BOOL m_bInFrame = FALSE;
+
+};

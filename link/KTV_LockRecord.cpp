@@ -1,0 +1,47 @@
+#include "link/KTV_LockRecord.h"
+
+namespace {
+
+struct LockBit {
+  BYTE byte;
+  BYTE bit;
+};
+
+// Flag n of a lock record comes from bit kLockBitMap[n] of the lock bytes.
+constexpr LockBit kLockBitMap[KTV_LockRecord::kFlagCount] = {
+    // microphone: byte 0 bits 0..7, byte 1 bit 0
+    {0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}, {0, 6}, {0, 7}, {1, 0},
+    // effect: byte 4 bits 0 and 1, byte 3 bits 0..7, byte 2 bits 0..7, byte 4 bit 2
+    {4, 0}, {4, 1},
+    {3, 0}, {3, 1}, {3, 2}, {3, 3}, {3, 4}, {3, 5}, {3, 6}, {3, 7},
+    {2, 0}, {2, 1}, {2, 2}, {2, 3}, {2, 4}, {2, 5}, {2, 6}, {2, 7},
+    {4, 2},
+    // music: byte 5 bits 0..7
+    {5, 0}, {5, 1}, {5, 2}, {5, 3}, {5, 4}, {5, 5}, {5, 6}, {5, 7},
+    // output: byte 8 bits 0..4, byte 7 bits 0..7, byte 8 bits 5..7
+    {8, 0}, {8, 1}, {8, 2}, {8, 3}, {8, 4},
+    {7, 0}, {7, 1}, {7, 2}, {7, 3}, {7, 4}, {7, 5}, {7, 6}, {7, 7},
+    {8, 5}, {8, 6}, {8, 7},
+    // system: byte 9 bits 0..7, byte 10 bits 0 and 1
+    {9, 0}, {9, 1}, {9, 2}, {9, 3}, {9, 4}, {9, 5}, {9, 6}, {9, 7}, {10, 0}, {10, 1},
+};
+
+}  // namespace
+
+void KTV_LockRecord::UnpackLockBits() {
+  for (int n = 0; n < kFlagCount; ++n) {
+    const LockBit& where = kLockBitMap[n];
+    lockFlags[n] = (lockBits[where.byte] >> where.bit) & 1 ? TRUE : FALSE;
+  }
+}
+
+void KTV_LockRecord::PackLockBits() {
+  for (int n = 0; n < kFlagCount; ++n) {
+    const LockBit& where = kLockBitMap[n];
+    const BYTE mask = static_cast<BYTE>(1u << where.bit);
+    if (lockFlags[n])
+      lockBits[where.byte] |= mask;
+    else
+      lockBits[where.byte] &= static_cast<BYTE>(~mask);
+  }
+}

@@ -1,0 +1,45 @@
+#pragma once
+// One outgoing frame and the few marks that tell the link what to do around it: move the transfer
+// progress bar, announce the end of a transfer, or take part in the device-ID search.
+#include "model/DeviceFrame.h"
+#include "platform/core/Types.h"
+
+class CSendData {
+public:
+  CSendData() = default;
+  explicit CSendData(DeviceFrame frame) : m_frame(std::move(frame)) {}
+  virtual ~CSendData() = default;
+  CSendData(const CSendData&) = delete;
+  CSendData& operator=(const CSendData&) = delete;
+
+  void SetBytes(const BYTE* bytes, int length);
+  void SetFrame(DeviceFrame frame) { m_frame = std::move(frame); }
+  const BYTE* GetBytes() const { return m_frame.data(); }
+  const DeviceFrame& GetFrame() const { return m_frame; }
+  int GetLength() const { return static_cast<int>(m_frame.size()); }
+
+  void SetTicks(int ticks) { m_nTicks = ticks; }
+  int GetTicks() const { return m_nTicks; }
+  void SetPending(BOOL pending) { m_bPending = pending; }
+  BOOL IsPending() const { return m_bPending; }
+  void SetShowProgress(BOOL show) { m_bShowProgress = show; }
+  BOOL GetShowProgress() const { return m_bShowProgress; }
+  void SetProgressPos(int pos) { m_nProgressPos = pos; }
+  int GetProgressPos() const { return m_nProgressPos; }
+  void SetReadEnd(BOOL end) { m_bReadEnd = end; }
+  BOOL IsReadEnd() const { return m_bReadEnd; }
+  void SetWriteEnd(BOOL end) { m_bWriteEnd = end; }
+  BOOL IsWriteEnd() const { return m_bWriteEnd; }
+  void SetQueryId(int id) { m_nQueryId = id; }
+  int GetQueryId() const { return m_nQueryId; }
+
+private:
+  DeviceFrame m_frame;
+  int m_nTicks = 0;
+  BOOL m_bPending = TRUE;
+  BOOL m_bShowProgress = FALSE;
+  int m_nProgressPos = 0;
+  BOOL m_bReadEnd = FALSE;
+  BOOL m_bWriteEnd = FALSE;
+  int m_nQueryId = 0;
+};
