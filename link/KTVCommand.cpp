@@ -45,7 +45,7 @@ void CKTVCommand::SetNotifyWnd(CMessageTarget* notify) {
   m_pNotifyWnd = notify;
 }
 
-void CKTVCommand::SetSerialPort(CSerialWnd* port) { m_pSerial = port; }
+void CKTVCommand::SetSerialPort(CKTVSerialWnd* port) { m_pSerial = port; }
 
 // ---------------------------------------------------------------------------------------------
 // Send queue

@@ -18,7 +18,7 @@
 #include "platform/core/MessageTarget.h"
 #include "platform/core/Types.h"
 
-class CSerialWnd;
+class CKTVSerialWnd;
 
 class CKTVCommand {
 public:
@@ -43,7 +43,7 @@ public:
   void SetOwnerWnd(CMessageTarget* owner);
   void SetNotifyWnd(CMessageTarget* notify);
   // The port of the device-ID search; not owned.
-  void SetSerialPort(CSerialWnd* port);
+  void SetSerialPort(CKTVSerialWnd* port);
   void SetTiming(const LinkTiming& timing) { m_timing = timing; }
 
   // Send queue. The queue owns a unit from the moment it is queued; an empty frame is refused.
@@ -105,7 +105,7 @@ private:
 
   CMessageTarget* m_pOwnerWnd = nullptr;
   CMessageTarget* m_pNotifyWnd = nullptr;
-  CSerialWnd* m_pSerial = nullptr;
+  CKTVSerialWnd* m_pSerial = nullptr;
   LinkTiming m_timing;
   CSendDataQueue m_queue;
   const CSendData* m_pLastWritten = nullptr;

@@ -6,7 +6,7 @@
 #include "link/KTVCommand.h"
 #include "model/DataDefine.h"
 #include "platform/core/MessageSink.h"
-#include "platform/devices/SerialWnd.h"
+#include "link/KTVSerialWnd.h"
 
 namespace {
 
@@ -22,10 +22,9 @@ BOOL CKTVCommand::OpenSerialPort(const CString& portName, CMessageTarget* owner)
     AfxMessageBox(g_bChinese ? "不能打开串口!" : "Unable to Open COM-Port", MB_ICONERROR);
     return FALSE;
   }
-  const bool ready = m_pSerial->Purge() &&
-                     m_pSerial->Setup(kIdPortBaud, 8, CSerialWnd::EParNone, CSerialWnd::EStop1) &&
-                     m_pSerial->SetupHandshaking(CSerialWnd::EHandshakeOff) &&
-                     m_pSerial->SetMask(CSerialWnd::EEventAll);
+  const bool ready = m_pSerial->Purge() && m_pSerial->Setup(kIdPortBaud) &&
+                     m_pSerial->SetupHandshakingOff() &&
+                     m_pSerial->SetMask(CKTVSerialWnd::kAllEvents);
   if (!ready) {
     m_pSerial->Close();
     return FALSE;
@@ -57,8 +56,7 @@ BOOL CKTVCommand::WriteQueueHead() {
   }
   // The write waits on the port: never under the lock.
   if (m_pSerial != nullptr && m_pSerial->IsOpen()) {
-    size_t written = 0;
-    m_pSerial->Write(frame.data(), frame.size(), &written, m_timing.idPortWriteTimeoutMs);
+    m_pSerial->Write(frame.data(), static_cast<int>(frame.size()), m_timing.idPortWriteTimeoutMs);
   }
   return TRUE;
 }
@@ -66,12 +64,11 @@ BOOL CKTVCommand::WriteQueueHead() {
 BOOL CKTVCommand::PollSerialReceive() {
   if (m_pSerial == nullptr || !m_pSerial->IsOpen()) return TRUE;
   BYTE bytes[kSerialReadSize];
-  size_t count = 0;
-  m_pSerial->Read(bytes, sizeof bytes, &count, m_timing.idPortReadTimeoutMs);
-  count = std::min(count, sizeof bytes);
-  if (count == 0) return TRUE;
+  const int count = std::min(m_pSerial->Read(bytes, kSerialReadSize, m_timing.idPortReadTimeoutMs),
+                             kSerialReadSize);
+  if (count <= 0) return TRUE;
   CSingleLock lock(&g_csLink);
-  for (size_t i = 0; i < count; ++i) CollectSerialByte(bytes[i]);
+  for (int i = 0; i < count; ++i) CollectSerialByte(bytes[i]);
   return TRUE;
 }
 

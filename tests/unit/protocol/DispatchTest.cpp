@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include "tests/unit/protocol/EngineFixture.h"
+
+namespace {
+
+struct DataReplyCase {
+  const char* what;
+  int type, slot, channel, item, length;
+  bool answersHead;
+  int imageOffset;  // where the payload lands, -1 nowhere
+  std::vector<Posted> posts;
+};
+
+const std::vector<DataReplyCase> kDataReplies = {
+    {"microphone 1", BLOCK_INPUT, 0, 0, 0, 112, true, 160, {}},
+    {"microphone 2", BLOCK_MIC, 0, 1, 0, 112, true, 272, {}},
+    {"microphone 3 of stored program 4", BLOCK_MIC, 4, 2, 119, 112, true, 384, {}},
+    {"microphone channel 3 does not exist", BLOCK_INPUT, 0, 3, 0, 112, true, -1, {}},
+    {"live effect", BLOCK_EFFECT, 0, 0, 0, 96, true, 1480, {}},
+    {"effect of stored program 7", BLOCK_EFFECT, 7, 0, 119, 96, true, 1480 + 96 * 7, {}},
+    {"effect group 6 of a set read", BLOCK_EFFECT, 30, 0, 119, 96, true, 1480 + 96 * 6, {}},
+    {"effect group 6 read alone", BLOCK_EFFECT, 30, 0, 0, 96, true, 1480, {{WM_EFFECT_RECEIVED, 30}}},
+    {"last effect group of a set read", BLOCK_EFFECT, 34, 0, 119, 96, true, 1480 + 96 * 10,
+     {{WM_EFFECTS_RECEIVED, 34}}},
+    {"effect slot past the groups", BLOCK_EFFECT, 59, 0, 119, 96, true, -1, {}},
+    {"effect slot 255 read alone", BLOCK_EFFECT, 255, 0, 0, 96, true, -1, {}},
+    {"output 4", BLOCK_OUTPUT, 0, 3, 0, 120, true, 856, {}},
+    {"output 8 of stored program 5", BLOCK_OUTPUT, 5, 7, 119, 120, true, 1336,
+     {{WM_STORED_PROGRAM_RECEIVED, 5}}},
+    {"output 8 of program 5 read alone", BLOCK_OUTPUT, 5, 7, 0, 120, true, 1336, {{WM_BLOCK_RECEIVED, 5}}},
+    {"output 8 of the live program", BLOCK_OUTPUT, 0, 7, 119, 120, true, 1336, {{WM_BLOCK_RECEIVED, 0}}},
+    {"output 8 of slot 200", BLOCK_OUTPUT, 200, 7, 0, 120, true, 1336, {}},
+    {"output 8 of slot 30 in a set read", BLOCK_OUTPUT, 30, 7, 119, 120, true, 1336, {}},
+    {"output channel 8 does not exist", BLOCK_OUTPUT, 0, 8, 0, 120, true, -1, {}},
+    {"route block", BLOCK_ROUTE, 0, 0, 0, 16, true, 1456, {{WM_BLOCK_RECEIVED, 0}}},
+    {"route block of a set read", BLOCK_ROUTE, 3, 0, 119, 16, true, 1456, {{WM_STORED_PROGRAM_RECEIVED, 3}}},
+    {"route block of a set read of slot 0", BLOCK_ROUTE, 0, 0, 119, 16, true, 1456, {}},
+    {"unknown block type", 9, 0, 0, 0, 16, false, -1, {}},
+};
+
+}  // namespace
+
+TEST_F(EngineTest, DataRepliesLandAtTheirPlaceAndAnnounceWhatTheyComplete) {
+  for (const DataReplyCase& c : kDataReplies) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    owner.Clear();
+    QueueRequests(1);
+    const std::vector<BYTE> payload = Counting(c.length, 0x30);
+    const std::vector<BYTE> before(engine->GetDeviceImage(), engine->GetDeviceImage() + CKTVCommand::kImageSize);
+    EXPECT_EQ(Feed(Reply(REPLY_DATA, c.slot, c.type, c.channel, c.item, payload)), c.answersHead ? TRUE : FALSE);
+    EXPECT_EQ(engine->GetQueueCount(), c.answersHead ? 0 : 1);
+    std::vector<BYTE> expected = before;
+    if (c.imageOffset >= 0) std::copy(payload.begin(), payload.end(), expected.begin() + c.imageOffset);
+    const std::vector<BYTE> after(engine->GetDeviceImage(), engine->GetDeviceImage() + CKTVCommand::kImageSize);
+    EXPECT_EQ(after, expected);
+    EXPECT_EQ(Posts(), c.posts);
+  }
+}
+
+TEST_F(EngineTest, ShortDataReplyChangesOnlyItsOwnBytes) {
+  QueueRequests(2);
+  ASSERT_TRUE(Feed(Reply(REPLY_DATA, 0, BLOCK_OUTPUT, 2, 0, Counting(120))));
+  ASSERT_TRUE(Feed(Reply(REPLY_DATA, 0, BLOCK_OUTPUT, 2, 0, {0xAB, 0xCD})));
+  EXPECT_EQ(ImageHex(736, 4), "ab cd 03 04");
+}
+
+TEST_F(EngineTest, StoredProgramIsSnapshotWhenAnnouncedSoTheNextProgramCannotMixIn) {
+  QueueRequests(3);
+  ASSERT_TRUE(Feed(Reply(REPLY_DATA, 5, BLOCK_INPUT, 0, 119, Counting(112, 0x50))));
+  ASSERT_TRUE(Feed(Reply(REPLY_DATA, 5, BLOCK_OUTPUT, 7, 119, Counting(120))));
+  // Program 6 is already arriving when the window gets round to program 5.
+  ASSERT_TRUE(Feed(Reply(REPLY_DATA, 6, BLOCK_INPUT, 0, 119, Counting(112, 0x90))));
+  const BYTE* program5 = engine->GetReceivedProgramImage(5);
+  ASSERT_NE(program5, nullptr);
+  EXPECT_EQ(Hex(program5 + 160, 2), "50 51");
+  EXPECT_EQ(ImageHex(160, 2), "90 91");
+  EXPECT_EQ(engine->GetReceivedProgramImage(0), nullptr);
+  EXPECT_EQ(engine->GetReceivedProgramImage(25), nullptr);
+}
+
+TEST_F(EngineTest, LockRepliesFillTheirRecordAndAlwaysAnswerTheHead) {
+  QueueRequests(3);
+  const std::vector<BYTE> record = Counting(18, 0x41);
+  ASSERT_TRUE(Feed(Reply(CMD_LOCK_READ, 27, 0, 0, LOCK_ITEM_READ, record)));
+  KTV_SystemBlock* block = engine->GetSystemBlock();
+  EXPECT_EQ(Hex(block->lockRecords[27].WireBytes(), 18), Hex(record.data(), 18));
+  EXPECT_EQ(block->lockRecords[27].spare[0], 0);
+
+  // Record 28 does not exist; the reply still answers its request.
+  const std::vector<BYTE> before(block->Bytes(), block->Bytes() + KTV_SystemBlock::kSize);
+  ASSERT_TRUE(Feed(Reply(CMD_LOCK_READ, 28, 0, 0, LOCK_ITEM_READ, record)));
+  // A short record would leave old or missing password bytes: the record stays as it was.
+  ASSERT_TRUE(Feed(Reply(CMD_LOCK_READ, 1, 0, 0, LOCK_ITEM_READ, Counting(12))));
+  EXPECT_EQ(std::vector<BYTE>(block->Bytes(), block->Bytes() + KTV_SystemBlock::kSize), before);
+  EXPECT_EQ(engine->GetQueueCount(), 0);
+}

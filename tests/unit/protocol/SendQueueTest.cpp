@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include "tests/unit/protocol/EngineFixture.h"
+#include "tests/unit/protocol/ReplyFrames.h"
+
+TEST(SendData, NewUnitIsPendingShowsNoProgressAndEndsNoTransfer) {
+  CSendData unit(DeviceFrame{1, 2, 3});
+  EXPECT_TRUE(unit.IsPending());
+  EXPECT_FALSE(unit.GetShowProgress());
+  EXPECT_FALSE(unit.IsReadEnd());
+  EXPECT_FALSE(unit.IsWriteEnd());
+  EXPECT_EQ(unit.GetProgressPos(), 0);
+  EXPECT_EQ(unit.GetTicks(), 0);
+  EXPECT_EQ(unit.GetQueryId(), 0);
+  EXPECT_EQ(unit.GetLength(), 3);
+}
+
+TEST_F(EngineTest, QueueKeepsOrderAndAResentHeadStaysUntilAnswered) {
+  QueueRequests(3);
+  EXPECT_EQ(engine->GetQueueCount(), 3);
+  LinkFrameBuffer& send = g_UsbTxFrame;
+  for (int resend = 0; resend < 3; ++resend) {
+    engine->GetQueueHeadFrame(send);
+    EXPECT_EQ(send[FRAME_POS_SLOT], 0);
+    EXPECT_EQ(HeadSlot(), 0);
+  }
+  ASSERT_TRUE(Feed(kAck));
+  EXPECT_EQ(HeadSlot(), 1);
+  engine->RemoveQueueHead();
+  EXPECT_EQ(HeadSlot(), 2);
+  engine->ClearQueue();
+  EXPECT_EQ(engine->GetQueueCount(), 0);
+  EXPECT_EQ(engine->GetQueueHead(), nullptr);
+  engine->RemoveQueueHead();  // an empty queue is left alone
+  EXPECT_EQ(engine->GetQueueCount(), 0);
+}
+
+TEST_F(EngineTest, EmptyFramesAreNotQueued) {
+  EXPECT_EQ(engine->QueueFrame(DeviceFrame{}), nullptr);
+  engine->QueueFrame(new CSendData);
+  EXPECT_EQ(engine->GetQueueCount(), 0);
+}
+
+TEST_F(EngineTest, HeadFrameCarriesItsMarksIntoTheSendBuffer) {
+  const BYTE zeros[8] = {};
+  CSendData* unit = engine->QueueFrame(MakeDeviceFrame({CMD_READ, 1, 0, 5, 3, 0, 0}, zeros, 8));
+  ASSERT_NE(unit, nullptr);
+  unit->SetShowProgress(TRUE);
+  unit->SetProgressPos(0x1234);
+  unit->SetWriteEnd(TRUE);
+  LinkFrameBuffer send;
+  EXPECT_TRUE(engine->GetQueueHeadFrame(send));
+  EXPECT_EQ(Hex(send.data(), 22), "5a 5a 5a ee a2 01 00 05 03 00 00 08 00 00 00 00 00 00 00 00 ad aa");
+  EXPECT_EQ(send[LinkFrameBuffer::kCheckByte], 0xAD);
+  EXPECT_EQ(send[LinkFrameBuffer::kEndByte], 0xAA);
+  EXPECT_EQ(Hex(send.data() + LinkFrameBuffer::kProgressPos, 6), "34 12 01 00 00 01");
+
+  unit->SetWriteEnd(FALSE);
+  unit->SetReadEnd(TRUE);
+  EXPECT_FALSE(engine->GetQueueHeadFrame(send));
+  EXPECT_EQ(send[LinkFrameBuffer::kReadEnd], 1);
+  EXPECT_EQ(send[LinkFrameBuffer::kWriteEnd], 0);
+}
