@@ -51,8 +51,9 @@ void CFilter::Serialize(CArchive& ar) {
   double gain = 0.0, bandwidth = 0.0;
   ar >> type >> freq >> sent >> gain >> bypass >> flat >> bandwidth >> kind >> slope >> slot;
   if (ar.Failed()) return;
-  // Values no band can hold mean the file is not what it claims to be: refuse it whole. Numbers
-  // merely past their range are brought inside it, so no later lookup runs past a table.
+  // Enumerations outside their tables and non-finite numbers mean the file is not what it claims
+  // to be: refuse it whole. Other numbers are kept as the file has them; every use of them is
+  // guarded (index getters clamp, the stepping and the designs handle any frequency).
   const bool valid = type >= 0 && type < TYPES && kind >= 0 && kind < KINDS && slope >= 0 &&
                      slope < PASS_SLOPES && slot >= 0 && slot <= 0xFF && std::isfinite(gain) &&
                      std::isfinite(bandwidth);
@@ -63,13 +64,13 @@ void CFilter::Serialize(CArchive& ar) {
   m_nType = type;
   {
     std::scoped_lock lock(m_freqLock);
-    m_nFreq = std::clamp(freq, MIN_FREQ, MAX_FREQ);
-    m_nSentFreq = std::clamp(sent, MIN_FREQ, MAX_FREQ);
+    m_nFreq = freq;
+    m_nSentFreq = sent;
   }
-  m_dGain = std::clamp(gain, MIN_GAIN, MAX_GAIN);
+  m_dGain = gain;
   m_bBypass = bypass ? TRUE : FALSE;
   m_bFlat = flat ? TRUE : FALSE;
-  m_dBandwidth = std::clamp(bandwidth, MIN_BANDWIDTH, MAX_BANDWIDTH);
+  m_dBandwidth = bandwidth;
   m_nKind = kind;
   m_nSlope = slope;
   m_nSlot = slot;

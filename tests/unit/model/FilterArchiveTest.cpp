@@ -2,6 +2,7 @@
 #include "model/Filter.h"
 
 #include <gtest/gtest.h>
+#include <cmath>
 #include <limits>
 
 #include "platform/core/CMemFile.h"
@@ -101,18 +102,26 @@ TEST(FilterArchive, ImpossibleValuesRefuseTheLoadAndKeepTheBand) {
   EXPECT_EQ(Store(f), Store(fresh));
 }
 
-TEST(FilterArchive, NumbersPastTheirRangeAreBroughtInside) {
+// Numbers past their range are kept as the file has them (the pages show them clamped); nothing
+// that uses them runs past a table or divides by zero.
+TEST(FilterArchive, NumbersPastTheirRangeAreKeptAndHandledSafely) {
   std::string bytes = HexToBytes(kBandBytes);
-  bytes.replace(4, 8, HexToBytes("00 00 00 00  00 00 00 00"));   // frequency and sent frequency 0
+  bytes.replace(4, 8, HexToBytes("e8 03 00 00  00 00 00 00"));   // sent frequency 0
   bytes.replace(12, 8, HexToBytes("00 00 00 00 00 00 59 40"));   // gain 100 dB
+  bytes.replace(20, 8, HexToBytes("00 00 00 00  00 00 00 00"));   // not bypassed, not flat
   bytes.replace(28, 8, HexToBytes("00 00 00 00 00 00 24 40"));   // bandwidth 10 octaves
   CFilter f;
   f.SetDirectMode(FALSE);
   ASSERT_TRUE(Load(f, bytes));
-  EXPECT_EQ(f.GetFreq(), 20);
-  EXPECT_EQ(f.GetSentFreq(), 20);
-  EXPECT_EQ(f.GetGain(), 15.0);
-  EXPECT_EQ(f.GetBandwidth(), 3.0);
-  f.StepSentFreq(FALSE);   // no division by a sent frequency of 0
-  EXPECT_EQ(f.GetSentFreq(), 20);
+  EXPECT_EQ(f.GetSentFreq(), 0);
+  EXPECT_EQ(f.GetGain(), 100.0);
+  EXPECT_EQ(f.GetBandwidth(), 10.0);
+  EXPECT_EQ(f.GetGainIndex(), 450);
+  EXPECT_EQ(f.GetBandwidthIndex(), 295);
+  EXPECT_EQ(Store(f), bytes);
+  f.StepSentFreq(FALSE);   // a sent frequency of 0 steps up from 20 Hz
+  EXPECT_EQ(f.GetSentFreq(), 40);
+  f.SetType(CFilter::TYPE_PEQ);
+  EXPECT_EQ(f.QText(), "0.404");
+  for (int i = 0; i < FREQ_POINTS; ++i) ASSERT_TRUE(std::isfinite(f.GetResponse()[i]));
 }
