@@ -1,0 +1,32 @@
+#pragma once
+// The hand-off of one device record between the user-interface thread and a link worker.
+//
+// A setter stores its values and then raises the flag (release). The worker clears the flag with
+// an exchange (acquire and release) before it reads the values: the exchange always sees the
+// latest raise, and with it every value stored before that raise, so an edit is either in the
+// frame being built or raises the flag again for a later frame. Nothing is lost and no value is
+// read while it is being written.
+#include <atomic>
+
+#include "platform/core/Types.h"
+
+class CChangeFlag {
+public:
+  CChangeFlag() = default;
+  CChangeFlag(const CChangeFlag&) = delete;
+  CChangeFlag& operator=(const CChangeFlag&) = delete;
+
+  void Raise() { m_raised.store(true, std::memory_order_release); }
+  // Clears the flag; returns whether it was raised.
+  bool Clear() { return m_raised.exchange(false, std::memory_order_acq_rel); }
+  void Set(BOOL raised) {
+    if (raised)
+      Raise();
+    else
+      Clear();
+  }
+  BOOL IsSet() const { return m_raised.load(std::memory_order_acquire) ? TRUE : FALSE; }
+
+private:
+  std::atomic<bool> m_raised{false};
+};

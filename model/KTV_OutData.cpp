@@ -1,0 +1,460 @@
+#include "model/KTV_OutData.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "model/Filter.h"
+#include "model/RecordBytes.h"
+#include "model/ValueText.h"
+
+namespace {
+constexpr int kGraphLeft = 35;
+constexpr int kGraphTop = 10;
+constexpr int kParametricBands = 7;
+constexpr int kBandSlots = 9;   // seven bands and two slots that keep the default record
+constexpr BYTE kDefaultBandRecord[CKTV_OutData::RECORD_SIZE] = {0xE8, 0x03, 0x58, 0x02, 0, 0, 0, 0};
+constexpr BYTE kLastPolarity = 1;
+constexpr BYTE kLastLinkGroup = OUTPUT_COUNT - 1;
+constexpr int kFullRatio = 100;
+
+// Polarity bits of main-record byte 1.
+constexpr int kOutputPolarityBit = 0;
+constexpr int kMicPolarityBit = 1;
+constexpr int kEffectPolarityBit = 2;
+constexpr int kMusicPolarityBit = 3;
+
+BYTE Bit(BYTE bits, int bit) { return static_cast<BYTE>((bits >> bit) & 1); }
+}  // namespace
+
+CKTV_OutData::CKTV_OutData() {
+  for (int i = 0; i < kBandSlots; ++i) std::memcpy(m_byBlock + RECORD_SIZE * i, kDefaultBandRecord, RECORD_SIZE);
+}
+
+CKTV_OutData::~CKTV_OutData() = default;
+
+void CKTV_OutData::BuildBands(BOOL firstForm, int count, int crossoverSlot, int startSlot) {
+  m_EQ.BuildBands(firstForm, count, crossoverSlot, startSlot);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Setters: store, then raise the flag.
+
+void CKTV_OutData::SetVolume(BYTE volume) {
+  m_byVolume = volume;
+  m_MainChanged.Raise();
+}
+
+void CKTV_OutData::SetMute(BOOL mute) {
+  m_bMute = mute;
+  m_MainChanged.Raise();
+}
+
+void CKTV_OutData::SetMasterVolume(BYTE volume) {
+  m_byMasterVolume = volume;
+  m_MainChanged.Raise();
+}
+
+void CKTV_OutData::SetMasterMute(BOOL off) {
+  m_bMasterOff = off;
+  m_MainChanged.Raise();
+}
+
+void CKTV_OutData::SetDelay(WORD code) {
+  m_wDelay = code;
+  m_MainChanged.Raise();
+}
+
+void CKTV_OutData::SetPolarity(BYTE polarity) {
+  m_byPolarity = polarity;
+  m_MainChanged.Raise();
+}
+
+void CKTV_OutData::SetSubAttenuation(BYTE code) {
+  m_bySubAttenuation = code;
+  m_MainChanged.Raise();
+}
+
+void CKTV_OutData::SetMicPolarity(BYTE polarity) {
+  m_byMicPolarity = polarity;
+  m_MainChanged.Raise();
+}
+
+void CKTV_OutData::SetEffectPolarity(BYTE polarity) {
+  m_byEffectPolarity = polarity;
+  m_MainChanged.Raise();
+}
+
+void CKTV_OutData::SetMusicPolarity(BYTE polarity) {
+  m_byMusicPolarity = polarity;
+  m_MainChanged.Raise();
+}
+
+void CKTV_OutData::SetMainByte0(BYTE value) {
+  m_byMainByte0 = value;
+  m_MainChanged.Raise();
+}
+
+void CKTV_OutData::SetMainByte7(BYTE value) {
+  m_byMainByte7 = value;
+  m_MainChanged.Raise();
+}
+
+void CKTV_OutData::SetMicLevel(BYTE level) {
+  m_byMicLevel = level;
+  m_bMicMute = level == 0 ? TRUE : FALSE;
+  m_MixChanged.Raise();
+}
+
+void CKTV_OutData::SetEffectLevel(BYTE level) {
+  m_byEffectLevel = level;
+  m_bEffectMute = level == 0 ? TRUE : FALSE;
+  m_MixChanged.Raise();
+}
+
+void CKTV_OutData::SetMusicLevel(BYTE level) {
+  m_byMusicLevel = level;
+  m_bMusicMute = level == 0 ? TRUE : FALSE;
+  m_MixChanged.Raise();
+}
+
+void CKTV_OutData::SetMicMute(BOOL mute) {
+  m_bMicMute = mute;
+  m_MixChanged.Raise();
+}
+
+void CKTV_OutData::SetEffectMute(BOOL mute) {
+  m_bEffectMute = mute;
+  m_MixChanged.Raise();
+}
+
+void CKTV_OutData::SetMusicMute(BOOL mute) {
+  m_bMusicMute = mute;
+  m_MixChanged.Raise();
+}
+
+void CKTV_OutData::SetEffectRatio(BYTE ratio) {
+  m_byEffectRatio = ratio;
+  m_MixChanged.Raise();
+}
+
+void CKTV_OutData::SetLinkGroup(BYTE group) {
+  m_byLinkGroup = group;
+  m_MixChanged.Raise();
+}
+
+void CKTV_OutData::SetThreshold(WORD code) {
+  m_wThreshold = code;
+  m_LimiterChanged.Raise();
+}
+
+void CKTV_OutData::SetLimiterByte0(BYTE value) {
+  m_byLimiter0 = value;
+  m_LimiterChanged.Raise();
+}
+
+void CKTV_OutData::SetLimiterByte1(BYTE value) {
+  m_byLimiter1 = value;
+  m_LimiterChanged.Raise();
+}
+
+const ArgbColor* CKTV_OutData::GetCurveColor(ArgbColor* color) const {
+  if (!color) return nullptr;
+  *color = m_curveColor;
+  return color;
+}
+
+BYTE CKTV_OutData::GetCrossoverItem() const { return m_EQ.GetBandSlot(GetHPFIndex()); }
+
+void CKTV_OutData::MarkAllChanged(BOOL b) {
+  m_MixChanged.Set(b);
+  m_MainChanged.Set(b);
+  m_LimiterChanged.Set(b);
+  for (int i = 0; i < m_EQ.GetSize(); ++i) m_EQ.GetAt(i)->StepSentFreq(b);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Bands
+
+BOOL CKTV_OutData::IsEQFlat() {
+  BOOL flat = TRUE;
+  for (int i = 0; i < m_EQ.GetSize(); ++i)
+    if (!m_EQ.GetAt(i)->IsFlat()) flat = FALSE;
+  m_bAllFlat = flat;
+  return flat;
+}
+
+void CKTV_OutData::SetEQBypass(BOOL bypass) {
+  for (int i = 0; i < m_EQ.GetSize(); ++i) m_EQ.GetAt(i)->SetBypass(bypass);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Records
+
+void CKTV_OutData::PackMainRecord(BYTE* record) const {
+  record[0] = m_byMainByte0;
+  record[1] = static_cast<BYTE>(PolarityBit(m_byPolarity, kOutputPolarityBit) |
+                                PolarityBit(m_byMicPolarity, kMicPolarityBit) |
+                                PolarityBit(m_byEffectPolarity, kEffectPolarityBit) |
+                                PolarityBit(m_byMusicPolarity, kMusicPolarityBit));
+  record[2] = m_bMasterOff ? 0 : m_byMasterVolume.Get();
+  record[3] = m_bMute ? 0 : m_byVolume.Get();
+  PutRecordWord(record + 4, m_wDelay);
+  record[6] = m_bySubAttenuation;
+  record[7] = m_byMainByte7;
+}
+
+void CKTV_OutData::PackCrossoverRecord(BYTE* record) const { m_EQ.PackCrossoverRecord(record); }
+
+void CKTV_OutData::PackMixRecord(BYTE* record) const {
+  PutRecordWord(record, m_bMicMute ? 0 : m_byMicLevel.Get());
+  PutRecordWord(record + 2, m_bEffectMute ? 0 : m_byEffectLevel.Get());
+  PutRecordWord(record + 4, m_bMusicMute ? 0 : m_byMusicLevel.Get());
+  record[6] = m_byEffectRatio;
+  record[7] = m_byLinkGroup;
+}
+
+void CKTV_OutData::PackLimiterRecord(BYTE* record) const {
+  std::fill(record, record + RECORD_SIZE, BYTE{0});
+  PutRecordWord(record, m_wThreshold);
+  record[2] = m_byLimiter0;
+  record[3] = m_byLimiter1;
+}
+
+const BYTE* CKTV_OutData::PackMainRecord() {
+  PackMainRecord(m_byMainRecord);
+  return m_byMainRecord;
+}
+
+const BYTE* CKTV_OutData::PackCrossoverRecord() {
+  PackCrossoverRecord(m_byCrossoverRecord);
+  return m_byCrossoverRecord;
+}
+
+const BYTE* CKTV_OutData::PackMixRecord() {
+  PackMixRecord(m_byMixRecord);
+  return m_byMixRecord;
+}
+
+const BYTE* CKTV_OutData::PackLimiterRecord() {
+  PackLimiterRecord(m_byLimiterRecord);
+  return m_byLimiterRecord;
+}
+
+const BYTE* CKTV_OutData::PackBlock() {
+  for (int i = 0; i < kParametricBands && i < m_EQ.GetSize(); ++i)
+    m_EQ.PackBandRecord(i, m_byBlock + RECORD_SIZE * i);
+  m_Name.PackInto(m_byBlock + NAME_OFFSET, CNameField::SIZE);
+  std::memcpy(m_byBlock + MAIN_OFFSET, PackMainRecord(), RECORD_SIZE);
+  std::memcpy(m_byBlock + CROSSOVER_OFFSET, PackCrossoverRecord(), RECORD_SIZE);
+  std::memcpy(m_byBlock + LIMITER_OFFSET, PackLimiterRecord(), RECORD_SIZE);
+  std::memcpy(m_byBlock + MIX_OFFSET, PackMixRecord(), RECORD_SIZE);
+  return m_byBlock;
+}
+
+void CKTV_OutData::UnpackBlock(const BYTE* block) {
+  if (!block) return;
+  for (int i = 0; i < kParametricBands; ++i) m_EQ.SetBandRecord(block + RECORD_SIZE * i, i);
+  m_Name.SetBytes(block + NAME_OFFSET, CNameField::SIZE);
+  UnpackCrossoverRecord(block + CROSSOVER_OFFSET);
+  UnpackMixRecord(block + MIX_OFFSET);
+  UnpackMainRecord(block + MAIN_OFFSET);
+  UnpackLimiterRecord(block + LIMITER_OFFSET);
+}
+
+void CKTV_OutData::UnpackMainRecord(const BYTE* record) {
+  if (!record) return;
+  m_byMainByte0 = record[0];
+  m_byPolarity = Bit(record[1], kOutputPolarityBit);
+  m_byMicPolarity = Bit(record[1], kMicPolarityBit);
+  m_byEffectPolarity = Bit(record[1], kEffectPolarityBit);
+  m_byMusicPolarity = Bit(record[1], kMusicPolarityBit);
+  m_wDelay = GetRecordWord(record + 4);
+  m_byVolume = record[3];
+  m_bMute = record[3] == 0 ? TRUE : FALSE;
+  m_byMasterVolume = record[2];
+  m_bMasterOff = record[2] == 0 ? TRUE : FALSE;
+  m_bySubAttenuation = record[6];
+  m_byMainByte7 = record[7];
+}
+
+void CKTV_OutData::UnpackCrossoverRecord(const BYTE* record) { m_EQ.SetCrossoverRecord(record); }
+
+void CKTV_OutData::UnpackMixRecord(const BYTE* record) {
+  if (!record) return;
+  m_byMicLevel = record[0];
+  m_byEffectLevel = record[2];
+  m_byMusicLevel = record[4];
+  m_byEffectRatio = record[6];
+  m_bMicMute = record[0] == 0 ? TRUE : FALSE;
+  m_bEffectMute = record[2] == 0 ? TRUE : FALSE;
+  m_bMusicMute = record[4] == 0 ? TRUE : FALSE;
+  m_byLinkGroup = record[7];
+}
+
+void CKTV_OutData::UnpackLimiterRecord(const BYTE* record) {
+  if (!record) return;
+  m_wThreshold = GetRecordWord(record);
+  m_byLimiter0 = record[2];
+  m_byLimiter1 = record[3];
+}
+
+// ---------------------------------------------------------------------------------------------
+// Copies
+
+void CKTV_OutData::CopyFrom(const CKTV_OutData& other) {
+  if (&other == this) return;
+  m_Name = other.m_Name;
+  m_byVolume = other.m_byVolume.Get();
+  m_wDelay = other.m_wDelay.Get();
+  m_wThreshold = other.m_wThreshold.Get();
+  m_byLimiter0 = other.m_byLimiter0.Get();
+  m_byLimiter1 = other.m_byLimiter1.Get();
+  m_byMainByte0 = other.m_byMainByte0.Get();
+  m_EQ.CopyFrom(other.m_EQ);
+}
+
+void CKTV_OutData::CopySettings(const CKTV_OutData& other) {
+  if (&other == this) return;
+  m_EQ.CopyFrom(other.m_EQ);
+  m_byPolarity = other.m_byPolarity.Get();
+  m_byVolume = other.m_byVolume.Get();
+  m_bMute = other.m_bMute.Get();
+  m_wDelay = other.m_wDelay.Get();
+  m_byMicLevel = other.m_byMicLevel.Get();
+  m_byEffectLevel = other.m_byEffectLevel.Get();
+  m_byMusicLevel = other.m_byMusicLevel.Get();
+  m_byEffectRatio = other.m_byEffectRatio.Get();
+  m_bMicMute = other.m_bMicMute.Get();
+  m_bEffectMute = other.m_bEffectMute.Get();
+  m_bMusicMute = other.m_bMusicMute.Get();
+  m_byMicPolarity = other.m_byMicPolarity.Get();
+  m_byEffectPolarity = other.m_byEffectPolarity.Get();
+  m_byMusicPolarity = other.m_byMusicPolarity.Get();
+  m_wThreshold = other.m_wThreshold.Get();
+  m_byLimiter0 = other.m_byLimiter0.Get();
+  m_byLimiter1 = other.m_byLimiter1.Get();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Curve
+
+void CKTV_OutData::SetGraphRect(CRect rect) {
+  m_nGraphHeight = rect.Height();
+  m_nGraphWidth = rect.Width();
+  for (int i = 0; i < FREQ_POINTS; ++i) {
+    m_ptCurve[i].y = m_nGraphHeight / 2;
+    m_ptCurve[i].x = FreqToAxisPos(g_dFreqTable[i], m_nGraphWidth) + kGraphLeft;
+    m_ptCurveF[i].X = static_cast<float>(FreqToAxisPosF(g_dFreqTable[i], m_nGraphWidth) + kGraphLeft);
+  }
+  m_EQ.CalcResponse(rect);
+  CalcCurve();
+}
+
+void CKTV_OutData::CalcCurveOffset() { m_nCurveOffset = DbToAxisPos(0, m_nGraphHeight) + kGraphTop; }
+
+void CKTV_OutData::CalcCurve() {
+  const int zeroRow = DbToAxisPos(0, m_nGraphHeight) + kGraphTop;
+  CalcCurveOffset();
+  m_EQ.CalcOutputCurve();
+  const CPoint* points = m_EQ.GetCurve();
+  const PointF* pointsF = m_EQ.GetCurveF();
+  for (int i = 0; i < FREQ_POINTS; ++i) {
+    m_ptCurve[i].y = points[i].y + m_nCurveOffset - zeroRow;
+    m_ptCurveF[i].Y = static_cast<float>(m_nCurveOffset) + pointsF[i].Y - static_cast<float>(zeroRow);
+  }
+}
+
+void CKTV_OutData::CalcBandCurve(int band) {
+  const int zeroRow = DbToAxisPos(0, m_nGraphHeight) + kGraphTop;
+  CalcCurveOffset();
+  m_EQ.CalcOutputBandCurve(band);
+  const CPoint* points = m_EQ.GetCurve();
+  for (int i = 0; i < FREQ_POINTS; ++i) m_ptCurve[i].y = points[i].y + m_nCurveOffset - zeroRow;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Archive
+
+void CKTV_OutData::Serialize(CArchive& ar) {
+  if (ar.IsStoring()) {
+    ar << GetName() << m_byMainByte0.Get() << m_byPolarity.Get() << m_byMicPolarity.Get()
+       << m_byEffectPolarity.Get() << m_byMusicPolarity.Get() << m_byVolume.Get()
+       << static_cast<int>(m_bMute.Get()) << m_wDelay.Get() << m_byMicLevel.Get() << m_byEffectLevel.Get()
+       << m_byMusicLevel.Get() << m_byEffectRatio.Get() << static_cast<int>(m_bMicMute.Get())
+       << static_cast<int>(m_bEffectMute.Get()) << static_cast<int>(m_bMusicMute.Get()) << m_byLinkGroup.Get()
+       << m_byLimiter0.Get() << m_wThreshold.Get() << m_byLimiter1.Get() << static_cast<int>(m_bAllFlat.Get())
+       << m_bySubAttenuation.Get() << m_byMainByte7.Get() << m_byMasterVolume.Get()
+       << static_cast<int>(m_bMasterOff.Get());
+  } else {
+    CString name;
+    BYTE mainByte0 = 0, polarity = 0, micPolarity = 0, effectPolarity = 0, musicPolarity = 0, volume = 0;
+    BYTE micLevel = 0, effectLevel = 0, musicLevel = 0, ratio = 0, linkGroup = 0, limiter0 = 0, limiter1 = 0;
+    BYTE subAttenuation = 0, mainByte7 = 0, masterVolume = 0;
+    WORD delay = 0, threshold = 0;
+    int mute = 0, micMute = 0, effectMute = 0, musicMute = 0, allFlat = 0, masterOff = 0;
+    ar >> name >> mainByte0 >> polarity >> micPolarity >> effectPolarity >> musicPolarity >> volume >> mute >>
+        delay >> micLevel >> effectLevel >> musicLevel >> ratio >> micMute >> effectMute >> musicMute >> linkGroup >>
+        limiter0 >> threshold >> limiter1 >> allFlat >> subAttenuation >> mainByte7 >> masterVolume >> masterOff;
+    // Enumerations: the polarity bits of the main record and the eight link groups.
+    if (polarity > kLastPolarity || micPolarity > kLastPolarity || effectPolarity > kLastPolarity ||
+        musicPolarity > kLastPolarity || linkGroup > kLastLinkGroup)
+      ar.SetFailed();
+    m_Name.SetName(name);
+    m_byMainByte0 = mainByte0;
+    m_byPolarity = polarity;
+    m_byMicPolarity = micPolarity;
+    m_byEffectPolarity = effectPolarity;
+    m_byMusicPolarity = musicPolarity;
+    m_byVolume = volume;
+    m_bMute = mute;
+    m_wDelay = delay;
+    m_byMicLevel = micLevel;
+    m_byEffectLevel = effectLevel;
+    m_byMusicLevel = musicLevel;
+    m_byEffectRatio = ratio;
+    m_bMicMute = micMute;
+    m_bEffectMute = effectMute;
+    m_bMusicMute = musicMute;
+    m_byLinkGroup = linkGroup;
+    m_byLimiter0 = limiter0;
+    m_wThreshold = threshold;
+    m_byLimiter1 = limiter1;
+    m_bAllFlat = allFlat;
+    m_byMainByte7 = mainByte7;
+    m_byMasterVolume = masterVolume;
+    m_bMasterOff = masterOff;
+    // The attenuation a file holds is never taken over (subAttenuation is read and dropped).
+    m_bySubAttenuation = SUB_ATTENUATION_DEFAULT;
+  }
+  m_EQ.Serialize(ar);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Data-view texts
+
+CString CKTV_OutData::LevelText(BYTE level, BOOL muted) { return PercentText(muted ? 0 : level); }
+
+CString CKTV_OutData::VolumeText() const { return LevelText(m_byVolume, m_bMute); }
+CString CKTV_OutData::MasterVolumeText() const { return LevelText(m_byMasterVolume, m_bMasterOff); }
+CString CKTV_OutData::PolarityText() const { return ::PolarityText(m_byPolarity); }
+CString CKTV_OutData::MicPolarityText() const { return ::PolarityText(m_byMicPolarity); }
+CString CKTV_OutData::EffectPolarityText() const { return ::PolarityText(m_byEffectPolarity); }
+CString CKTV_OutData::MusicPolarityText() const { return ::PolarityText(m_byMusicPolarity); }
+CString CKTV_OutData::MuteText() const { return ::MuteText(m_bMute); }
+CString CKTV_OutData::DelayText() const { return ::DelayText(m_wDelay); }
+CString CKTV_OutData::ThresholdText() const { return LimiterText(m_wThreshold); }
+CString CKTV_OutData::MicLevelText() const { return LevelText(m_byMicLevel, m_bMicMute); }
+CString CKTV_OutData::EffectLevelText() const { return LevelText(m_byEffectLevel, m_bEffectMute); }
+CString CKTV_OutData::MusicLevelText() const { return LevelText(m_byMusicLevel, m_bMusicMute); }
+
+CString CKTV_OutData::EffectRatioText() const {
+  // The reverb share is a percentage; a larger byte from outside is shown as 100 rather than
+  // giving the echo a negative share.
+  const int reverb = std::min<int>(m_byEffectRatio, kFullRatio);
+  CString text;
+  text.Format("%d", reverb);
+  text += "%:";
+  text.AppendFormat("%d", kFullRatio - reverb);
+  text += "%";
+  return text;
+}

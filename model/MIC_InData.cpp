@@ -1,0 +1,299 @@
+#include "model/MIC_InData.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "model/Filter.h"
+#include "model/RecordBytes.h"
+#include "model/ValueText.h"
+
+namespace {
+constexpr int kLowShelfBand = 0;
+constexpr int kHighShelfBand = 8;
+constexpr int kTypeLowShelf = 1;
+constexpr int kTypeHighShelf = 2;
+constexpr int kCrossoverSlot = 3;
+constexpr BYTE kLastPolarity = 1;
+constexpr WORD kLastSignalSource = 9;
+constexpr BYTE kNoiseGateOff = 0;
+constexpr int kNoiseGateZeroDb = 120;
+constexpr int kGraphLeft = 35;
+constexpr int kGraphTop = 10;
+constexpr int kMusicLockChannel = 1;
+}  // namespace
+
+CMIC_InData::CMIC_InData() {
+  m_EQ.BuildBands(FALSE, BAND_COUNT + 2, kCrossoverSlot, 0);
+  m_EQ.GetAt(kLowShelfBand)->SetType(kTypeLowShelf);
+  m_EQ.GetAt(kHighShelfBand)->SetType(kTypeHighShelf);
+}
+
+CMIC_InData::~CMIC_InData() = default;
+
+// ---------------------------------------------------------------------------------------------
+// Setters: store, then raise the flag (the order the worker relies on).
+
+void CMIC_InData::SetVolume(BYTE volume) {
+  m_byVolume = volume;
+  m_bMute = volume == 0 ? TRUE : FALSE;
+  m_LevelChanged.Raise();
+}
+
+void CMIC_InData::SetMute(BOOL mute) {
+  m_bMute = mute;
+  m_LevelChanged.Raise();
+}
+
+void CMIC_InData::SetDelay(WORD code) {
+  m_wDelay = code;
+  m_LevelChanged.Raise();
+}
+
+void CMIC_InData::SetPolarity(BYTE polarity) {
+  m_byPolarity = polarity;
+  m_LevelChanged.Raise();
+}
+
+void CMIC_InData::SetFeedbackLevel(BYTE level) {
+  m_byFeedbackLevel = level;
+  m_LevelChanged.Raise();
+}
+
+void CMIC_InData::SetFeedbackOff(BOOL off) {
+  m_bFeedbackOff = off;
+  m_LevelChanged.Raise();
+}
+
+void CMIC_InData::SetMicMode(BYTE mode) {
+  m_byMicMode = mode;
+  m_LevelChanged.Raise();
+}
+
+void CMIC_InData::SetSignalSource(WORD source) {
+  m_wSignalSource = source;
+  m_LevelChanged.Raise();
+}
+
+void CMIC_InData::SetNoiseGate(BYTE code) {
+  m_byNoiseGate = code;
+  m_NoiseGateChanged.Raise();
+}
+
+void CMIC_InData::SetLimiterThreshold(WORD code) {
+  m_wLimiter = code;
+  m_LimiterChanged.Raise();
+}
+
+void CMIC_InData::SetAllChanged(BOOL b) {
+  m_LevelChanged.Set(b);
+  for (int i = 0; i < m_EQ.GetSize(); ++i) m_EQ.GetAt(i)->StepSentFreq(b);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Records and block
+
+void CMIC_InData::PackLevelRecord(BYTE* record) const {
+  record[0] = m_bFeedbackOff ? 0 : m_byFeedbackLevel.Get();
+  record[1] = m_byPolarity;
+  record[2] = m_byMicMode;
+  record[3] = static_cast<BYTE>(m_wSignalSource.Get() & 0xFF);
+  PutRecordWord(record + 4, m_wDelay);
+  PutRecordWord(record + 6, m_bMute ? 0 : m_byVolume.Get());
+}
+
+void CMIC_InData::PackFilterRecord(BYTE* record) const { m_EQ.PackCrossoverRecord(record); }
+
+void CMIC_InData::PackNoiseGateRecord(BYTE* record) const {
+  std::fill(record, record + RECORD_SIZE, BYTE{0});
+  record[0] = m_byNoiseGate;
+  record[1] = static_cast<BYTE>(m_nNoiseGateByte2.Get() & 0xFF);
+}
+
+void CMIC_InData::PackLimiterRecord(BYTE* record) const {
+  std::fill(record, record + RECORD_SIZE, BYTE{0});
+  PutRecordWord(record, m_wLimiter);
+  record[2] = m_byLimiterA;
+  record[3] = m_byLimiterB;
+}
+
+const BYTE* CMIC_InData::BuildLevelRecord() {
+  PackLevelRecord(m_byLevelRecord);
+  return m_byLevelRecord;
+}
+
+const BYTE* CMIC_InData::BuildFilterRecord() {
+  PackFilterRecord(m_byFilterRecord);
+  return m_byFilterRecord;
+}
+
+const BYTE* CMIC_InData::BuildNoiseGateRecord() {
+  PackNoiseGateRecord(m_byNoiseGateRecord);
+  return m_byNoiseGateRecord;
+}
+
+const BYTE* CMIC_InData::BuildLimiterRecord() {
+  PackLimiterRecord(m_byLimiterRecord);
+  return m_byLimiterRecord;
+}
+
+const BYTE* CMIC_InData::BuildRecord() {
+  for (int i = 0; i < BAND_COUNT; ++i) m_EQ.PackBandRecord(i, m_byBlock + RECORD_SIZE * i);
+  m_Name.PackInto(m_byBlock + NAME_OFFSET, CNameField::SIZE);
+  std::memcpy(m_byBlock + LEVEL_OFFSET, BuildLevelRecord(), RECORD_SIZE);
+  std::memcpy(m_byBlock + FILTER_OFFSET, BuildFilterRecord(), RECORD_SIZE);
+  std::memcpy(m_byBlock + NOISE_GATE_OFFSET, BuildNoiseGateRecord(), RECORD_SIZE);
+  std::memcpy(m_byBlock + LIMITER_OFFSET, BuildLimiterRecord(), RECORD_SIZE);
+  return m_byBlock;
+}
+
+void CMIC_InData::SetFromRecord(const BYTE* rec) {
+  if (!rec) return;
+  for (int i = 0; i < BAND_COUNT; ++i) m_EQ.SetBandRecord(rec + RECORD_SIZE * i, i);
+  m_Name.SetBytes(rec + NAME_OFFSET, CNameField::SIZE);
+
+  const BYTE* level = rec + LEVEL_OFFSET;
+  m_byFeedbackLevel = level[0];
+  m_bFeedbackOff = level[0] == 0 ? TRUE : FALSE;
+  m_byPolarity = level[1];
+  m_byMicMode = level[2];
+  m_wSignalSource = level[3];
+  m_wDelay = GetRecordWord(level + 4);
+  m_byVolume = level[6];
+  m_bMute = level[6] == 0 ? TRUE : FALSE;
+
+  m_byNoiseGate = rec[NOISE_GATE_OFFSET];
+  m_nNoiseGateByte2 = rec[NOISE_GATE_OFFSET + 1];
+  m_wLimiter = GetRecordWord(rec + LIMITER_OFFSET);
+  m_byLimiterA = rec[LIMITER_OFFSET + 2];
+  m_byLimiterB = rec[LIMITER_OFFSET + 3];
+
+  m_EQ.SetCrossoverRecord(rec + FILTER_OFFSET);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Bands and curve
+
+void CMIC_InData::SetAllBandsBypass(BOOL bypass) {
+  for (int i = 0; i < m_EQ.GetSize(); ++i) m_EQ.GetAt(i)->SetBypass(bypass);
+}
+
+BOOL CMIC_InData::IsAllFlat() {
+  BOOL flat = TRUE;
+  for (int i = 0; i < m_EQ.GetSize(); ++i)
+    if (!m_EQ.GetAt(i)->IsFlat()) flat = FALSE;
+  m_bAllFlat = flat;
+  return flat;
+}
+
+bool CMIC_InData::UsesMusicLocks() const { return m_byChannelIndex == kMusicLockChannel; }
+
+void CMIC_InData::SetGraphRect(CRect rect) {
+  m_nGraphHeight = rect.Height();
+  m_nGraphWidth = rect.Width();
+  for (int i = 0; i < FREQ_POINTS; ++i) {
+    m_ptCurve[i].y = m_nGraphHeight / 2;
+    m_ptCurve[i].x = FreqToAxisPos(g_dFreqTable[i], m_nGraphWidth) + kGraphLeft;
+    m_ptCurveF[i].X = static_cast<float>(FreqToAxisPosF(g_dFreqTable[i], m_nGraphWidth) + kGraphLeft);
+  }
+  m_EQ.CalcResponse(rect);
+  UpdateCurve();
+}
+
+// The band set draws with the graph's own zero row, so its points are the channel's points.
+void CMIC_InData::CopyCurveFromEQ(bool withFloat) {
+  const CPoint* points = m_EQ.GetCurve();
+  const PointF* pointsF = m_EQ.GetCurveF();
+  for (int i = 0; i < FREQ_POINTS; ++i) {
+    m_ptCurve[i].y = points[i].y;
+    if (withFloat) m_ptCurveF[i].Y = pointsF[i].Y;
+  }
+}
+
+void CMIC_InData::UpdateCurve() {
+  m_nZeroRow = DbToAxisPos(0, m_nGraphHeight) + kGraphTop;
+  if (UsesMusicLocks())
+    m_EQ.CalcMusicCurve();
+  else
+    m_EQ.CalcMicCurve();
+  CopyCurveFromEQ(true);
+}
+
+void CMIC_InData::UpdateBandCurve(int nBand) {
+  m_nZeroRow = DbToAxisPos(0, m_nGraphHeight) + kGraphTop;
+  if (UsesMusicLocks())
+    m_EQ.CalcMusicBandCurve(nBand);
+  else
+    m_EQ.CalcMicBandCurve(nBand);
+  CopyCurveFromEQ(false);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Copy and archive
+
+void CMIC_InData::CopyFrom(const CMIC_InData& other) {
+  if (&other == this) return;
+  m_Name = other.m_Name;
+  m_byVolume = other.m_byVolume.Get();
+  m_wDelay = other.m_wDelay.Get();
+  m_wSignalSource = other.m_wSignalSource.Get();
+  m_EQ.CopyFrom(other.m_EQ);
+}
+
+void CMIC_InData::Serialize(CArchive& ar) {
+  if (ar.IsStoring()) {
+    ar << GetName() << m_byFeedbackLevel.Get() << static_cast<int>(m_bFeedbackOff.Get())
+       << m_byArchiveByte.Get() << m_byPolarity.Get() << m_byVolume.Get() << m_wDelay.Get()
+       << m_nNoiseGateByte2.Get() << m_byNoiseGate.Get() << m_wLimiter.Get() << m_byLimiterA.Get()
+       << m_byLimiterB.Get() << static_cast<int>(m_bAllFlat.Get()) << static_cast<int>(m_bMute.Get())
+       << m_wSignalSource.Get();
+  } else {
+    CString name;
+    BYTE feedbackLevel = 0, archiveByte = 0, polarity = 0, volume = 0, noiseGate = 0, limiterA = 0, limiterB = 0;
+    WORD delay = 0, limiter = 0, signalSource = 0;
+    int feedbackOff = 0, noiseGateByte2 = 0, allFlat = 0, mute = 0;
+    ar >> name >> feedbackLevel >> feedbackOff >> archiveByte >> polarity >> volume >> delay >> noiseGateByte2 >>
+        noiseGate >> limiter >> limiterA >> limiterB >> allFlat >> mute >> signalSource;
+    // Enumerations the pages and the device records index by.
+    if (polarity > kLastPolarity || signalSource > kLastSignalSource) ar.SetFailed();
+    m_Name.SetName(name);
+    m_byFeedbackLevel = feedbackLevel;
+    m_bFeedbackOff = feedbackOff;
+    m_byArchiveByte = archiveByte;
+    m_byPolarity = polarity;
+    m_byVolume = volume;
+    m_wDelay = delay;
+    m_nNoiseGateByte2 = noiseGateByte2;
+    m_byNoiseGate = noiseGate;
+    m_wLimiter = limiter;
+    m_byLimiterA = limiterA;
+    m_byLimiterB = limiterB;
+    m_bAllFlat = allFlat;
+    m_bMute = mute;
+    m_wSignalSource = signalSource;
+  }
+  m_EQ.Serialize(ar);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Data-view texts
+
+CString CMIC_InData::FormatFeedback() const {
+  if (m_bFeedbackOff) return g_bChinese ? " 关 " : " OFF ";
+  CString text;
+  text.Format(" %d", m_byFeedbackLevel.Get());
+  text += g_bChinese ? "级" : "Level";
+  return text;
+}
+
+CString CMIC_InData::FormatVolume() const { return m_bMute ? PercentText(0) : PercentText(m_byVolume); }
+CString CMIC_InData::FormatPolarity() const { return PolarityText(m_byPolarity); }
+CString CMIC_InData::FormatMute() const { return MuteText(m_bMute); }
+CString CMIC_InData::FormatDelay() const { return DelayText(m_wDelay); }
+CString CMIC_InData::FormatLimiter() const { return LimiterText(m_wLimiter); }
+
+CString CMIC_InData::FormatNoiseGate() const {
+  if (m_byNoiseGate == kNoiseGateOff) return ThresholdOffText();
+  CString text;
+  text.Format("%0.1f", static_cast<double>(m_byNoiseGate - kNoiseGateZeroDb));
+  return text;
+}

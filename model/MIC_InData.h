@@ -1,0 +1,178 @@
+#pragma once
+// One microphone input: its nine-band equaliser with high-pass and low-pass, level settings,
+// noise gate, limiter, name and curve; the four 8-byte records and the 112-byte device block.
+//
+// Threads: the user-interface thread calls the setters, unpacks blocks and loads archives; the
+// change scanner on a link worker clears a flag and then packs that record (under g_csLink). The
+// values are atomics and the flags CChangeFlag, so the two never race.
+#include "model/AtomicValue.h"
+#include "model/ChangeFlag.h"
+#include "model/DataDefine.h"
+#include "model/KTVEQ.h"
+#include "model/NameField.h"
+#include "platform/core/CArchive.h"
+#include "platform/core/CPoint.h"
+#include "platform/core/CRect.h"
+#include "platform/core/CString.h"
+#include "platform/core/Colour.h"
+#include "platform/core/Types.h"
+
+class CFilter;
+
+class CMIC_InData {
+public:
+  static constexpr int BLOCK_SIZE = 112;
+  static constexpr int RECORD_SIZE = 8;
+  static constexpr int BAND_COUNT = 9;          // parametric and shelf bands
+  static constexpr int LEVEL_OFFSET = 72;       // block offsets of the records
+  static constexpr int FILTER_OFFSET = 80;
+  static constexpr int NOISE_GATE_OFFSET = 88;
+  static constexpr int LIMITER_OFFSET = 96;
+  static constexpr int NAME_OFFSET = 104;
+
+  CMIC_InData();
+  virtual ~CMIC_InData();
+  CMIC_InData(const CMIC_InData&) = delete;
+  CMIC_InData& operator=(const CMIC_InData&) = delete;
+
+  // Level record values (each setter raises the level flag).
+  void SetVolume(BYTE volume);   // 0 also mutes; any other value unmutes
+  void SetMute(BOOL mute);
+  void SetDelay(WORD code);
+  void SetPolarity(BYTE polarity);
+  void SetFeedbackLevel(BYTE level);
+  void SetFeedbackOff(BOOL off);
+  void SetMicMode(BYTE mode);
+  void SetSignalSource(WORD source);
+  BYTE GetVolume() const { return m_byVolume; }
+  BOOL IsMuted() const { return m_bMute; }
+  WORD GetDelay() const { return m_wDelay; }
+  BYTE GetPolarity() const { return m_byPolarity; }
+  BYTE GetFeedbackLevel() const { return m_byFeedbackLevel; }
+  BOOL IsFeedbackOff() const { return m_bFeedbackOff; }
+  BYTE GetMicMode() const { return m_byMicMode; }
+  WORD GetSignalSource() const { return m_wSignalSource; }
+
+  // Noise gate and limiter.
+  void SetNoiseGate(BYTE code);            // dB = code - 120; 0 = off
+  void SetLimiterThreshold(WORD code);     // dB = code x 0.1 - 30; 500 = off
+  BYTE GetNoiseGate() const { return m_byNoiseGate; }
+  WORD GetLimiterThreshold() const { return m_wLimiter; }
+  BYTE GetNoiseGateByte2() const { return static_cast<BYTE>(m_nNoiseGateByte2.Get()); }
+  BYTE GetLimiterByteA() const { return m_byLimiterA; }
+  BYTE GetLimiterByteB() const { return m_byLimiterB; }
+  BYTE GetArchiveByte() const { return m_byArchiveByte; }
+
+  // Set up by the input route.
+  void SetName(const CString& name) { m_Name.SetName(name); }
+  CString GetName() const { return m_Name.GetName(); }
+  void SetChannelIndex(BYTE index) { m_byChannelIndex = index; }
+  BYTE GetChannelIndex() const { return m_byChannelIndex; }
+  void SetColor(COLORREF color) { m_crColor = color; }
+  COLORREF GetColor() const { return m_crColor; }
+  void SetGdiColor(ArgbColor color) { m_gdiColor = color; }
+  ArgbColor GetGdiColor() const { return m_gdiColor; }
+  void SetCurveShown(BOOL shown) { m_bCurveShown = shown; }
+  BOOL IsCurveShown() const { return m_bCurveShown; }
+
+  // Change flags, read and cleared by the change scanner.
+  BYTE GetLevelItem() const { return m_byLevelItem; }
+  BOOL IsLevelChanged() const { return m_LevelChanged.IsSet(); }
+  BOOL IsNoiseGateChanged() const { return m_NoiseGateChanged.IsSet(); }
+  BOOL IsLimiterChanged() const { return m_LimiterChanged.IsSet(); }
+  void SetLevelChanged(BOOL changed) { m_LevelChanged.Set(changed); }
+  void SetNoiseGateChanged(BOOL changed) { m_NoiseGateChanged.Set(changed); }
+  void SetLimiterChanged(BOOL changed) { m_LimiterChanged.Set(changed); }
+  // The level flag takes b and every filter steps its sent frequency with b; the noise-gate and
+  // limiter flags keep their state.
+  void SetAllChanged(BOOL b);
+
+  // Records and block: each packs into its member and returns its address (callers hold
+  // g_csLink and copy at once). The Pack forms write into the caller's bytes instead.
+  const BYTE* BuildLevelRecord();
+  const BYTE* BuildFilterRecord();
+  const BYTE* BuildNoiseGateRecord();
+  const BYTE* BuildLimiterRecord();
+  const BYTE* BuildRecord();
+  void PackLevelRecord(BYTE* record) const;
+  void PackFilterRecord(BYTE* record) const;
+  void PackNoiseGateRecord(BYTE* record) const;
+  void PackLimiterRecord(BYTE* record) const;
+  // Unpacks a 112-byte block from the processor; raises no flag and recomputes no curve.
+  void SetFromRecord(const BYTE* rec);
+
+  // Band set.
+  CKTVEQ& GetEQ() { return m_EQ; }
+  const CKTVEQ& GetEQ() const { return m_EQ; }
+  int GetFilterCount() const { return m_EQ.GetSize(); }
+  CFilter* GetFilter(int i) const { return m_EQ.GetAt(i); }
+  CFilter* GetHPF() const { return m_EQ.GetHPF(); }
+  CFilter* GetLPF() const { return m_EQ.GetLPF(); }
+  int GetHPFIndex() const { return m_EQ.GetSize() - 2; }
+  int GetLPFIndex() const { return m_EQ.GetSize() - 1; }
+  void SetAllBandsBypass(BOOL bypass);
+  // TRUE when every filter is flat; the answer is kept for the archive.
+  BOOL IsAllFlat();
+  BOOL GetAllFlat() const { return m_bAllFlat; }
+
+  // Curve on the response graph (user-interface thread).
+  void SetGraphRect(CRect rect);
+  void UpdateCurve();
+  void UpdateBandCurve(int nBand);
+  int GetZeroRow() const { return m_nZeroRow; }
+  const CPoint* GetCurve() const { return m_ptCurve; }
+  const PointF* GetCurveF() const { return m_ptCurveF; }
+
+  // Name, volume, delay, signal source and bands of another input.
+  void CopyFrom(const CMIC_InData& other);
+  virtual void Serialize(CArchive& ar);
+
+  // Data-view texts.
+  CString FormatFeedback() const;
+  CString FormatVolume() const;
+  CString FormatPolarity() const;
+  CString FormatMute() const;
+  CString FormatDelay() const;
+  CString FormatLimiter() const;
+  CString FormatNoiseGate() const;
+
+private:
+  bool UsesMusicLocks() const;
+  void CopyCurveFromEQ(bool withFloat);
+
+  BYTE m_byFilterRecord[RECORD_SIZE] = {};
+  BYTE m_byLevelRecord[RECORD_SIZE] = {};
+  BYTE m_byBlock[BLOCK_SIZE] = {};
+  BYTE m_byNoiseGateRecord[RECORD_SIZE] = {};
+  BYTE m_byLimiterRecord[RECORD_SIZE] = {};
+  CPoint m_ptCurve[FREQ_POINTS];
+  PointF m_ptCurveF[FREQ_POINTS];
+  int m_nZeroRow = 0;
+  int m_nGraphHeight = 0;
+  int m_nGraphWidth = 0;
+  CKTVEQ m_EQ;
+  CNameField m_Name;
+  CAtomicValue<BYTE> m_byVolume{90};
+  CAtomicValue<BOOL> m_bMute{FALSE};
+  CAtomicValue<BYTE> m_byPolarity{0};
+  CAtomicValue<BYTE> m_byArchiveByte{1};
+  CAtomicValue<BYTE> m_byMicMode{1};
+  CAtomicValue<WORD> m_wSignalSource{1};
+  CAtomicValue<WORD> m_wDelay{0};
+  CAtomicValue<BYTE> m_byNoiseGate{40};
+  CAtomicValue<BYTE> m_byFeedbackLevel{3};
+  CAtomicValue<BOOL> m_bFeedbackOff{FALSE};
+  CAtomicValue<int> m_nNoiseGateByte2{0};
+  CAtomicValue<BYTE> m_byLevelItem{9};
+  CChangeFlag m_LevelChanged;
+  CAtomicValue<WORD> m_wLimiter{500};
+  CAtomicValue<BYTE> m_byLimiterA{106};
+  CAtomicValue<BYTE> m_byLimiterB{3};
+  CAtomicValue<BYTE> m_byChannelIndex{0};
+  COLORREF m_crColor = 0;
+  ArgbColor m_gdiColor;
+  BOOL m_bCurveShown = FALSE;
+  CChangeFlag m_NoiseGateChanged;
+  CChangeFlag m_LimiterChanged;
+  CAtomicValue<BOOL> m_bAllFlat{FALSE};
+};
