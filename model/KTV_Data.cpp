@@ -1,0 +1,485 @@
+#include "model/KTV_Data.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "model/Filter.h"
+#include "model/KTV_OutData.h"
+#include "model/MIC_InData.h"
+#include "model/Music_InData.h"
+#include "model/RecordBytes.h"
+#include "model/ValueText.h"
+#include "platform/core/CCriticalSection.h"
+#include "platform/core/CMemFile.h"
+
+namespace {
+constexpr int kEffectBands = 5;
+constexpr int kEffectCrossoverSlot = 8;
+constexpr int kGraphLeft = 35;
+constexpr int kGraphTop = 10;
+// The row the effect's one-band curve puts 0 dB on, fixed for the graph control's height.
+constexpr int kEffectBandZeroRow = 108;
+constexpr BYTE kLastPolarity = 1;
+constexpr BYTE kLastEchoMode = 1;
+constexpr int kDefaultBandSlots = 8;   // effect-record slots 0..7 start with the default record
+constexpr int kImageMicBandSlots = 9;
+constexpr int kImageOutputBandSlots = 9;
+constexpr int kImageMusicBandSlots = 6;
+constexpr int kMusicBandsOffset = 32;
+constexpr BYTE kDefaultBandRecord[CKTV_Data::RECORD_SIZE] = {0xE8, 0x03, 0x58, 0x02, 0, 0, 0, 0};
+constexpr BYTE kInitialEffectFilter[CKTV_Data::RECORD_SIZE] = {0x14, 0x00, 0x00, 0x00, 0x20, 0x4E, 0x00, 0x00};
+constexpr char kEffectName[] = "Effect";
+constexpr int kNameWidth = 8;
+
+// Reverb-record bytes.
+constexpr int kReverbTime = 0;
+constexpr int kReverbLevel = 1;
+constexpr int kReverbDamp = 2;
+constexpr int kEffectLevel = 3;
+constexpr int kStereoEcho = 4;
+constexpr int kPolarityBits = 5;
+constexpr int kReverbPreDelay = 7;
+// The image bytes of record 0 a received effect record refreshes: the echo record, the reverb
+// time and the reverb level.
+constexpr int kMirroredFirst = CKTV_Data::ECHO_OFFSET;
+constexpr int kMirroredCount = 10;
+constexpr int kLiveAndStoredGroups = 11;
+
+void FillBandSlots(BYTE* at, int slots) {
+  for (int i = 0; i < slots; ++i) std::memcpy(at + CKTV_Data::RECORD_SIZE * i, kDefaultBandRecord, CKTV_Data::RECORD_SIZE);
+}
+
+CString Formatted(const char* format, int value) {
+  CString text;
+  text.Format(format, value);
+  return text;
+}
+
+CString Hundredths(BYTE value) {
+  CString text;
+  text.Format("%0.2f", value * 0.01);
+  return text;
+}
+}  // namespace
+
+CKTV_Data::CKTV_Data() {
+  InitDeviceImage();
+  FillBandSlots(m_byEffectRecord, kDefaultBandSlots);
+  m_EffectEQ.BuildBands(TRUE, kEffectBands, kEffectCrossoverSlot, 0);
+  m_crColor = RGB(2, 123, 192);
+  m_gdiColor = ArgbColor(255, 0, 123, 192);
+}
+
+CKTV_Data::~CKTV_Data() = default;
+
+void CKTV_Data::InitDeviceImage() {
+  for (int i = 0; i < CKTV_InRoute::MIC_COUNT; ++i) FillBandSlots(m_byImage + DeviceImage::MicBlock(i), kImageMicBandSlots);
+  for (int k = 0; k < CKTV_OutRoute::OUTPUTS; ++k)
+    FillBandSlots(m_byImage + DeviceImage::OutputBlock(k), kImageOutputBandSlots);
+  for (int i = 0; i < CKTV_InRoute::MUSIC_COUNT; ++i)
+    FillBandSlots(m_byImage + DeviceImage::MusicBlock(i) + kMusicBandsOffset, kImageMusicBandSlots);
+  std::memcpy(m_byImage + DeviceImage::EffectRecord(0) + EFFECT_FILTER_OFFSET, kInitialEffectFilter, RECORD_SIZE);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Effect setters: store the value, mirror it into live effect record 0 of the image, raise the
+// flag last.
+
+void CKTV_Data::SetImageByte(int recordByte, BYTE value) {
+  CSingleLock lock(&g_csLink);
+  m_byImage[DeviceImage::EffectRecord(0) + recordByte] = value;
+}
+
+void CKTV_Data::SetEchoByte(int which, BYTE value) {
+  m_byEcho[which] = value;
+  SetImageByte(ECHO_OFFSET + which, value);
+  m_EchoChanged[0].Raise();
+}
+
+void CKTV_Data::SetLeftEchoDelay(BYTE value) { SetEchoByte(LEFT_DELAY, value); }
+void CKTV_Data::SetRightEchoDelay(BYTE value) { SetEchoByte(RIGHT_DELAY, value); }
+void CKTV_Data::SetLeftEchoRepeat(BYTE value) { SetEchoByte(LEFT_REPEAT, value); }
+void CKTV_Data::SetRightEchoRepeat(BYTE value) { SetEchoByte(RIGHT_REPEAT, value); }
+void CKTV_Data::SetLeftEchoPreDelay(BYTE value) { SetEchoByte(LEFT_PRE, value); }
+void CKTV_Data::SetRightEchoPreDelay(BYTE value) { SetEchoByte(RIGHT_PRE, value); }
+void CKTV_Data::SetLeftEchoDamp(BYTE value) { SetEchoByte(LEFT_DAMP, value); }
+void CKTV_Data::SetRightEchoDamp(BYTE value) { SetEchoByte(RIGHT_DAMP, value); }
+
+void CKTV_Data::SetReverbByte(CAtomicValue<BYTE>& field, int recordByte, BYTE value) {
+  field = value;
+  SetImageByte(REVERB_OFFSET + recordByte, value);
+  m_ReverbChanged[0].Raise();
+}
+
+void CKTV_Data::SetReverbTime(BYTE value) { SetReverbByte(m_byReverbTime, kReverbTime, value); }
+void CKTV_Data::SetReverbLevel(BYTE value) { SetReverbByte(m_byReverbLevel, kReverbLevel, value); }
+void CKTV_Data::SetReverbDamp(BYTE value) { SetReverbByte(m_byReverbDamp, kReverbDamp, value); }
+void CKTV_Data::SetReverbPreDelay(BYTE value) { SetReverbByte(m_byReverbPreDelay, kReverbPreDelay, value); }
+void CKTV_Data::SetStereoEcho(BYTE value) { SetReverbByte(m_byStereoEcho, kStereoEcho, value); }
+
+BYTE CKTV_Data::PolarityBits() const {
+  return static_cast<BYTE>(PolarityBit(m_byReverbPolarity, 0) | PolarityBit(m_byLeftEchoPolarity, 1) |
+                           PolarityBit(m_byRightEchoPolarity, 2));
+}
+
+void CKTV_Data::SetPolarity(CAtomicValue<BYTE>& field, BYTE value) {
+  field = value;
+  SetImageByte(REVERB_OFFSET + kPolarityBits, PolarityBits());
+  m_ReverbChanged[0].Raise();
+}
+
+void CKTV_Data::SetLeftEchoPolarity(BYTE value) { SetPolarity(m_byLeftEchoPolarity, value); }
+void CKTV_Data::SetRightEchoPolarity(BYTE value) { SetPolarity(m_byRightEchoPolarity, value); }
+void CKTV_Data::SetReverbPolarity(BYTE value) { SetPolarity(m_byReverbPolarity, value); }
+
+void CKTV_Data::SetEffectLevel(BYTE value) {
+  m_bEffectMute = value == 0 ? TRUE : FALSE;
+  SetReverbByte(m_byEffectLevel, kEffectLevel, value);
+}
+
+void CKTV_Data::SetEffectMute(BOOL mute) {
+  m_bEffectMute = mute;
+  m_ReverbChanged[0].Raise();
+}
+
+void CKTV_Data::SetSecondEcho(int i, BYTE value) {
+  if (i < 0 || i >= SECOND_ECHO_BYTES) return;
+  m_bySecondEcho[i] = value;
+  m_EchoChanged[0].Raise();
+}
+
+BYTE CKTV_Data::GetSecondEcho(int i) const {
+  return (i >= 0 && i < SECOND_ECHO_BYTES) ? m_bySecondEcho[i].Get() : 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Effect groups
+
+void CKTV_Data::SetNameChanged(int i, BOOL b) {
+  if (IsGroup(i)) m_NameChanged[i].Set(b);
+}
+BOOL CKTV_Data::IsNameChanged(int i) const { return IsGroup(i) ? m_NameChanged[i].IsSet() : FALSE; }
+void CKTV_Data::SetEffectBlockChanged(int i, BOOL b) {
+  if (IsGroup(i)) m_EffectBlockChanged[i].Set(b);
+}
+BOOL CKTV_Data::IsEffectBlockChanged(int i) const { return IsGroup(i) ? m_EffectBlockChanged[i].IsSet() : FALSE; }
+void CKTV_Data::SetEchoChanged(int i, BOOL b) {
+  if (IsGroup(i)) m_EchoChanged[i].Set(b);
+}
+BOOL CKTV_Data::IsEchoChanged(int i) const { return IsGroup(i) ? m_EchoChanged[i].IsSet() : FALSE; }
+void CKTV_Data::SetReverbChanged(int i, BOOL b) {
+  if (IsGroup(i)) m_ReverbChanged[i].Set(b);
+}
+BOOL CKTV_Data::IsReverbChanged(int i) const { return IsGroup(i) ? m_ReverbChanged[i].IsSet() : FALSE; }
+
+void CKTV_Data::SetPendingGroupName(const CString& name) {
+  CSingleLock lock(&g_csLink);
+  m_strPendingGroupName = name;
+}
+
+CString CKTV_Data::GetPendingGroupName() const {
+  CSingleLock lock(&g_csLink);
+  return m_strPendingGroupName;
+}
+
+void CKTV_Data::SetEffectGroupName(int i, const CString& name) {
+  if (!IsGroup(i)) return;
+  CSingleLock lock(&g_csLink);
+  m_strGroupNames[i] = name;
+}
+
+CString CKTV_Data::GetEffectGroupName(int i) const {
+  if (!IsGroup(i)) return CString();
+  CSingleLock lock(&g_csLink);
+  return m_strGroupNames[i];
+}
+
+// ---------------------------------------------------------------------------------------------
+// Effect records
+
+void CKTV_Data::PackEchoRecord(BYTE* record) const {
+  for (int i = 0; i < ECHO_BYTES; ++i) record[i] = m_byEcho[i];
+}
+
+void CKTV_Data::PackReverbRecord(BYTE* record) const {
+  record[kReverbTime] = m_byReverbTime;
+  record[kReverbLevel] = m_byReverbLevel;
+  record[kReverbDamp] = m_byReverbDamp;
+  record[kEffectLevel] = m_bEffectMute ? 0 : m_byEffectLevel.Get();
+  record[kStereoEcho] = m_byStereoEcho;
+  record[kPolarityBits] = PolarityBits();
+  record[6] = 0;
+  record[kReverbPreDelay] = m_byReverbPreDelay;
+}
+
+void CKTV_Data::PackEffectFilterRecord(BYTE* record) const { m_EffectEQ.PackCrossoverRecord(record); }
+
+const BYTE* CKTV_Data::BuildEchoRecord() {
+  PackEchoRecord(m_byEchoRecord);
+  return m_byEchoRecord;
+}
+
+const BYTE* CKTV_Data::BuildReverbRecord() {
+  PackReverbRecord(m_byReverbRecord);
+  return m_byReverbRecord;
+}
+
+const BYTE* CKTV_Data::BuildEffectFilterRecord() {
+  PackEffectFilterRecord(m_byFilterRecord);
+  return m_byFilterRecord;
+}
+
+const BYTE* CKTV_Data::BuildEffectRecord() {
+  PackEchoRecord(m_byEffectRecord + ECHO_OFFSET);
+  // Byte 86 is not part of what the record carries: keep it as it stands.
+  BYTE reverb[RECORD_SIZE];
+  PackReverbRecord(reverb);
+  for (int i = 0; i < RECORD_SIZE; ++i)
+    if (i != 6) m_byEffectRecord[REVERB_OFFSET + i] = reverb[i];
+  for (int i = 0; i < kEffectBands; ++i) m_EffectEQ.PackBandRecord(i, m_byEffectRecord + RECORD_SIZE * i);
+  PackEffectFilterRecord(m_byEffectRecord + EFFECT_FILTER_OFFSET);
+  StringToCharBuf(reinterpret_cast<char*>(m_byEffectRecord + EFFECT_NAME_OFFSET), kNameWidth, kEffectName);
+  return m_byEffectRecord;
+}
+
+void CKTV_Data::SetEffectRecord(const BYTE* rec) {
+  if (!rec) return;
+  for (int i = 0; i < kEffectBands; ++i) m_EffectEQ.SetBandRecord(rec + RECORD_SIZE * i, i);
+  m_EffectEQ.SetCrossoverRecord(rec + EFFECT_FILTER_OFFSET);
+  for (int i = 0; i < ECHO_BYTES; ++i) m_byEcho[i] = rec[ECHO_OFFSET + i];
+  const BYTE* reverb = rec + REVERB_OFFSET;
+  m_byReverbTime = reverb[kReverbTime];
+  m_byReverbLevel = reverb[kReverbLevel];
+  m_byReverbDamp = reverb[kReverbDamp];
+  m_byReverbPreDelay = reverb[kReverbPreDelay];
+  m_byStereoEcho = reverb[kStereoEcho];
+  m_byEffectLevel = reverb[kEffectLevel];
+  m_bEffectMute = reverb[kEffectLevel] == 0 ? TRUE : FALSE;
+  m_byReverbPolarity = static_cast<BYTE>(reverb[kPolarityBits] & 1);
+  m_byLeftEchoPolarity = static_cast<BYTE>((reverb[kPolarityBits] >> 1) & 1);
+  m_byRightEchoPolarity = static_cast<BYTE>((reverb[kPolarityBits] >> 2) & 1);
+  WriteDeviceImage(DeviceImage::EffectRecord(0) + kMirroredFirst, rec + kMirroredFirst, kMirroredCount);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Effect band set and curve
+
+BOOL CKTV_Data::IsEffectEQFlat() {
+  BOOL flat = TRUE;
+  for (int i = 0; i < GetEffectBandCount(); ++i)
+    if (!m_EffectEQ.GetAt(i)->IsFlat()) flat = FALSE;
+  m_bEffectBandsFlat = flat;
+  return flat;
+}
+
+void CKTV_Data::SetEffectEQBypass(BOOL bypass) {
+  for (int i = 0; i < GetEffectBandCount(); ++i) m_EffectEQ.GetAt(i)->SetBypass(bypass);
+}
+
+void CKTV_Data::SetGraphRect(CRect rect) {
+  for (int i = 0; i < m_InRoute.GetMicCount(); ++i) m_InRoute.GetMic(i)->SetGraphRect(rect);
+  for (int k = 0; k < m_OutRoute.GetCount(); ++k) m_OutRoute.GetOutput(k)->SetGraphRect(rect);
+  m_nGraphHeight = rect.Height();
+  m_nGraphWidth = rect.Width();
+  for (int i = 0; i < FREQ_POINTS; ++i) {
+    m_ptCurve[i].x = FreqToAxisPos(g_dFreqTable[i], m_nGraphWidth) + kGraphLeft;
+    m_ptCurve[i].y = m_nGraphHeight / 2;
+    m_ptCurveF[i].X = static_cast<float>(FreqToAxisPosF(g_dFreqTable[i], m_nGraphWidth) + kGraphLeft);
+  }
+  m_EffectEQ.CalcResponse(rect);
+  UpdateCurve();
+}
+
+void CKTV_Data::UpdateCurve() {
+  m_EffectEQ.CalcEffectCurve();
+  const CPoint* points = m_EffectEQ.GetCurve();
+  const PointF* pointsF = m_EffectEQ.GetCurveF();
+  for (int i = 0; i < FREQ_POINTS; ++i) {
+    m_ptCurve[i].y = points[i].y;
+    m_ptCurveF[i].Y = pointsF[i].Y;
+  }
+}
+
+void CKTV_Data::UpdateBandCurve(int band) {
+  m_EffectEQ.CalcEffectBandCurve(band);
+  const int zeroRow = DbToAxisPos(0, m_nGraphHeight) + kGraphTop;
+  const CPoint* points = m_EffectEQ.GetCurve();
+  for (int i = 0; i < FREQ_POINTS; ++i) m_ptCurve[i].y = points[i].y + kEffectBandZeroRow - zeroRow;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Program
+
+void CKTV_Data::SetAllChanged(BOOL b) {
+  SetEffectBlockChanged(m_nCurrentGroup, FALSE);
+  for (int i = 0; i < m_EffectEQ.GetSize(); ++i) m_EffectEQ.GetAt(i)->StepSentFreq(b);
+  m_InRoute.SetAllChanged(b);
+  m_OutRoute.SetAllChanged(b);
+}
+
+void CKTV_Data::UpdateOutputLinkTable() {
+  for (int i = 0; i < OUTPUT_COUNT; ++i) {
+    CKTV_OutData* output = m_OutRoute.GetOutput(i);
+    g_nOutLinkGroup[i] = output->GetLinkGroup();
+    g_pOutData[i] = output;
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Device program image
+
+void CKTV_Data::ReadDeviceImage(int offset, BYTE* out, int count) const {
+  if (!out || offset < 0 || count < 0 || offset + count > DeviceImage::SIZE) return;
+  CSingleLock lock(&g_csLink);
+  std::memcpy(out, m_byImage + offset, static_cast<size_t>(count));
+}
+
+void CKTV_Data::WriteDeviceImage(int offset, const BYTE* bytes, int count) {
+  if (!bytes || offset < 0 || count < 0 || offset + count > DeviceImage::SIZE) return;
+  CSingleLock lock(&g_csLink);
+  std::memcpy(m_byImage + offset, bytes, static_cast<size_t>(count));
+}
+
+void CKTV_Data::UnpackDeviceImage(const BYTE* image) {
+  if (!image) return;
+  for (int i = 0; i < m_InRoute.GetMicCount(); ++i) m_InRoute.SetMicRecord(image + DeviceImage::MicBlock(i), i);
+  for (int i = 0; i < m_InRoute.GetMusicCount(); ++i)
+    m_InRoute.SetMusicRecord(image + DeviceImage::MusicBlock(i), i);
+  m_InRoute.SetRouteRecord(image + DeviceImage::ROUTE_BLOCK);
+  for (int k = 0; k < m_OutRoute.GetCount(); ++k) m_OutRoute.SetOutputRecord(image + DeviceImage::OutputBlock(k), k);
+}
+
+BOOL CKTV_Data::UnpackDeviceImage(const BYTE* image, size_t length) {
+  if (!image || length < static_cast<size_t>(DeviceImage::SIZE)) return FALSE;
+  UnpackDeviceImage(image);
+  return TRUE;
+}
+
+void CKTV_Data::CopyEffectBytesFromImage(const BYTE* image) {
+  if (!image) return;
+  CSingleLock lock(&g_csLink);
+  for (int n = 0; n < kLiveAndStoredGroups; ++n) {
+    const int at = DeviceImage::EffectRecord(n) + kMirroredFirst;
+    std::memcpy(m_byImage + at, image + at, kMirroredCount);
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Archives
+
+void CKTV_Data::SerializeEffectPart(CArchive& ar) {
+  CAtomicValue<BYTE>* bytes[] = {
+      &m_bySecondEcho[0], &m_bySecondEcho[1],     &m_bySecondEcho[2],      &m_bySecondEcho[3],
+      &m_byReverbLevel,   &m_byReverbTime,        &m_byReverbDamp,         &m_byReverbPreDelay,
+      &m_byEcho[LEFT_DELAY], &m_byEcho[RIGHT_DELAY], &m_byEcho[LEFT_REPEAT], &m_byEcho[RIGHT_REPEAT],
+      &m_byEcho[LEFT_PRE], &m_byEcho[RIGHT_PRE],   &m_byEcho[LEFT_DAMP],    &m_byEcho[RIGHT_DAMP],
+      &m_byLeftEchoPolarity, &m_byRightEchoPolarity, &m_byReverbPolarity,   &m_byStereoEcho,
+      &m_byEffectLevel,   &m_bySecondEcho[5],
+  };
+  if (ar.IsStoring()) {
+    for (CAtomicValue<BYTE>* field : bytes) ar << field->Get();
+    ar << static_cast<int>(m_bEffectMute.Get());
+  } else {
+    for (CAtomicValue<BYTE>* field : bytes) {
+      BYTE value = 0;
+      ar >> value;
+      *field = value;
+    }
+    int mute = 0;
+    ar >> mute;
+    m_bEffectMute = mute;
+    // Enumerations: polarity bits and the echo mode.
+    if (m_byLeftEchoPolarity > kLastPolarity || m_byRightEchoPolarity > kLastPolarity ||
+        m_byReverbPolarity > kLastPolarity || m_byStereoEcho > kLastEchoMode)
+      ar.SetFailed();
+  }
+  m_EffectEQ.Serialize(ar);
+}
+
+void CKTV_Data::Serialize(CArchive& ar) {
+  if (ar.IsStoring())
+    ar << m_strName;
+  else
+    ar >> m_strName;
+  SerializeEffectPart(ar);
+  m_InRoute.Serialize(ar);
+  m_OutRoute.Serialize(ar);
+}
+
+void CKTV_Data::SerializeEffect(CArchive& ar) { SerializeEffectPart(ar); }
+
+BOOL CKTV_Data::LoadIfValid(CArchive& ar) {
+  if (!ar.IsLoading() || ar.Failed()) return FALSE;
+  auto scratch = std::make_unique<CKTV_Data>();
+  scratch->Serialize(ar);
+  if (ar.Failed()) return FALSE;
+  CommitLoaded(*scratch);
+  return TRUE;
+}
+
+BOOL CKTV_Data::LoadEffectIfValid(CArchive& ar) {
+  if (!ar.IsLoading() || ar.Failed()) return FALSE;
+  auto scratch = std::make_unique<CKTV_Data>();
+  scratch->SerializeEffect(ar);
+  if (ar.Failed()) return FALSE;
+  CommitLoadedEffect(*scratch);
+  return TRUE;
+}
+
+// The loaded object is replayed through its own archive form, so this object takes exactly what
+// a direct load would have given it (fields outside the archive keep their values) and a loaded
+// object, already checked, cannot fail half way.
+void CKTV_Data::CommitLoaded(CKTV_Data& loaded) {
+  CMemFile file;
+  CArchive store(&file, CArchive::store);
+  loaded.Serialize(store);
+  file.SeekToBegin();
+  CArchive load(&file, CArchive::load);
+  Serialize(load);
+}
+
+void CKTV_Data::CommitLoadedEffect(CKTV_Data& loaded) {
+  CMemFile file;
+  CArchive store(&file, CArchive::store);
+  loaded.SerializeEffect(store);
+  file.SeekToBegin();
+  CArchive load(&file, CArchive::load);
+  SerializeEffect(load);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Data-view texts
+
+CString CKTV_Data::FormatLeftEchoDelay() const { return Formatted("%dmS", 2 * m_byEcho[LEFT_DELAY]); }
+CString CKTV_Data::FormatRightEchoDelay() const { return Formatted("%dmS", 2 * m_byEcho[RIGHT_DELAY]); }
+CString CKTV_Data::FormatLeftEchoPreDelay() const { return Formatted("%dmS", m_byEcho[LEFT_PRE]); }
+CString CKTV_Data::FormatRightEchoPreDelay() const { return Formatted("%dmS", m_byEcho[RIGHT_PRE]); }
+CString CKTV_Data::FormatLeftEchoRepeat() const { return PercentText(m_byEcho[LEFT_REPEAT]); }
+CString CKTV_Data::FormatRightEchoRepeat() const { return PercentText(m_byEcho[RIGHT_REPEAT]); }
+CString CKTV_Data::FormatLeftEchoDamp() const { return Hundredths(m_byEcho[LEFT_DAMP]); }
+CString CKTV_Data::FormatRightEchoDamp() const { return Hundredths(m_byEcho[RIGHT_DAMP]); }
+CString CKTV_Data::FormatLeftEchoPolarity() const { return PolarityText(m_byLeftEchoPolarity); }
+CString CKTV_Data::FormatRightEchoPolarity() const { return PolarityText(m_byRightEchoPolarity); }
+CString CKTV_Data::FormatReverbPolarity() const { return PolarityText(m_byReverbPolarity); }
+
+CString CKTV_Data::FormatReverbTime() const {
+  CString text;
+  text.Format("%0.1fS", m_byReverbTime * 0.1);
+  return text;
+}
+
+CString CKTV_Data::FormatReverbLevel() const { return PercentText(m_byReverbLevel); }
+CString CKTV_Data::FormatReverbDamp() const { return Hundredths(m_byReverbDamp); }
+CString CKTV_Data::FormatReverbPreDelay() const { return Formatted("%dmS", m_byReverbPreDelay); }
+CString CKTV_Data::FormatEffectMute() const { return MuteText(m_bEffectMute); }
+CString CKTV_Data::FormatEffectLevel() const { return PercentText(m_bEffectMute ? 0 : m_byEffectLevel.Get()); }
+
+CString CKTV_Data::FormatEchoMode() const {
+  if (g_bChinese) return m_byStereoEcho ? "立体声回声" : "单声道回声";
+  return m_byStereoEcho ? "Stereo Echo" : "Mono Echo";
+}
+
+CString CKTV_Data::FormatSecondEcho0() const { return Formatted("%dS", m_bySecondEcho[0]); }
+CString CKTV_Data::FormatSecondEcho1() const { return Formatted("%d", 2 * m_bySecondEcho[1]); }
+CString CKTV_Data::FormatSecondEcho3() const { return PercentText(m_bySecondEcho[3]); }
+CString CKTV_Data::FormatSecondEcho5() const { return Hundredths(m_bySecondEcho[5]); }

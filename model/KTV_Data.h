@@ -1,0 +1,258 @@
+#pragma once
+// The program root: the effect channel (echo, reverb, level and mute, its band set), the program
+// name, the effect-group names and flags, the input and output routes, the device program image
+// in wire layout, the packed effect records and the effect curve.
+//
+// Threads: the user-interface thread calls the setters, unpacks and loads; the change scanner and
+// the frame builders run on a link worker under g_csLink, clear a flag and then pack. Values are
+// atomics and flags CChangeFlag; the device image, the pending group name and the effect-group
+// names are shared through g_csLink, which the setters that touch them take themselves.
+#include <memory>
+
+#include "model/AtomicValue.h"
+#include "model/ChangeFlag.h"
+#include "model/DataDefine.h"
+#include "model/DeviceImage.h"
+#include "model/KTVEQ.h"
+#include "model/KTV_InRoute.h"
+#include "model/KTV_OutRoute.h"
+#include "platform/core/CArchive.h"
+#include "platform/core/CPoint.h"
+#include "platform/core/CRect.h"
+#include "platform/core/CString.h"
+#include "platform/core/Colour.h"
+#include "platform/core/Types.h"
+
+class CFilter;
+
+class CKTV_Data {
+public:
+  static constexpr int GROUPS = 11;        // effect group 0 (the live effect) and groups 1..10
+  static constexpr int ECHO_BYTES = 8;
+  static constexpr int SECOND_ECHO_BYTES = 6;
+  static constexpr int RECORD_SIZE = 8;
+  static constexpr int EFFECT_RECORD_SIZE = DeviceImage::EFFECT_RECORD_SIZE;
+  // Offsets inside an effect record.
+  static constexpr int EFFECT_FILTER_OFFSET = 64;
+  static constexpr int ECHO_OFFSET = 72;
+  static constexpr int REVERB_OFFSET = 80;
+  static constexpr int EFFECT_NAME_OFFSET = 88;
+
+  CKTV_Data();
+  virtual ~CKTV_Data();
+  CKTV_Data(const CKTV_Data&) = delete;
+  CKTV_Data& operator=(const CKTV_Data&) = delete;
+
+  // Echo (each raises echo-record flag 0 and mirrors its byte into image record 0).
+  void SetLeftEchoDelay(BYTE value);
+  void SetRightEchoDelay(BYTE value);
+  void SetLeftEchoRepeat(BYTE value);
+  void SetRightEchoRepeat(BYTE value);
+  void SetLeftEchoPreDelay(BYTE value);
+  void SetRightEchoPreDelay(BYTE value);
+  void SetLeftEchoDamp(BYTE value);
+  void SetRightEchoDamp(BYTE value);
+  BYTE GetLeftEchoDelay() const { return m_byEcho[0]; }
+  BYTE GetRightEchoDelay() const { return m_byEcho[1]; }
+  BYTE GetLeftEchoRepeat() const { return m_byEcho[2]; }
+  BYTE GetRightEchoRepeat() const { return m_byEcho[3]; }
+  BYTE GetLeftEchoPreDelay() const { return m_byEcho[4]; }
+  BYTE GetRightEchoPreDelay() const { return m_byEcho[5]; }
+  BYTE GetLeftEchoDamp() const { return m_byEcho[6]; }
+  BYTE GetRightEchoDamp() const { return m_byEcho[7]; }
+
+  // Reverb, polarities, effect level and mute, echo mode (each raises reverb-record flag 0).
+  void SetReverbTime(BYTE value);
+  void SetReverbLevel(BYTE value);
+  void SetReverbDamp(BYTE value);
+  void SetReverbPreDelay(BYTE value);
+  void SetLeftEchoPolarity(BYTE value);
+  void SetRightEchoPolarity(BYTE value);
+  void SetReverbPolarity(BYTE value);
+  void SetEffectLevel(BYTE value);   // 0 also mutes, any other level unmutes
+  void SetEffectMute(BOOL mute);     // the level stays
+  void SetStereoEcho(BYTE value);
+  BYTE GetReverbTime() const { return m_byReverbTime; }
+  BYTE GetReverbLevel() const { return m_byReverbLevel; }
+  BYTE GetReverbDamp() const { return m_byReverbDamp; }
+  BYTE GetReverbPreDelay() const { return m_byReverbPreDelay; }
+  BYTE GetLeftEchoPolarity() const { return m_byLeftEchoPolarity; }
+  BYTE GetRightEchoPolarity() const { return m_byRightEchoPolarity; }
+  BYTE GetReverbPolarity() const { return m_byReverbPolarity; }
+  BYTE GetEffectLevel() const { return m_byEffectLevel; }
+  BOOL IsEffectMuted() const { return m_bEffectMute; }
+  BYTE GetStereoEcho() const { return m_byStereoEcho; }
+
+  // The second echo set, carried only in program and effect files (raises echo-record flag 0).
+  void SetSecondEcho(int i, BYTE value);
+  BYTE GetSecondEcho(int i) const;
+
+  // Effect groups and their flags (group 0..10; other indices are ignored).
+  void SetNameChanged(int i, BOOL b);
+  BOOL IsNameChanged(int i) const;
+  void SetEffectBlockChanged(int i, BOOL b);
+  BOOL IsEffectBlockChanged(int i) const;
+  BOOL IsEffectBlockChanged() const { return IsEffectBlockChanged(m_nCurrentGroup); }
+  void SetEchoChanged(int i, BOOL b);
+  BOOL IsEchoChanged(int i) const;
+  void SetReverbChanged(int i, BOOL b);
+  BOOL IsReverbChanged(int i) const;
+  void SetCurrentGroup(int group) { m_nCurrentGroup = group; }
+  int GetCurrentGroup() const { return m_nCurrentGroup; }
+  // The name the next user group-name frame sends; kept by value.
+  void SetPendingGroupName(const CString& name);
+  CString GetPendingGroupName() const;
+  void SetEffectGroupName(int i, const CString& name);
+  CString GetEffectGroupName(int i) const;
+
+  // Effect records: pack into the member and return it (callers hold g_csLink), or unpack a
+  // record from the processor into the live effect without raising a flag.
+  const BYTE* BuildEffectRecord();
+  const BYTE* BuildEchoRecord();
+  const BYTE* BuildReverbRecord();
+  const BYTE* BuildEffectFilterRecord();
+  void PackEchoRecord(BYTE* record) const;
+  void PackReverbRecord(BYTE* record) const;
+  void PackEffectFilterRecord(BYTE* record) const;
+  void SetEffectRecord(const BYTE* rec);
+
+  // Effect band set: five parametric bands (slots 0..4), high-pass and low-pass (slot 8).
+  CKTVEQ& GetEffectEQ() { return m_EffectEQ; }
+  const CKTVEQ& GetEffectEQ() const { return m_EffectEQ; }
+  int GetEffectBandCount() const { return m_EffectEQ.GetSize() - 2; }
+  CFilter* GetEffectBand(int i) const { return m_EffectEQ.GetAt(i); }
+  int GetEffectHPFIndex() const { return m_EffectEQ.GetSize() - 2; }
+  int GetEffectLPFIndex() const { return m_EffectEQ.GetSize() - 1; }
+  CFilter* GetEffectHPF() const { return m_EffectEQ.GetHPF(); }
+  CFilter* GetEffectLPF() const { return m_EffectEQ.GetLPF(); }
+  BYTE GetEffectCrossoverItem() const { return m_EffectEQ.GetBandSlot(GetEffectHPFIndex()); }
+  // TRUE when the five parametric bands are flat; the answer is kept.
+  BOOL IsEffectEQFlat();
+  void SetEffectEQBypass(BOOL bypass);
+
+  // Response graph (user-interface thread).
+  void SetGraphRect(CRect rect);
+  void UpdateCurve();
+  void UpdateBandCurve(int band);
+  const CPoint* GetCurve() const { return m_ptCurve; }
+  const PointF* GetCurveF() const { return m_ptCurveF; }
+  void SetColor(COLORREF color) { m_crColor = color; }
+  COLORREF GetColor() const { return m_crColor; }
+  void SetGdiColor(ArgbColor color) { m_gdiColor = color; }
+  ArgbColor GetGdiColor() const { return m_gdiColor; }
+  void SetCurveShown(BOOL shown) { m_bCurveShown = shown; }
+  BOOL IsCurveShown() const { return m_bCurveShown; }
+
+  // Program.
+  void SetName(const CString& name) { m_strName = name; }
+  CString GetName() const { return m_strName; }
+  void SetDeviceID(UINT id) { m_nDeviceID = static_cast<int>(id); }
+  UINT GetDeviceID() const { return static_cast<UINT>(m_nDeviceID.Get()); }
+  CKTV_InRoute& GetInRoute() { return m_InRoute; }
+  const CKTV_InRoute& GetInRoute() const { return m_InRoute; }
+  CKTV_OutRoute& GetOutRoute() { return m_OutRoute; }
+  const CKTV_OutRoute& GetOutRoute() const { return m_OutRoute; }
+  // Clears the current group's effect-block flag and passes b to every filter and channel; the
+  // echo, reverb and group-name flags are left as they are.
+  void SetAllChanged(BOOL b);
+  void UpdateOutputLinkTable();
+
+  // Device program image. The pointer forms are for callers that hold g_csLink (the frame
+  // builders); the copying forms take it themselves.
+  BYTE* GetDeviceImage() { return m_byImage; }
+  const BYTE* GetDeviceImage() const { return m_byImage; }
+  void ReadDeviceImage(int offset, BYTE* out, int count) const;
+  void WriteDeviceImage(int offset, const BYTE* bytes, int count);
+  // Spreads a whole image (inputs, route block, outputs; not the effect) into the model.
+  void UnpackDeviceImage(const BYTE* image);
+  BOOL UnpackDeviceImage(const BYTE* image, size_t length);
+  // Bytes 72..81 of effect records 0..10 from another image into this one's.
+  void CopyEffectBytesFromImage(const BYTE* image);
+
+  // Archives: the program body of a one-program file and the body of an effect file. Loading
+  // straight into an object overwrites field by field; use the entries below for the live model.
+  virtual void Serialize(CArchive& ar);
+  virtual void SerializeEffect(CArchive& ar);
+  // Reads a program (or an effect set) into a scratch object and takes it over only when the
+  // whole read succeeded and every value is valid; otherwise this object is left untouched and
+  // FALSE is returned (the archive is then Failed()).
+  BOOL LoadIfValid(CArchive& ar);
+  BOOL LoadEffectIfValid(CArchive& ar);
+  // Takes over what Serialize (SerializeEffect) loaded into another object, as if this object
+  // had loaded the same archive; for callers that check a whole file before committing.
+  void CommitLoaded(CKTV_Data& loaded);
+  void CommitLoadedEffect(CKTV_Data& loaded);
+
+  // Data-view texts of the effect channel.
+  CString FormatLeftEchoDelay() const;
+  CString FormatRightEchoDelay() const;
+  CString FormatLeftEchoPreDelay() const;
+  CString FormatRightEchoPreDelay() const;
+  CString FormatLeftEchoRepeat() const;
+  CString FormatRightEchoRepeat() const;
+  CString FormatLeftEchoDamp() const;
+  CString FormatRightEchoDamp() const;
+  CString FormatLeftEchoPolarity() const;
+  CString FormatRightEchoPolarity() const;
+  CString FormatReverbPolarity() const;
+  CString FormatReverbTime() const;
+  CString FormatReverbLevel() const;
+  CString FormatReverbDamp() const;
+  CString FormatReverbPreDelay() const;
+  CString FormatEffectMute() const;
+  CString FormatEffectLevel() const;
+  CString FormatEchoMode() const;
+  CString FormatSecondEcho0() const;
+  CString FormatSecondEcho1() const;
+  CString FormatSecondEcho3() const;
+  CString FormatSecondEcho5() const;
+
+private:
+  enum EchoByte { LEFT_DELAY, RIGHT_DELAY, LEFT_REPEAT, RIGHT_REPEAT, LEFT_PRE, RIGHT_PRE, LEFT_DAMP, RIGHT_DAMP };
+  void InitDeviceImage();
+  void SetEchoByte(int which, BYTE value);
+  void SetReverbByte(CAtomicValue<BYTE>& field, int recordByte, BYTE value);
+  void SetImageByte(int recordByte, BYTE value);
+  BYTE PolarityBits() const;
+  void SetPolarity(CAtomicValue<BYTE>& field, BYTE value);
+  void SerializeEffectPart(CArchive& ar);
+  static bool IsGroup(int i) { return i >= 0 && i < GROUPS; }
+
+  BYTE m_byImage[DeviceImage::SIZE] = {};
+  CString m_strName = "NewProgram";
+  CString m_strPendingGroupName;
+  CString m_strGroupNames[GROUPS];
+  CAtomicValue<int> m_nDeviceID{1};
+  CAtomicValue<BYTE> m_byEcho[ECHO_BYTES] = {84, 84, 68, 68, 5, 5, 0, 0};
+  CAtomicValue<BYTE> m_byLeftEchoPolarity{0};
+  CAtomicValue<BYTE> m_byRightEchoPolarity{0};
+  CAtomicValue<BYTE> m_byReverbPolarity{0};
+  CAtomicValue<BYTE> m_bySecondEcho[SECOND_ECHO_BYTES] = {5, 84, 0, 68, 1, 0};
+  CAtomicValue<BYTE> m_byReverbTime{18};
+  CAtomicValue<BYTE> m_byReverbLevel{80};
+  CAtomicValue<BYTE> m_byReverbDamp{0};
+  CAtomicValue<BYTE> m_byReverbPreDelay{0};
+  CAtomicValue<BYTE> m_byEffectLevel{90};
+  CAtomicValue<BYTE> m_byStereoEcho{1};
+  CAtomicValue<BOOL> m_bEffectMute{FALSE};
+  CChangeFlag m_EffectBlockChanged[GROUPS];
+  CChangeFlag m_EchoChanged[GROUPS];
+  CChangeFlag m_ReverbChanged[GROUPS];
+  CChangeFlag m_NameChanged[GROUPS];
+  BYTE m_byEffectRecord[EFFECT_RECORD_SIZE] = {};
+  BYTE m_byEchoRecord[RECORD_SIZE] = {};
+  BYTE m_byReverbRecord[RECORD_SIZE] = {};
+  BYTE m_byFilterRecord[RECORD_SIZE] = {};
+  CAtomicValue<int> m_nCurrentGroup{0};
+  CPoint m_ptCurve[FREQ_POINTS];
+  PointF m_ptCurveF[FREQ_POINTS];
+  int m_nGraphHeight = 0;
+  int m_nGraphWidth = 0;
+  COLORREF m_crColor = 0;
+  ArgbColor m_gdiColor;
+  BOOL m_bCurveShown = FALSE;
+  CKTVEQ m_EffectEQ;
+  BOOL m_bEffectBandsFlat = FALSE;
+  CKTV_InRoute m_InRoute;
+  CKTV_OutRoute m_OutRoute;
+};
