@@ -1,0 +1,97 @@
+// The model shared between the user-interface thread, which edits, and a link worker, which
+// clears a change flag and then packs the record (under g_csLink). Run under ThreadSanitizer by
+// the extra tests: no race, and the last edit of every record always reaches a packed frame.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstring>
+#include <thread>
+
+#include "model/DataDefine.h"
+#include "model/Filter.h"
+#include "model/KTV_Data.h"
+#include "model/KTV_OutData.h"
+#include "model/MIC_InData.h"
+#include "platform/core/CCriticalSection.h"
+
+namespace {
+
+constexpr int kEdits = 20000;
+
+// What the worker last sent of each record.
+struct Sent {
+  BYTE micLevel[8] = {};
+  BYTE outputMix[8] = {};
+  BYTE reverb[8] = {};
+  BYTE band[8] = {};
+};
+
+// One pass of a worker: the first pending change of each kind, cleared before it is packed.
+bool SendPending(CKTV_Data& data, Sent& sent) {
+  CSingleLock lock(&g_csLink);
+  bool any = false;
+  CMIC_InData* mic = data.GetInRoute().GetMic(1);
+  if (mic->IsLevelChanged()) {
+    mic->SetLevelChanged(FALSE);
+    std::memcpy(sent.micLevel, mic->BuildLevelRecord(), 8);
+    any = true;
+  }
+  CKTV_OutData* out = data.GetOutRoute().GetOutput(3);
+  if (out->IsMixDirty()) {
+    out->SetMixDirty(FALSE);
+    std::memcpy(sent.outputMix, out->PackMixRecord(), 8);
+    any = true;
+  }
+  if (data.IsReverbChanged(0)) {
+    data.SetReverbChanged(0, FALSE);
+    data.WriteDeviceImage(DeviceImage::EffectRecord(0) + CKTV_Data::REVERB_OFFSET, data.BuildReverbRecord(), 8);
+    data.ReadDeviceImage(DeviceImage::EffectRecord(0) + CKTV_Data::REVERB_OFFSET, sent.reverb, 8);
+    any = true;
+  }
+  CFilter* band = data.GetEffectBand(2);
+  if (band->IsChanged()) {
+    band->StepSentFreq(FALSE);
+    std::memcpy(sent.band, data.GetEffectEQ().GetBandRecord(2), 8);
+    any = true;
+  }
+  data.GetPendingGroupName();
+  return any;
+}
+
+TEST(ModelHandOff, EditsWhileAWorkerSendsLoseNothing) {
+  CKTV_Data data;
+  data.SetAllChanged(FALSE);
+  Sent sent;
+  std::atomic<bool> editing{true};
+  std::thread worker([&] {
+    while (editing.load()) SendPending(data, sent);
+    while (SendPending(data, sent)) {
+    }
+  });
+
+  CMIC_InData* mic = data.GetInRoute().GetMic(1);
+  CKTV_OutData* out = data.GetOutRoute().GetOutput(3);
+  for (int i = 0; i < kEdits; ++i) {
+    mic->SetVolume(static_cast<BYTE>(i % 100 + 1));
+    mic->SetDelay(static_cast<WORD>(i % 300));
+    out->SetEffectLevel(static_cast<BYTE>(i % 90 + 1));
+    out->SetLinkGroup(static_cast<BYTE>(i % 8));
+    data.SetReverbTime(static_cast<BYTE>(i % 50));
+    data.SetEffectLevel(static_cast<BYTE>(i % 100 + 1));
+    data.GetEffectBand(2)->SetGainIndex(i % 451);
+    if (i % 1000 == 0) data.SetPendingGroupName(i % 2000 ? "Hall" : "Room");
+  }
+  editing = false;
+  worker.join();
+
+  BYTE expected[8];
+  mic->PackLevelRecord(expected);
+  EXPECT_EQ(std::memcmp(sent.micLevel, expected, 8), 0);
+  out->PackMixRecord(expected);
+  EXPECT_EQ(std::memcmp(sent.outputMix, expected, 8), 0);
+  data.PackReverbRecord(expected);
+  EXPECT_EQ(std::memcmp(sent.reverb, expected, 8), 0);
+  data.GetEffectEQ().PackBandRecord(2, expected);
+  EXPECT_EQ(std::memcmp(sent.band, expected, 8), 0);
+}
+}  // namespace
