@@ -22,6 +22,13 @@ public:
   virtual ~MessageSink() = default;
   // May be called from any thread; a sink that shows windows must hand the box to its own thread.
   virtual int ShowMessage(const CString& text, const CString& caption, UINT type) = 0;
+  // A file dialog: open (TRUE) or save; filter in the classic form "Presets (*.diazq)|*.diazq||";
+  // path holds the proposed name on entry. TRUE with the chosen path, FALSE when cancelled.
+  virtual BOOL ChooseFile(BOOL open, const CString& filter, const CString& defaultExt, CString& path) {
+    return FALSE;
+  }
+  // Opens a document with the desktop's default handler; FALSE when it could not be opened.
+  virtual BOOL OpenDocument(const CString& path) { return FALSE; }
 };
 
 // Installs a sink (nullptr restores the default, which writes to standard error and answers IDOK).

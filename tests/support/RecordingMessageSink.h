@@ -26,9 +26,44 @@ public:
   }
   void SetAnswer(int answer) { m_answer = answer; }
 
+  // File dialogs take the queued answers in order; an empty answer (or none left) cancels.
+  BOOL ChooseFile(BOOL open, const CString& filter, const CString& defaultExt, CString& path) override {
+    std::lock_guard lock(m_mutex);
+    m_fileRequests.push_back(filter);
+    if (m_fileAnswers.empty() || m_fileAnswers.front().IsEmpty()) {
+      if (!m_fileAnswers.empty()) m_fileAnswers.erase(m_fileAnswers.begin());
+      return FALSE;
+    }
+    path = m_fileAnswers.front();
+    m_fileAnswers.erase(m_fileAnswers.begin());
+    return TRUE;
+  }
+  BOOL OpenDocument(const CString& path) override {
+    std::lock_guard lock(m_mutex);
+    m_documents.push_back(path);
+    return m_documentAnswer;
+  }
+  void QueueFileAnswer(const CString& path) {
+    std::lock_guard lock(m_mutex);
+    m_fileAnswers.push_back(path);
+  }
+  std::vector<CString> FileRequests() const {
+    std::lock_guard lock(m_mutex);
+    return m_fileRequests;
+  }
+  std::vector<CString> Documents() const {
+    std::lock_guard lock(m_mutex);
+    return m_documents;
+  }
+  void SetDocumentAnswer(BOOL answer) { m_documentAnswer = answer; }
+
 private:
   MessageSink* m_previous;
   mutable std::mutex m_mutex;
   std::vector<CString> m_texts;
   int m_answer = IDOK;
+  std::vector<CString> m_fileAnswers;
+  std::vector<CString> m_fileRequests;
+  std::vector<CString> m_documents;
+  BOOL m_documentAnswer = TRUE;
 };

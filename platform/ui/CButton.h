@@ -1,0 +1,17 @@
+#pragma once
+// The standard button: push button, check box, radio button, group box. An owner-drawn push
+// button (BS_OWNERDRAW) is painted by its DrawItem.
+#include "platform/ui/CWnd.h"
+
+enum : int { BST_UNCHECKED = 0, BST_CHECKED = 1, BST_PUSHED = 4 };
+
+class CButton : public CWnd {
+public:
+  void SetCheck(int check);
+  int GetCheck() const;
+  UINT GetState() const;
+  virtual void DrawItem(LPDRAWITEMSTRUCT record) {}
+
+protected:
+  LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+};

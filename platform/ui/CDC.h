@@ -1,0 +1,134 @@
+#pragma once
+// A device context: draws into a window's backing image or into the bitmap selected into a memory
+// DC. Blits honour the raster operations and the classic colour/monochrome conversions: copying
+// colour into a mask gives 1 where the source equals the source DC's background colour, copying a
+// mask into colour gives the text colour for 0 and the background colour for 1.
+#include <memory>
+#include <vector>
+
+#include "platform/core/CPoint.h"
+#include "platform/core/CRect.h"
+#include "platform/core/CString.h"
+#include "platform/core/Colour.h"
+#include "platform/ui/CGdiObjects.h"
+#include "platform/ui/WinDefs.h"
+
+class CWnd;
+class CImageSurface;
+class QPainter;
+
+class CDC {
+public:
+  CDC();
+  virtual ~CDC();
+  CDC(const CDC&) = delete;
+  CDC& operator=(const CDC&) = delete;
+
+  // A memory DC; it draws into the bitmap selected into it.
+  BOOL CreateCompatibleDC(CDC* dc);
+  BOOL DeleteDC();
+  BOOL IsPrinting() const { return FALSE; }
+
+  CBitmap* SelectObject(CBitmap* bitmap);
+  CFont* SelectObject(CFont* font);
+  CPen* SelectObject(CPen* pen);
+  CBrush* SelectObject(CBrush* brush);
+  CBitmap* GetCurrentBitmap() const { return m_bitmap; }
+  CFont* GetCurrentFont() const { return m_font; }
+
+  int SaveDC();
+  BOOL RestoreDC(int saved);
+
+  COLORREF SetTextColor(COLORREF colour);
+  COLORREF GetTextColor() const { return m_textColour; }
+  COLORREF SetBkColor(COLORREF colour);
+  COLORREF GetBkColor() const { return m_bkColour; }
+  int SetBkMode(int mode);
+  int GetBkMode() const { return m_bkMode; }
+  int SetStretchBltMode(int mode);
+
+  CPoint SetWindowOrg(int x, int y);
+  CPoint SetWindowOrg(CPoint p) { return SetWindowOrg(p.x, p.y); }
+  CPoint GetWindowOrg() const { return m_origin; }
+  int GetClipBox(CRect* rect) const;
+
+  BOOL BitBlt(int x, int y, int width, int height, CDC* src, int xSrc, int ySrc, DWORD rop);
+  BOOL StretchBlt(int x, int y, int width, int height, CDC* src, int xSrc, int ySrc, int srcWidth,
+                  int srcHeight, DWORD rop);
+
+  void FillSolidRect(const CRect& rect, COLORREF colour);
+  void FillSolidRect(int x, int y, int cx, int cy, COLORREF colour) { FillSolidRect(CRect(x, y, x + cx, y + cy), colour); }
+  int FillRect(const CRect* rect, CBrush* brush);
+  void Draw3dRect(const CRect& rect, COLORREF topLeft, COLORREF bottomRight);
+  BOOL Rectangle(int left, int top, int right, int bottom);
+  BOOL Rectangle(const CRect& r) { return Rectangle(r.left, r.top, r.right, r.bottom); }
+  BOOL Ellipse(int left, int top, int right, int bottom);
+  CPoint MoveTo(int x, int y);
+  BOOL LineTo(int x, int y);
+  BOOL Polyline(const CPoint* points, int count);
+
+  int DrawText(const CString& text, CRect* rect, UINT format);
+  BOOL TextOut(int x, int y, const CString& text);
+  CSize GetTextExtent(const CString& text) const;
+
+  COLORREF GetPixel(int x, int y) const;
+  COLORREF SetPixel(int x, int y, COLORREF colour);
+
+  // The platform's own access for the antialiased painter and the blits.
+  QPainter& Painter();
+  CImageSurface* Surface() const { return m_surface; }
+
+  // Points the DC at a surface (the window layer's own use).
+  void AttachSurface(CImageSurface* surface);
+
+protected:
+  void EndPainter();
+
+private:
+  struct State {
+    COLORREF textColour, bkColour;
+    int bkMode;
+    CFont* font;
+    CPen* pen;
+    CBrush* brush;
+    CPoint origin;
+  };
+  void ApplyPen();
+  void ApplyBrush();
+  void ApplyFont();
+
+  CImageSurface* m_surface = nullptr;
+  std::unique_ptr<QPainter> m_painter;
+  CBitmap* m_bitmap = nullptr;
+  CBitmap m_defaultBitmap;  // the 1x1 monochrome bitmap a new memory DC starts with
+  CFont* m_font = nullptr;
+  CPen* m_pen = nullptr;
+  CBrush* m_brush = nullptr;
+  COLORREF m_textColour = RGB(0, 0, 0);
+  COLORREF m_bkColour = RGB(255, 255, 255);
+  int m_bkMode = OPAQUE;
+  CPoint m_origin;
+  CPoint m_penPos;
+  std::vector<State> m_saved;
+};
+
+// Draws into the window's backing image during WM_PAINT; the screen shows it afterwards.
+class CPaintDC : public CDC {
+public:
+  explicit CPaintDC(CWnd* wnd);
+  ~CPaintDC() override;
+
+private:
+  CWnd* m_wnd;
+};
+
+// Draws into the window's backing image outside WM_PAINT; the screen shows it afterwards.
+class CClientDC : public CDC {
+public:
+  explicit CClientDC(CWnd* wnd);
+  ~CClientDC() override;
+
+private:
+  CWnd* m_wnd;
+};
+using CWindowDC = CClientDC;

@@ -1,0 +1,37 @@
+#include "platform/ui/CEdit.h"
+
+#include <QLineEdit>
+
+namespace {
+QLineEdit* Line(HWND w) { return qobject_cast<QLineEdit*>(w); }
+}  // namespace
+
+void CEdit::SetLimitText(UINT maximum) { SendMessage(EM_LIMITTEXT, maximum); }
+BOOL CEdit::GetModify() const { return Line(m_hWnd) && Line(m_hWnd)->isModified(); }
+void CEdit::SetModify(BOOL modified) { SendMessage(EM_SETMODIFY, static_cast<WPARAM>(modified)); }
+
+void CEdit::SetSel(int start, int end) {
+  if (QLineEdit* line = Line(m_hWnd)) {
+    if (start == 0 && end == -1) line->selectAll();
+    else if (start < 0) line->deselect();
+    else line->setSelection(start, end - start);
+  }
+}
+
+void CEdit::SetReadOnly(BOOL readOnly) {
+  if (QLineEdit* line = Line(m_hWnd)) line->setReadOnly(readOnly != FALSE);
+}
+
+LRESULT CEdit::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  QLineEdit* line = Line(m_hWnd);
+  switch (message) {
+    case EM_GETMODIFY: return line && line->isModified();
+    case EM_SETMODIFY:
+      if (line) line->setModified(wParam != 0);
+      return 0;
+    case EM_LIMITTEXT:
+      if (line) line->setMaxLength(wParam ? static_cast<int>(wParam) : 32767);
+      return 0;
+    default: return CWnd::DefWindowProc(message, wParam, lParam);
+  }
+}

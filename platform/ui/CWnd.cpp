@@ -1,0 +1,613 @@
+#include "platform/ui/CWnd.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QThread>
+#include <QTimer>
+#include <cstdio>
+
+#include "platform/ui/CDC.h"
+#include "platform/ui/ImageSurface.h"
+#include "platform/ui/InputState.h"
+#include "platform/ui/UiPlatform.h"
+#include "platform/ui/WindowHost.h"
+
+namespace {
+
+CWnd* g_capture = nullptr;
+
+bool OnUiThread() { return qApp && QThread::currentThread() == qApp->thread(); }
+
+int MulDiv(int value, int numerator, int denominator) {
+  long long product = static_cast<long long>(value) * numerator;
+  long long half = denominator / 2;
+  return static_cast<int>(product >= 0 ? (product + half) / denominator : (product - half) / denominator);
+}
+
+}  // namespace
+
+CWnd::CWnd() = default;
+
+CWnd::~CWnd() {
+  for (auto& entry : m_timers) entry.second->stop();
+  m_timers.clear();
+  if (g_capture == this) g_capture = nullptr;
+  if (m_host) {
+    if (m_ownsWidget) {
+      QWidget* widget = m_hWnd;
+      m_host->Bind(nullptr);
+      DetachHost();
+      delete widget;
+    } else {
+      m_host->Bind(nullptr);
+      DetachHost();
+    }
+  }
+}
+
+CWnd* CWnd::FromHandle(HWND widget) {
+  WindowHost* host = WindowHost::From(widget);
+  return host ? host->Wnd() : nullptr;
+}
+
+const MessageMap* CWnd::GetThisMessageMap() {
+  static const MessageMap map{nullptr, {}};
+  return &map;
+}
+
+const MessageMap* CWnd::GetMessageMap() const { return GetThisMessageMap(); }
+
+void CWnd::Attach(WindowHost* host) {
+  std::lock_guard lock(m_postLock);
+  m_host = host;
+  m_hWnd = host->Widget();
+  host->Bind(this);
+}
+
+void CWnd::DetachHost() {
+  {
+    std::lock_guard lock(m_postLock);
+    m_host = nullptr;
+    m_hWnd = nullptr;
+  }
+  for (auto& entry : m_timers) entry.second->stop();
+  m_timers.clear();
+  if (g_capture == this) g_capture = nullptr;
+  m_current = nullptr;
+}
+
+BOOL CWnd::Create(const char* className, const char* windowName, DWORD style, const CRect& rect, CWnd* parent,
+                  UINT id) {
+  EnsureUiApplication();
+  if (m_hWnd) return FALSE;
+  QWidget* parentWidget = parent ? parent->m_hWnd : nullptr;
+  QWidget* widget = WindowHost::Create(className, style, parentWidget);
+  m_className = className;
+  m_style = style;
+  m_id = static_cast<int>(id);
+  Attach(WindowHost::From(widget));
+  m_ownsWidget = true;
+  widget->setGeometry(rect.left, rect.top, rect.Width(), rect.Height());
+  if (style & WS_DISABLED) widget->setEnabled(false);
+  if (windowName && *windowName) SetWindowText(windowName);
+  SendMessage(WM_CREATE);
+  if (parentWidget || (style & WS_VISIBLE)) widget->setVisible((style & WS_VISIBLE) != 0);
+  return TRUE;
+}
+
+BOOL CWnd::SubclassWindow(HWND widget) {
+  WindowHost* host = WindowHost::From(widget);
+  if (!host || m_hWnd) return FALSE;
+  if (CWnd* previous = host->Wnd()) {
+    m_id = previous->m_id;
+    m_style = previous->m_style;
+    m_exStyle = previous->m_exStyle;
+    m_className = previous->m_className;
+    m_text = previous->m_text;
+    m_font = previous->m_font;
+    previous->DetachHost();
+  }
+  Attach(host);
+  m_ownsWidget = false;
+  PreSubclassWindow();
+  m_backingValid = false;
+  widget->update();
+  return TRUE;
+}
+
+BOOL CWnd::SubclassDlgItem(UINT id, CWnd* parent) {
+  CWnd* item = parent ? parent->GetDlgItem(static_cast<int>(id)) : nullptr;
+  return item ? SubclassWindow(item->m_hWnd) : FALSE;
+}
+
+HWND CWnd::UnsubclassWindow() {
+  HWND widget = m_hWnd;
+  if (m_host) m_host->Bind(nullptr);
+  DetachHost();
+  return widget;
+}
+
+BOOL CWnd::DestroyWindow() {
+  if (!m_hWnd) return FALSE;
+  // Children hear WM_DESTROY before their parent's window goes.
+  for (QWidget* child : m_hWnd->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (CWnd* wnd = FromHandle(child)) wnd->SendMessage(WM_DESTROY);
+  SendMessage(WM_DESTROY);
+  QWidget* widget = m_hWnd;
+  bool owns = m_ownsWidget;
+  if (m_host) m_host->Bind(nullptr);
+  DetachHost();
+  if (owns) delete widget;
+  else widget->hide();
+  return TRUE;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Messages
+
+LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (!OnUiThread()) {
+    std::fprintf(stderr, "SendMessage(0x%x) refused off the user-interface thread\n", message);
+    return 0;
+  }
+  CurrentMessage current{message, wParam, lParam, nullptr, false, false};
+  CurrentMessage* previous = m_current;
+  m_current = &current;
+  LRESULT result = WindowProc(message, wParam, lParam);
+  if (m_current == &current) m_current = previous;
+  return result;
+}
+
+BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  std::lock_guard lock(m_postLock);
+  if (!m_hWnd) return FALSE;
+  QCoreApplication::postEvent(m_hWnd, new PostedMessageEvent(message, wParam, lParam));
+  return TRUE;
+}
+
+BOOL CWnd::FindMapEntry(MapEntryKind kind, UINT message, UINT id, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+  for (const MessageMap* map = GetMessageMap(); map; map = map->base ? map->base() : nullptr) {
+    for (const MessageMapEntry& entry : map->entries) {
+      if (entry.kind != kind) continue;
+      if (kind == MapEntryKind::RegisteredMessage) {
+        if (!entry.registered || *entry.registered != message) continue;
+      } else if (entry.message != message) {
+        continue;
+      }
+      if ((kind == MapEntryKind::Command || kind == MapEntryKind::Notify) && (id < entry.idFirst || id > entry.idLast))
+        continue;
+      if (entry.handler(*this, wParam, lParam, result)) return TRUE;
+    }
+  }
+  return FALSE;
+}
+
+LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  LRESULT result = 0;
+  if (FindMapEntry(MapEntryKind::Message, message, 0, wParam, lParam, result)) return result;
+  if (FindMapEntry(MapEntryKind::RegisteredMessage, message, 0, wParam, lParam, result)) return result;
+  return DispatchStandard(message, wParam, lParam);
+}
+
+LRESULT CWnd::DispatchStandard(UINT message, WPARAM wParam, LPARAM lParam) {
+  CPoint point(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+  UINT flags = static_cast<UINT>(wParam);
+  switch (message) {
+    case WM_CREATE: return OnCreate();
+    case WM_DESTROY: OnDestroy(); return 0;
+    case WM_PAINT: OnPaint(); return 0;
+    case WM_ERASEBKGND: return OnEraseBkgnd(reinterpret_cast<CDC*>(wParam));
+    case WM_LBUTTONDOWN: OnLButtonDown(flags, point); return 0;
+    case WM_LBUTTONUP: OnLButtonUp(flags, point); return 0;
+    case WM_LBUTTONDBLCLK: OnLButtonDblClk(flags, point); return 0;
+    case WM_RBUTTONDOWN: OnRButtonDown(flags, point); return 0;
+    case WM_RBUTTONUP: OnRButtonUp(flags, point); return 0;
+    case WM_MOUSEMOVE: OnMouseMove(flags, point); return 0;
+    case WM_MOUSEWHEEL: return OnMouseWheel(LOWORD(wParam), GET_WHEEL_DELTA_WPARAM(wParam), point);
+    case WM_MOUSELEAVE: OnMouseLeave(); return 0;
+    case WM_MOUSEHOVER: OnMouseHover(flags, point); return 0;
+    case WM_SETCURSOR: return OnSetCursor(reinterpret_cast<CWnd*>(wParam), LOWORD(lParam), HIWORD(lParam));
+    case WM_KEYDOWN: OnKeyDown(flags, LOWORD(lParam), HIWORD(lParam)); return 0;
+    case WM_KEYUP: OnKeyUp(flags, LOWORD(lParam), HIWORD(lParam)); return 0;
+    case WM_CHAR: OnChar(flags, LOWORD(lParam), HIWORD(lParam)); return 0;
+    case WM_GETDLGCODE: return OnGetDlgCode();
+    case WM_SETFOCUS: OnSetFocus(reinterpret_cast<CWnd*>(wParam)); return 0;
+    case WM_KILLFOCUS: OnKillFocus(reinterpret_cast<CWnd*>(wParam)); return 0;
+    case WM_TIMER: OnTimer(wParam); return 0;
+    case WM_CAPTURECHANGED: OnCaptureChanged(reinterpret_cast<CWnd*>(lParam)); return 0;
+    case WM_SIZE: OnSize(flags, LOWORD(lParam), HIWORD(lParam)); return 0;
+    case WM_CLOSE: OnClose(); return 0;
+    case WM_DRAWITEM: OnDrawItem(static_cast<int>(wParam), reinterpret_cast<LPDRAWITEMSTRUCT>(lParam)); return TRUE;
+    case WM_COMMAND: return OnCommand(wParam, lParam) ? 0 : DefWindowProc(message, wParam, lParam);
+    case WM_NOTIFY: {
+      LRESULT result = 0;
+      return OnNotify(wParam, lParam, &result) ? result : DefWindowProc(message, wParam, lParam);
+    }
+    default: return DefWindowProc(message, wParam, lParam);
+  }
+}
+
+LRESULT CWnd::Default() {
+  if (!m_current) return 0;
+  return DefWindowProc(m_current->message, m_current->wParam, m_current->lParam);
+}
+
+LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (m_current && m_current->message == message && !m_current->defaulted) {
+    m_current->defaulted = true;
+    if (m_current->event && m_host && !m_current->deferBase) {
+      m_host->CallBase(m_current->event);
+      return 0;
+    }
+  }
+  switch (message) {
+    case WM_PAINT:
+      m_paintedByQt = true;
+      return 0;
+    case WM_ERASEBKGND: {
+      auto* dc = reinterpret_cast<CDC*>(wParam);
+      if (dc) {
+        CRect box;
+        dc->GetClipBox(&box);
+        dc->FillSolidRect(box, GetSysColor(COLOR_BTNFACE));
+      }
+      return TRUE;
+    }
+    case WM_SETTEXT: {
+      if (!m_hWnd) return FALSE;
+      QString text = QString::fromUtf8(m_text.GetString());
+      if (auto* edit = qobject_cast<QLineEdit*>(m_hWnd)) {
+        if (edit->text() != text) edit->setText(text);
+      } else if (auto* button = qobject_cast<QAbstractButton*>(m_hWnd)) {
+        button->setText(text);
+      } else if (auto* label = qobject_cast<QLabel*>(m_hWnd)) {
+        label->setText(text);
+      } else if (auto* group = qobject_cast<QGroupBox*>(m_hWnd)) {
+        group->setTitle(text);
+      } else if (auto* combo = qobject_cast<QComboBox*>(m_hWnd)) {
+        if (combo->isEditable()) combo->setEditText(text);
+      } else if (m_hWnd->isWindow()) {
+        m_hWnd->setWindowTitle(text);
+      }
+      m_backingValid = false;
+      m_hWnd->update();
+      return TRUE;
+    }
+    default:
+      return 0;
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Standard handlers: the platform's handling.
+
+int CWnd::OnCreate() { return static_cast<int>(Default()); }
+void CWnd::OnDestroy() { Default(); }
+void CWnd::OnPaint() { Default(); }
+BOOL CWnd::OnEraseBkgnd(CDC*) { return static_cast<BOOL>(Default()); }
+void CWnd::OnLButtonDown(UINT, CPoint) { Default(); }
+void CWnd::OnLButtonUp(UINT, CPoint) { Default(); }
+void CWnd::OnLButtonDblClk(UINT, CPoint) { Default(); }
+void CWnd::OnRButtonDown(UINT, CPoint) { Default(); }
+void CWnd::OnRButtonUp(UINT, CPoint) { Default(); }
+void CWnd::OnMouseMove(UINT, CPoint) { Default(); }
+BOOL CWnd::OnMouseWheel(UINT, short, CPoint) { return static_cast<BOOL>(Default()); }
+void CWnd::OnMouseLeave() { Default(); }
+void CWnd::OnMouseHover(UINT, CPoint) { Default(); }
+BOOL CWnd::OnSetCursor(CWnd*, UINT, UINT) { return static_cast<BOOL>(Default()); }
+void CWnd::OnKeyDown(UINT, UINT, UINT) { Default(); }
+void CWnd::OnKeyUp(UINT, UINT, UINT) { Default(); }
+void CWnd::OnChar(UINT, UINT, UINT) { Default(); }
+UINT CWnd::OnGetDlgCode() { return static_cast<UINT>(Default()); }
+void CWnd::OnSetFocus(CWnd*) { Default(); }
+void CWnd::OnKillFocus(CWnd*) { Default(); }
+void CWnd::OnTimer(UINT_PTR) { Default(); }
+void CWnd::OnCaptureChanged(CWnd*) { Default(); }
+void CWnd::OnSize(UINT, int, int) { Default(); }
+void CWnd::OnClose() { Default(); }
+void CWnd::OnDrawItem(int, LPDRAWITEMSTRUCT) { Default(); }
+
+namespace {
+
+// The child window that lParam names, if it is one of wnd's children (never dereferenced before).
+CWnd* ChildFromParam(const CWnd* wnd, LPARAM lParam) {
+  if (!lParam || !wnd->m_hWnd) return nullptr;
+  for (QWidget* child : wnd->m_hWnd->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    CWnd* c = CWnd::FromHandle(child);
+    if (c && reinterpret_cast<LPARAM>(c) == lParam) return c;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
+  LRESULT result = 0;
+  if (CWnd* child = ChildFromParam(this, lParam))
+    if (child->OnChildNotify(WM_COMMAND, wParam, lParam, &result)) return TRUE;
+  return FindMapEntry(MapEntryKind::Command, HIWORD(wParam), LOWORD(wParam), wParam, lParam, result);
+}
+
+BOOL CWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
+  auto* header = reinterpret_cast<NMHDR*>(lParam);
+  if (!header) return FALSE;
+  if (CWnd* child = ChildFromParam(this, reinterpret_cast<LPARAM>(header->hwndFrom)))
+    if (child->OnChildNotify(WM_NOTIFY, wParam, lParam, result)) return TRUE;
+  return FindMapEntry(MapEntryKind::Notify, header->code, static_cast<UINT>(header->idFrom), wParam, lParam, *result);
+}
+
+BOOL CWnd::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+  if (message == WM_COMMAND)
+    return FindMapEntry(MapEntryKind::CommandReflect, HIWORD(wParam), 0, wParam, lParam, *result);
+  if (message == WM_NOTIFY)
+    return FindMapEntry(MapEntryKind::NotifyReflect, reinterpret_cast<NMHDR*>(lParam)->code, 0, wParam, lParam, *result);
+  return FALSE;
+}
+
+void CWnd::NotifyParent(UINT code) {
+  if (CWnd* parent = GetParent())
+    parent->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(m_id), static_cast<WORD>(code)),
+                        reinterpret_cast<LPARAM>(this));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Relations, text, geometry, state
+
+CWnd* CWnd::GetParent() const {
+  if (!m_hWnd) return nullptr;
+  if (m_hWnd->isWindow()) return m_owner;
+  return FromHandle(m_hWnd->parentWidget());
+}
+
+CWnd* CWnd::GetDlgItem(int id) const {
+  if (!m_hWnd) return nullptr;
+  for (QWidget* child : m_hWnd->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    CWnd* wnd = FromHandle(child);
+    if (wnd && wnd->m_id == id) return wnd;
+  }
+  return nullptr;
+}
+
+BOOL CWnd::ModifyStyle(DWORD remove, DWORD add, UINT) {
+  DWORD before = m_style;
+  m_style = (m_style & ~remove) | add;
+  if (m_style != before) Invalidate(FALSE);
+  return m_style != before;
+}
+
+void CWnd::SetWindowText(const CString& text) {
+  m_text = text;
+  SendMessage(WM_SETTEXT, 0, reinterpret_cast<LPARAM>(m_text.GetString()));
+}
+
+CString CWnd::GetWindowText() const {
+  if (m_hWnd) {
+    if (auto* edit = qobject_cast<QLineEdit*>(m_hWnd)) return CString(edit->text().toUtf8().toStdString());
+    if (auto* combo = qobject_cast<QComboBox*>(m_hWnd)) return CString(combo->currentText().toUtf8().toStdString());
+  }
+  return m_text;
+}
+
+void CWnd::SetFont(CFont* font, BOOL redraw) {
+  m_font = font;
+  if (m_hWnd && font) m_hWnd->setFont(font->GetQFont());
+  if (redraw) Invalidate();
+}
+
+void CWnd::GetClientRect(CRect* rect) const {
+  if (!rect) return;
+  *rect = m_hWnd ? CRect(0, 0, m_hWnd->width(), m_hWnd->height()) : CRect();
+}
+
+void CWnd::GetWindowRect(CRect* rect) const {
+  if (!rect || !m_hWnd) return;
+  QPoint origin = m_hWnd->mapToGlobal(QPoint(0, 0));
+  *rect = CRect(origin.x(), origin.y(), origin.x() + m_hWnd->width(), origin.y() + m_hWnd->height());
+}
+
+void CWnd::ScreenToClient(CPoint* point) const {
+  if (!point || !m_hWnd) return;
+  QPoint p = m_hWnd->mapFromGlobal(QPoint(point->x, point->y));
+  *point = {p.x(), p.y()};
+}
+
+void CWnd::ScreenToClient(CRect* rect) const {
+  if (!rect) return;
+  CPoint tl = rect->TopLeft(), br = rect->BottomRight();
+  ScreenToClient(&tl);
+  ScreenToClient(&br);
+  *rect = CRect(tl.x, tl.y, br.x, br.y);
+}
+
+void CWnd::ClientToScreen(CPoint* point) const {
+  if (!point || !m_hWnd) return;
+  QPoint p = m_hWnd->mapToGlobal(QPoint(point->x, point->y));
+  *point = {p.x(), p.y()};
+}
+
+void CWnd::ClientToScreen(CRect* rect) const {
+  if (!rect) return;
+  CPoint tl = rect->TopLeft(), br = rect->BottomRight();
+  ClientToScreen(&tl);
+  ClientToScreen(&br);
+  *rect = CRect(tl.x, tl.y, br.x, br.y);
+}
+
+void CWnd::MoveWindow(int x, int y, int width, int height, BOOL repaint) {
+  if (!m_hWnd) return;
+  m_hWnd->setGeometry(x, y, width, height);
+  if (repaint) Invalidate();
+}
+
+BOOL CWnd::SetWindowPos(const CWnd*, int x, int y, int cx, int cy, UINT flags) {
+  if (!m_hWnd) return FALSE;
+  QRect g = m_hWnd->geometry();
+  if (!(flags & SWP_NOMOVE)) g.moveTo(x, y);
+  if (!(flags & SWP_NOSIZE)) g.setSize(QSize(cx, cy));
+  if (g != m_hWnd->geometry()) m_hWnd->setGeometry(g);
+  return TRUE;
+}
+
+BOOL CWnd::ShowWindow(int command) {
+  if (!m_hWnd) return FALSE;
+  BOOL wasVisible = m_hWnd->isVisible();
+  m_hWnd->setVisible(command != SW_HIDE);
+  return wasVisible;
+}
+
+BOOL CWnd::IsWindowVisible() const { return m_hWnd && m_hWnd->isVisible(); }
+
+BOOL CWnd::EnableWindow(BOOL enable) {
+  if (!m_hWnd) return FALSE;
+  BOOL wasDisabled = !m_hWnd->isEnabled();
+  m_hWnd->setEnabled(enable != FALSE);
+  if (enable) m_style &= ~WS_DISABLED;
+  else m_style |= WS_DISABLED;
+  return wasDisabled;
+}
+
+BOOL CWnd::IsWindowEnabled() const { return m_hWnd && m_hWnd->isEnabled(); }
+
+// ---------------------------------------------------------------------------------------------
+// Painting
+
+void CWnd::EnsureBacking() {
+  int w = m_hWnd ? std::max(1, m_hWnd->width()) : 1;
+  int h = m_hWnd ? std::max(1, m_hWnd->height()) : 1;
+  if (!m_backing || m_backing->Width() != w || m_backing->Height() != h) {
+    m_backing = std::make_unique<CImageSurface>(w, h);
+    m_backing->image.fill(ToQColor(GetSysColor(COLOR_BTNFACE)));
+    m_backingValid = false;
+    m_eraseNeeded = true;
+  }
+}
+
+void CWnd::PaintNow() {
+  if (!m_hWnd) return;
+  EnsureBacking();
+  m_paintedByQt = false;
+  if (m_eraseNeeded) {
+    m_eraseNeeded = false;
+    CDC dc;
+    dc.AttachSurface(m_backing.get());
+    SendMessage(WM_ERASEBKGND, reinterpret_cast<WPARAM>(&dc));
+  }
+  SendMessage(WM_PAINT);
+  m_backingValid = true;
+}
+
+void CWnd::ShowBacking() {
+  if (m_hWnd) m_hWnd->update();
+}
+
+void CWnd::Invalidate(BOOL erase) {
+  m_backingValid = false;
+  if (erase) m_eraseNeeded = true;
+  if (m_hWnd) m_hWnd->update();
+}
+
+void CWnd::InvalidateRect(const CRect*, BOOL erase) { Invalidate(erase); }
+
+void CWnd::UpdateWindow() {
+  if (!m_hWnd) return;
+  if (!m_backingValid || !m_backing || m_backing->Width() != m_hWnd->width() || m_backing->Height() != m_hWnd->height())
+    PaintNow();
+  m_hWnd->update();
+}
+
+CImageSurface* CWnd::GetBackingSurface() {
+  UpdateWindow();
+  return m_backing.get();
+}
+
+COLORREF CWnd::GetBackingPixel(int x, int y) {
+  UpdateWindow();
+  if (!m_hWnd) return 0xFFFFFFFF;
+  if (m_paintedByQt) {
+    QImage image = m_hWnd->grab().toImage();
+    return image.valid(x, y) ? FromQRgb(image.pixel(x, y)) : 0xFFFFFFFF;
+  }
+  return m_backing && m_backing->image.valid(x, y) ? FromQRgb(m_backing->image.pixel(x, y)) : 0xFFFFFFFF;
+}
+
+BOOL CWnd::SaveSnapshot(const CString& path) {
+  if (!m_hWnd) return FALSE;
+  return m_hWnd->grab().save(QString::fromUtf8(path.GetString()), "PNG");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Timers, focus, capture
+
+UINT_PTR CWnd::SetTimer(UINT_PTR id, UINT elapse, void*) {
+  if (!m_hWnd) return 0;
+  auto& timer = m_timers[id];
+  if (!timer) {
+    timer = std::make_unique<QTimer>();
+    QObject::connect(timer.get(), &QTimer::timeout, timer.get(), [this, id] { SendMessage(WM_TIMER, id); });
+  }
+  timer->start(static_cast<int>(elapse));
+  return id;
+}
+
+BOOL CWnd::KillTimer(UINT_PTR id) {
+  auto it = m_timers.find(id);
+  if (it == m_timers.end()) return FALSE;
+  it->second->stop();
+  // The timer may be the one whose signal is running: let Qt delete it afterwards.
+  it->second.release()->deleteLater();
+  m_timers.erase(it);
+  return TRUE;
+}
+
+CWnd* CWnd::SetFocus() {
+  CWnd* previous = GetFocus();
+  if (m_hWnd) m_hWnd->setFocus(Qt::OtherFocusReason);
+  return previous;
+}
+
+CWnd* CWnd::GetFocus() { return FromHandle(QApplication::focusWidget()); }
+
+void CWnd::SetActiveWindow() {
+  if (!m_hWnd) return;
+  QWidget* top = m_hWnd->window();
+  top->activateWindow();
+  QApplication::setActiveWindow(top);
+}
+
+CWnd* CWnd::SetCapture() {
+  CWnd* previous = g_capture;
+  if (previous == this) return previous;
+  g_capture = this;
+  if (previous) previous->SendMessage(WM_CAPTURECHANGED, 0, reinterpret_cast<LPARAM>(this));
+  return previous;
+}
+
+CWnd* CWnd::GetCapture() { return g_capture; }
+
+BOOL CWnd::ReleaseCapture() {
+  CWnd* previous = g_capture;
+  g_capture = nullptr;
+  if (previous) previous->SendMessage(WM_CAPTURECHANGED, 0, 0);
+  return TRUE;
+}
+
+BOOL CWnd::TrackMouseEvent(DWORD flags, DWORD) {
+  if (flags & TME_LEAVE) m_trackLeave = true;
+  return TRUE;
+}
+
+void CWnd::MapDialogRect(CRect* rect) const {
+  if (!rect) return;
+  // One dialog unit is 1.5 pixels across and 1.75 pixels down.
+  *rect = CRect(MulDiv(rect->left, 6, 4), MulDiv(rect->top, 14, 8), MulDiv(rect->right, 6, 4),
+                MulDiv(rect->bottom, 14, 8));
+}
+
+short GetKeyState(int virtualKey) {
+  return InputState::IsDown(static_cast<UINT>(virtualKey)) ? static_cast<short>(0x8000) : 0;
+}

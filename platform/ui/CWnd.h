@@ -1,0 +1,228 @@
+#pragma once
+// A window: a C++ object bound to a Qt widget. Qt events arrive as window messages and go through
+// WindowProc: first the class's message map, then the virtual On... handler of a standard message.
+// A handler that calls Default() (or the base class's handler) lets the platform, i.e. the Qt
+// widget, do its own handling of the message at that point.
+#include <map>
+#include <memory>
+#include <mutex>
+
+#include "platform/core/CRect.h"
+#include "platform/core/CString.h"
+#include "platform/core/Colour.h"
+#include "platform/ui/MessageMap.h"
+#include "platform/ui/WinDefs.h"
+
+class QWidget;
+class QEvent;
+class QTimer;
+class WindowHost;
+class CDC;
+class CFont;
+class CImageSurface;
+
+using HWND = QWidget*;
+
+struct DRAWITEMSTRUCT {
+  UINT CtlType = 0;
+  UINT CtlID = 0;
+  UINT itemAction = 0;
+  UINT itemState = 0;
+  CWnd* hwndItem = nullptr;
+  CDC* pDC = nullptr;
+  CRect rcItem;
+};
+using LPDRAWITEMSTRUCT = DRAWITEMSTRUCT*;
+
+struct TRACKMOUSEEVENT {
+  DWORD dwFlags = 0;
+  CWnd* hwndTrack = nullptr;
+  DWORD dwHoverTime = 0;
+};
+
+class CWnd : public CMessageTarget {
+public:
+  CWnd();
+  ~CWnd() override;
+  CWnd(const CWnd&) = delete;
+  CWnd& operator=(const CWnd&) = delete;
+
+  HWND m_hWnd = nullptr;
+  HWND GetSafeHwnd() const { return m_hWnd; }
+  static CWnd* FromHandle(HWND widget);
+
+  // Creates a window of one of the standard classes ("EDIT", "BUTTON", "STATIC", "COMBOBOX",
+  // "msctls_updown32", "msctls_progress32", "SysListView32", "SysIPAddress32") or a plain
+  // window for any other class name, as a child of parent (or top level when parent is null).
+  BOOL Create(const char* className, const char* windowName, DWORD style, const CRect& rect,
+              CWnd* parent, UINT id);
+  // Binds this object to an existing window made by a dialog template; the window then sends its
+  // messages here. PreSubclassWindow runs first.
+  BOOL SubclassWindow(HWND widget);
+  BOOL SubclassDlgItem(UINT id, CWnd* parent);
+  HWND UnsubclassWindow();
+  virtual BOOL DestroyWindow();
+  virtual void PreSubclassWindow() {}
+
+  // Messages.
+  LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+  BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) override;
+  virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+  virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT Default();
+
+  // Relations and identity.
+  CWnd* GetParent() const;
+  CWnd* GetDlgItem(int id) const;
+  int GetDlgCtrlID() const { return m_id; }
+  void SetDlgCtrlID(int id) { m_id = id; }
+  DWORD GetStyle() const { return m_style; }
+  DWORD GetExStyle() const { return m_exStyle; }
+  BOOL ModifyStyle(DWORD remove, DWORD add, UINT flags = 0);
+  const char* GetClassName() const { return m_className.GetString(); }
+
+  // Text.
+  void SetWindowText(const CString& text);
+  CString GetWindowText() const;
+  void GetWindowText(CString& text) const { text = GetWindowText(); }
+  int GetWindowTextLength() const { return GetWindowText().GetLength(); }
+  void SetFont(CFont* font, BOOL redraw = TRUE);
+  CFont* GetFont() const { return m_font; }
+
+  // Geometry (client coordinates of the parent for child windows).
+  void GetClientRect(CRect* rect) const;
+  void GetWindowRect(CRect* rect) const;  // screen coordinates
+  void ScreenToClient(CRect* rect) const;
+  void ScreenToClient(CPoint* point) const;
+  void ClientToScreen(CRect* rect) const;
+  void ClientToScreen(CPoint* point) const;
+  void MoveWindow(int x, int y, int width, int height, BOOL repaint = TRUE);
+  void MoveWindow(const CRect& rect, BOOL repaint = TRUE) { MoveWindow(rect.left, rect.top, rect.Width(), rect.Height(), repaint); }
+  BOOL SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, UINT flags);
+
+  // State.
+  BOOL ShowWindow(int command);
+  BOOL IsWindowVisible() const;
+  BOOL EnableWindow(BOOL enable = TRUE);
+  BOOL IsWindowEnabled() const;
+  BOOL IsWindow() const { return m_hWnd != nullptr; }
+
+  // Painting: every window draws into its own backing image, which the screen shows.
+  void Invalidate(BOOL erase = TRUE);
+  void InvalidateRect(const CRect* rect, BOOL erase = TRUE);
+  void UpdateWindow();
+  void RedrawWindow() { Invalidate(TRUE); UpdateWindow(); }
+  // Pixel of the backing image, after any pending paint has run (for tests and snapshots).
+  COLORREF GetBackingPixel(int x, int y);
+  // Writes a PNG of the window as the screen shows it, children included.
+  BOOL SaveSnapshot(const CString& path);
+  CImageSurface* GetBackingSurface();
+
+  // Timers: SetTimer starts (or restarts) timer id; WM_TIMER arrives every elapse milliseconds.
+  UINT_PTR SetTimer(UINT_PTR id, UINT elapse, void* unused = nullptr);
+  BOOL KillTimer(UINT_PTR id);
+  BOOL IsTimerSet(UINT_PTR id) const { return m_timers.count(id) != 0; }
+
+  // Focus, capture and mouse tracking.
+  CWnd* SetFocus();
+  static CWnd* GetFocus();
+  CWnd* SetCapture();
+  static CWnd* GetCapture();
+  static BOOL ReleaseCapture();
+  BOOL TrackMouseEvent(DWORD flags, DWORD hoverTime);
+  // Makes the window's top-level window the active one, so that focus changes arrive.
+  void SetActiveWindow();
+
+  // Sends a notification code of this control to its parent as WM_COMMAND, as the standard
+  // controls do (the control sees it first through its reflect entries).
+  void NotifyParent(UINT code);
+
+  // Dialog-unit conversion of the window's own template.
+  void MapDialogRect(CRect* rect) const;
+
+protected:
+  virtual const MessageMap* GetMessageMap() const;
+
+public:
+  static const MessageMap* GetThisMessageMap();
+
+protected:
+  // Standard messages. Each default calls Default().
+  virtual int OnCreate();
+  virtual void OnDestroy();
+  virtual void OnPaint();
+  virtual BOOL OnEraseBkgnd(CDC* dc);
+  virtual void OnLButtonDown(UINT flags, CPoint point);
+  virtual void OnLButtonUp(UINT flags, CPoint point);
+  virtual void OnLButtonDblClk(UINT flags, CPoint point);
+  virtual void OnRButtonDown(UINT flags, CPoint point);
+  virtual void OnRButtonUp(UINT flags, CPoint point);
+  virtual void OnMouseMove(UINT flags, CPoint point);
+  virtual BOOL OnMouseWheel(UINT flags, short delta, CPoint point);
+  virtual void OnMouseLeave();
+  virtual void OnMouseHover(UINT flags, CPoint point);
+  virtual BOOL OnSetCursor(CWnd* wnd, UINT hitTest, UINT message);
+  virtual void OnKeyDown(UINT nChar, UINT repeat, UINT flags);
+  virtual void OnKeyUp(UINT nChar, UINT repeat, UINT flags);
+  virtual void OnChar(UINT nChar, UINT repeat, UINT flags);
+  virtual UINT OnGetDlgCode();
+  virtual void OnSetFocus(CWnd* oldWnd);
+  virtual void OnKillFocus(CWnd* newWnd);
+  virtual void OnTimer(UINT_PTR id);
+  virtual void OnCaptureChanged(CWnd* wnd);
+  virtual void OnSize(UINT type, int cx, int cy);
+  virtual void OnClose();
+  virtual void OnDrawItem(int id, LPDRAWITEMSTRUCT record);
+  // WM_COMMAND and WM_NOTIFY: reflected to the child that sent them first, then the map.
+  virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
+  virtual BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result);
+  // A notification the control sent to its parent, offered to the control itself first.
+  virtual BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
+
+private:
+  friend class WindowHost;
+  friend class CDialog;
+  friend class CDC;
+  friend class CPaintDC;
+  friend class CClientDC;
+
+  struct CurrentMessage {
+    UINT message = 0;
+    WPARAM wParam = 0;
+    LPARAM lParam = 0;
+    QEvent* event = nullptr;  // the Qt event the message came from, if any
+    bool defaulted = false;
+    bool deferBase = false;  // Qt's handling runs after the message (keys: WM_KEYDOWN then WM_CHAR)
+  };
+
+  BOOL FindMapEntry(MapEntryKind kind, UINT message, UINT id, WPARAM wParam, LPARAM lParam, LRESULT& result);
+  LRESULT DispatchStandard(UINT message, WPARAM wParam, LPARAM lParam);
+  void Attach(WindowHost* host);
+  void DetachHost();
+  void EnsureBacking();
+  void PaintNow();
+  void ShowBacking();
+
+  int m_id = 0;
+  DWORD m_style = 0;
+  DWORD m_exStyle = 0;
+  CString m_className;
+  CString m_text;
+  CFont* m_font = nullptr;
+  WindowHost* m_host = nullptr;
+  bool m_ownsWidget = false;
+  CWnd* m_owner = nullptr;  // a top-level window's owner, which GetParent reports
+  CurrentMessage* m_current = nullptr;
+  std::unique_ptr<CImageSurface> m_backing;
+  bool m_backingValid = false;
+  bool m_eraseNeeded = true;
+  bool m_paintedByQt = false;
+  bool m_trackLeave = false;
+  std::map<UINT_PTR, std::unique_ptr<QTimer>> m_timers;
+  std::mutex m_postLock;  // PostMessage from workers against the window going away
+};
+
+// The key state of a virtual key as the input seen so far left it: bit 15 set while it is down.
+short GetKeyState(int virtualKey);
+// The system colours of the skin.
+COLORREF GetSysColor(int index);

@@ -1,0 +1,85 @@
+#include "platform/ui/UiPlatform.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QPalette>
+#include <QStyleFactory>
+#include <clocale>
+
+#include "platform/ui/CWnd.h"
+#include "platform/ui/ImageSurface.h"
+#include "platform/ui/QtMessageSink.h"
+
+namespace {
+
+// Kept reachable for the life of the process; Qt wants it to outlive every widget.
+QApplication* g_application = nullptr;
+
+void ApplySkinPalette() {
+  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  QPalette p;
+  p.setColor(QPalette::Window, ToQColor(GetSysColor(COLOR_BTNFACE)));
+  p.setColor(QPalette::Button, ToQColor(GetSysColor(COLOR_BTNFACE)));
+  p.setColor(QPalette::Base, ToQColor(GetSysColor(COLOR_WINDOW)));
+  p.setColor(QPalette::AlternateBase, ToQColor(RGB(30, 33, 38)));
+  p.setColor(QPalette::WindowText, ToQColor(GetSysColor(COLOR_WINDOWTEXT)));
+  p.setColor(QPalette::Text, ToQColor(GetSysColor(COLOR_WINDOWTEXT)));
+  p.setColor(QPalette::ButtonText, ToQColor(GetSysColor(COLOR_BTNTEXT)));
+  p.setColor(QPalette::Highlight, ToQColor(RGB(0, 150, 200)));
+  p.setColor(QPalette::HighlightedText, Qt::white);
+  p.setColor(QPalette::Light, ToQColor(GetSysColor(COLOR_BTNHIGHLIGHT)));
+  p.setColor(QPalette::Dark, ToQColor(GetSysColor(COLOR_BTNSHADOW)));
+  p.setColor(QPalette::Disabled, QPalette::Text, ToQColor(GetSysColor(COLOR_GRAYTEXT)));
+  p.setColor(QPalette::Disabled, QPalette::WindowText, ToQColor(GetSysColor(COLOR_GRAYTEXT)));
+  p.setColor(QPalette::Disabled, QPalette::ButtonText, ToQColor(GetSysColor(COLOR_GRAYTEXT)));
+  QApplication::setPalette(p);
+  QFont font(QStringLiteral("DejaVu Sans"));
+  font.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("WenQuanYi Micro Hei")});
+  font.setPixelSize(12);
+  QApplication::setFont(font);
+}
+
+}  // namespace
+
+void EnsureUiApplication() {
+  if (QApplication::instance()) return;
+  static int argc = 1;
+  static char name[] = "sabrel";
+  static char* argv[] = {name, nullptr};
+  g_application = new QApplication(argc, argv);
+  // Qt adopts the environment's locale; numbers are always written and read the C way.
+  std::setlocale(LC_NUMERIC, "C");
+  ApplySkinPalette();
+}
+
+void InitUiPlatform(int& argc, char** argv) {
+  if (!QApplication::instance()) {
+    g_application = new QApplication(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    ApplySkinPalette();
+  }
+  InstallQtMessageSink();
+}
+
+int RunMessageLoop() { return QApplication::exec(); }
+
+void QuitMessageLoop(int code) { QApplication::exit(code); }
+
+void PumpMessages() {
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents();
+}
+
+COLORREF GetSysColor(int index) {
+  // The skin is dark: charcoal faces, light text.
+  switch (index) {
+    case COLOR_BTNFACE: return RGB(38, 41, 46);
+    case COLOR_BTNHIGHLIGHT: return RGB(92, 98, 108);
+    case COLOR_BTNSHADOW: return RGB(12, 13, 16);
+    case COLOR_WINDOW: return RGB(18, 20, 24);
+    case COLOR_WINDOWTEXT: return RGB(222, 226, 232);
+    case COLOR_BTNTEXT: return RGB(222, 226, 232);
+    case COLOR_GRAYTEXT: return RGB(112, 118, 128);
+    default: return RGB(38, 41, 46);
+  }
+}
