@@ -1,6 +1,14 @@
 # Shared build settings and the two helpers every folder uses.
 
+# Qt for the window layer, the skin generator and the window tests; found once for every folder.
+find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets Test)
+
+# The language the interface starts in: 0 follows the system locale, 1 English only, 2 Chinese
+# only (the language button hidden).
+set(SABREL_LANGUAGE_MODE 2 CACHE STRING "Interface language mode: 0 locale, 1 English, 2 Chinese")
+
 add_library(sabrel_options INTERFACE)
+target_compile_definitions(sabrel_options INTERFACE SABREL_LANGUAGE_MODE=${SABREL_LANGUAGE_MODE})
 target_compile_options(sabrel_options INTERFACE -Wall -Wextra -Wpedantic -Wno-unused-parameter)
 target_include_directories(sabrel_options INTERFACE ${PROJECT_SOURCE_DIR})
 

@@ -36,9 +36,8 @@ private:
 
 CSpinButtonCtrl::CSpinButtonCtrl() = default;
 
-CSpinButtonCtrl::~CSpinButtonCtrl() {
-  if (m_buddy && m_buddy->m_hWnd && m_keyFilter) m_buddy->m_hWnd->removeEventFilter(m_keyFilter.get());
-}
+// The key filter goes with the control; Qt forgets a deleted filter by itself.
+CSpinButtonCtrl::~CSpinButtonCtrl() = default;
 
 CWnd* CSpinButtonCtrl::SetBuddy(CWnd* buddy) {
   return reinterpret_cast<CWnd*>(SendMessage(UDM_SETBUDDY, reinterpret_cast<WPARAM>(buddy)));
@@ -142,7 +141,7 @@ LRESULT CSpinButtonCtrl::DefWindowProc(UINT message, WPARAM wParam, LPARAM lPara
   switch (message) {
     case UDM_SETBUDDY: {
       CWnd* previous = m_buddy;
-      if (previous && previous->m_hWnd && m_keyFilter) previous->m_hWnd->removeEventFilter(m_keyFilter.get());
+      m_keyFilter.reset();
       m_buddy = reinterpret_cast<CWnd*>(wParam);
       if (m_buddy && m_buddy->m_hWnd && (GetStyle() & UDS_ARROWKEYS)) {
         if (!m_keyFilter) m_keyFilter = std::make_unique<BuddyKeyFilter>(this);

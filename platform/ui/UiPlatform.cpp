@@ -83,3 +83,7 @@ COLORREF GetSysColor(int index) {
     default: return RGB(38, 41, 46);
   }
 }
+
+// The font library keeps a cache for the life of the process that the leak checker of the
+// sanitizer builds reports at exit; it is not ours to free.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }

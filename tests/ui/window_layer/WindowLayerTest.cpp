@@ -1,0 +1,304 @@
+// The window layer: messages through maps and handlers, synthesized input, posting from threads,
+// dialogs from templates, drawing with masks and raster operations, the replaceable sinks.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QTest>
+#include <QWheelEvent>
+#include <atomic>
+#include <thread>
+#include <vector>
+
+#include "platform/ui/CButton.h"
+#include "platform/ui/CDC.h"
+#include "platform/ui/CDialog.h"
+#include "platform/ui/CEdit.h"
+#include "platform/ui/CFileDialog.h"
+#include "platform/ui/CSpinButtonCtrl.h"
+#include "platform/ui/Resources.h"
+#include "platform/ui/UiPlatform.h"
+#include "tests/support/RecordingMessageSink.h"
+
+namespace {
+
+constexpr UINT kDialogId = 9100;
+constexpr UINT WM_TEST_PING = WM_USER + 50;
+
+const char kTemplate[] = R"(# A small test dialog
+DIALOG 9100 0 0 200 100 "Test"
+STYLE WS_POPUP | WS_CAPTION
+FONT 9 "宋体"
+CONTROL EDIT    1001  10 10 40 12 ""   ES_AUTOHSCROLL | WS_TABSTOP
+CONTROL UPDOWN  1002  50 10 10 12 ""   UDS_ARROWKEYS | UDS_ALIGNRIGHT
+CONTROL BUTTON  1003  10 40 40 14 "Go"
+CONTROL STATIC  1004  60 40 40 40 ""   SS_NOTIFY | NOT WS_VISIBLE
+)";
+
+void RegisterTemplate() {
+  RegisterResource(ResourceType::Dialog, kDialogId, reinterpret_cast<const unsigned char*>(kTemplate), sizeof kTemplate - 1);
+}
+
+struct Event {
+  UINT message;
+  WPARAM wParam;
+  LPARAM lParam;
+};
+
+// A plain window that records what reaches its handlers.
+class RecordingWnd : public CWnd {
+public:
+  std::vector<Event> events;
+
+protected:
+  void OnLButtonDown(UINT flags, CPoint p) override { Record(WM_LBUTTONDOWN, flags, p); }
+  void OnLButtonUp(UINT flags, CPoint p) override { Record(WM_LBUTTONUP, flags, p); }
+  void OnMouseMove(UINT flags, CPoint p) override { Record(WM_MOUSEMOVE, flags, p); }
+  BOOL OnMouseWheel(UINT flags, short delta, CPoint) override {
+    events.push_back({WM_MOUSEWHEEL, flags, delta});
+    return TRUE;
+  }
+  void OnKeyDown(UINT key, UINT, UINT) override { events.push_back({WM_KEYDOWN, key, 0}); }
+  void OnTimer(UINT_PTR id) override { events.push_back({WM_TIMER, id, 0}); }
+
+private:
+  void Record(UINT message, UINT flags, CPoint p) { events.push_back({message, flags, MAKELPARAM(WORD(p.x), WORD(p.y))}); }
+};
+
+class TestDlg : public CDialog {
+public:
+  TestDlg() : CDialog(kDialogId) {}
+  CEdit m_edit;
+  std::vector<int> clicks;
+  std::vector<LPARAM> pings;
+  int editUpdates = 0;
+  std::function<void()> onInit;
+
+protected:
+  void DoDataExchange(CDataExchange* dx) override { DDX_Control(dx, 1001, m_edit); }
+  BOOL OnInitDialog() override {
+    CDialog::OnInitDialog();
+    if (onInit) onInit();
+    return TRUE;
+  }
+  void OnGo() { clicks.push_back(1003); }
+  void OnEditChange() { ++editUpdates; }
+  LRESULT OnPing(WPARAM, LPARAM lParam) {
+    pings.push_back(lParam);
+    if (lParam < 0) EndDialog(IDOK);
+    return 0;
+  }
+  DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(TestDlg, CDialog)
+  ON_BN_CLICKED(1003, &TestDlg::OnGo)
+  ON_EN_CHANGE(1001, &TestDlg::OnEditChange)
+  ON_MESSAGE(WM_TEST_PING, &TestDlg::OnPing)
+END_MESSAGE_MAP()
+
+class WindowLayerTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    EnsureUiApplication();
+    RegisterTemplate();
+  }
+};
+
+TEST_F(WindowLayerTest, TemplatePlacesControlsInDialogUnits) {
+  DialogTemplate t;
+  CString error;
+  ASSERT_TRUE(ParseDialogTemplate(kTemplate, t, error)) << error.GetString();
+  ASSERT_EQ(t.items.size(), 4u);
+  EXPECT_EQ(t.items[1].className, "msctls_updown32");
+  EXPECT_EQ(t.items[1].style, DWORD(WS_CHILD | WS_VISIBLE) | DWORD(UDS_ARROWKEYS | UDS_ALIGNRIGHT));
+  EXPECT_EQ(t.items[3].style, DWORD(WS_CHILD) | DWORD(SS_NOTIFY));
+  EXPECT_EQ(t.fontFace, "宋体");
+
+  TestDlg dlg;
+  ASSERT_TRUE(dlg.Create(kDialogId));
+  CRect r;
+  dlg.GetClientRect(&r);
+  EXPECT_EQ(r, CRect(0, 0, 300, 175));  // 200 x 100 units at 1.5 and 1.75 pixels
+  CWnd* button = dlg.GetDlgItem(1003);
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->m_hWnd->geometry(), QRect(15, 70, 60, 25));
+  EXPECT_FALSE(dlg.GetDlgItem(1004)->m_hWnd->isVisibleTo(dlg.m_hWnd));
+  // The up-down control sits inside its buddy's right edge and narrows it.
+  auto* spin = static_cast<CSpinButtonCtrl*>(dlg.GetDlgItem(1002));
+  QRect before = dlg.m_edit.m_hWnd->geometry();
+  spin->SetBuddy(&dlg.m_edit);
+  EXPECT_EQ(dlg.m_edit.m_hWnd->geometry().right() + 1, spin->m_hWnd->geometry().left());
+  EXPECT_EQ(spin->m_hWnd->geometry().right(), before.right());
+}
+
+TEST_F(WindowLayerTest, BadTemplatesAreRefusedWithTheLine) {
+  DialogTemplate t;
+  CString error;
+  EXPECT_FALSE(ParseDialogTemplate("DIALOG 1 0 0 10 10 \"x\"\nCONTROL EDIT 5 0 0 1 1 \"\" ES_NOPE\n", t, error));
+  EXPECT_NE(error.Find("line 2"), -1);
+  EXPECT_FALSE(ParseDialogTemplate("CONTROL EDIT 5 0 0 1 1 \"\"\n", t, error));
+  EXPECT_FALSE(ParseDialogTemplate("DIALOG 1 0 0 10 10 \"open\n", t, error));
+}
+
+TEST_F(WindowLayerTest, DdxControlBindsTheMemberAndControlsNotifyThroughTheMap) {
+  TestDlg dlg;
+  ASSERT_TRUE(dlg.Create(kDialogId));
+  EXPECT_EQ(dlg.GetDlgItem(1001), &dlg.m_edit);
+  QTest::keyClicks(dlg.m_edit.m_hWnd, "12");
+  EXPECT_EQ(dlg.m_edit.GetWindowText(), "12");
+  EXPECT_TRUE(dlg.m_edit.GetModify());
+  EXPECT_EQ(dlg.editUpdates, 2);
+  dlg.m_edit.SetWindowText("5");  // the program's text is not the user's
+  EXPECT_FALSE(dlg.m_edit.GetModify());
+  QTest::mouseClick(dlg.GetDlgItem(1003)->m_hWnd, Qt::LeftButton);
+  EXPECT_EQ(dlg.clicks, std::vector<int>{1003});
+}
+
+TEST_F(WindowLayerTest, MouseWheelAndKeysArriveAsMessages) {
+  RecordingWnd wnd;
+  ASSERT_TRUE(wnd.Create("STATIC", "", WS_VISIBLE, CRect(0, 0, 100, 80), nullptr, 7));
+  QTest::mousePress(wnd.m_hWnd, Qt::LeftButton, Qt::ShiftModifier, QPoint(12, 34));
+  QTest::mouseRelease(wnd.m_hWnd, Qt::LeftButton, Qt::NoModifier, QPoint(13, 35));
+  ASSERT_EQ(wnd.events.size(), 2u);
+  EXPECT_EQ(wnd.events[0].message, WM_LBUTTONDOWN);
+  EXPECT_EQ(wnd.events[0].wParam, MK_LBUTTON | MK_SHIFT);
+  EXPECT_EQ(GET_X_LPARAM(wnd.events[0].lParam), 12);
+  EXPECT_EQ(GET_Y_LPARAM(wnd.events[0].lParam), 34);
+  EXPECT_EQ(wnd.events[1].message, WM_LBUTTONUP);
+  EXPECT_EQ(wnd.events[1].wParam, 0u);
+  wnd.events.clear();
+
+  QWheelEvent down(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                   Qt::NoScrollPhase, false);
+  QApplication::sendEvent(wnd.m_hWnd, &down);
+  QTest::keyClick(wnd.m_hWnd, Qt::Key_PageDown);
+  QTest::keyClick(wnd.m_hWnd, Qt::Key_Left);
+  ASSERT_EQ(wnd.events.size(), 3u);
+  EXPECT_EQ(wnd.events[0].message, WM_MOUSEWHEEL);
+  EXPECT_EQ(wnd.events[0].lParam, -120);
+  EXPECT_EQ(wnd.events[1].wParam, VK_NEXT);
+  EXPECT_EQ(wnd.events[2].wParam, VK_LEFT);
+}
+
+TEST_F(WindowLayerTest, TimersCanBeDrivenDirectly) {
+  RecordingWnd wnd;
+  ASSERT_TRUE(wnd.Create("STATIC", "", 0, CRect(0, 0, 10, 10), nullptr, 7));
+  EXPECT_EQ(wnd.SetTimer(5, 200), 5u);
+  EXPECT_TRUE(wnd.IsTimerSet(5));
+  wnd.SendMessage(WM_TIMER, 5);
+  EXPECT_TRUE(wnd.KillTimer(5));
+  EXPECT_FALSE(wnd.IsTimerSet(5));
+  ASSERT_EQ(wnd.events.size(), 1u);
+  EXPECT_EQ(wnd.events[0].wParam, 5u);
+}
+
+TEST_F(WindowLayerTest, PostsFromWorkersArriveInOrderInsideAModalLoop) {
+  TestDlg dlg;
+  constexpr int kPosts = 200;
+  std::thread worker;
+  dlg.onInit = [&] {
+    worker = std::thread([&] {
+      for (int i = 0; i < kPosts; ++i) dlg.PostMessage(WM_TEST_PING, 0, i);
+      dlg.PostMessage(WM_TEST_PING, 0, -1);  // ends the dialog
+    });
+  };
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+  worker.join();
+  ASSERT_EQ(dlg.pings.size(), size_t(kPosts + 1));
+  for (int i = 0; i < kPosts; ++i) EXPECT_EQ(dlg.pings[size_t(i)], i);
+  EXPECT_FALSE(dlg.PostMessage(WM_TEST_PING));  // the window is gone: nothing is queued
+}
+
+TEST_F(WindowLayerTest, SendMessageRefusesOtherThreads) {
+  RecordingWnd wnd;
+  ASSERT_TRUE(wnd.Create("STATIC", "", 0, CRect(0, 0, 10, 10), nullptr, 7));
+  std::thread([&] { EXPECT_EQ(wnd.SendMessage(WM_TIMER, 3), 0); }).join();
+  EXPECT_TRUE(wnd.events.empty());
+}
+
+// Transparent drawing: a mask from the key colour, then AND the mask and OR the keyed-out image.
+TEST_F(WindowLayerTest, MaskDrawingLeavesTheBackgroundUnderKeyPixels) {
+  const COLORREF key = RGB(255, 0, 255), ink = RGB(10, 200, 30), ground = RGB(40, 50, 60);
+  CBitmap image;
+  CDC screen;
+  screen.CreateCompatibleDC(nullptr);
+  ASSERT_TRUE(image.CreateCompatibleBitmap(nullptr, 4, 1));
+  CDC imageDC;
+  imageDC.CreateCompatibleDC(nullptr);
+  imageDC.SelectObject(&image);
+  imageDC.FillSolidRect(0, 0, 4, 1, key);
+  imageDC.SetPixel(1, 0, ink);
+  imageDC.SetPixel(2, 0, RGB(0, 0, 0));
+
+  CBitmap mask;
+  ASSERT_TRUE(mask.CreateBitmap(4, 1, 1, 1, nullptr));
+  CDC maskDC;
+  maskDC.CreateCompatibleDC(nullptr);
+  maskDC.SelectObject(&mask);
+  imageDC.SetBkColor(key);
+  maskDC.BitBlt(0, 0, 4, 1, &imageDC, 0, 0, SRCCOPY);
+  EXPECT_EQ(mask.GetPixel(0, 0), RGB(255, 255, 255));  // key colour -> 1
+  EXPECT_EQ(mask.GetPixel(1, 0), RGB(0, 0, 0));
+  EXPECT_EQ(mask.GetPixel(2, 0), RGB(0, 0, 0));
+  // Key pixels of the image become black: mono -> colour gives black for 1 with these colours.
+  imageDC.SetBkColor(RGB(0, 0, 0));
+  imageDC.SetTextColor(RGB(255, 255, 255));
+  imageDC.BitBlt(0, 0, 4, 1, &maskDC, 0, 0, SRCAND);
+  EXPECT_EQ(image.GetPixel(0, 0), RGB(0, 0, 0));
+  EXPECT_EQ(image.GetPixel(1, 0), ink);
+
+  CBitmap target;
+  ASSERT_TRUE(target.CreateCompatibleBitmap(nullptr, 4, 1));
+  CDC dc;
+  dc.CreateCompatibleDC(nullptr);
+  dc.SelectObject(&target);
+  dc.FillSolidRect(0, 0, 4, 1, ground);
+  dc.SetBkColor(RGB(255, 255, 255));
+  dc.SetTextColor(RGB(0, 0, 0));
+  dc.BitBlt(0, 0, 4, 1, &maskDC, 0, 0, SRCAND);
+  dc.BitBlt(0, 0, 4, 1, &imageDC, 0, 0, SRCPAINT);
+  EXPECT_EQ(target.GetPixel(0, 0), ground);
+  EXPECT_EQ(target.GetPixel(1, 0), ink);
+  EXPECT_EQ(target.GetPixel(2, 0), RGB(0, 0, 0));  // black inside the picture stays black
+  EXPECT_EQ(target.GetPixel(3, 0), ground);
+}
+
+TEST_F(WindowLayerTest, PaintGoesToTheBackingImage) {
+  class Painted : public CWnd {
+  protected:
+    void OnPaint() override {
+      CPaintDC dc(this);
+      dc.FillSolidRect(0, 0, 5, 5, RGB(1, 2, 3));
+    }
+  } wnd;
+  ASSERT_TRUE(wnd.Create("STATIC", "", 0, CRect(0, 0, 10, 10), nullptr, 1));
+  EXPECT_EQ(wnd.GetBackingPixel(2, 2), RGB(1, 2, 3));
+  EXPECT_EQ(wnd.GetBackingPixel(7, 7), GetSysColor(COLOR_BTNFACE));
+}
+
+TEST_F(WindowLayerTest, MessageBoxesAndFileDialogsGoThroughTheSink) {
+  RecordingMessageSink sink;
+  sink.QueueFileAnswer("/tmp/a.diazq");
+  CFileDialog open(TRUE, "diazq", nullptr, 0, "Presets (*.diazq)|*.diazq||");
+  EXPECT_EQ(open.DoModal(), IDOK);
+  EXPECT_EQ(open.GetPathName(), "/tmp/a.diazq");
+  EXPECT_EQ(open.GetFileName(), "a.diazq");
+  EXPECT_EQ(open.GetFileExt(), "diazq");
+  CFileDialog save(FALSE);
+  EXPECT_EQ(save.DoModal(), IDCANCEL);
+  EXPECT_TRUE(OpenDocument("/tmp/help.pdf"));
+  EXPECT_EQ(sink.Documents(), std::vector<CString>{"/tmp/help.pdf"});
+  AfxMessageBox("hello");
+  EXPECT_EQ(sink.Texts(), std::vector<CString>{"hello"});
+}
+
+TEST_F(WindowLayerTest, InterfaceFacesMapToInstalledFonts) {
+  CFont song, arial;
+  song.CreateFont(12, 0, 0, 0, 400, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, FF_SWISS, "宋体");
+  arial.CreateFont(16, 0, 0, 0, 500, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, FF_SWISS, "Arial");
+  EXPECT_EQ(QFontInfo(song.GetQFont()).family(), "WenQuanYi Micro Hei");
+  EXPECT_EQ(QFontInfo(arial.GetQFont()).family(), "Liberation Sans");
+}
+
+}  // namespace
