@@ -5,22 +5,14 @@
 
 #include "link/LinkGlobals.h"
 #include "model/DataDefine.h"
+#include "model/DeviceImage.h"
 #include "model/UserMessages.h"
 
 namespace {
 
-// Where received blocks land in the device program image.
-constexpr int kMicBlockOffset = 160;
-constexpr int kMicBlockSize = 112;
 constexpr int kMicChannels = 3;
-constexpr int kOutputBlockOffset = 496;
-constexpr int kOutputBlockSize = 120;
 constexpr int kOutputChannels = 8;
 constexpr int kLastOutputChannel = kOutputChannels - 1;
-constexpr int kRouteBlockOffset = 1456;
-constexpr int kRouteBlockSize = 16;
-constexpr int kEffectRecordOffset = 1480;
-constexpr int kEffectRecordSize = 96;
 
 bool IsStoredProgramSlot(int slot) { return slot >= 1 && slot <= kProgramSlots; }
 
@@ -209,8 +201,7 @@ CKTVCommand::ReplyResult CKTVCommand::DispatchDataReply() {
     case BLOCK_INPUT:
     case BLOCK_MIC:
       if (m_nChannel < kMicChannels)
-        CopyPayload(&m_image[static_cast<size_t>(kMicBlockOffset + kMicBlockSize * m_nChannel)],
-                    kMicBlockSize);
+        CopyPayload(&m_image[DeviceImage::MicBlock(m_nChannel)], DeviceImage::MIC_BLOCK_SIZE);
       break;
     case BLOCK_EFFECT:
       StoreEffectReply();
@@ -232,14 +223,11 @@ CKTVCommand::ReplyResult CKTVCommand::DispatchDataReply() {
 }
 
 void CKTVCommand::StoreEffectReply() {
-  const bool setRead = m_nItem == ITEM_SET_READ;
-  // A set read files the groups (slots 25..34) in records 1..10 and programs in their own record;
+  // A set read files programs in their own record and the groups (slots 25..34) in records 1..10;
   // any other read lands in record 0, where the main window takes it.
-  int record = 0;
-  if (setRead) record = m_nSlot < kFirstGroupSlot ? m_nSlot : m_nSlot - (kFirstGroupSlot - 1);
-  if (m_nSlot <= kLastGroupSlot)
-    CopyPayload(&m_image[static_cast<size_t>(kEffectRecordOffset + kEffectRecordSize * record)],
-                kEffectRecordSize);
+  const int record = DeviceImage::EffectRecordForReply(m_nItem, m_nSlot);
+  if (record >= 0) CopyPayload(&m_image[DeviceImage::EffectRecord(record)], DeviceImage::EFFECT_RECORD_SIZE);
+  const bool setRead = m_nItem == ITEM_SET_READ;
   const bool groupSlot = m_nSlot >= kFirstGroupSlot && m_nSlot <= kLastGroupSlot;
   if (groupSlot && !setRead) Post(m_pOwnerWnd, WM_EFFECT_RECEIVED, static_cast<WPARAM>(m_nSlot));
   if (setRead && m_nSlot == kLastGroupSlot) Post(m_pOwnerWnd, WM_EFFECTS_RECEIVED, kLastGroupSlot);
@@ -247,8 +235,7 @@ void CKTVCommand::StoreEffectReply() {
 
 void CKTVCommand::StoreOutputReply() {
   if (m_nChannel >= kOutputChannels) return;
-  CopyPayload(&m_image[static_cast<size_t>(kOutputBlockOffset + kOutputBlockSize * m_nChannel)],
-              kOutputBlockSize);
+  CopyPayload(&m_image[DeviceImage::OutputBlock(m_nChannel)], DeviceImage::OUTPUT_BLOCK_SIZE);
   // The eighth output block is the last of a program read.
   if (m_nChannel != kLastOutputChannel) return;
   if (m_nItem == ITEM_SET_READ && IsStoredProgramSlot(m_nSlot)) {
@@ -259,7 +246,7 @@ void CKTVCommand::StoreOutputReply() {
 }
 
 void CKTVCommand::StoreRouteReply() {
-  CopyPayload(&m_image[kRouteBlockOffset], kRouteBlockSize);
+  CopyPayload(&m_image[DeviceImage::ROUTE_BLOCK], DeviceImage::ROUTE_BLOCK_SIZE);
   if (m_nItem != ITEM_SET_READ)
     PostBlockReceived(m_nSlot);
   else if (IsStoredProgramSlot(m_nSlot))

@@ -14,6 +14,7 @@
 #include "link/LinkTiming.h"
 #include "link/SendDataQueue.h"
 #include "model/DeviceFrame.h"
+#include "model/DeviceImage.h"
 #include "platform/core/CString.h"
 #include "platform/core/MessageTarget.h"
 #include "platform/core/Types.h"
@@ -22,7 +23,7 @@ class CKTVSerialWnd;
 
 class CKTVCommand {
 public:
-  static constexpr int kImageSize = 4840;
+  static constexpr int kImageSize = DeviceImage::SIZE;
   static constexpr int kMeterCount = 12;
   static constexpr int kEffectGroupNames = 11;  // 0 the live effect, 1..10 the stored groups
   static constexpr int kSerialReadSize = 150;

@@ -12,6 +12,7 @@
 #include "model/AtomicValue.h"
 #include "model/ChangeFlag.h"
 #include "model/DataDefine.h"
+#include "model/DeviceFrame.h"
 #include "model/DeviceImage.h"
 #include "model/KTVEQ.h"
 #include "model/KTV_InRoute.h"
@@ -207,7 +208,75 @@ public:
   CString FormatSecondEcho3() const;
   CString FormatSecondEcho5() const;
 
+  // Frames for the processor (KTV_DataFrames.cpp). Each builder packs its record or block into the
+  // device image and returns the finished write or request frame; callers hold g_csLink. An index
+  // outside the program gives an empty frame, which the send queue refuses.
+  DeviceFrame BuildMusicLevelFrame(int m);
+  DeviceFrame BuildMusicExtraFrame(int m);
+  DeviceFrame BuildMusicBandFrame(int m, int band);
+  DeviceFrame BuildMicLevelFrame(int i);
+  DeviceFrame BuildMicFilterFrame(int i);
+  DeviceFrame BuildMicNoiseGateFrame(int i);
+  DeviceFrame BuildMicLimiterFrame(int i);
+  DeviceFrame BuildMicBandFrame(int i, int band);
+  DeviceFrame BuildOutputMainFrame(int o);
+  DeviceFrame BuildOutputCrossoverFrame(int o);
+  DeviceFrame BuildOutputMixFrame(int o);
+  DeviceFrame BuildOutputLimiterFrame(int o);
+  DeviceFrame BuildOutputBandFrame(int o, int band);
+  DeviceFrame BuildEffectBandFrame(int band);
+  // Group 0..10; without a record the live effect is packed.
+  DeviceFrame BuildEffectFilterFrame(int group, const BYTE* record = nullptr);
+  DeviceFrame BuildEchoFrame(int group, const BYTE* record = nullptr);
+  DeviceFrame BuildReverbFrame(int group, const BYTE* record = nullptr);
+  DeviceFrame BuildSelectorFrame();
+  DeviceFrame BuildRouteBytesFrame();
+  // Whole blocks to a slot (0 live, 1..24 a program; effect groups 25..34); a given block is
+  // copied into the image first, without one the model is packed.
+  DeviceFrame BuildMicBlockFrame(int i, int slot, const BYTE* block = nullptr);
+  DeviceFrame BuildMusicBlockFrame(int m, int slot, const BYTE* block = nullptr);
+  DeviceFrame BuildOutputBlockFrame(int o, int slot, const BYTE* block = nullptr);
+  DeviceFrame BuildRouteBlockFrame(int slot, const BYTE* block = nullptr);
+  DeviceFrame BuildEffectBlockFrame(BYTE group, int slot, BYTE item, const BYTE* block = nullptr);
+  // Item 119: the stored name of group g; any other item: the pending group name.
+  DeviceFrame BuildGroupNameFrame(int group, BYTE item);
+  DeviceFrame BuildMicNameFrame(int i, int slot);
+  DeviceFrame BuildMusicNameFrame(int m, int slot);
+  DeviceFrame BuildOutputNameFrame(int o, int slot);
+  DeviceFrame BuildSystemBytesFrame(int slot, BYTE item, const BYTE* bytes, int n);
+  DeviceFrame BuildSystemWordFrame(int slot, BYTE item, WORD value, int n = 2);
+  DeviceFrame BuildBulkModeFrame(BOOL on);
+  DeviceFrame BuildPayloadFrame(BYTE command, int slot, BYTE item, const BYTE* bytes, int n);
+  DeviceFrame BuildCommandFrame(BYTE command, int slot, BYTE item, BYTE channel, const BYTE* bytes, int n);
+  DeviceFrame BuildRequestFrame(int slot, BYTE type, BYTE channel, BYTE item);
+  DeviceFrame BuildSystemRequestFrame(int slot, BYTE item);
+  DeviceFrame BuildIdQueryFrame(int id, BYTE fill, int n);
+  // Needs the six-digit access code, a setting with no built-in value; without it: empty frame.
+  DeviceFrame BuildCodeRequestFrame(int slot, BYTE type, BYTE channel, BYTE item);
+  void SetAccessCode(const CString& code);
+
+  // The change scanner (KTV_DataScan.cpp): the write frame of the first pending change in the
+  // fixed scan order, that change cleared; the meters request when nothing is pending.
+  DeviceFrame BuildNextChangedFrame();
+
 private:
+  // Frame building.
+  FrameAddress FrameAddressOf(BYTE command, int slot, BYTE type, BYTE channel, BYTE item) const;
+  DeviceFrame FinishFrame(const FrameAddress& address, const BYTE* payload, int length) const;
+  DeviceFrame ImageRecordFrame(int place, BYTE type, BYTE channel, BYTE item, BYTE linkFlag = 0, int slot = 0);
+  DeviceFrame ImageBlockFrame(int place, int size, const BYTE* block, int slot, BYTE type, BYTE channel, BYTE item);
+  DeviceFrame MicRecordFrame(int i, int placeInBlock, BYTE item, void (CMIC_InData::*pack)(BYTE*) const);
+  DeviceFrame OutputRecordFrame(int o, int placeInBlock, BYTE item, BYTE linkFlag,
+                                void (CKTV_OutData::*pack)(BYTE*) const);
+  DeviceFrame EffectRecordFrame(int group, const BYTE* record, int placeInRecord, BYTE item,
+                                void (CKTV_Data::*pack)(BYTE*) const);
+  DeviceFrame ChannelNameFrame(int slot, BYTE type, BYTE channel, const CString& name) const;
+  bool ScanEffect(DeviceFrame& frame);
+  bool ScanRoute(DeviceFrame& frame);
+  bool ScanMusic(int m, DeviceFrame& frame);
+  bool ScanMic(int i, DeviceFrame& frame);
+  bool ScanOutput(int o, DeviceFrame& frame);
+
   enum EchoByte { LEFT_DELAY, RIGHT_DELAY, LEFT_REPEAT, RIGHT_REPEAT, LEFT_PRE, RIGHT_PRE, LEFT_DAMP, RIGHT_DAMP };
   void InitDeviceImage();
   void SetEchoByte(int which, BYTE value);
@@ -223,6 +292,7 @@ private:
   CString m_strPendingGroupName;
   CString m_strGroupNames[GROUPS];
   CAtomicValue<int> m_nDeviceID{1};
+  CString m_strAccessCode;   // the code request's access code; none until set
   CAtomicValue<BYTE> m_byEcho[ECHO_BYTES] = {84, 84, 68, 68, 5, 5, 0, 0};
   CAtomicValue<BYTE> m_byLeftEchoPolarity{0};
   CAtomicValue<BYTE> m_byRightEchoPolarity{0};
