@@ -7,4 +7,33 @@ struct LinkTiming {
   // The command engine's own 9600-baud port, used by the device-ID search.
   DWORD idPortWriteTimeoutMs = 150;
   DWORD idPortReadTimeoutMs = 80;
+
+  // Every transport.
+  int emptyQueuePauseMs = 50;    // the queue stayed empty after asking for the next change
+  int bulkModePauseMs = 4000;    // after writing a bulk-mode frame (system item 54)
+  int eventResetPauseMs = 50;    // between the event resets of opening and closing a link
+  int idlePollIntervalMs = 50;   // at least this long between two meter polls of an idle link
+  int shutdownCheckMs = 50;      // how often a blocked wait looks whether the link is closing
+  int resentReplyGraceMs = 50;   // after the reply to a resent frame: room for its twin to arrive
+
+  // Serial link: the worker's wait, chosen by the state of the exchange.
+  int serialIdleWaitMs = 2000;            // no progress mark, no reply being received
+  int serialReceivingWaitMs = 500;        // no progress mark, a reply being received
+  int serialProgressWaitMs = 1000;        // progress mark, no reply awaited or one being received
+  int serialProgressReplyWaitMs = 3000;   // progress mark, reply awaited and not begun
+  int serialReceivePauseMs = 100;         // after reading what arrived
+  int serialWriteTimeoutMs = 3000;
+  int serialEmptyCheckLimit = 20;         // receive checks that found nothing before a resend
+
+  // USB link.
+  int usbWaitMs = 2000;       // no event and no report: the frame is written again
+  int usbPassPauseMs = 30;    // after every event handled
+
+  // Network link.
+  int netWaitMs = 1000;
+  int netReceiveTimeoutMs = 3000;
+  int netConnectTimeoutMs = 3000;
+  int probeTries = 4;
+  int probeTimeoutMs = 100;
+  int probeBadReplyPauseMs = 300;
 };

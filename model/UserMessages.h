@@ -23,6 +23,9 @@ constexpr UINT WM_EFFECTS_RECEIVED = WM_USER + 120;          // wParam 34
 constexpr UINT WM_VERSION_MISMATCH = WM_USER + 121;          // wParam the device's version
 constexpr UINT WM_PROGRAM_NUMBER_RECEIVED = WM_USER + 122;   // wParam program number 0..255
 constexpr UINT WM_LINK_ERROR = WM_USER + 200;                // wParam link type 1..3
+// A transport wrote a progress-marked frame: the transfer progress bar moves to wParam. Posted so
+// that no worker ever touches the bar itself.
+constexpr UINT WM_TRANSFER_PROGRESS = WM_USER + 117;         // wParam progress position
 
 // The serial-port listener's notification has no fixed value: it is registered by name.
 constexpr const char* kSerialEventMessageName = "CSerialWnd_DefaultComMsg";

@@ -5,6 +5,10 @@
 
 namespace sim {
 
+namespace {
+constexpr size_t kKeptReports = 256;
+}
+
 HidLink::HidLink(Processor& processor, FakeHidBackend& backend, const std::string& path)
     : m_processor(processor), m_device(backend.AddProcessor(path)) {
   m_device->SetReportHandler([this](const BYTE* report, int length) { OnReport(report, length); });
@@ -26,36 +30,62 @@ int HidLink::MalformedReports() const {
   return m_malformed;
 }
 
+std::vector<std::vector<BYTE>> HidLink::Reports() const {
+  std::lock_guard lock(m_mutex);
+  return {m_reports.begin(), m_reports.end()};
+}
+
 void HidLink::OnReport(const BYTE* report, int length) {
+  {
+    std::lock_guard lock(m_mutex);
+    m_reports.emplace_back(report, report + std::max(length, 0));
+    if (m_reports.size() > kKeptReports) m_reports.pop_front();
+  }
   if (length != kHidReportSize || report[0] != 0) {
     std::lock_guard lock(m_mutex);
     ++m_malformed;
     return;
   }
   std::vector<Output> out = m_processor.Receive(report + 1, kHidReportDataSize);
+  if (out.empty()) return;
   {
     std::lock_guard lock(m_mutex);
-    for (Output& o : out) m_pending.push_back(std::move(o));
+    m_pending.push_back(std::move(out));
   }
   m_queued.notify_all();
 }
 
-// Replies go out from our own thread so that a late one never holds up the writer.
+// Replies go out from our own thread so that a late one never holds up the writer. The bytes of
+// one batch travel as a stream, as the device's reports do: a report leaves when it is full or the
+// batch has ended, so pieces of a reply that come apart in time still share their report.
 void HidLink::Deliver() {
   std::unique_lock lock(m_mutex);
   for (;;) {
     m_queued.wait(lock, [this] { return m_stop || !m_pending.empty(); });
     if (m_stop) return;
-    Output o = std::move(m_pending.front());
+    std::vector<Output> batch = std::move(m_pending.front());
     m_pending.pop_front();
-    if (o.delayMs > 0 && m_queued.wait_for(lock, std::chrono::milliseconds(o.delayMs), [this] { return m_stop; })) return;
-    lock.unlock();
-    for (size_t at = 0; at < o.bytes.size(); at += kHidReportDataSize) {
-      BYTE data[kHidReportDataSize] = {};
-      std::copy_n(o.bytes.begin() + static_cast<std::ptrdiff_t>(at), std::min<size_t>(kHidReportDataSize, o.bytes.size() - at), data);
-      m_device->PushInputReport(data, kHidReportDataSize);
+    std::vector<BYTE> stream;
+    for (const Output& o : batch) {
+      if (o.delayMs > 0 && m_queued.wait_for(lock, std::chrono::milliseconds(o.delayMs), [this] { return m_stop; })) return;
+      stream.insert(stream.end(), o.bytes.begin(), o.bytes.end());
+      const size_t whole = stream.size() / kHidReportDataSize * kHidReportDataSize;
+      lock.unlock();
+      PushReports(std::vector<BYTE>(stream.begin(), stream.begin() + static_cast<std::ptrdiff_t>(whole)));
+      lock.lock();
+      stream.erase(stream.begin(), stream.begin() + static_cast<std::ptrdiff_t>(whole));
     }
+    lock.unlock();
+    PushReports(stream);
     lock.lock();
+  }
+}
+
+void HidLink::PushReports(const std::vector<BYTE>& bytes) {
+  for (size_t at = 0; at < bytes.size(); at += kHidReportDataSize) {
+    BYTE data[kHidReportDataSize] = {};
+    std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(at), std::min<size_t>(kHidReportDataSize, bytes.size() - at), data);
+    m_device->PushInputReport(data, kHidReportDataSize);
   }
 }
 

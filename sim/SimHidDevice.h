@@ -20,17 +20,21 @@ public:
   std::shared_ptr<FakeHidDevice> Device() const { return m_device; }
   // Output reports whose first byte (the report ID) was not 0, or that were not 65 bytes long.
   int MalformedReports() const;
+  // The last output reports received (up to a few hundred), whole.
+  std::vector<std::vector<BYTE>> Reports() const;
 
 private:
   void OnReport(const BYTE* report, int length);
   void Deliver();
+  void PushReports(const std::vector<BYTE>& bytes);
 
   Processor& m_processor;
   std::shared_ptr<FakeHidDevice> m_device;
   mutable std::mutex m_mutex;
   std::condition_variable m_queued;
-  std::deque<Output> m_pending;
+  std::deque<std::vector<Output>> m_pending;  // one batch per report received
   int m_malformed = 0;
+  std::deque<std::vector<BYTE>> m_reports;
   bool m_stop = false;
   std::thread m_thread;
 };

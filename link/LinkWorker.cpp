@@ -1,0 +1,59 @@
+#include "link/LinkWorker.h"
+
+#include "link/KTVCommand.h"
+#include "link/NextChangeSource.h"
+#include "model/DataDefine.h"
+#include "model/DeviceFrame.h"
+#include "model/UserMessages.h"
+
+void LinkWorker::Attach(CKTVCommand* command, CMessageTarget* owner, NextChangeSource* nextChange) {
+  m_command = command;
+  m_owner = owner;
+  m_nextChange = nextChange;
+}
+
+LinkWorker::Fetch LinkWorker::FetchNextFrame(int& waitMs) {
+  using Clock = std::chrono::steady_clock;
+  CSingleLock lock(&g_csLink);
+  if (m_command->GetQueueCount() == 0) {
+    const Clock::time_point now = Clock::now();
+    if (now < m_nextPoll) {
+      waitMs = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(m_nextPoll - now).count()) + 1;
+      return Fetch::Paced;
+    }
+    if (m_nextChange) m_nextChange->QueueNextChange();
+    if (m_command->GetQueueCount() == 0) return Fetch::Empty;
+  }
+  m_command->GetQueueHeadFrame(m_send);
+  m_writes = 0;
+  // A new frame starts from its first piece, whatever an abandoned one left.
+  m_send[LinkFrameBuffer::kChunkOffset] = 0;
+  m_send[LinkFrameBuffer::kLastChunk] = 0;
+  if (IsMetersRequest(m_send)) m_nextPoll = Clock::now() + std::chrono::milliseconds(m_timing.idlePollIntervalMs);
+  return Fetch::Fetched;
+}
+
+void LinkWorker::FrameWritten() {
+  if (m_send[LinkFrameBuffer::kShowProgress]) Post(WM_TRANSFER_PROGRESS, m_send.GetWord(LinkFrameBuffer::kProgressPos));
+  m_endPending = m_send[LinkFrameBuffer::kReadEnd] || m_send[LinkFrameBuffer::kWriteEnd];
+  ++m_writes;
+}
+
+void LinkWorker::AnnounceEnd() {
+  if (m_endPending) Post(WM_TRANSFER_END, 0);
+  m_endPending = false;
+  m_writes = 0;
+}
+
+void LinkWorker::PostLinkError() { Post(WM_LINK_ERROR, static_cast<WPARAM>(m_linkType)); }
+
+void LinkWorker::Post(UINT message, WPARAM wParam) {
+  if (m_owner) m_owner->PostMessage(message, wParam, 0);
+}
+
+bool LinkWorker::IsMetersRequest(const LinkFrameBuffer& frame) {
+  return frame[FRAME_POS_COMMAND] == CMD_READ && frame[FRAME_POS_TYPE] == BLOCK_SYSTEM &&
+         frame[FRAME_POS_CHANNEL] == SYS_ITEM_METERS;
+}
+
+bool LinkWorker::IsBulkModeFrame(const LinkFrameBuffer& frame) { return frame[FRAME_POS_CHANNEL] == SYS_ITEM_BULK; }

@@ -1,0 +1,68 @@
+#pragma once
+// What the three transports' workers do alike around the command engine: take the next frame
+// into the send buffer, tell the main window about progress and the end of a transfer, and keep
+// an idle link's meter polling at a civil pace.
+#include <chrono>
+
+#include "link/LinkFrameBuffer.h"
+#include "link/LinkTiming.h"
+#include "platform/core/MessageTarget.h"
+
+class CKTVCommand;
+class NextChangeSource;
+
+class LinkWorker {
+public:
+  enum class Fetch {
+    Fetched,  // the head frame is in the send buffer
+    Empty,    // the queue stayed empty: pause and ask again
+    Paced,    // an idle link polled the meters a moment ago: wait this long and ask again
+  };
+
+  LinkWorker(int linkType, LinkFrameBuffer& sendBuffer) : m_linkType(linkType), m_send(sendBuffer) {}
+
+  void Attach(CKTVCommand* command, CMessageTarget* owner, NextChangeSource* nextChange);
+  void SetOwner(CMessageTarget* owner) { m_owner = owner; }
+  void SetTiming(const LinkTiming& timing) { m_timing = timing; }
+  const LinkTiming& Timing() const { return m_timing; }
+  CKTVCommand* Command() const { return m_command; }
+
+  // Under g_csLink: asks for the next change when the queue is empty and copies the head into the
+  // send buffer. With Paced, waitMs tells how long to wait first.
+  Fetch FetchNextFrame(int& waitMs);
+  // After a frame went out: moves the progress bar and remembers whether the frame ends a
+  // transfer.
+  void FrameWritten();
+  // After the engine accepted a reply: announces the end of a transfer the frame ended. When the
+  // frame went out more than once, the answer to its other copy may still be on its way; this
+  // waits a moment for it (on `pause`), so that it is discarded instead of answering the next frame.
+  template <typename Pause>
+  void ReplyAccepted(Pause pause) {
+    const bool resent = m_writes > 1;
+    AnnounceEnd();
+    if (resent) pause(m_timing.resentReplyGraceMs);
+  }
+  void PostLinkError();
+  // Forgets a transfer end that will never be answered (the link closed).
+  void Reset() {
+    m_endPending = false;
+    m_writes = 0;
+  }
+
+  static bool IsMetersRequest(const LinkFrameBuffer& frame);
+  static bool IsBulkModeFrame(const LinkFrameBuffer& frame);
+
+private:
+  void Post(UINT message, WPARAM wParam);
+  void AnnounceEnd();
+
+  int m_linkType;
+  LinkFrameBuffer& m_send;
+  LinkTiming m_timing;
+  CKTVCommand* m_command = nullptr;
+  CMessageTarget* m_owner = nullptr;
+  NextChangeSource* m_nextChange = nullptr;
+  bool m_endPending = false;
+  int m_writes = 0;  // how often the frame in the send buffer went out
+  std::chrono::steady_clock::time_point m_nextPoll{};
+};

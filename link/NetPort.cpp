@@ -1,0 +1,153 @@
+#include "link/NetPort.h"
+
+#include "link/KTVCommand.h"
+#include "link/LinkGlobals.h"
+#include "platform/devices/IcmpProbe.h"
+
+CNetPort::CNetPort() : m_worker(LINK_NET, g_NetTxFrame) {}
+
+CNetPort::~CNetPort() { Close(); }
+
+int CNetPort::Ping(const CString& address) {
+  const LinkTiming& t = m_worker.Timing();
+  IcmpProbeTiming timing;
+  timing.tries = t.probeTries;
+  timing.socketTimeoutMs = t.probeTimeoutMs;
+  timing.badReplyPauseMs = t.probeBadReplyPauseMs;
+  return IcmpEchoProbe(address.str(), timing);
+}
+
+BOOL CNetPort::Connect() {
+  m_socket.Close();
+  // Only a probe that ran and heard nothing stops the connection; without the right to send raw
+  // packets the connection is simply tried.
+  if (Ping(g_strNetAddress) == kProbeNoReply) return FALSE;
+  return m_socket.Connect(g_strNetAddress.str(), g_nNetPort, m_worker.Timing().netConnectTimeoutMs) ? TRUE : FALSE;
+}
+
+BOOL CNetPort::Open() { return Connect(); }
+
+BOOL CNetPort::Reconnect() {
+  if (!Connect()) return FALSE;
+  // The exit event is left alone: a close requested meanwhile must still end the worker.
+  for (int e : {kDequeue, kSend, kReceive}) {
+    m_events.Reset(e);
+    Pause(m_worker.Timing().eventResetPauseMs);
+  }
+  return TRUE;
+}
+
+BOOL CNetPort::StartThread() {
+  if (m_thread.joinable()) return TRUE;
+  m_events.Reset(kExit);
+  m_bThreadAlive = TRUE;
+  m_thread = std::thread([this] { ThreadLoop(); });
+  m_events.Set(kDequeue);
+  return TRUE;
+}
+
+BOOL CNetPort::Close() {
+  if (m_thread.joinable()) {
+    m_events.Set(kExit);
+    m_thread.join();
+  }
+  ResetEvents();
+  m_socket.Close();
+  m_worker.Reset();
+  return TRUE;
+}
+
+void CNetPort::ResetEvents() {
+  for (int e = 0; e < kEventCount; ++e) {
+    m_events.Reset(e);
+    if (e + 1 < kEventCount) std::this_thread::sleep_for(std::chrono::milliseconds(m_worker.Timing().eventResetPauseMs));
+  }
+}
+
+void CNetPort::ThreadLoop() {
+  for (;;) {
+    switch (m_events.WaitAny(m_worker.Timing().netWaitMs)) {
+      case kExit:
+        m_bThreadAlive = FALSE;
+        return;
+      case kDequeue: OnDequeue(); break;
+      case kSend: OnSend(); break;
+      case kReceive: OnReceive(); break;
+      default: break;
+    }
+  }
+}
+
+void CNetPort::OnDequeue() {
+  int waitMs = 0;
+  switch (m_worker.FetchNextFrame(waitMs)) {
+    case LinkWorker::Fetch::Fetched:
+      m_events.Reset(kDequeue);
+      m_events.Set(kSend);
+      break;
+    case LinkWorker::Fetch::Empty: Pause(m_worker.Timing().emptyQueuePauseMs); break;
+    case LinkWorker::Fetch::Paced: Pause(waitMs); break;
+  }
+}
+
+void CNetPort::OnSend() {
+  if (!SendFrame()) {
+    RetryOrFail(true);
+    return;
+  }
+  m_events.Reset(kSend);
+  m_worker.FrameWritten();
+  if (LinkWorker::IsBulkModeFrame(g_NetTxFrame)) Pause(m_worker.Timing().bulkModePauseMs);
+}
+
+void CNetPort::OnReceive() {
+  if (ReceiveReply()) {
+    m_worker.ReplyAccepted([this](int ms) { Pause(ms); });
+    m_events.Set(kDequeue);
+    return;
+  }
+  if (Exiting()) return;
+  m_events.Reset(kReceive);
+  m_worker.Command()->ResetReceiveBuffer(LINK_NET, FALSE);
+  RetryOrFail(false);
+}
+
+void CNetPort::RetryOrFail(bool resetSendOnFailure) {
+  BYTE& tries = g_NetTxFrame[LinkFrameBuffer::kRetryCount];
+  tries = static_cast<BYTE>(tries + 1);
+  if (tries < kMaxTries && !Exiting() && Reconnect()) {
+    m_events.Set(kSend);
+    return;
+  }
+  if (resetSendOnFailure) m_events.Reset(kSend);
+  if (!Exiting()) m_worker.PostLinkError();
+}
+
+BOOL CNetPort::SendFrame() {
+  // Whatever arrived unasked (a reply that came after its time-out) must not answer this frame.
+  if (!m_socket.DiscardPending()) return FALSE;
+  if (!m_socket.SendAll(g_NetTxFrame.data(), g_NetTxFrame.FrameLength())) return FALSE;
+  m_events.Set(kReceive);
+  return TRUE;
+}
+
+BOOL CNetPort::ReceiveReply() {
+  const LinkTiming& t = m_worker.Timing();
+  int waited = 0;
+  while (!Exiting()) {
+    const int slice = std::min(t.shutdownCheckMs, t.netReceiveTimeoutMs - waited);
+    if (slice <= 0) return FALSE;
+    const int n = m_socket.Receive(g_NetRecvBuffer, NET_RECV_SIZE, slice);
+    if (n == TcpClient::kReceiveTimedOut) {
+      waited += slice;
+      continue;
+    }
+    if (n <= 0) return FALSE;
+    waited = 0;  // each receive has its own time-out
+    if (m_worker.Command()->FeedReceivedBytes(LINK_NET, g_NetRecvBuffer, n)) {
+      m_events.Reset(kReceive);
+      return TRUE;
+    }
+  }
+  return FALSE;
+}

@@ -1,0 +1,230 @@
+#include "link/SerialPort.h"
+
+#include <algorithm>
+
+#include "link/KTVCommand.h"
+#include "link/LinkGlobals.h"
+#include "platform/core/MessageSink.h"
+
+namespace {
+
+constexpr int kMaxRetryCount = 3;    // the retry count grows by 2 per time-out: three writes
+constexpr int kMaxReadErrors = 4;
+
+LinkFrameBuffer& Rx() { return g_SerialRxFrame; }
+LinkFrameBuffer& Tx() { return g_SerialTxFrame; }
+
+}  // namespace
+
+CSerialPort::CSerialPort() : m_worker(LINK_SERIAL, g_SerialTxFrame) {}
+
+CSerialPort::~CSerialPort() { ClosePort(); }
+
+BOOL CSerialPort::InitPort(CMessageTarget* owner, const CString& portName, UINT baud, char parity, UINT dataBits,
+                           UINT stopBits, DWORD eventMask, UINT) {
+  ShutdownThread();
+  m_events.ResetAll();
+  if (owner) m_worker.SetOwner(owner);
+  m_strPortName = portName;
+  m_dwEventMask = eventMask;
+  std::lock_guard lock(m_portLock);
+  m_port.Close();
+  if (!m_port.Open(portName.str())) return FALSE;
+  if (!m_port.Configure(static_cast<int>(baud), parity, static_cast<int>(dataBits), static_cast<int>(stopBits))) {
+    ProcessErrorMessage("SetCommState()");
+  } else {
+    m_port.SetRts(true);  // a pseudo-terminal has no RTS line; that is not a failure
+  }
+  m_port.Purge();
+  return TRUE;
+}
+
+void CSerialPort::ProcessErrorMessage(const char* callName) {
+  CString text;
+  text.Format("WARNING:  %s Failed with the following error: \n%s\nPort: %s\n", callName, m_port.LastError().c_str(),
+              m_strPortName.GetString());
+  CString caption("Application Error");
+  GetMessageSink()->ShowMessage(text, caption, MB_ICONERROR);
+}
+
+BOOL CSerialPort::StartMonitoring() {
+  if (!m_port.IsOpen()) return FALSE;
+  if (m_thread.joinable()) return TRUE;
+  m_events.Reset(kShutdown);
+  m_bThreadAlive = TRUE;
+  m_thread = std::thread([this] { CommThread(); });
+  m_events.Set(kFetchNext);
+  return TRUE;
+}
+
+BOOL CSerialPort::ShutdownThread() {
+  if (m_thread.joinable()) {
+    m_events.Set(kShutdown);
+    m_thread.join();
+  }
+  return TRUE;
+}
+
+BOOL CSerialPort::ClosePort() {
+  ShutdownThread();
+  m_events.ResetAll();
+  std::lock_guard lock(m_portLock);
+  m_port.Close();
+  m_worker.Reset();
+  return TRUE;
+}
+
+void CSerialPort::ReportLinkFailure() {
+  m_bStop = TRUE;
+  m_worker.PostLinkError();
+}
+
+void CSerialPort::CommThread() {
+  m_bStop = FALSE;
+  {
+    std::lock_guard lock(m_portLock);
+    m_port.Purge();
+  }
+  for (;;) {
+    if (m_bStop) break;
+    switch (WaitForEvent(ChooseWait())) {
+      case kShutdown: m_bThreadAlive = FALSE; return;
+      case kFetchNext: OnFetchNext(); break;
+      case kWrite:
+        WriteChar();
+        if (LinkWorker::IsBulkModeFrame(Tx())) Pause(m_worker.Timing().bulkModePauseMs);
+        break;
+      case kCommEvent: OnCommEvent(); break;
+      default: OnTimeout(); break;
+    }
+  }
+  m_bThreadAlive = FALSE;
+}
+
+int CSerialPort::ChooseWait() const {
+  const LinkTiming& t = m_worker.Timing();
+  const bool receiving = Rx()[LinkFrameBuffer::kSynced] != 0;
+  if (!Tx()[LinkFrameBuffer::kShowProgress]) return receiving ? t.serialReceivingWaitMs : t.serialIdleWaitMs;
+  if (!Rx()[LinkFrameBuffer::kReplyAwaited] || receiving) return t.serialProgressWaitMs;
+  return t.serialProgressReplyWaitMs;
+}
+
+int CSerialPort::WaitForEvent(int timeoutMs) {
+  const int slice = std::max(1, m_worker.Timing().shutdownCheckMs);
+  for (int waited = 0;;) {
+    const int event = m_events.WaitAny(0);
+    if (event != kTimedOut) return event;
+    if (waited >= timeoutMs) return kTimedOut;
+    const int step = std::min(slice, timeoutMs - waited);
+    if (m_port.WaitReadable(step)) return kCommEvent;
+    waited += step;
+  }
+}
+
+void CSerialPort::OnFetchNext() {
+  int waitMs = 0;
+  switch (m_worker.FetchNextFrame(waitMs)) {
+    case LinkWorker::Fetch::Fetched:
+      m_events.Reset(kFetchNext);
+      m_events.Set(kWrite);
+      break;
+    case LinkWorker::Fetch::Empty: Pause(m_worker.Timing().emptyQueuePauseMs); break;
+    case LinkWorker::Fetch::Paced: Pause(waitMs); break;
+  }
+}
+
+void CSerialPort::OnCommEvent() {
+  if (Rx()[LinkFrameBuffer::kReplyAwaited]) {
+    ReceiveChar();
+    Pause(m_worker.Timing().serialReceivePauseMs);
+  } else {
+    DiscardUnaskedBytes();
+  }
+  if (m_worker.Command()->GetQueueCount() == 0) m_events.Set(kFetchNext);
+}
+
+void CSerialPort::OnTimeout() {
+  if (!Rx()[LinkFrameBuffer::kReplyAwaited]) return;
+  const int next = Rx()[LinkFrameBuffer::kRetryCount] + 1;
+  if (next > kMaxRetryCount) {
+    ReportLinkFailure();
+    return;
+  }
+  Rx().Clear();
+  Rx()[LinkFrameBuffer::kRetryCount] = static_cast<BYTE>(next + 1);
+  Rx()[LinkFrameBuffer::kReplyAwaited] = 1;
+  WriteChar();
+}
+
+void CSerialPort::WriteChar() {
+  m_events.Reset(kWrite);
+  bool written = false;
+  {
+    std::lock_guard lock(m_portLock);
+    // Bytes still waiting belong to an earlier exchange (a reply after its time-out): they must
+    // not be taken for the answer to this frame.
+    m_port.Purge();
+    written = m_port.Write(Tx().data(), Tx().FrameLength(), m_worker.Timing().serialWriteTimeoutMs);
+  }
+  if (!written) {
+    ReportLinkFailure();
+    return;
+  }
+  Rx()[LinkFrameBuffer::kReplyAwaited] = 1;
+  m_worker.FrameWritten();
+}
+
+void CSerialPort::ReceiveChar() {
+  for (;;) {
+    int waiting = 0;
+    {
+      std::lock_guard lock(m_portLock);
+      waiting = m_port.BytesWaiting();
+    }
+    if (waiting <= 0) {
+      const WORD empty = static_cast<WORD>(Rx().GetWord(LinkFrameBuffer::kEmptyChecks) + 1);
+      Rx().SetWord(LinkFrameBuffer::kEmptyChecks, empty);
+      if (empty <= m_worker.Timing().serialEmptyCheckLimit) return;
+      const BYTE tries = static_cast<BYTE>(Rx()[LinkFrameBuffer::kRetryCount] + 1);
+      if (tries > kMaxRetryCount) {
+        m_worker.Command()->ResetReceiveBuffer(LINK_SERIAL, TRUE);
+        ReportLinkFailure();
+        return;
+      }
+      Rx().Clear();
+      Rx()[LinkFrameBuffer::kRetryCount] = tries;
+      m_events.Set(kWrite);
+      return;
+    }
+    Rx().SetWord(LinkFrameBuffer::kEmptyChecks, 0);
+    BYTE byte = 0;
+    int got = 0;
+    {
+      std::lock_guard lock(m_portLock);
+      got = m_port.Read(&byte, 1);
+    }
+    if (got < 0) {
+      // A read error counts as a try, so a port that keeps failing ends in the link error
+      // instead of resending for ever.
+      const BYTE tries = static_cast<BYTE>(Rx()[LinkFrameBuffer::kRetryCount] + 1);
+      m_worker.Command()->ResetReceiveBuffer(LINK_SERIAL, FALSE);
+      Rx()[LinkFrameBuffer::kRetryCount] = tries;
+      if (tries < kMaxReadErrors) m_events.Set(kWrite);
+      else ReportLinkFailure();
+      return;
+    }
+    if (got == 0) return;
+    if (m_worker.Command()->FeedReceivedBytes(LINK_SERIAL, &byte, 1)) {
+      m_worker.ReplyAccepted([this](int ms) { Pause(ms); });
+      m_events.Set(kFetchNext);
+      return;
+    }
+  }
+}
+
+void CSerialPort::DiscardUnaskedBytes() {
+  std::lock_guard lock(m_portLock);
+  BYTE scrap[64];
+  while (m_port.Read(scrap, sizeof scrap) > 0) {
+  }
+}

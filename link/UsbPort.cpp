@@ -1,0 +1,178 @@
+#include "link/UsbPort.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+
+#include "link/KTVCommand.h"
+#include "link/LinkGlobals.h"
+
+CUsbPort::CUsbPort(HidBackend* backend)
+    : m_backend(backend ? backend : &SystemHidBackend()), m_worker(LINK_USB, g_UsbTxFrame) {}
+
+CUsbPort::~CUsbPort() { Close(); }
+
+BOOL CUsbPort::Reopen() {
+  m_device.reset();
+  g_bUsbOpen = 0;
+  // The first device with the processor's identity is the one: another match listed later is
+  // never tried, as the device list is walked once.
+  const std::vector<HidDeviceInfo> devices = m_backend->Enumerate();
+  const HidDeviceInfo* processor = FindProcessor(devices);
+  if (!processor) return FALSE;
+  m_device = m_backend->Open(processor->path);
+  if (!m_device) return FALSE;
+  g_bUsbOpen = 1;
+  return TRUE;
+}
+
+BOOL CUsbPort::Open() {
+  m_events.Reset(kStartRead);
+  if (!Reopen()) return FALSE;
+  ResetEvents();
+  return TRUE;
+}
+
+BOOL CUsbPort::StartThread() {
+  if (m_thread.joinable()) return TRUE;
+  m_events.Reset(kShutdown);
+  m_readPending = false;
+  m_bThreadAlive = TRUE;
+  m_thread = std::thread([this] { WorkerThread(); });
+  m_events.Set(kFetchNext);
+  return TRUE;
+}
+
+BOOL CUsbPort::StopThread() {
+  if (m_thread.joinable()) {
+    m_events.Set(kShutdown);
+    m_thread.join();
+  }
+  return TRUE;
+}
+
+void CUsbPort::Close() {
+  StopThread();
+  ResetEvents();
+  m_device.reset();
+  g_bUsbOpen = 0;
+  m_worker.Reset();
+}
+
+void CUsbPort::NotifyClosed() { m_worker.PostLinkError(); }
+
+void CUsbPort::ResetEvents() {
+  for (int e = 0; e < kEventCount; ++e) {
+    m_events.Reset(e);
+    if (e + 1 < kEventCount) std::this_thread::sleep_for(std::chrono::milliseconds(m_worker.Timing().eventResetPauseMs));
+  }
+}
+
+void CUsbPort::WorkerThread() {
+  for (;;) {
+    switch (WaitForEvent()) {
+      case kShutdown:
+        m_bThreadAlive = FALSE;
+        return;
+      case kFetchNext: OnFetchNext(); break;
+      case kWriteComplete: OnWriteComplete(); break;
+      case kStartRead: OnStartRead(); break;
+      case kReadComplete: OnReadComplete(); break;
+      default: OnTimeout(); break;
+    }
+    m_events.WaitFor(kShutdown, m_worker.Timing().usbPassPauseMs);
+  }
+}
+
+int CUsbPort::WaitForEvent() {
+  const LinkTiming& t = m_worker.Timing();
+  if (!m_readPending || !m_device) return m_events.WaitAny(t.usbWaitMs);
+  for (int waited = 0; waited < t.usbWaitMs;) {
+    const int event = m_events.WaitAny(0);
+    if (event != kTimedOut) return event;
+    const int slice = std::min(t.shutdownCheckMs, t.usbWaitMs - waited);
+    const int n = m_device->Read(m_inputReport + 1, kHidReportDataSize, slice);
+    if (n != 0) {
+      // A failed read completes too; its handler does nothing and the time-out recovers.
+      m_readPending = false;
+      m_readLength = n;
+      m_events.Set(kReadComplete);
+      return m_events.WaitAny(0);
+    }
+    waited += slice;
+  }
+  return kTimedOut;
+}
+
+void CUsbPort::OnFetchNext() {
+  int waitMs = 0;
+  switch (m_worker.FetchNextFrame(waitMs)) {
+    case LinkWorker::Fetch::Fetched:
+      DiscardStaleReports();
+      m_events.Reset(kFetchNext);
+      m_events.Set(kWriteComplete);
+      break;
+    case LinkWorker::Fetch::Empty: m_events.WaitFor(kShutdown, m_worker.Timing().emptyQueuePauseMs); break;
+    case LinkWorker::Fetch::Paced: m_events.WaitFor(kShutdown, waitMs); break;
+  }
+}
+
+void CUsbPort::OnWriteComplete() {
+  if (g_UsbTxFrame[LinkFrameBuffer::kLastChunk]) {
+    m_events.Reset(kWriteComplete);
+    m_events.Set(kStartRead);
+    m_worker.FrameWritten();
+    return;
+  }
+  WriteNextReport();
+  if (LinkWorker::IsBulkModeFrame(g_UsbTxFrame)) m_events.WaitFor(kShutdown, m_worker.Timing().bulkModePauseMs);
+}
+
+void CUsbPort::WriteNextReport() {
+  m_events.Reset(kWriteComplete);
+  NextHidChunk();
+  // A failed write completes nothing: the time-out writes the frame again.
+  if (m_device && m_device->Write(g_HidReport, HID_REPORT_SIZE) == HID_REPORT_SIZE) m_events.Set(kWriteComplete);
+}
+
+void CUsbPort::OnStartRead() {
+  m_events.Reset(kStartRead);
+  m_events.Reset(kReadComplete);
+  m_readPending = true;
+}
+
+void CUsbPort::OnReadComplete() {
+  m_events.Reset(kReadComplete);
+  if (m_readLength <= 0) return;
+  // A short report carries fewer bytes; only those reach the parser.
+  const int length = std::min(m_readLength, HID_CHUNK_SIZE);
+  std::copy_n(m_inputReport + 1, length, g_UsbReadBuffer);
+  if (m_worker.Command()->FeedReceivedBytes(LINK_USB, g_UsbReadBuffer, length)) {
+    m_worker.ReplyAccepted([this](int ms) { m_events.WaitFor(kShutdown, ms); });
+    m_events.Set(kFetchNext);
+  } else {
+    m_events.Set(kStartRead);
+  }
+}
+
+void CUsbPort::OnTimeout() {
+  m_readPending = false;
+  m_worker.Command()->ResetReceiveBuffer(LINK_USB, FALSE);
+  g_UsbTxFrame[LinkFrameBuffer::kLastChunk] = 0;
+  g_UsbTxFrame[LinkFrameBuffer::kChunkOffset] = 0;
+  BYTE& tries = g_UsbTxFrame[LinkFrameBuffer::kRetryCount];
+  tries = static_cast<BYTE>(std::min(tries + 1, 255));
+  if (tries < kMaxTries) {
+    DiscardStaleReports();
+    m_events.Set(kWriteComplete);
+  } else {
+    NotifyClosed();
+  }
+}
+
+void CUsbPort::DiscardStaleReports() {
+  if (!m_device) return;
+  BYTE scrap[kHidReportDataSize];
+  while (m_device->Read(scrap, sizeof scrap, 0) > 0) {
+  }
+}

@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include "tests/link/transports/LinkHarness.h"
+
+namespace {
+
+using sim::Fault;
+
+std::string LinkName(const ::testing::TestParamInfo<int>& info) {
+  switch (info.param) {
+    case LINK_SERIAL: return "Serial";
+    case LINK_USB: return "Usb";
+    default: return "Net";
+  }
+}
+
+class Transport : public ::testing::TestWithParam<int> {
+protected:
+  LinkHarness link{GetParam()};
+};
+
+INSTANTIATE_TEST_SUITE_P(Links, Transport, ::testing::Values(LINK_SERIAL, LINK_USB, LINK_NET), LinkName);
+
+TEST_P(Transport, WritesAreAcknowledgedAndTheQueueDrainsInOrder) {
+  link.pollMeters = false;
+  for (BYTE item = 9; item <= 13; ++item) link.Queue(LinkHarness::Request(CMD_WRITE, 0, BLOCK_OUTPUT, 2, item, 8, item));
+  ASSERT_TRUE(link.OpenAndStart());
+  ASSERT_TRUE(LinkHarness::WaitUntil([&] { return link.QueueCount() == 0; }));
+
+  std::vector<BYTE> items;
+  for (const sim::ReceivedFrame& r : link.processor.Received())
+    if (r.frame.cmd == CMD_WRITE) items.push_back(r.frame.b9);
+  EXPECT_EQ(items, (std::vector<BYTE>{9, 10, 11, 12, 13}));
+  const std::vector<BYTE> image = link.processor.Image(0);
+  EXPECT_EQ(image[496 + 2 * 120 + 8 * 13], 13);  // the limiter record landed in output 3's block
+  EXPECT_EQ(link.window.Count(WM_LINK_ERROR), 0);
+}
+
+TEST_P(Transport, ReadsAreAnsweredIntoTheEngineWithProgressAndTransferEnd) {
+  link.processor.FillProgram(0, 0x21);
+  for (BYTE channel = 0; channel < 8; ++channel) {
+    CSendData* unit = link.Queue(LinkHarness::Request(CMD_READ, 0, BLOCK_OUTPUT, channel, 0));
+    unit->SetShowProgress(TRUE);
+    unit->SetProgressPos(10 + channel);
+    unit->SetReadEnd(channel == 7);
+  }
+  ASSERT_TRUE(link.OpenAndStart());
+  ASSERT_TRUE(link.window.WaitFor(WM_TRANSFER_END));
+  ASSERT_TRUE(link.window.WaitFor(WM_BLOCK_RECEIVED));
+
+  const std::vector<BYTE> device = link.processor.Image(0);
+  {
+    CSingleLock lock(&g_csLink);
+    const BYTE* received = link.Command().GetDeviceImage();
+    EXPECT_TRUE(std::equal(device.begin() + 496, device.begin() + 1456, received + 496));
+  }
+  std::vector<WPARAM> positions;
+  for (const PostedMessage& m : link.window.Posted(WM_TRANSFER_PROGRESS)) positions.push_back(m.wParam);
+  EXPECT_EQ(positions, (std::vector<WPARAM>{10, 11, 12, 13, 14, 15, 16, 17}));
+  // The end of the read is announced once its last reply is in, after the block message.
+  const std::vector<PostedMessage> all = link.window.Posted();
+  auto at = [&](UINT message) {
+    return std::find_if(all.begin(), all.end(), [&](const PostedMessage& m) { return m.message == message; }) - all.begin();
+  };
+  EXPECT_LT(at(WM_BLOCK_RECEIVED), at(WM_TRANSFER_END));
+  EXPECT_EQ(link.window.Count(WM_TRANSFER_END), 1);
+}
+
+TEST_P(Transport, AnIdleLinkPollsTheMeters) {
+  std::array<BYTE, sim::kMeters> meters{};
+  meters[11] = 77;
+  link.processor.SetMeters(meters);
+  ASSERT_TRUE(link.OpenAndStart());
+  ASSERT_TRUE(link.window.WaitFor(WM_DEVICE_STATUS_RECEIVED, 3));
+  EXPECT_GE(link.nextChangeCalls, 3);
+  CSingleLock lock(&g_csLink);
+  EXPECT_EQ(link.Command().GetLevelMeter(11), 77);
+}
+
+TEST_P(Transport, SilenceGetsTwoResendsThenTheLinkError) {
+  link.pollMeters = false;
+  link.processor.InjectFault(Fault::Silence, 1000);
+  link.Queue(LinkHarness::Request(CMD_WRITE, 0, BLOCK_OUTPUT, 4, 9));
+  ASSERT_TRUE(link.OpenAndStart());
+  ASSERT_TRUE(link.window.WaitFor(WM_LINK_ERROR));
+  EXPECT_EQ(link.window.Posted(WM_LINK_ERROR).front().wParam, static_cast<WPARAM>(GetParam()));
+  EXPECT_EQ(link.Received(CMD_WRITE, BLOCK_OUTPUT, 4), 3);
+  EXPECT_EQ(link.QueueCount(), 1);  // the unanswered frame stays for the main window to drop
+  if (GetParam() == LINK_SERIAL) EXPECT_TRUE(LinkHarness::WaitUntil([&] { return !link.Link().ThreadAlive(); }));
+}
+
+TEST_P(Transport, AFrameWithABulkModeItemIsFollowedByThePause) {
+  link.pollMeters = false;
+  link.Queue(LinkHarness::Request(CMD_WRITE, 0, BLOCK_SYSTEM, SYS_ITEM_BULK, 0, 8, 1));
+  link.Queue(LinkHarness::Request(CMD_READ, 0, BLOCK_SYSTEM, SYS_ITEM_METERS, 0));
+  ASSERT_TRUE(link.OpenAndStart());
+  ASSERT_TRUE(link.window.WaitFor(WM_DEVICE_STATUS_RECEIVED));
+  const std::vector<sim::ReceivedFrame> log = link.processor.Received();
+  ASSERT_EQ(log.size(), 2u);
+  EXPECT_TRUE(link.processor.BulkMode());
+  EXPECT_GE(log[1].at - log[0].at, std::chrono::milliseconds(FastTiming().bulkModePauseMs));
+}
+
+TEST_P(Transport, ClosesAtOnceWhileAReplyIsAwaited) {
+  LinkTiming slow = FastTiming();
+  slow.serialIdleWaitMs = slow.usbWaitMs = slow.netReceiveTimeoutMs = slow.netWaitMs = 20000;
+  LinkHarness patient(GetParam(), slow);
+  patient.pollMeters = false;
+  patient.processor.InjectFault(Fault::Silence, 1000);
+  patient.Queue(LinkHarness::Request(CMD_READ, 0, BLOCK_OUTPUT, 7, 0));
+  ASSERT_TRUE(patient.OpenAndStart());
+  ASSERT_TRUE(LinkHarness::WaitUntil([&] { return patient.Received(CMD_READ, BLOCK_OUTPUT, 7) == 1; }));
+  const auto started = std::chrono::steady_clock::now();
+  patient.Link().Close();
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
+  EXPECT_FALSE(patient.Link().ThreadAlive());
+  EXPECT_EQ(patient.window.Count(WM_LINK_ERROR), 0);
+}
+
+// Each fault spoils the first reply; the link must get the exchange through and go on.
+struct FaultCase {
+  const char* name;
+  Fault fault;
+  int param;  // < 0: that many ms past the link's reply time-out
+};
+
+class TransportRecovery : public ::testing::TestWithParam<std::tuple<int, FaultCase>> {};
+
+TEST_P(TransportRecovery, TheNextExchangeSucceedsAfterTheFault) {
+  const int linkType = std::get<0>(GetParam());
+  const FaultCase c = std::get<1>(GetParam());
+  LinkHarness link(linkType);
+  link.pollMeters = false;
+  const int param = c.param < 0 ? ReplyTimeoutMs(linkType) - c.param : c.param;
+  link.processor.InjectFault(c.fault, 1, param);
+  link.processor.FillProgram(0, 0x40);
+  link.Queue(LinkHarness::Request(CMD_WRITE, 0, BLOCK_OUTPUT, 1, 9, 8, 0x33));
+  for (BYTE channel = 5; channel < 8; ++channel) link.Queue(LinkHarness::Request(CMD_READ, 0, BLOCK_OUTPUT, channel, 0));
+  ASSERT_TRUE(link.OpenAndStart());
+  ASSERT_TRUE(link.window.WaitFor(WM_BLOCK_RECEIVED, 1, 8000));
+  ASSERT_TRUE(LinkHarness::WaitUntil([&] { return link.QueueCount() == 0; }));
+  EXPECT_EQ(link.window.Count(WM_LINK_ERROR), 0);
+
+  // The output block read after the write carries what was written.
+  const std::vector<BYTE> device = link.processor.Image(0);
+  EXPECT_EQ(device[496 + 120 + 72], 0x33);
+  CSingleLock lock(&g_csLink);
+  const BYTE* received = link.Command().GetDeviceImage();
+  EXPECT_TRUE(std::equal(device.begin() + 496 + 5 * 120, device.begin() + 1456, received + 496 + 5 * 120));
+}
+
+const FaultCase kFaults[] = {
+    {"Silence", Fault::Silence, 0},
+    {"LatePastTheTimeout", Fault::Late, -40},
+    {"LateWithinTheTimeout", Fault::Late, 60},
+    {"BadCheck", Fault::BadCheck, 0},
+    {"Split", Fault::Split, 3},
+    {"Garbage", Fault::Garbage, 0},
+    {"Disconnect", Fault::Disconnect, 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Faults, TransportRecovery,
+                         ::testing::Combine(::testing::Values(LINK_SERIAL, LINK_USB, LINK_NET), ::testing::ValuesIn(kFaults)),
+                         [](const ::testing::TestParamInfo<std::tuple<int, FaultCase>>& info) {
+                           const int link = std::get<0>(info.param);
+                           return std::string(link == LINK_SERIAL ? "Serial" : link == LINK_USB ? "Usb" : "Net") + "_" +
+                                  std::get<1>(info.param).name;
+                         });
+
+}  // namespace
