@@ -99,14 +99,21 @@ int IcmpEchoProbe(const std::string& address, const IcmpProbeTiming& timing) {
       if (IsTimeout()) continue;
       return kProbeSendFailed;
     }
-    const ssize_t n = ::recv(sock.fd(), reply.data(), kBufferSize, 0);
-    if (n < 0) {
-      if (IsTimeout()) continue;
-      return kProbeReceiveFailed;
+    // A raw socket sees every ICMP packet of the machine (on loopback our own request first):
+    // packets that are not the answer to us are passed over until the try's time runs out.
+    bool foreign = false;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(timing.socketTimeoutMs);
+    while (std::chrono::steady_clock::now() < until) {
+      const ssize_t n = ::recv(sock.fd(), reply.data(), kBufferSize, 0);
+      if (n < 0) {
+        if (IsTimeout()) break;
+        return kProbeReceiveFailed;
+      }
+      const int echoTime = DecodeReply(reply.data(), static_cast<int>(n), identifier);
+      if (echoTime >= 0) return echoTime;
+      foreign = true;
     }
-    const int echoTime = DecodeReply(reply.data(), static_cast<int>(n), identifier);
-    if (echoTime >= 0) return echoTime;
-    std::this_thread::sleep_for(std::chrono::milliseconds(timing.badReplyPauseMs));
+    if (foreign) std::this_thread::sleep_for(std::chrono::milliseconds(timing.badReplyPauseMs));
   }
   return kProbeNoReply;
 }

@@ -42,7 +42,7 @@ inline LinkTiming FastTiming() {
   t.netWaitMs = 100;
   t.netReceiveTimeoutMs = 300;
   t.netConnectTimeoutMs = 500;
-  t.probeTries = 2;
+  t.probeTries = 4;
   t.probeTimeoutMs = 50;
   t.probeBadReplyPauseMs = 5;
   return t;

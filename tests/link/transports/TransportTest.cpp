@@ -86,7 +86,9 @@ TEST_P(Transport, SilenceGetsTwoResendsThenTheLinkError) {
   EXPECT_EQ(link.window.Posted(WM_LINK_ERROR).front().wParam, static_cast<WPARAM>(GetParam()));
   EXPECT_EQ(link.Received(CMD_WRITE, BLOCK_OUTPUT, 4), 3);
   EXPECT_EQ(link.QueueCount(), 1);  // the unanswered frame stays for the main window to drop
-  if (GetParam() == LINK_SERIAL) EXPECT_TRUE(LinkHarness::WaitUntil([&] { return !link.Link().ThreadAlive(); }));
+  if (GetParam() == LINK_SERIAL) {
+    EXPECT_TRUE(LinkHarness::WaitUntil([&] { return !link.Link().ThreadAlive(); }));  // the serial worker ends
+  }
 }
 
 TEST_P(Transport, AFrameWithABulkModeItemIsFollowedByThePause) {
@@ -98,7 +100,8 @@ TEST_P(Transport, AFrameWithABulkModeItemIsFollowedByThePause) {
   const std::vector<sim::ReceivedFrame> log = link.processor.Received();
   ASSERT_EQ(log.size(), 2u);
   EXPECT_TRUE(link.processor.BulkMode());
-  EXPECT_GE(log[1].at - log[0].at, std::chrono::milliseconds(FastTiming().bulkModePauseMs));
+  // The simulator stamps a frame when it reads it, a little after the link wrote it.
+  EXPECT_GE(log[1].at - log[0].at, std::chrono::milliseconds(FastTiming().bulkModePauseMs * 9 / 10));
 }
 
 TEST_P(Transport, ClosesAtOnceWhileAReplyIsAwaited) {
