@@ -14,7 +14,7 @@ constexpr int kMicChannels = 3;
 constexpr int kOutputChannels = 8;
 constexpr int kLastOutputChannel = kOutputChannels - 1;
 
-bool IsStoredProgramSlot(int slot) { return slot >= 1 && slot <= kProgramSlots; }
+bool IsStoredProgramSlot(int slot) { return slot >= 1 && slot <= PROGRAM_SLOTS; }
 
 }  // namespace
 
@@ -228,9 +228,9 @@ void CKTVCommand::StoreEffectReply() {
   const int record = DeviceImage::EffectRecordForReply(m_nItem, m_nSlot);
   if (record >= 0) CopyPayload(&m_image[DeviceImage::EffectRecord(record)], DeviceImage::EFFECT_RECORD_SIZE);
   const bool setRead = m_nItem == ITEM_SET_READ;
-  const bool groupSlot = m_nSlot >= kFirstGroupSlot && m_nSlot <= kLastGroupSlot;
+  const bool groupSlot = m_nSlot >= FIRST_GROUP_SLOT && m_nSlot <= LAST_GROUP_SLOT;
   if (groupSlot && !setRead) Post(m_pOwnerWnd, WM_EFFECT_RECEIVED, static_cast<WPARAM>(m_nSlot));
-  if (setRead && m_nSlot == kLastGroupSlot) Post(m_pOwnerWnd, WM_EFFECTS_RECEIVED, kLastGroupSlot);
+  if (setRead && m_nSlot == LAST_GROUP_SLOT) Post(m_pOwnerWnd, WM_EFFECTS_RECEIVED, LAST_GROUP_SLOT);
 }
 
 void CKTVCommand::StoreOutputReply() {
@@ -254,7 +254,7 @@ void CKTVCommand::StoreRouteReply() {
 }
 
 void CKTVCommand::PostBlockReceived(int slot) {
-  if (slot <= kProgramSlots) Post(m_pOwnerWnd, WM_BLOCK_RECEIVED, static_cast<WPARAM>(slot));
+  if (slot <= PROGRAM_SLOTS) Post(m_pOwnerWnd, WM_BLOCK_RECEIVED, static_cast<WPARAM>(slot));
 }
 
 void CKTVCommand::PostStoredProgram(int slot) {

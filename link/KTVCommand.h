@@ -13,6 +13,7 @@
 #include "link/LinkFrameBuffer.h"
 #include "link/LinkTiming.h"
 #include "link/SendDataQueue.h"
+#include "model/DataDefine.h"
 #include "model/DeviceFrame.h"
 #include "model/DeviceImage.h"
 #include "platform/core/CString.h"
@@ -52,6 +53,7 @@ public:
   void QueueFrame(CSendData* unit) { QueueFrame(std::unique_ptr<CSendData>(unit)); }
   CSendData* QueueFrame(DeviceFrame frame);
   int GetQueueCount();
+  // The head stays valid while the caller holds g_csLink; nullptr when the queue is empty.
   CSendData* GetQueueHead();
   void RemoveQueueHead();
   void ClearQueue();
@@ -71,6 +73,7 @@ public:
   // The effect-group names of item-1 replies (kept here so the worker never writes a window's data).
   CString GetEffectGroupName(int group) const;
   // The image as it stood when stored program `slot` (1..24) was announced; nullptr otherwise.
+  // Callers hold g_csLink while they copy it.
   const BYTE* GetReceivedProgramImage(int slot) const;
   // The last frame handed to the check (its error flag tells a rejected one).
   const LinkFrameBuffer& GetReceivedFrame() const { return m_rcvFrame; }
@@ -112,7 +115,7 @@ private:
   const CSendData* m_pLastWritten = nullptr;
   KTV_SystemBlock m_systemBlock{};
   std::array<BYTE, kImageSize> m_image{};
-  std::array<std::array<BYTE, kImageSize>, kProgramSlots> m_receivedPrograms{};
+  std::array<std::array<BYTE, kImageSize>, PROGRAM_SLOTS> m_receivedPrograms{};
   std::array<CString, kEffectGroupNames> m_strEffectNames;
   LinkFrameBuffer m_rcvFrame;
   std::array<int, kMeterCount> m_nLevelMeters{};

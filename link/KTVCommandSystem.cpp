@@ -28,7 +28,7 @@ constexpr BYTE SYS_ITEM_ENABLE_4 = 49;
 constexpr BYTE SYS_ITEM_SUB_LIMIT = 50;
 constexpr BYTE SYS_ITEM_SUB_LIMIT_ON = 51;
 
-constexpr int kPasswordReplyBytes = 8;   // password, panel lock, device variant
+constexpr int kPasswordReplyBytes = 8;  // password, panel lock, device variant
 
 }  // namespace
 
@@ -53,7 +53,8 @@ BOOL CKTVCommand::HandleSystemReply() {
       if (m_nLength == 3) block.sourceSelect[2] = std::min<BYTE>(p[2], 1);
       break;
     case SYS_ITEM_METERS:
-      for (int i = 0; i < std::min(m_nLength, kMeterCount); ++i) m_nLevelMeters[static_cast<size_t>(i)] = p[i];
+      for (int i = 0; i < std::min(m_nLength, kMeterCount); ++i)
+        m_nLevelMeters[static_cast<size_t>(i)] = p[i];
       Post(m_pOwnerWnd, WM_DEVICE_STATUS_RECEIVED, 0);
       break;
     case SYS_ITEM_DEVICE_ID:
@@ -112,7 +113,7 @@ BOOL CKTVCommand::HandleSystemReply() {
       break;
     case SYS_ITEM_PROGRAM:
       // Only a program the main window can show reaches it.
-      if (hasByte && p[0] <= kProgramSlots) Post(m_pOwnerWnd, WM_PROGRAM_NUMBER_RECEIVED, p[0]);
+      if (hasByte && p[0] <= PROGRAM_SLOTS) Post(m_pOwnerWnd, WM_PROGRAM_NUMBER_RECEIVED, p[0]);
       break;
     default:
       if (item >= SYS_ITEM_FIRST_LIMIT && item <= SYS_ITEM_LAST_LIMIT && hasByte)
@@ -123,12 +124,12 @@ BOOL CKTVCommand::HandleSystemReply() {
 }
 
 void CKTVCommand::StoreEffectGroupName() {
-  if (m_nSlot < kFirstGroupSlot || m_nSlot > kLastGroupSlot) return;
+  if (m_nSlot < FIRST_GROUP_SLOT || m_nSlot > LAST_GROUP_SLOT) return;
   BYTE name[KTV_SystemBlock::kNameChars] = {};
   StoreFilteredText(name, KTV_SystemBlock::kNameChars, kPrintableHigh);
   CString text(reinterpret_cast<const char*>(name), KTV_SystemBlock::kNameChars);
   text.Trim();
-  m_strEffectNames[static_cast<size_t>(m_nSlot - (kFirstGroupSlot - 1))] = text;
+  m_strEffectNames[static_cast<size_t>(m_nSlot - (FIRST_GROUP_SLOT - 1))] = text;
 }
 
 void CKTVCommand::StoreFilteredText(BYTE* target, int size, BYTE highest) const {

@@ -48,11 +48,10 @@ constexpr BYTE LOCK_ITEM_READ_ALL = 0xB1;
 constexpr BYTE LOCK_ITEM_WRITE = 0xA2;
 constexpr BYTE LOCK_ITEM_WRITE_ALL = 0xB2;
 
-// Slots of byte 6.
-constexpr int kLiveSlot = 0;
-constexpr int kProgramSlots = 24;       // 1..24 the stored programs
-constexpr int kFirstGroupSlot = 25;     // effect group g (1..10) travels as slot g + 24
-constexpr int kLastGroupSlot = 34;
+// Slots of byte 6 beyond the live program (0) and the stored programs (1..24): effect group g
+// (1..10) travels as slot g + 24.
+constexpr int FIRST_GROUP_SLOT = 25;
+constexpr int LAST_GROUP_SLOT = 34;
 
 // Byte positions and sizes.
 constexpr BYTE FRAME_SYNC = 0x5A;

@@ -263,9 +263,12 @@ private:
   // Frame building.
   FrameAddress FrameAddressOf(BYTE command, int slot, BYTE type, BYTE channel, BYTE item) const;
   DeviceFrame FinishFrame(const FrameAddress& address, const BYTE* payload, int length) const;
-  DeviceFrame ImageRecordFrame(int place, BYTE type, BYTE channel, BYTE item, BYTE linkFlag = 0, int slot = 0);
-  DeviceFrame ImageBlockFrame(int place, int size, const BYTE* block, int slot, BYTE type, BYTE channel, BYTE item);
-  DeviceFrame MicRecordFrame(int i, int placeInBlock, BYTE item, void (CMIC_InData::*pack)(BYTE*) const);
+  DeviceFrame ImageRecordFrame(int place, BYTE type, BYTE channel, BYTE item, BYTE linkFlag = 0,
+                               int slot = 0);
+  DeviceFrame ImageBlockFrame(int place, int size, const BYTE* block, int slot, BYTE type, BYTE channel,
+                              BYTE item);
+  DeviceFrame MicRecordFrame(int i, int placeInBlock, BYTE item,
+                             void (CMIC_InData::*pack)(BYTE*) const);
   DeviceFrame OutputRecordFrame(int o, int placeInBlock, BYTE item, BYTE linkFlag,
                                 void (CKTV_OutData::*pack)(BYTE*) const);
   DeviceFrame EffectRecordFrame(int group, const BYTE* record, int placeInRecord, BYTE item,

@@ -78,7 +78,8 @@ DeviceFrame CKTV_Data::FinishFrame(const FrameAddress& address, const BYTE* payl
   return MakeDeviceFrame(address, payload, length);
 }
 
-DeviceFrame CKTV_Data::ImageRecordFrame(int place, BYTE type, BYTE channel, BYTE item, BYTE linkFlag, int slot) {
+DeviceFrame CKTV_Data::ImageRecordFrame(int place, BYTE type, BYTE channel, BYTE item, BYTE linkFlag,
+                                        int slot) {
   FrameAddress address = FrameAddressOf(CMD_WRITE, slot, type, channel, item);
   address.linkFlag = linkFlag;
   return FinishFrame(address, m_byImage + place, RECORD);
@@ -115,7 +116,8 @@ DeviceFrame CKTV_Data::BuildMusicBandFrame(int m, int band) {
   return ImageRecordFrame(place, BLOCK_INPUT, music->GetChannelIndex(), music->GetEQ().GetBandSlot(band));
 }
 
-DeviceFrame CKTV_Data::MicRecordFrame(int i, int placeInBlock, BYTE item, void (CMIC_InData::*pack)(BYTE*) const) {
+DeviceFrame CKTV_Data::MicRecordFrame(int i, int placeInBlock, BYTE item,
+                                      void (CMIC_InData::*pack)(BYTE*) const) {
   CSingleLock lock(&g_csLink);
   CMIC_InData* mic = m_InRoute.GetMic(i);
   if (mic == nullptr) return {};
@@ -241,14 +243,15 @@ DeviceFrame CKTV_Data::BuildRouteBytesFrame() {
   // bytes as the image holds them, as the device layout has it.
   CSingleLock lock(&g_csLink);
   m_InRoute.PackExtraRecord(m_byImage + DeviceImage::ROUTE_EXTRA);
-  return ImageRecordFrame(DeviceImage::ROUTE_BLOCK, BLOCK_ROUTE, 0, static_cast<BYTE>(m_InRoute.GetRouteAddress()));
+  return ImageRecordFrame(DeviceImage::ROUTE_BLOCK, BLOCK_ROUTE, 0,
+                          static_cast<BYTE>(m_InRoute.GetRouteAddress()));
 }
 
 // ---------------------------------------------------------------------------------------------
 // Whole blocks
 
-DeviceFrame CKTV_Data::ImageBlockFrame(int place, int size, const BYTE* block, int slot, BYTE type, BYTE channel,
-                                       BYTE item) {
+DeviceFrame CKTV_Data::ImageBlockFrame(int place, int size, const BYTE* block, int slot, BYTE type,
+                                       BYTE channel, BYTE item) {
   if (block != nullptr) std::copy_n(block, size, m_byImage + place);
   return FinishFrame(FrameAddressOf(CMD_WRITE, slot, type, channel, item), m_byImage + place, size);
 }
@@ -259,7 +262,8 @@ DeviceFrame CKTV_Data::BuildMicBlockFrame(int i, int slot, const BYTE* block) {
   if (mic == nullptr) return {};
   const int place = DeviceImage::MicBlock(i);
   if (block == nullptr) std::copy_n(mic->BuildRecord(), DeviceImage::MIC_BLOCK_SIZE, m_byImage + place);
-  return ImageBlockFrame(place, DeviceImage::MIC_BLOCK_SIZE, block, slot, MicBlockType(i), mic->GetChannelIndex(), 0);
+  return ImageBlockFrame(place, DeviceImage::MIC_BLOCK_SIZE, block, slot, MicBlockType(i),
+                         mic->GetChannelIndex(), 0);
 }
 
 DeviceFrame CKTV_Data::BuildMusicBlockFrame(int m, int slot, const BYTE* block) {
@@ -268,7 +272,8 @@ DeviceFrame CKTV_Data::BuildMusicBlockFrame(int m, int slot, const BYTE* block) 
   if (music == nullptr) return {};
   const int place = DeviceImage::MusicBlock(m);
   if (block == nullptr) std::copy_n(music->BuildRecord(), DeviceImage::MUSIC_BLOCK_SIZE, m_byImage + place);
-  return ImageBlockFrame(place, DeviceImage::MUSIC_BLOCK_SIZE, block, slot, BLOCK_INPUT, music->GetChannelIndex(), 0);
+  return ImageBlockFrame(place, DeviceImage::MUSIC_BLOCK_SIZE, block, slot, BLOCK_INPUT,
+                         music->GetChannelIndex(), 0);
 }
 
 DeviceFrame CKTV_Data::BuildOutputBlockFrame(int o, int slot, const BYTE* block) {
@@ -284,22 +289,23 @@ DeviceFrame CKTV_Data::BuildOutputBlockFrame(int o, int slot, const BYTE* block)
 DeviceFrame CKTV_Data::BuildRouteBlockFrame(int slot, const BYTE* block) {
   CSingleLock lock(&g_csLink);
   if (block == nullptr) m_InRoute.PackRouteRecord(m_byImage + DeviceImage::ROUTE_BLOCK);
-  return ImageBlockFrame(DeviceImage::ROUTE_BLOCK, DeviceImage::ROUTE_BLOCK_SIZE, block, slot, BLOCK_ROUTE, 0, 0);
+  return ImageBlockFrame(DeviceImage::ROUTE_BLOCK, DeviceImage::ROUTE_BLOCK_SIZE, block, slot, BLOCK_ROUTE, 0,
+                         0);
 }
 
 DeviceFrame CKTV_Data::BuildEffectBlockFrame(BYTE group, int slot, BYTE item, const BYTE* block) {
   CSingleLock lock(&g_csLink);
-  if (slot < 0 || slot > kLastGroupSlot) return {};
+  if (slot < 0 || slot > LAST_GROUP_SLOT) return {};
   // Programs keep their effect in their own record; the groups (slots 25..34) share records 1..10.
-  const int record = slot < kFirstGroupSlot ? slot : slot - (kFirstGroupSlot - 1);
+  const int record = slot < FIRST_GROUP_SLOT ? slot : slot - (FIRST_GROUP_SLOT - 1);
   const int place = DeviceImage::EffectRecord(record);
-  const bool groupSlot = slot >= kFirstGroupSlot;
+  const bool groupSlot = slot >= FIRST_GROUP_SLOT;
   if (block == nullptr) {
     // Records loaded from a ten-group file go out as loaded, but only as the groups they are:
     // a program or the live effect is always packed from the model.
     if (!(groupSlot && g_bEffectFileLoaded))
       std::copy_n(BuildEffectRecord(), DeviceImage::EFFECT_RECORD_SIZE, m_byImage + place);
-    if (slot == kLastGroupSlot) g_bEffectFileLoaded = FALSE;
+    if (slot == LAST_GROUP_SLOT) g_bEffectFileLoaded = FALSE;
   }
   return ImageBlockFrame(place, DeviceImage::EFFECT_RECORD_SIZE, block, slot, BLOCK_EFFECT, group, item);
 }
@@ -311,8 +317,9 @@ DeviceFrame CKTV_Data::BuildGroupNameFrame(int group, BYTE item) {
   CSingleLock lock(&g_csLink);
   BYTE name[GROUP_NAME_BYTES];
   PackText(name, GROUP_NAME_BYTES, item == ITEM_SET_READ ? GetEffectGroupName(group) : GetPendingGroupName());
-  return FinishFrame(FrameAddressOf(CMD_WRITE, group + (kFirstGroupSlot - 1), BLOCK_SYSTEM, SYS_ITEM_GROUP_NAME, item),
-                     name, GROUP_NAME_BYTES);
+  return FinishFrame(
+      FrameAddressOf(CMD_WRITE, group + (FIRST_GROUP_SLOT - 1), BLOCK_SYSTEM, SYS_ITEM_GROUP_NAME, item),
+      name, GROUP_NAME_BYTES);
 }
 
 DeviceFrame CKTV_Data::ChannelNameFrame(int slot, BYTE type, BYTE channel, const CString& name) const {
@@ -364,7 +371,8 @@ DeviceFrame CKTV_Data::BuildPayloadFrame(BYTE command, int slot, BYTE item, cons
   return FinishFrame(FrameAddressOf(command, slot, 0, 0, item), bytes, n);
 }
 
-DeviceFrame CKTV_Data::BuildCommandFrame(BYTE command, int slot, BYTE item, BYTE channel, const BYTE* bytes, int n) {
+DeviceFrame CKTV_Data::BuildCommandFrame(BYTE command, int slot, BYTE item, BYTE channel, const BYTE* bytes,
+                                         int n) {
   return FinishFrame(FrameAddressOf(command, slot, BLOCK_SYSTEM, channel, item), bytes, n);
 }
 

@@ -7,6 +7,8 @@
 // their sent-frequency step, which leaves them changed until the sent frequency reached the target.
 #include "model/KTV_Data.h"
 
+#include <utility>
+
 #include "model/Filter.h"
 #include "model/KTV_OutData.h"
 #include "model/MIC_InData.h"
@@ -18,6 +20,12 @@ namespace {
 bool TakeFilterChange(CFilter* filter) {
   if (filter == nullptr || !filter->IsChanged()) return false;
   filter->StepSentFreq(FALSE);
+  return true;
+}
+
+// Hands a built frame out of a scan step, which then ends the scan.
+bool Found(DeviceFrame& frame, DeviceFrame built) {
+  frame = std::move(built);
   return true;
 }
 
@@ -38,30 +46,29 @@ DeviceFrame CKTV_Data::BuildNextChangedFrame() {
 
 bool CKTV_Data::ScanEffect(DeviceFrame& frame) {
   for (int g = 0; g < GROUPS; ++g)
-    if (m_EffectBlockChanged[g].Clear()) return (frame = BuildEffectBlockFrame(static_cast<BYTE>(g), 0, 0)), true;
+    if (m_EffectBlockChanged[g].Clear())
+      return Found(frame, BuildEffectBlockFrame(static_cast<BYTE>(g), 0, 0));
   for (int g = 0; g < GROUPS; ++g)
-    if (m_NameChanged[g].Clear()) return (frame = BuildGroupNameFrame(g, 0)), true;
+    if (m_NameChanged[g].Clear()) return Found(frame, BuildGroupNameFrame(g, 0));
   for (int g = 0; g < GROUPS; ++g)
-    if (m_EchoChanged[g].Clear()) return (frame = BuildEchoFrame(g)), true;
+    if (m_EchoChanged[g].Clear()) return Found(frame, BuildEchoFrame(g));
   for (int g = 0; g < GROUPS; ++g)
-    if (m_ReverbChanged[g].Clear()) return (frame = BuildReverbFrame(g)), true;
+    if (m_ReverbChanged[g].Clear()) return Found(frame, BuildReverbFrame(g));
   if (TakeFilterChange(GetEffectHPF()) || TakeFilterChange(GetEffectLPF()))
-    return (frame = BuildEffectFilterFrame(0)), true;
+    return Found(frame, BuildEffectFilterFrame(0));
   for (int b = 0; b < GetEffectBandCount(); ++b)
-    if (TakeFilterChange(GetEffectBand(b))) return (frame = BuildEffectBandFrame(b)), true;
+    if (TakeFilterChange(GetEffectBand(b))) return Found(frame, BuildEffectBandFrame(b));
   return false;
 }
 
 bool CKTV_Data::ScanRoute(DeviceFrame& frame) {
   if (m_InRoute.IsRouteChanged()) {
     m_InRoute.SetRouteChanged(FALSE);
-    frame = BuildRouteBytesFrame();
-    return true;
+    return Found(frame, BuildRouteBytesFrame());
   }
   if (m_InRoute.IsSelectChanged()) {
     m_InRoute.SetSelectChanged(FALSE);
-    frame = BuildSelectorFrame();
-    return true;
+    return Found(frame, BuildSelectorFrame());
   }
   return false;
 }
@@ -71,16 +78,14 @@ bool CKTV_Data::ScanMusic(int m, DeviceFrame& frame) {
   if (music == nullptr) return false;
   if (music->IsLevelChanged()) {
     music->SetLevelChanged(FALSE);
-    frame = BuildMusicLevelFrame(m);
-    return true;
+    return Found(frame, BuildMusicLevelFrame(m));
   }
   if (music->IsExtraChanged()) {
     music->SetExtraChanged(FALSE);
-    frame = BuildMusicExtraFrame(m);
-    return true;
+    return Found(frame, BuildMusicExtraFrame(m));
   }
   for (int b = 0; b < music->GetFilterCount(); ++b)
-    if (TakeFilterChange(music->GetFilter(b))) return (frame = BuildMusicBandFrame(m, b)), true;
+    if (TakeFilterChange(music->GetFilter(b))) return Found(frame, BuildMusicBandFrame(m, b));
   return false;
 }
 
@@ -89,23 +94,20 @@ bool CKTV_Data::ScanMic(int i, DeviceFrame& frame) {
   if (mic == nullptr) return false;
   if (mic->IsLevelChanged()) {
     mic->SetLevelChanged(FALSE);
-    frame = BuildMicLevelFrame(i);
-    return true;
+    return Found(frame, BuildMicLevelFrame(i));
   }
   if (mic->IsNoiseGateChanged()) {
     mic->SetNoiseGateChanged(FALSE);
-    frame = BuildMicNoiseGateFrame(i);
-    return true;
+    return Found(frame, BuildMicNoiseGateFrame(i));
   }
   if (mic->IsLimiterChanged()) {
     mic->SetLimiterChanged(FALSE);
-    frame = BuildMicLimiterFrame(i);
-    return true;
+    return Found(frame, BuildMicLimiterFrame(i));
   }
   if (TakeFilterChange(mic->GetHPF()) || TakeFilterChange(mic->GetLPF()))
-    return (frame = BuildMicFilterFrame(i)), true;
+    return Found(frame, BuildMicFilterFrame(i));
   for (int b = 0; b < mic->GetFilterCount() - 2; ++b)
-    if (TakeFilterChange(mic->GetFilter(b))) return (frame = BuildMicBandFrame(i, b)), true;
+    if (TakeFilterChange(mic->GetFilter(b))) return Found(frame, BuildMicBandFrame(i, b));
   return false;
 }
 
@@ -114,22 +116,19 @@ bool CKTV_Data::ScanOutput(int o, DeviceFrame& frame) {
   if (output == nullptr) return false;
   if (output->IsMainDirty()) {
     output->SetMainDirty(FALSE);
-    frame = BuildOutputMainFrame(o);
-    return true;
+    return Found(frame, BuildOutputMainFrame(o));
   }
   if (TakeFilterChange(output->GetHPF()) || TakeFilterChange(output->GetLPF()))
-    return (frame = BuildOutputCrossoverFrame(o)), true;
+    return Found(frame, BuildOutputCrossoverFrame(o));
   if (output->IsMixDirty()) {
     output->SetMixDirty(FALSE);
-    frame = BuildOutputMixFrame(o);
-    return true;
+    return Found(frame, BuildOutputMixFrame(o));
   }
   if (output->IsLimiterDirty()) {
     output->SetLimiterDirty(FALSE);
-    frame = BuildOutputLimiterFrame(o);
-    return true;
+    return Found(frame, BuildOutputLimiterFrame(o));
   }
   for (int b = 0; b < output->GetBandCount() - 2; ++b)
-    if (TakeFilterChange(output->GetBand(b))) return (frame = BuildOutputBandFrame(o, b)), true;
+    if (TakeFilterChange(output->GetBand(b))) return Found(frame, BuildOutputBandFrame(o, b));
   return false;
 }

@@ -16,22 +16,31 @@ namespace {
 
 constexpr int kQueued = 4;
 
+// The numbers each message may carry: the ranges the windows index with.
+bool IsSound(UINT message, WPARAM wParam) {
+  switch (message) {
+    case WM_BLOCK_RECEIVED:
+    case WM_PROGRAM_NUMBER_RECEIVED:
+      return wParam <= PROGRAM_SLOTS;
+    case WM_STORED_PROGRAM_RECEIVED:
+      return wParam >= 1 && wParam <= PROGRAM_SLOTS;
+    case WM_EFFECT_RECEIVED:
+      return wParam >= FIRST_GROUP_SLOT && wParam <= LAST_GROUP_SLOT;
+    case WM_EFFECTS_RECEIVED:
+      return wParam == LAST_GROUP_SLOT;
+    case WM_SYSTEM_BLOCK_RECEIVED:
+    case WM_DEVICE_STATUS_RECEIVED:
+    case WM_ID_SEARCH_DONE:
+      return wParam == 0;
+    default:
+      return false;
+  }
+}
+
 class CheckingTarget : public CMessageTarget {
 public:
   BOOL PostMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
-    bool sound = lParam == 0;
-    switch (message) {
-      case WM_BLOCK_RECEIVED: sound = sound && wParam <= 24; break;
-      case WM_STORED_PROGRAM_RECEIVED: sound = sound && wParam >= 1 && wParam <= 24; break;
-      case WM_EFFECT_RECEIVED: sound = sound && wParam >= 25 && wParam <= 34; break;
-      case WM_EFFECTS_RECEIVED: sound = sound && wParam == 34; break;
-      case WM_PROGRAM_NUMBER_RECEIVED: sound = sound && wParam <= 24; break;
-      case WM_SYSTEM_BLOCK_RECEIVED:
-      case WM_DEVICE_STATUS_RECEIVED:
-      case WM_ID_SEARCH_DONE: sound = sound && wParam == 0; break;
-      default: sound = false; break;
-    }
-    if (!sound) std::abort();
+    if (lParam != 0 || !IsSound(message, wParam)) std::abort();
     return TRUE;
   }
 };
@@ -41,7 +50,10 @@ class ScriptedPort : public CKTVSerialWnd {
 public:
   ScriptedPort(const BYTE* data, size_t size, size_t piece) : m_data(data), m_size(size), m_piece(piece) {}
   BOOL Open(const CString&, CMessageTarget*) override { return m_open = true; }
-  BOOL Close() override { m_open = false; return TRUE; }
+  BOOL Close() override {
+    m_open = false;
+    return TRUE;
+  }
   BOOL IsOpen() const override { return m_open; }
   BOOL Setup(int) override { return TRUE; }
   BOOL SetupHandshakingOff() override { return TRUE; }
@@ -66,7 +78,8 @@ private:
 
 void QueueRequests(CKTVCommand& engine) {
   const BYTE zeros[8] = {};
-  for (int i = 0; i < kQueued; ++i) engine.QueueFrame(MakeDeviceFrame({CMD_READ, 1, 0, 5, 3, 0, 0}, zeros, 8));
+  for (int i = 0; i < kQueued; ++i)
+    engine.QueueFrame(MakeDeviceFrame({CMD_READ, 1, 0, 5, 3, 0, 0}, zeros, 8));
 }
 
 void FeedLink(CKTVCommand& engine, const BYTE* data, size_t size, size_t piece) {

@@ -114,7 +114,9 @@ TEST_F(FramesTest, EveryBuilderGivesItsExactFrameAndPacksTheImageFirst) {
     SCOPED_TRACE(c.what);
     const DeviceFrame frame = c.build(*model);
     EXPECT_EQ(Hex(frame), c.frame);
-    if (c.imagePlace >= 0) EXPECT_EQ(ImageHex(c.imagePlace, 8), Hex(frame.data() + 12, 8));
+    if (c.imagePlace >= 0) {
+      EXPECT_EQ(ImageHex(c.imagePlace, 8), Hex(frame.data() + 12, 8));
+    }
   }
 }
 

@@ -47,7 +47,8 @@ TEST(EngineThreads, WorkerAnswersWhileTheWindowQueuesAndCopies) {
   BYTE copy[CKTVCommand::kImageSize];
   KTV_SystemBlock blockCopy;
   for (int i = 0; i < kFrames; ++i) {
-    engine->QueueFrame(MakeDeviceFrame({CMD_READ, 1, 0, BLOCK_OUTPUT, static_cast<BYTE>(i % 8), 0, 0}, zeros, 8));
+    engine->QueueFrame(
+        MakeDeviceFrame({CMD_READ, 1, 0, BLOCK_OUTPUT, static_cast<BYTE>(i % 8), 0, 0}, zeros, 8));
     if (i % 16 == 0) {
       CSingleLock lock(&g_csLink);  // what the main window's handlers do
       std::copy_n(engine->GetDeviceImage(), CKTVCommand::kImageSize, copy);

@@ -18,7 +18,8 @@ namespace {
 constexpr int kEdits = 3000;
 
 bool IsMetersRequest(const DeviceFrame& frame) {
-  return frame.size() == 22 && frame[FRAME_POS_COMMAND] == CMD_READ && frame[FRAME_POS_CHANNEL] == SYS_ITEM_METERS;
+  return frame.size() == 22 && frame[FRAME_POS_COMMAND] == CMD_READ &&
+         frame[FRAME_POS_CHANNEL] == SYS_ITEM_METERS;
 }
 
 }  // namespace

@@ -21,13 +21,27 @@ const std::vector<DataReplyCase> kDataReplies = {
     {"effect of stored program 7", BLOCK_EFFECT, 7, 0, 119, 96, true, 1480 + 96 * 7, {}},
     {"effect group 6 of a set read", BLOCK_EFFECT, 30, 0, 119, 96, true, 1480 + 96 * 6, {}},
     {"effect group 6 read alone", BLOCK_EFFECT, 30, 0, 0, 96, true, 1480, {{WM_EFFECT_RECEIVED, 30}}},
-    {"last effect group of a set read", BLOCK_EFFECT, 34, 0, 119, 96, true, 1480 + 96 * 10,
+    {"last effect group of a set read",
+     BLOCK_EFFECT,
+     34,
+     0,
+     119,
+     96,
+     true,
+     1480 + 96 * 10,
      {{WM_EFFECTS_RECEIVED, 34}}},
     {"effect slot past the groups", BLOCK_EFFECT, 59, 0, 119, 96, true, -1, {}},
     {"effect slot 255 read alone", BLOCK_EFFECT, 255, 0, 0, 96, true, 1480, {}},
     {"effect slot 48 of a set read", BLOCK_EFFECT, 48, 0, 119, 96, true, 1480 + 96 * 24, {}},
     {"output 4", BLOCK_OUTPUT, 0, 3, 0, 120, true, 856, {}},
-    {"output 8 of stored program 5", BLOCK_OUTPUT, 5, 7, 119, 120, true, 1336,
+    {"output 8 of stored program 5",
+     BLOCK_OUTPUT,
+     5,
+     7,
+     119,
+     120,
+     true,
+     1336,
      {{WM_STORED_PROGRAM_RECEIVED, 5}}},
     {"output 8 of program 5 read alone", BLOCK_OUTPUT, 5, 7, 0, 120, true, 1336, {{WM_BLOCK_RECEIVED, 5}}},
     {"output 8 of the live program", BLOCK_OUTPUT, 0, 7, 119, 120, true, 1336, {{WM_BLOCK_RECEIVED, 0}}},
@@ -49,12 +63,15 @@ TEST_F(EngineTest, DataRepliesLandAtTheirPlaceAndAnnounceWhatTheyComplete) {
     owner.Clear();
     QueueRequests(1);
     const std::vector<BYTE> payload = Counting(c.length, 0x30);
-    const std::vector<BYTE> before(engine->GetDeviceImage(), engine->GetDeviceImage() + CKTVCommand::kImageSize);
-    EXPECT_EQ(Feed(Reply(REPLY_DATA, c.slot, c.type, c.channel, c.item, payload)), c.answersHead ? TRUE : FALSE);
+    const std::vector<BYTE> before(engine->GetDeviceImage(),
+                                   engine->GetDeviceImage() + CKTVCommand::kImageSize);
+    EXPECT_EQ(Feed(Reply(REPLY_DATA, c.slot, c.type, c.channel, c.item, payload)),
+              c.answersHead ? TRUE : FALSE);
     EXPECT_EQ(engine->GetQueueCount(), c.answersHead ? 0 : 1);
     std::vector<BYTE> expected = before;
     if (c.imageOffset >= 0) std::copy(payload.begin(), payload.end(), expected.begin() + c.imageOffset);
-    const std::vector<BYTE> after(engine->GetDeviceImage(), engine->GetDeviceImage() + CKTVCommand::kImageSize);
+    const std::vector<BYTE> after(engine->GetDeviceImage(),
+                                  engine->GetDeviceImage() + CKTVCommand::kImageSize);
     EXPECT_EQ(after, expected);
     EXPECT_EQ(Posts(), c.posts);
   }

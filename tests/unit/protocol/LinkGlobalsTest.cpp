@@ -70,7 +70,8 @@ TEST(LinkMessages, EachLinkTypeHasItsOpenFailureTextInBothLanguages) {
   for (int link : {LINK_SERIAL, LINK_USB, LINK_NET, LINK_NONE}) ShowLinkOpenFailedMessage(link);
   ShowLinkNotOpenMessage();
   g_bChinese = wasChinese;
-  EXPECT_EQ(sink.Texts(), (std::vector<CString>{"Unable to Open COM-Port", "Unable to Open USB",
-                                                "Unable to Open NetWork", "Please open the Link",
-                                                "不能打开串口", "不能打开USB", "不能打开网络", "请打开连接"}));
+  EXPECT_EQ(sink.Texts(),
+            (std::vector<CString>{"Unable to Open COM-Port", "Unable to Open USB", "Unable to Open NetWork",
+                                  "Please open the Link", "不能打开串口", "不能打开USB", "不能打开网络",
+                                  "请打开连接"}));
 }

@@ -24,7 +24,8 @@ TEST(LockRecord, EveryFlagHasItsOwnBitAndPackingUndoesUnpacking) {
     EXPECT_EQ(bits, 1) << n;
     EXPECT_EQ(record.lockBits[6] | record.lockBits[11], 0) << n;
     record.UnpackLockBits();
-    for (int m = 0; m < KTV_LockRecord::kFlagCount; ++m) EXPECT_EQ(record.lockFlags[m], m == n ? TRUE : FALSE);
+    for (int m = 0; m < KTV_LockRecord::kFlagCount; ++m)
+      EXPECT_EQ(record.lockFlags[m], m == n ? TRUE : FALSE);
   }
   // The effect group starts with byte 4 bits 0 and 1, then byte 3, byte 2, and byte 4 bit 2.
   KTV_LockRecord record{};

@@ -33,7 +33,8 @@ Outcome FeedInPieces(const std::vector<BYTE>& reply, const std::vector<size_t>& 
   std::vector<size_t> ends = cuts;
   ends.push_back(reply.size());
   for (size_t end : ends) {
-    const BOOL accepted = engine->FeedReceivedBytes(LINK_NET, reply.data() + start, static_cast<int>(end - start));
+    const BOOL accepted =
+        engine->FeedReceivedBytes(LINK_NET, reply.data() + start, static_cast<int>(end - start));
     outcome.piecesAccepted += accepted ? 1 : 0;
     outcome.lastPieceAccepted = accepted;
     start = end;

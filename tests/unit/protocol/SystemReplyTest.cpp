@@ -128,5 +128,6 @@ TEST_F(SystemReplyTest, ProgramNumberReachesTheWindowOnlyWhenItNamesAProgram) {
   System(128, {200});
   System(128, {});
   System(99, {1});  // unknown items change nothing but still answer
-  EXPECT_EQ(Posts(), (std::vector<Posted>{{WM_PROGRAM_NUMBER_RECEIVED, 5}, {WM_PROGRAM_NUMBER_RECEIVED, 24}}));
+  EXPECT_EQ(Posts(),
+            (std::vector<Posted>{{WM_PROGRAM_NUMBER_RECEIVED, 5}, {WM_PROGRAM_NUMBER_RECEIVED, 24}}));
 }
