@@ -245,6 +245,7 @@ const CString g_strEffTitle = "Eff_zq_Title";
 const CString g_strEffeMask = "*.effezq";
 const CString g_strEffeExt = ".effezq";
 const CString g_strEffeTitle = "AllEff_zq_Title";
+const CString g_strModelA = "Q-DV7";
 
 CString g_strText[TEXT_SLOTS];
 CString g_strPresetName[PROGRAM_SLOTS];

@@ -76,6 +76,9 @@ extern const CString g_strDatMask, g_strDatExt, g_strDatTitle;      // all 24 pr
 extern const CString g_strEffMask, g_strEffExt, g_strEffTitle;      // one effect set
 extern const CString g_strEffeMask, g_strEffeExt, g_strEffeTitle;   // ten effect groups
 
+// The model the volume and limit settings compare with the start of the device's model ID.
+extern const CString g_strModelA;
+
 // ---------------------------------------------------------------------------------------------
 // Texts of the current interface language, filled by the language switch.
 

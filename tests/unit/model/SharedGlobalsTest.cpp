@@ -4,12 +4,13 @@
 
 #include "model/DataDefine.h"
 
-TEST(SharedGlobals, PresetFileConstants) {
+TEST(SharedGlobals, ConstantTexts) {
   const struct { const CString& value; const char* text; } cases[] = {
       {g_strDiaMask, "*.diazq"},   {g_strDiaExt, ".diazq"},   {g_strDiaTitle, "dia_zq_Title"},
       {g_strDatMask, "*.datzq"},   {g_strDatExt, ".datzq"},   {g_strDatTitle, "dat_zq_Title"},
       {g_strEffMask, "*.effzq"},   {g_strEffExt, ".effzq"},   {g_strEffTitle, "Eff_zq_Title"},
       {g_strEffeMask, "*.effezq"}, {g_strEffeExt, ".effezq"}, {g_strEffeTitle, "AllEff_zq_Title"},
+      {g_strModelA, "Q-DV7"},
   };
   for (const auto& c : cases) EXPECT_EQ(c.value, c.text);
 }
