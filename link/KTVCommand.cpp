@@ -111,9 +111,9 @@ BOOL CKTVCommand::FeedReceivedBytes(int link, const BYTE* bytes, int count) {
         ResetReceiveBuffer(link, TRUE);
         return TRUE;
       case ReplyResult::Ignored:
-        // Not an answer to the head: wait on for the real one, keeping the link's retry count.
+        // Not an answer to the head: look on for the real one, keeping the link's retry count.
         ClearFrameAssembly(*buffer);
-        return FALSE;
+        break;
       case ReplyResult::Rejected:
         // The buffer stays complete and ignores further bytes until the link's time-out resets it.
         return FALSE;

@@ -141,8 +141,14 @@ TEST_F(EngineTest, ReplyThatAnswersNothingKeepsTheHeadAndTheRetryCount) {
     EXPECT_FALSE(Feed(reply));
     EXPECT_EQ(engine->GetQueueCount(), 1);
     EXPECT_EQ(g_UsbTxFrame[LinkFrameBuffer::kRetryCount], 1);
-    // The receive buffer is ready for the real answer at once.
+    // The receive buffer is ready for the real answer at once, also in the same piece.
     EXPECT_TRUE(Feed(kAck));
+    EXPECT_EQ(engine->GetQueueCount(), 0);
+    QueueRequests(1);
+    std::vector<BYTE> both = reply;
+    const std::vector<BYTE> ack = Bytes(kAck);
+    both.insert(both.end(), ack.begin(), ack.end());
+    EXPECT_TRUE(Feed(both));
     EXPECT_EQ(engine->GetQueueCount(), 0);
   }
   // The serial link keeps its retry count in its receive buffer: an odd reply leaves it too.
