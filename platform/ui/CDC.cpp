@@ -319,7 +319,9 @@ COLORREF CDC::SetPixel(int x, int y, COLORREF colour) {
 
 // ---------------------------------------------------------------------------------------------
 
+// A window's DC starts with the skin's face colour as its background colour.
 CPaintDC::CPaintDC(CWnd* wnd) : m_wnd(wnd) {
+  SetBkColor(GetSysColor(COLOR_BTNFACE));
   wnd->EnsureBacking();
   AttachSurface(wnd->m_backing.get());
   if (wnd->GetFont()) SelectObject(wnd->GetFont());
@@ -331,6 +333,7 @@ CPaintDC::~CPaintDC() {
 }
 
 CClientDC::CClientDC(CWnd* wnd) : m_wnd(wnd) {
+  SetBkColor(GetSysColor(COLOR_BTNFACE));
   wnd->EnsureBacking();
   AttachSurface(wnd->m_backing.get());
   if (wnd->GetFont()) SelectObject(wnd->GetFont());

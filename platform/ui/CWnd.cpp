@@ -262,7 +262,7 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       if (!m_hWnd) return FALSE;
       QString text = QString::fromUtf8(m_text.GetString());
       if (auto* edit = qobject_cast<QLineEdit*>(m_hWnd)) {
-        if (edit->text() != text) edit->setText(text);
+        edit->setText(text);  // also clears the user's modified state
       } else if (auto* button = qobject_cast<QAbstractButton*>(m_hWnd)) {
         button->setText(text);
       } else if (auto* label = qobject_cast<QLabel*>(m_hWnd)) {

@@ -1,0 +1,140 @@
+#include "controls/ExactDecimal.h"
+
+#include <algorithm>
+#include <cctype>
+#include <climits>
+#include <cstdio>
+
+namespace {
+
+__extension__ typedef __int128 Wide;
+
+constexpr long long kSaturation = 1000000000000LL;  // 10^12: far beyond any field's limits
+constexpr int kMaxFractionDigits = 12;
+
+Wide Gcd(Wide a, Wide b) {
+  if (a < 0) a = -a;
+  if (b < 0) b = -b;
+  while (b) {
+    Wide t = a % b;
+    a = b;
+    b = t;
+  }
+  return a ? a : 1;
+}
+
+Wide Power10(int n) {
+  Wide p = 1;
+  while (n-- > 0) p *= 10;
+  return p;
+}
+
+}  // namespace
+
+ExactDecimal::ExactDecimal(Wide num, Wide den) {
+  if (den == 0) {
+    num = 0;
+    den = 1;
+  }
+  if (den < 0) {
+    num = -num;
+    den = -den;
+  }
+  Wide g = Gcd(num, den);
+  m_num = num / g;
+  m_den = den / g;
+}
+
+ExactDecimal ExactDecimal::FromDouble(double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.12g", value);
+  return ParseNumber(text);
+}
+
+ExactDecimal ExactDecimal::ParseNumber(const char* text) {
+  const char* p = text ? text : "";
+  while (std::isspace(static_cast<unsigned char>(*p))) ++p;
+  bool negative = false;
+  if (*p == '+' || *p == '-') negative = *p++ == '-';
+  Wide whole = 0, fraction = 0;
+  int fractionDigits = 0;
+  bool digits = false, saturated = false;
+  while (std::isdigit(static_cast<unsigned char>(*p))) {
+    digits = true;
+    whole = whole * 10 + (*p++ - '0');
+    if (whole > kSaturation) {
+      whole = kSaturation;
+      saturated = true;
+    }
+  }
+  if (*p == '.') {
+    ++p;
+    while (std::isdigit(static_cast<unsigned char>(*p))) {
+      digits = true;
+      if (fractionDigits < kMaxFractionDigits) {
+        fraction = fraction * 10 + (*p - '0');
+        ++fractionDigits;
+      }
+      ++p;
+    }
+  }
+  if (!digits) return ExactDecimal();
+  Wide num = whole * Power10(fractionDigits) + fraction;
+  Wide den = Power10(fractionDigits);
+  if ((*p == 'e' || *p == 'E') && !saturated) {
+    const char* q = p + 1;
+    bool expNegative = false;
+    if (*q == '+' || *q == '-') expNegative = *q++ == '-';
+    if (std::isdigit(static_cast<unsigned char>(*q))) {
+      int exponent = 0;
+      while (std::isdigit(static_cast<unsigned char>(*q))) exponent = std::min(99, exponent * 10 + (*q++ - '0'));
+      int shift = std::min(exponent, 24);
+      if (expNegative) den *= Power10(shift);
+      else num *= Power10(std::min(shift, 13));
+    }
+  }
+  ExactDecimal result(negative ? -num : num, den);
+  ExactDecimal limit = FromInt(kSaturation);
+  if (limit < result) return limit;
+  if (result < FromInt(-kSaturation)) return FromInt(-kSaturation);
+  return result;
+}
+
+ExactDecimal ExactDecimal::ParseWhole(const char* text) {
+  const char* p = text ? text : "";
+  while (std::isspace(static_cast<unsigned char>(*p))) ++p;
+  bool negative = false;
+  if (*p == '+' || *p == '-') negative = *p++ == '-';
+  long long value = 0;
+  while (std::isdigit(static_cast<unsigned char>(*p))) {
+    value = value * 10 + (*p++ - '0');
+    if (value > static_cast<long long>(INT_MAX) + 1) value = static_cast<long long>(INT_MAX) + 1;
+  }
+  value = negative ? -value : value;
+  if (value > INT_MAX) value = INT_MAX;
+  return FromInt(value);
+}
+
+ExactDecimal ExactDecimal::operator+(const ExactDecimal& o) const {
+  return ExactDecimal(m_num * o.m_den + o.m_num * m_den, m_den * o.m_den);
+}
+ExactDecimal ExactDecimal::operator-(const ExactDecimal& o) const {
+  return ExactDecimal(m_num * o.m_den - o.m_num * m_den, m_den * o.m_den);
+}
+ExactDecimal ExactDecimal::operator*(const ExactDecimal& o) const {
+  return ExactDecimal(m_num * o.m_num, m_den * o.m_den);
+}
+ExactDecimal ExactDecimal::operator/(const ExactDecimal& o) const {
+  if (o.m_num == 0) return ExactDecimal();
+  return ExactDecimal(m_num * o.m_den, m_den * o.m_num);
+}
+bool ExactDecimal::operator<(const ExactDecimal& o) const { return m_num * o.m_den < o.m_num * m_den; }
+
+int ExactDecimal::Truncate() const {
+  Wide q = m_num / m_den;  // C++ division cuts towards zero
+  if (q > INT_MAX) return INT_MAX;
+  if (q < INT_MIN) return INT_MIN;
+  return static_cast<int>(q);
+}
+
+double ExactDecimal::ToDouble() const { return static_cast<double>(m_num) / static_cast<double>(m_den); }
