@@ -68,8 +68,10 @@ BOOL CBitmapSlider::SetChannelBitmap(UINT channelId, UINT activeId, BOOL transpa
     return TRUE;
   }
   if (!LoadPair(channelId, activeId, transparent, transparentColour, pixelX, pixelY, m_bmChannel, m_bmChannelMask,
-                m_bmChannelActive, m_bmChannelActiveMask, m_bChannelActive))
+                m_bmChannelActive, m_bmChannelActiveMask, m_bChannelActive)) {
+    m_bChannel = FALSE;
     return FALSE;
+  }
   BITMAP info;
   m_bmChannel.GetBitmap(&info);
   m_nWidth = info.bmWidth;
@@ -93,8 +95,10 @@ BOOL CBitmapSlider::SetThumbBitmap(UINT thumbId, UINT activeId, BOOL transparent
     return TRUE;
   }
   if (!LoadPair(thumbId, activeId, transparent, transparentColour, pixelX, pixelY, m_bmThumb, m_bmThumbMask,
-                m_bmThumbActive, m_bmThumbActiveMask, m_bThumbActive))
+                m_bmThumbActive, m_bmThumbActiveMask, m_bThumbActive)) {
+    m_bThumb = FALSE;
     return FALSE;
+  }
   BITMAP info;
   m_bmThumb.GetBitmap(&info);
   m_nThumbWidth = info.bmWidth;
