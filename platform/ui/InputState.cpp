@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QWidget>
 #include <map>
+#include <memory>
 
 #include "platform/ui/Cursor.h"
 #include "platform/ui/Resources.h"
@@ -80,7 +81,26 @@ HCURSOR LoadStandardCursor(UINT id) {
   return id == IDC_HAND ? &hand : &arrow;
 }
 
+namespace {
+
+// Loaded cursors are shared, as the platform's are: one per id for the life of the process.
+std::map<UINT, std::unique_ptr<CursorHandle>>& LoadedCursors() {
+  static std::map<UINT, std::unique_ptr<CursorHandle>> cursors;
+  return cursors;
+}
+
+bool IsShared(HCURSOR cursor) {
+  if (cursor == LoadStandardCursor(IDC_ARROW) || cursor == LoadStandardCursor(IDC_HAND)) return true;
+  for (auto& entry : LoadedCursors())
+    if (entry.second.get() == cursor) return true;
+  return false;
+}
+
+}  // namespace
+
 HCURSOR LoadAppCursor(UINT id) {
+  auto& loaded = LoadedCursors()[id];
+  if (loaded) return loaded.get();
   std::string_view data = FindResourceData(ResourceType::Cursor, id);
   if (data.empty()) return nullptr;
   QImage image;
@@ -89,13 +109,14 @@ HCURSOR LoadAppCursor(UINT id) {
   // The hot spot travels in the image's "HotSpot" text ("x,y").
   QStringList hot = image.text(QStringLiteral("HotSpot")).split(',');
   int hx = hot.size() == 2 ? hot[0].toInt() : 0, hy = hot.size() == 2 ? hot[1].toInt() : 0;
-  return new CursorHandle{QCursor(QPixmap::fromImage(image), hx, hy)};
+  loaded = std::make_unique<CursorHandle>(CursorHandle{QCursor(QPixmap::fromImage(image), hx, hy)});
+  return loaded.get();
 }
 
 HCURSOR CopyIcon(HCURSOR cursor) { return cursor ? new CursorHandle{cursor->cursor} : nullptr; }
 
 BOOL DestroyCursor(HCURSOR cursor) {
-  if (!cursor || cursor == LoadStandardCursor(IDC_ARROW) || cursor == LoadStandardCursor(IDC_HAND)) return FALSE;
+  if (!cursor || IsShared(cursor)) return FALSE;
   delete cursor;
   return TRUE;
 }
