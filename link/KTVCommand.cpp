@@ -46,6 +46,12 @@ void CKTVCommand::QueueFrame(std::unique_ptr<CSendData> unit) {
   if (!unit || unit->GetLength() < FRAME_OVERHEAD) return;
   CSingleLock lock(&g_csLink);
   m_queue.Add(std::move(unit));
+  if (m_queueListener) m_queueListener();
+}
+
+void CKTVCommand::SetQueueListener(std::function<void()> listener) {
+  CSingleLock lock(&g_csLink);
+  m_queueListener = std::move(listener);
 }
 
 CSendData* CKTVCommand::QueueFrame(DeviceFrame frame) {

@@ -7,6 +7,7 @@
 // No I/O happens here apart from that search port: the transports hand their bytes in and take the
 // head frame out. Every operation takes g_csLink (the transports already hold it for their pass).
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "link/KTV_SystemBlock.h"
@@ -50,6 +51,8 @@ public:
 
   // Send queue. The queue owns a unit from the moment it is queued; an empty frame is refused.
   void QueueFrame(std::unique_ptr<CSendData> unit);
+  // Called, under g_csLink, whenever a frame joins the queue: the open link's worker wakes for it.
+  void SetQueueListener(std::function<void()> listener);
   void QueueFrame(CSendData* unit) { QueueFrame(std::unique_ptr<CSendData>(unit)); }
   CSendData* QueueFrame(DeviceFrame frame);
   int GetQueueCount();
@@ -112,6 +115,7 @@ private:
   CKTVSerialWnd* m_pSerial = nullptr;
   LinkTiming m_timing;
   CSendDataQueue m_queue;
+  std::function<void()> m_queueListener;
   const CSendData* m_pLastWritten = nullptr;
   KTV_SystemBlock m_systemBlock{};
   std::array<BYTE, kImageSize> m_image{};

@@ -1,5 +1,7 @@
 #include "link/LinkWorker.h"
 
+#include <algorithm>
+
 #include "link/KTVCommand.h"
 #include "link/NextChangeSource.h"
 #include "model/DataDefine.h"
@@ -18,6 +20,9 @@ LinkWorker::Fetch LinkWorker::FetchNextFrame(int& waitMs) {
   if (m_command->GetQueueCount() == 0) {
     const Clock::time_point now = Clock::now();
     if (now < m_nextPoll) {
+      // A frame the user-interface thread queues from now on wakes the wait (the queue takes
+      // g_csLink, which we hold while we look).
+      m_wake.Reset(0);
       waitMs = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(m_nextPoll - now).count()) + 1;
       return Fetch::Paced;
     }
@@ -31,6 +36,12 @@ LinkWorker::Fetch LinkWorker::FetchNextFrame(int& waitMs) {
   m_send[LinkFrameBuffer::kLastChunk] = 0;
   if (IsMetersRequest(m_send)) m_nextPoll = Clock::now() + std::chrono::milliseconds(m_timing.idlePollIntervalMs);
   return Fetch::Fetched;
+}
+
+void LinkWorker::Listen(bool on) {
+  if (!m_command) return;
+  if (on) m_command->SetQueueListener([this] { Wake(); });
+  else m_command->SetQueueListener(nullptr);
 }
 
 void LinkWorker::FrameWritten() {

@@ -6,6 +6,7 @@
 
 #include "link/LinkFrameBuffer.h"
 #include "link/LinkTiming.h"
+#include "platform/core/EventSet.h"
 #include "platform/core/MessageTarget.h"
 
 class CKTVCommand;
@@ -16,7 +17,7 @@ public:
   enum class Fetch {
     Fetched,  // the head frame is in the send buffer
     Empty,    // the queue stayed empty: pause and ask again
-    Paced,    // an idle link polled the meters a moment ago: wait this long and ask again
+    Paced,    // an idle link polled the meters a moment ago: WaitToPoll, then ask again
   };
 
   LinkWorker(int linkType, LinkFrameBuffer& sendBuffer) : m_linkType(linkType), m_send(sendBuffer) {}
@@ -30,6 +31,11 @@ public:
   // Under g_csLink: asks for the next change when the queue is empty and copies the head into the
   // send buffer. With Paced, waitMs tells how long to wait first.
   Fetch FetchNextFrame(int& waitMs);
+  // Waits up to waitMs, but no longer than until a frame is queued or Wake is called.
+  void WaitToPoll(int waitMs) { m_wake.WaitFor(0, waitMs); }
+  void Wake() { m_wake.Set(0); }
+  // While the worker runs, the engine wakes it for every frame queued.
+  void Listen(bool on);
   // After a frame went out: moves the progress bar and remembers whether the frame ends a
   // transfer.
   void FrameWritten();
@@ -65,4 +71,5 @@ private:
   bool m_endPending = false;
   int m_writes = 0;  // how often the frame in the send buffer went out
   std::chrono::steady_clock::time_point m_nextPoll{};
+  EventSet m_wake{1};
 };

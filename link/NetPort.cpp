@@ -41,6 +41,7 @@ BOOL CNetPort::StartThread() {
   if (m_thread.joinable()) return TRUE;
   m_events.Reset(kExit);
   m_bThreadAlive = TRUE;
+  m_worker.Listen(true);
   m_thread = std::thread([this] { ThreadLoop(); });
   m_events.Set(kDequeue);
   return TRUE;
@@ -49,7 +50,9 @@ BOOL CNetPort::StartThread() {
 BOOL CNetPort::Close() {
   if (m_thread.joinable()) {
     m_events.Set(kExit);
+    m_worker.Wake();
     m_thread.join();
+    m_worker.Listen(false);
   }
   ResetEvents();
   m_socket.Close();
@@ -86,7 +89,7 @@ void CNetPort::OnDequeue() {
       m_events.Set(kSend);
       break;
     case LinkWorker::Fetch::Empty: Pause(m_worker.Timing().emptyQueuePauseMs); break;
-    case LinkWorker::Fetch::Paced: Pause(waitMs); break;
+    case LinkWorker::Fetch::Paced: m_worker.WaitToPoll(waitMs); break;
   }
 }
 
@@ -113,6 +116,7 @@ void CNetPort::OnReceive() {
 }
 
 void CNetPort::RetryOrFail(bool resetSendOnFailure) {
+  m_staleSends = 2;  // the resend and the frame after it
   BYTE& tries = g_NetTxFrame[LinkFrameBuffer::kRetryCount];
   tries = static_cast<BYTE>(tries + 1);
   if (tries < kMaxTries && !Exiting() && Reconnect()) {
@@ -124,8 +128,12 @@ void CNetPort::RetryOrFail(bool resetSendOnFailure) {
 }
 
 BOOL CNetPort::SendFrame() {
-  // Whatever arrived unasked (a reply that came after its time-out) must not answer this frame.
-  if (!m_socket.DiscardPending()) return FALSE;
+  // After a failed exchange, a reply that came after its time-out may still wait on the socket:
+  // it must not answer this frame or the next.
+  if (m_staleSends > 0) {
+    --m_staleSends;
+    if (!m_socket.DiscardPending()) return FALSE;
+  }
   if (!m_socket.SendAll(g_NetTxFrame.data(), g_NetTxFrame.FrameLength())) return FALSE;
   m_events.Set(kReceive);
   return TRUE;

@@ -51,5 +51,6 @@ private:
   std::thread m_thread;
   EventSet m_events{kEventCount};
   std::atomic<BOOL> m_bThreadAlive{FALSE};
+  int m_staleSends = 0;  // sends that first drop what waits on the socket
   LinkWorker m_worker;
 };

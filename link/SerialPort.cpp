@@ -52,6 +52,7 @@ BOOL CSerialPort::StartMonitoring() {
   if (m_thread.joinable()) return TRUE;
   m_events.Reset(kShutdown);
   m_bThreadAlive = TRUE;
+  m_worker.Listen(true);
   m_thread = std::thread([this] { CommThread(); });
   m_events.Set(kFetchNext);
   return TRUE;
@@ -60,7 +61,9 @@ BOOL CSerialPort::StartMonitoring() {
 BOOL CSerialPort::ShutdownThread() {
   if (m_thread.joinable()) {
     m_events.Set(kShutdown);
+    m_worker.Wake();
     m_thread.join();
+    m_worker.Listen(false);
   }
   return TRUE;
 }
@@ -129,7 +132,7 @@ void CSerialPort::OnFetchNext() {
       m_events.Set(kWrite);
       break;
     case LinkWorker::Fetch::Empty: Pause(m_worker.Timing().emptyQueuePauseMs); break;
-    case LinkWorker::Fetch::Paced: Pause(waitMs); break;
+    case LinkWorker::Fetch::Paced: m_worker.WaitToPoll(waitMs); break;
   }
 }
 

@@ -38,6 +38,7 @@ BOOL CUsbPort::StartThread() {
   m_events.Reset(kShutdown);
   m_readPending = false;
   m_bThreadAlive = TRUE;
+  m_worker.Listen(true);
   m_thread = std::thread([this] { WorkerThread(); });
   m_events.Set(kFetchNext);
   return TRUE;
@@ -46,7 +47,9 @@ BOOL CUsbPort::StartThread() {
 BOOL CUsbPort::StopThread() {
   if (m_thread.joinable()) {
     m_events.Set(kShutdown);
+    m_worker.Wake();
     m_thread.join();
+    m_worker.Listen(false);
   }
   return TRUE;
 }

@@ -3,9 +3,12 @@
 namespace sim {
 
 std::vector<BYTE> EncodeFrame(const Frame& frame) {
-  std::vector<BYTE> bytes = {kSync, kSync, kSync, kMark, frame.cmd, frame.id, frame.slot, frame.type,
-                             frame.b8, frame.b9, frame.b10, static_cast<BYTE>(frame.payload.size())};
-  bytes.insert(bytes.end(), frame.payload.begin(), frame.payload.end());
+  const BYTE header[kHeaderSize] = {kSync, kSync, kSync, kMark, frame.cmd, frame.id, frame.slot, frame.type,
+                                    frame.b8, frame.b9, frame.b10, static_cast<BYTE>(frame.payload.size())};
+  std::vector<BYTE> bytes;
+  bytes.reserve(frame.payload.size() + kFrameOverhead);
+  for (BYTE b : header) bytes.push_back(b);
+  for (BYTE b : frame.payload) bytes.push_back(b);
   BYTE check = 0;
   for (size_t i = 4; i < bytes.size(); ++i) check ^= bytes[i];
   bytes.push_back(check);

@@ -1,5 +1,6 @@
 #include "sim/SimPty.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
 #include <termios.h>
@@ -22,6 +23,7 @@ bool PtyLink::Start() {
   ::cfmakeraw(&tio);
   ::tcsetattr(m_slave, TCSANOW, &tio);
   m_slavePath = name;
+  if (::pipe2(m_wake, O_CLOEXEC | O_NONBLOCK) != 0) return false;
   m_stop = false;
   m_thread = std::thread([this] { Serve(); });
   return true;
@@ -29,7 +31,15 @@ bool PtyLink::Start() {
 
 void PtyLink::Stop() {
   m_stop = true;
+  const char byte = 1;
+  if (m_wake[1] >= 0 && ::write(m_wake[1], &byte, 1) < 0) {
+    // the pipe is full: the thread is woken anyway
+  }
   if (m_thread.joinable()) m_thread.join();
+  for (int& fd : m_wake) {
+    if (fd >= 0) ::close(fd);
+    fd = -1;
+  }
   if (m_master >= 0) ::close(m_master);
   if (m_slave >= 0) ::close(m_slave);
   m_master = m_slave = -1;
@@ -38,8 +48,8 @@ void PtyLink::Stop() {
 void PtyLink::Serve() {
   BYTE buffer[512];
   while (!m_stop) {
-    pollfd p{m_master, POLLIN, 0};
-    if (::poll(&p, 1, kPollSliceMs) <= 0 || !(p.revents & POLLIN)) continue;
+    pollfd p[2] = {{m_master, POLLIN, 0}, {m_wake[0], POLLIN, 0}};
+    if (::poll(p, 2, -1) <= 0 || !(p[0].revents & POLLIN)) continue;
     const ssize_t got = ::read(m_master, buffer, sizeof buffer);
     if (got <= 0) continue;
     for (const Output& o : m_processor.Receive(buffer, static_cast<size_t>(got))) {

@@ -25,6 +25,7 @@ private:
   int m_master = -1;
   int m_slave = -1;  // held open so the master never sees a hang-up between the program's opens
   std::string m_slavePath;
+  int m_wake[2] = {-1, -1};  // a pipe: a byte wakes the serving thread to stop
   std::atomic<bool> m_stop{false};
   std::thread m_thread;
 };

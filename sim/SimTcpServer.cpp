@@ -1,6 +1,7 @@
 #include "sim/SimTcpServer.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
@@ -33,6 +34,7 @@ bool TcpServer::Start(int port) {
     return false;
   }
   m_port = ntohs(a.sin_port);
+  if (::pipe2(m_wake, O_CLOEXEC | O_NONBLOCK) != 0) return false;
   m_stop = false;
   m_thread = std::thread([this] { Serve(); });
   return true;
@@ -40,9 +42,26 @@ bool TcpServer::Start(int port) {
 
 void TcpServer::Stop() {
   m_stop = true;
+  Wake();
   if (m_thread.joinable()) m_thread.join();
   if (m_listen >= 0) ::close(m_listen);
+  for (int& fd : m_wake) {
+    if (fd >= 0) ::close(fd);
+    fd = -1;
+  }
   m_listen = -1;
+}
+
+void TcpServer::DropConnection() {
+  m_dropRequested = true;
+  Wake();
+}
+
+void TcpServer::Wake() {
+  const char byte = 1;
+  if (m_wake[1] >= 0 && ::write(m_wake[1], &byte, 1) < 0) {
+    // the pipe is full: the thread is woken anyway
+  }
 }
 
 bool TcpServer::PauseFor(int ms) {
@@ -67,8 +86,13 @@ void TcpServer::Serve() {
   int client = -1;
   BYTE buffer[1024];
   while (!m_stop) {
-    pollfd fds[2] = {{m_listen, POLLIN, 0}, {client, POLLIN, 0}};
-    const int n = ::poll(fds, client >= 0 ? 2 : 1, kPollSliceMs);
+    pollfd fds[3] = {{m_listen, POLLIN, 0}, {m_wake[0], POLLIN, 0}, {client, POLLIN, 0}};
+    const int n = ::poll(fds, client >= 0 ? 3 : 2, -1);
+    if (fds[1].revents & POLLIN) {
+      char scrap[16];
+      while (::read(m_wake[0], scrap, sizeof scrap) > 0) {
+      }
+    }
     if (m_dropRequested.exchange(false) && client >= 0) {
       ::close(client);
       client = -1;
@@ -87,7 +111,7 @@ void TcpServer::Serve() {
       }
       continue;
     }
-    if (client >= 0 && (fds[1].revents & (POLLIN | POLLHUP | POLLERR))) {
+    if (client >= 0 && (fds[2].revents & (POLLIN | POLLHUP | POLLERR))) {
       const ssize_t got = ::recv(client, buffer, sizeof buffer, 0);
       if (got <= 0 || !Deliver(client, m_processor.Receive(buffer, static_cast<size_t>(got)))) {
         ::close(client);

@@ -19,7 +19,7 @@ public:
   int Port() const { return m_port; }
   int Connections() const { return m_connections; }
   // Drops the current connection now (the processor's module restarting).
-  void DropConnection() { m_dropRequested = true; }
+  void DropConnection();
 
 private:
   void Serve();
@@ -27,7 +27,10 @@ private:
   bool PauseFor(int ms);
 
   Processor& m_processor;
+  void Wake();
+
   int m_listen = -1;
+  int m_wake[2] = {-1, -1};  // a pipe: a byte wakes the serving thread for a stop or a drop
   int m_port = 0;
   std::atomic<bool> m_stop{false};
   std::atomic<bool> m_dropRequested{false};

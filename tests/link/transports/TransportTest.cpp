@@ -77,6 +77,17 @@ TEST_P(Transport, AnIdleLinkPollsTheMeters) {
   EXPECT_EQ(link.Command().GetLevelMeter(11), 77);
 }
 
+TEST_P(Transport, AFrameQueuedWhileTheIdleLinkWaitsToPollGoesOutAtOnce) {
+  LinkTiming lazy = FastTiming();
+  lazy.idlePollIntervalMs = 60000;
+  LinkHarness idle(GetParam(), lazy);
+  ASSERT_TRUE(idle.OpenAndStart());
+  ASSERT_TRUE(idle.window.WaitFor(WM_DEVICE_STATUS_RECEIVED));  // the first poll; the next is a minute away
+  idle.Queue(LinkHarness::Request(CMD_READ, 0, BLOCK_OUTPUT, 7, 0));
+  EXPECT_TRUE(idle.window.WaitFor(WM_BLOCK_RECEIVED, 1, 3000));
+  EXPECT_EQ(idle.Received(CMD_READ, BLOCK_SYSTEM, SYS_ITEM_METERS), 1);
+}
+
 TEST_P(Transport, SilenceGetsTwoResendsThenTheLinkError) {
   link.pollMeters = false;
   link.processor.InjectFault(Fault::Silence, 1000);
