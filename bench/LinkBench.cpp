@@ -76,13 +76,13 @@ int QueueReadAllPrograms(CKTV_Data& data, CKTVCommand& command) {
   CSingleLock lock(&g_csLink);
   const BYTE request[18] = {};
   int frames = 0;
-  for (int n = 1; n <= kProgramSlots; ++n) {
+  for (int n = 1; n <= PROGRAM_SLOTS; ++n) {
     command.QueueFrame(data.BuildRequestFrame(n, BLOCK_EFFECT, 0, kSetRead));
     command.QueueFrame(data.BuildPayloadFrame(CMD_LOCK_READ, n, LOCK_ITEM_READ_ALL, request, 18));
     for (int m = 0; m < 3; ++m) command.QueueFrame(data.BuildRequestFrame(n, m == 0 ? BLOCK_INPUT : BLOCK_MIC, static_cast<BYTE>(m), kSetRead));
     for (int o = 0; o < 8; ++o) {
       CSendData* unit = command.QueueFrame(data.BuildRequestFrame(n, BLOCK_OUTPUT, static_cast<BYTE>(o), kSetRead));
-      unit->SetReadEnd(n == kProgramSlots && o == 7);
+      unit->SetReadEnd(n == PROGRAM_SLOTS && o == 7);
     }
     frames += 13;
   }
@@ -133,7 +133,7 @@ void BM_BareRoundTrips(benchmark::State& state) {
   NetRig rig;
   CKTV_Data data;
   std::vector<DeviceFrame> frames;
-  for (int n = 1; n <= kProgramSlots; ++n)
+  for (int n = 1; n <= PROGRAM_SLOTS; ++n)
     for (int i = 0; i < 13; ++i) frames.push_back(data.BuildRequestFrame(n, BLOCK_OUTPUT, static_cast<BYTE>(i % 8), kSetRead));
   TcpClient client;
   if (!client.Connect("127.0.0.1", rig.server.Port(), 1000)) {
