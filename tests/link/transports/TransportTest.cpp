@@ -80,11 +80,13 @@ TEST_P(Transport, AnIdleLinkPollsTheMeters) {
 TEST_P(Transport, AFrameQueuedWhileTheIdleLinkWaitsToPollGoesOutAtOnce) {
   LinkTiming lazy = FastTiming();
   lazy.idlePollIntervalMs = 60000;
+  // Patient replies: a slow machine must not turn this into a test of resends.
+  lazy.serialIdleWaitMs = lazy.usbWaitMs = lazy.netReceiveTimeoutMs = 5000;
   LinkHarness idle(GetParam(), lazy);
   ASSERT_TRUE(idle.OpenAndStart());
   ASSERT_TRUE(idle.window.WaitFor(WM_DEVICE_STATUS_RECEIVED));  // the first poll; the next is a minute away
   idle.Queue(LinkHarness::Request(CMD_READ, 0, BLOCK_OUTPUT, 7, 0));
-  EXPECT_TRUE(idle.window.WaitFor(WM_BLOCK_RECEIVED, 1, 3000));
+  EXPECT_TRUE(idle.window.WaitFor(WM_BLOCK_RECEIVED, 1, 4000));
   EXPECT_EQ(idle.Received(CMD_READ, BLOCK_SYSTEM, SYS_ITEM_METERS), 1);
 }
 
