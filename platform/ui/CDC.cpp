@@ -274,6 +274,7 @@ int CDC::DrawText(const CString& text, CRect* rect, UINT format) {
   }
   if (format & DT_WORDBREAK) flags |= Qt::TextWordWrap;
   if (!(format & DT_NOPREFIX)) flags |= Qt::TextShowMnemonic;
+  if (format & DT_NOCLIP) flags |= Qt::TextDontClip;
   QRect bounds = metrics.boundingRect(box, flags, s);
   if (format & DT_CALCRECT) {
     rect->right = rect->left + bounds.width();

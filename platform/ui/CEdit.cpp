@@ -22,6 +22,12 @@ void CEdit::SetReadOnly(BOOL readOnly) {
   if (QLineEdit* line = Line(m_hWnd)) line->setReadOnly(readOnly != FALSE);
 }
 
+void CEdit::SetPasswordChar(char mask) {
+  if (QLineEdit* line = Line(m_hWnd)) line->setEchoMode(mask ? QLineEdit::Password : QLineEdit::Normal);
+}
+
+BOOL CEdit::IsPasswordMasked() const { return Line(m_hWnd) && Line(m_hWnd)->echoMode() == QLineEdit::Password; }
+
 LRESULT CEdit::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   QLineEdit* line = Line(m_hWnd);
   switch (message) {

@@ -11,6 +11,9 @@ public:
   void SetModify(BOOL modified = TRUE);
   void SetSel(int start, int end);
   void SetReadOnly(BOOL readOnly = TRUE);
+  // A non-zero character hides the text behind a mask; 0 shows it again.
+  void SetPasswordChar(char mask);
+  BOOL IsPasswordMasked() const;
 
 protected:
   LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;

@@ -1,5 +1,7 @@
 #include "platform/ui/WindowHost.h"
 
+#include "platform/ui/ControlColour.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -163,7 +165,11 @@ bool WindowHost::HandlePaint(CWnd* wnd) {
   if (!wnd->m_backingValid || !wnd->m_backing || wnd->m_backing->Width() != m_self->width() ||
       wnd->m_backing->Height() != m_self->height())
     wnd->PaintNow();
-  if (wnd->m_paintedByQt || !wnd->m_backing) return false;
+  if (wnd->m_paintedByQt || !wnd->m_backing) {
+    // The platform draws this control: in the colours its control-colour handler asks for.
+    ApplyControlColours(wnd);
+    return false;
+  }
   QPainter painter(m_self);
   painter.drawImage(0, 0, wnd->m_backing->image);
   return true;
