@@ -3,13 +3,25 @@
 #include <QImage>
 
 #include "ControlsFixture.h"
+#include "controls/ButtonRadio.h"
+#include "controls/ColorListCtrl.h"
+#include "controls/ComboGridCtrl.h"
+#include "controls/EnglishEdit.h"
+#include "controls/FontStatic.h"
+#include "controls/PWEdit.h"
+#include "controls/SLamp.h"
+#include "controls/StaticTrans.h"
+#include "controls/SxGroupBox.h"
+#include "controls/TransparentStatic.h"
+#include "controls/XPButton.h"
+#include "controls/XPStyleButton.h"
 #include "res/SabrelResources.h"
 
 namespace controls_test {
 namespace {
 
 constexpr UINT kDemo = 9250;
-const char kDemoTemplate[] = R"(DIALOG 9250 0 0 290 150 "Sabrel"
+const char kDemoTemplate[] = R"(DIALOG 9250 0 0 620 262 "Sabrel"
 STYLE WS_POPUP | WS_CAPTION
 FONT 9 "宋体"
 CONTROL STATIC   2001   8   6  40  10 "EQ1"
@@ -35,6 +47,27 @@ CONTROL STATIC   2040 222   6  60  10 "OUT 1-8"
 CONTROL BUTTON   2041 222  18  32  14 ""
 CONTROL BUTTON   2042 222  36  32  14 ""
 CONTROL PROGRESS 2050   8 134 274   6 ""
+CONTROL BUTTON      3001 296   4 318 128 "设备程序"  BS_GROUPBOX
+CONTROL MFCGridCtrl 3002 303  16 304 110 ""  WS_TABSTOP | WS_BORDER
+CONTROL BUTTON      3010   4 146 122 112 "组名与密码"  BS_GROUPBOX
+CONTROL STATIC      3013  12 164  30  10 "组名"
+CONTROL EDIT        3011  40 162  78  12 ""  ES_AUTOHSCROLL
+CONTROL STATIC      3014  12 184  30  10 "密码"
+CONTROL EDIT        3012  40 182  78  12 ""  ES_AUTOHSCROLL
+CONTROL BUTTON      3016  12 206  50  16 "&Apply"
+CONTROL BUTTON      3017  68 208  50  12 "立体声"  BS_AUTORADIOBUTTON
+CONTROL STATIC      3015  12 230 106  20 "正在读取程序 7..."
+CONTROL BUTTON      3020 130 146 160 112 "效果均衡"  BS_GROUPBOX | BS_CENTER
+CONTROL BUTTON      3021 140 162  36  16 ""
+CONTROL BUTTON      3022 185 162  36  16 ""
+CONTROL BUTTON      3023 230 162  36  16 ""
+CONTROL STATIC      3030 144 190   8  26 ""
+CONTROL STATIC      3031 156 190   8  26 ""
+CONTROL STATIC      3032 168 190   8  26 ""
+CONTROL STATIC      3033 180 190   8  26 ""
+CONTROL STATIC      3034 200 190  80  10 "限幅 85"
+CONTROL STATIC      3035 200 206  80  12 "SABREL"
+CONTROL LISTVIEW    3040 296 138 318 120 ""  LVS_REPORT | LVS_SINGLESEL | WS_BORDER
 )";
 
 class DemoDlg : public CDialog {
@@ -45,6 +78,18 @@ public:
   CNumEdit freq, q, gain, level;
   CNumSpin freqSpin, qSpin, gainSpin, levelSpin;
   CGradientProgressCtrl progress;
+  CSxGroupBox programBox, namesBox, eqBox;
+  CComboGridCtrl grid;
+  CEnglishEdit name;
+  CPWEdit password;
+  CXPStyleButton apply;
+  CButtonRadio stereo;
+  CFontStatic message;
+  CXPButton bands[3];
+  CSLamp lamps[4];
+  CStaticTrans limit;
+  CTransparentStatic title;
+  CColorListCtrl list;
 
 protected:
   void DoDataExchange(CDataExchange* dx) override {
@@ -64,6 +109,98 @@ protected:
     DDX_Control(dx, 2041, mute);
     DDX_Control(dx, 2042, muteLocked);
     DDX_Control(dx, 2050, progress);
+    DDX_Control(dx, 3001, programBox);
+    DDX_Control(dx, 3002, grid);
+    DDX_Control(dx, 3010, namesBox);
+    DDX_Control(dx, 3011, name);
+    DDX_Control(dx, 3012, password);
+    DDX_Control(dx, 3015, message);
+    DDX_Control(dx, 3016, apply);
+    DDX_Control(dx, 3017, stereo);
+    DDX_Control(dx, 3020, eqBox);
+    for (int i = 0; i < 3; ++i) DDX_Control(dx, 3021 + i, bands[i]);
+    for (int i = 0; i < 4; ++i) DDX_Control(dx, 3030 + i, lamps[i]);
+    DDX_Control(dx, 3034, limit);
+    DDX_Control(dx, 3035, title);
+    DDX_Control(dx, 3040, list);
+  }
+
+  // The program manager's grid, an equaliser's bypass buttons, level lamps and the data view's
+  // coloured rows, dressed as their owners dress them.
+  void DressSkinnedControls() {
+    for (CSxGroupBox* box : {&programBox, &namesBox, &eqBox}) box->SetTextColor(RGB(230, 234, 240), TRUE);
+    eqBox.SetFrameColor(RGB(0, 160, 210), TRUE);
+    grid.SetRowCount(19);
+    grid.SetColumnCount(5);
+    grid.SetFixedRowCount(1);
+    grid.SetFixedColumnCount(4);
+    const int widths[] = {76, 60, 110, 90, 104};
+    const char* headers[] = {"编号", "类型", "备注", "说明", "组名"};
+    for (int col = 0; col < 5; ++col) {
+      grid.SetColumnWidth(col, widths[col]);
+      grid.SetItemText(0, col, headers[col]);
+      grid.SetItemFormat(0, col, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    }
+    const char* names[] = {"KTV Room", "Live Band", "", "Cinema", "Party", "Speech"};
+    for (int row = 1; row < 19; ++row) {
+      grid.SetItemText(row, 0, CString::Formatted("用户程序 %d", row));
+      grid.SetItemText(row, 1, "用户程序");
+      grid.SetItemText(row, 2, CString::Formatted("Karaoke %d(KA%d)", row, row));
+      grid.SetItemText(row, 3, row % 3 == 2 ? "备用" : "设备快捷调用");
+      grid.SetItemText(row, 4, names[(row - 1) % 6]);
+      for (int col = 0; col < 5; ++col)
+        grid.SetItemFormat(row, col, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
+    }
+    grid.SetRowResize(FALSE);
+    grid.SetSingleRowSelection(TRUE);
+    grid.SetEditable(TRUE);
+    grid.SetListMode(TRUE);
+    grid.SetGridLineColor(RGB(51, 153, 255));
+    grid.SetFocusCell(2, 4);
+
+    name.SetBkColor(RGB(255, 255, 255));
+    name.SetTextColor(RGB(0, 0, 0));
+    name.SetLimitText(12);
+    name.SetWindowText("LiveBand");
+    password.SetWindowText("123456");
+    apply.SetFaceColors(RGB(0, 110, 170), RGB(40, 44, 50));
+    apply.SetTextColors(RGB(255, 255, 255), RGB(200, 200, 200));
+    message.SetBackground(RGB(30, 33, 38));
+    message.SetStyledText("正在读取程序 7...", 16, RGB(0, 196, 235), 33);
+
+    for (UINT i = 0; i < 2; ++i) {
+      bands[i].SetNormalBitmap(170 + 2 * i);
+      bands[i].SetCheckedBitmap(169 + 2 * i);
+      bands[i].SetPressedBitmap(297 + i);
+      bands[i].SetHoverBitmap(342 + i);
+      bands[i].SetCheckedHoverBitmap(428 + 2 * i);
+      bands[i].SetCheckedPressedBitmap(427 + 2 * i);
+    }
+    bands[1].SetCheck(TRUE);
+    bands[2].SetNormalBitmap(188);
+    bands[2].SetCheckedBitmap(189);
+    bands[2].SetPressedBitmap(308);
+    bands[2].SetHoverBitmap(372);
+    bands[2].SetCheckedHoverBitmap(445);
+    bands[2].SetCheckedPressedBitmap(446);
+    const int levels[] = {30, 22, 12, 3};
+    for (int i = 0; i < 4; ++i) {
+      lamps[i].Layout();
+      lamps[i].SetLevel(levels[i]);
+    }
+    title.SetFontSize(18);
+
+    list.SetExtendedStyle(LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT);
+    const char* columns[] = {"参数", "MIC1", "MIC2", "效果", "输出1"};
+    for (int col = 0; col < 5; ++col) list.InsertColumn(col, columns[col], LVCFMT_CENTER, col == 0 ? 120 : 84);
+    const char* rows[] = {"1.EQ1 频率", "2.EQ1 增益", "3.EQ1 Q值", "4.EQ2 频率", "5.EQ2 增益", "6.回声音量", "7.混响音量"};
+    for (int row = 0; row < 7; ++row) {
+      list.InsertItem(row, rows[row]);
+      for (int col = 1; col < 5; ++col) list.SetItemText(row, col, CString::Formatted("%d", 100 * row + 10 * col));
+      list.SetRowColor(row, RGB(230, 234, 240), row % 2 ? RGB(34, 38, 44) : RGB(44, 49, 57));
+    }
+    list.SetItemColor(5, 3, RGB(255, 196, 40), RGB(60, 40, 20));
+    list.SetItemText(6, 4, "锁定");
   }
   BOOL OnInitDialog() override {
     CDialog::OnInitDialog();
@@ -109,6 +246,7 @@ protected:
     progress.SetStartColor(RGB(0, 255, 0));
     progress.SetEndColor(RGB(0, 0, 255));
     progress.SetPos(26);
+    DressSkinnedControls();
     return TRUE;
   }
 };
@@ -131,7 +269,7 @@ TEST(DemoDialog, WritesAPictureOfEveryControl) {
   EXPECT_EQ(r, CRect(0, 0, 54, 153));  // the skin's equaliser channel
   ASSERT_TRUE(dlg.SaveSnapshot("controls_demo.png"));
   QImage picture("controls_demo.png");
-  EXPECT_EQ(picture.size(), QSize(435, 263));
+  EXPECT_EQ(picture.size(), QSize(930, 459));
 }
 
 }  // namespace
