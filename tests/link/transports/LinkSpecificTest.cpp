@@ -122,3 +122,16 @@ TEST(NetLink, AfterTheLinkErrorTheWorkerWaitsToBeClosed) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(UsbLink, TheSystemsDevicesAreListedWithoutTheProcessorBeingThere) {
+  // The build machines have no processor attached: the real backend must say so calmly.
+  const std::vector<HidDeviceInfo> devices = SystemHidBackend().Enumerate();
+  if (FindProcessor(devices) != nullptr) GTEST_SKIP() << "a processor is attached";
+  CUsbPort port;
+  EXPECT_FALSE(port.Open());
+  EXPECT_EQ(g_bUsbOpen, 0);
+}
+
+}  // namespace
