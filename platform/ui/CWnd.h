@@ -34,6 +34,14 @@ struct DRAWITEMSTRUCT {
 };
 using LPDRAWITEMSTRUCT = DRAWITEMSTRUCT*;
 
+// A queued input message on its way to a window, as PreTranslateMessage sees it.
+struct MSG {
+  CWnd* hwnd = nullptr;
+  UINT message = 0;
+  WPARAM wParam = 0;
+  LPARAM lParam = 0;
+};
+
 struct TRACKMOUSEEVENT {
   DWORD dwFlags = 0;
   CWnd* hwndTrack = nullptr;
@@ -63,6 +71,9 @@ public:
   HWND UnsubclassWindow();
   virtual BOOL DestroyWindow();
   virtual void PreSubclassWindow() {}
+  // Offered every key message before its window sees it, from that window up to its top-level
+  // window; TRUE keeps the message from being dispatched.
+  virtual BOOL PreTranslateMessage(MSG* msg) { return FALSE; }
 
   // Messages.
   LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);

@@ -3,6 +3,8 @@
 #include "platform/ui/CButton.h"
 #include "platform/ui/CComboBox.h"
 #include "platform/ui/CEdit.h"
+#include "platform/ui/CIPAddressCtrl.h"
+#include "platform/ui/CListCtrl.h"
 #include "platform/ui/CProgressCtrl.h"
 #include "platform/ui/CSpinButtonCtrl.h"
 #include "platform/ui/CStatic.h"
@@ -16,5 +18,7 @@ std::unique_ptr<CWnd> MakeStandardWindowObject(const CString& className) {
   if (name == "COMBOBOX") return std::make_unique<CComboBox>();
   if (name == "MSCTLS_UPDOWN32") return std::make_unique<CSpinButtonCtrl>();
   if (name == "MSCTLS_PROGRESS32") return std::make_unique<CProgressCtrl>();
+  if (name == "SYSLISTVIEW32") return std::make_unique<CListCtrl>();
+  if (name == "SYSIPADDRESS32") return std::make_unique<CIPAddressCtrl>();
   return std::make_unique<CWnd>();
 }

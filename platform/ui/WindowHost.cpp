@@ -15,6 +15,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QTreeWidget>
 #include <QWheelEvent>
 
@@ -97,6 +99,10 @@ QWidget* WindowHost::Create(const CString& className, DWORD style, QWidget* pare
   QWidget* w = nullptr;
   if (name == "EDIT" || name == "SYSIPADDRESS32") {
     auto* edit = new QtHost<QLineEdit>(parent);
+    if (name == "SYSIPADDRESS32") {
+      static const QRegularExpression address(QStringLiteral("^(\\d{0,3}\\.){0,3}\\d{0,3}$"));
+      edit->setValidator(new QRegularExpressionValidator(address, edit));
+    }
     if (style & ES_PASSWORD) edit->setEchoMode(QLineEdit::Password);
     if (style & ES_READONLY) edit->setReadOnly(true);
     edit->setAlignment((style & ES_RIGHT) ? Qt::AlignRight | Qt::AlignVCenter
@@ -198,10 +204,23 @@ bool WindowHost::HandleMouse(CWnd* wnd, QEvent* event) {
   return Dispatch(wnd, message, flags, where, event);
 }
 
+namespace {
+
+// The window and its ancestors may take the key before it is dispatched.
+bool PreTranslated(CWnd* wnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  MSG msg{wnd, message, wParam, lParam};
+  for (QWidget* w = wnd->m_hWnd; w; w = w->isWindow() ? nullptr : w->parentWidget())
+    if (CWnd* target = CWnd::FromHandle(w); target && target->PreTranslateMessage(&msg)) return true;
+  return false;
+}
+
+}  // namespace
+
 bool WindowHost::HandleKeyPress(CWnd* wnd, QEvent* event) {
   auto* e = static_cast<QKeyEvent*>(event);
   UINT vk = InputState::VirtualKey(e->key());
   InputState::NoteKey(vk, true);
+  if (vk && PreTranslated(wnd, WM_KEYDOWN, vk, 1)) return true;
   QString text = e->text();
   bool hasText = !text.isEmpty();
   WPARAM repeat = e->isAutoRepeat() ? 0x40000000 : 0;

@@ -14,7 +14,10 @@
 #include "platform/ui/CDC.h"
 #include "platform/ui/CDialog.h"
 #include "platform/ui/CEdit.h"
+#include "platform/ui/CComboBox.h"
 #include "platform/ui/CFileDialog.h"
+#include "platform/ui/CIPAddressCtrl.h"
+#include "platform/ui/CListCtrl.h"
 #include "platform/ui/CSpinButtonCtrl.h"
 #include "platform/ui/Resources.h"
 #include "platform/ui/UiPlatform.h"
@@ -299,6 +302,70 @@ TEST_F(WindowLayerTest, InterfaceFacesMapToInstalledFonts) {
   arial.CreateFont(16, 0, 0, 0, 500, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, FF_SWISS, "Arial");
   EXPECT_EQ(QFontInfo(song.GetQFont()).family(), "WenQuanYi Micro Hei");
   EXPECT_EQ(QFontInfo(arial.GetQFont()).family(), "Liberation Sans");
+}
+
+}  // namespace
+
+namespace {
+
+constexpr UINT kListDialog = 9101;
+const char kListTemplate[] = R"(DIALOG 9101 0 0 200 100 "Lists"
+CONTROL LISTVIEW  1101 5 5 150 60 "" LVS_REPORT | LVS_SINGLESEL
+CONTROL IPADDRESS 1102 5 70 80 12 ""
+CONTROL COMBOBOX  1103 90 70 60 80 "" CBS_DROPDOWNLIST
+)";
+
+class KeyEatingDlg : public CDialog {
+public:
+  KeyEatingDlg() : CDialog(kListDialog) {}
+  std::vector<UINT> seen;
+  BOOL PreTranslateMessage(MSG* msg) override {
+    seen.push_back(static_cast<UINT>(msg->wParam));
+    return msg->wParam == VK_DOWN;
+  }
+};
+
+TEST_F(WindowLayerTest, ListAddressAndComboControlsFromATemplate) {
+  RegisterResource(ResourceType::Dialog, kListDialog, reinterpret_cast<const unsigned char*>(kListTemplate),
+                   sizeof kListTemplate - 1);
+  KeyEatingDlg dlg;
+  ASSERT_TRUE(dlg.Create(kListDialog));
+  auto* list = dynamic_cast<CListCtrl*>(dlg.GetDlgItem(1101));
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->InsertColumn(0, "Name", LVCFMT_LEFT, 80), 0);
+  EXPECT_EQ(list->InsertColumn(1, "Value", LVCFMT_RIGHT, 60), 1);
+  EXPECT_EQ(list->GetColumnCount(), 2);
+  EXPECT_EQ(list->InsertItem(0, "Gain"), 0);
+  EXPECT_TRUE(list->SetItemText(0, 1, "-3.0"));
+  EXPECT_FALSE(list->SetItemText(0, 2, "x"));
+  EXPECT_EQ(list->InsertItem(0, "Q"), 0);
+  EXPECT_EQ(list->GetItemText(1, 1), "-3.0");
+  EXPECT_TRUE(list->DeleteItem(0));
+  EXPECT_EQ(list->GetItemCount(), 1);
+
+  auto* address = dynamic_cast<CIPAddressCtrl*>(dlg.GetDlgItem(1102));
+  ASSERT_NE(address, nullptr);
+  address->SetAddress(192, 168, 4, 1);
+  BYTE a = 0, b = 0, c = 0, d = 0;
+  EXPECT_EQ(address->GetAddress(a, b, c, d), 4);
+  EXPECT_EQ(d, 1);
+  address->ClearAddress();
+  EXPECT_TRUE(address->IsBlank());
+
+  auto* combo = dynamic_cast<CComboBox*>(dlg.GetDlgItem(1103));
+  ASSERT_NE(combo, nullptr);
+  combo->AddString("USB");
+  combo->AddString("Network");
+  EXPECT_EQ(combo->GetCurSel(), CB_ERR);
+  combo->SetCurSel(1);
+  CString text;
+  combo->GetLBText(combo->GetCurSel(), text);
+  EXPECT_EQ(text, "Network");
+
+  // The dialog sees key messages of its controls first and may keep them.
+  QTest::keyClick(list->m_hWnd, Qt::Key_Down);
+  QTest::keyClick(list->m_hWnd, Qt::Key_Up);
+  EXPECT_EQ(dlg.seen, (std::vector<UINT>{VK_DOWN, VK_UP}));
 }
 
 }  // namespace
