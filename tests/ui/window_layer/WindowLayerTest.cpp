@@ -16,6 +16,7 @@
 #include "platform/ui/CEdit.h"
 #include "platform/ui/CComboBox.h"
 #include "platform/ui/CFileDialog.h"
+#include "platform/ui/Graphics.h"
 #include "platform/ui/CIPAddressCtrl.h"
 #include "platform/ui/CListCtrl.h"
 #include "platform/ui/CSpinButtonCtrl.h"
@@ -366,6 +367,33 @@ TEST_F(WindowLayerTest, ListAddressAndComboControlsFromATemplate) {
   QTest::keyClick(list->m_hWnd, Qt::Key_Down);
   QTest::keyClick(list->m_hWnd, Qt::Key_Up);
   EXPECT_EQ(dlg.seen, (std::vector<UINT>{VK_DOWN, VK_UP}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WindowLayerTest, AntialiasedLinesBlendTheirEdges) {
+  CBitmap target;
+  ASSERT_TRUE(target.CreateCompatibleBitmap(nullptr, 20, 20));
+  CDC dc;
+  dc.CreateCompatibleDC(nullptr);
+  dc.SelectObject(&target);
+  dc.FillSolidRect(0, 0, 20, 20, RGB(0, 0, 0));
+  {
+    Graphics g(&dc);
+    g.SetSmoothingMode(SmoothingMode::AntiAlias);
+    PointF points[] = {{0.0f, 0.0f}, {20.0f, 10.0f}};
+    g.DrawLines(Pen(ArgbColor(255, 255, 255, 255), 2.0f), points, 2);
+  }
+  bool blended = false;
+  for (int x = 0; x < 20; ++x)
+    for (int y = 0; y < 20; ++y) {
+      BYTE r = GetRValue(target.GetPixel(x, y));
+      blended |= r > 20 && r < 235;
+    }
+  EXPECT_TRUE(blended);
+  EXPECT_EQ(target.GetPixel(10, 19), RGB(0, 0, 0));
 }
 
 }  // namespace
