@@ -15,6 +15,10 @@ void CreateArial(CFont& font, int height, int weight) {
 
 }  // namespace
 
+BEGIN_MESSAGE_MAP(CTransparentStatic, CStatic)
+  ON_MESSAGE(WM_SETTEXT, &CTransparentStatic::OnSetText)
+END_MESSAGE_MAP()
+
 CTransparentStatic::CTransparentStatic() { CreateArial(m_font, 16, FW_HEAVY); }
 
 void CTransparentStatic::SetTextColor(COLORREF colour) {
@@ -39,6 +43,19 @@ UINT CTransparentStatic::TextFlagsForStyle(DWORD style) {
   if (style & SS_PATHELLIPSIS) flags |= DT_PATH_ELLIPSIS;
   if (!(style & kNoWrapStyles)) flags |= DT_WORDBREAK;
   return flags;
+}
+
+// The parent repaints what lay under the old text, which a transparent static cannot erase itself.
+LRESULT CTransparentStatic::OnSetText(WPARAM, LPARAM) {
+  const LRESULT result = Default();
+  if (CWnd* parent = GetParent()) {
+    CRect rect;
+    GetWindowRect(&rect);
+    parent->ScreenToClient(&rect);
+    parent->InvalidateRect(&rect, TRUE);
+  }
+  Invalidate(TRUE);
+  return result;
 }
 
 void CTransparentStatic::OnPaint() {

@@ -16,8 +16,11 @@ public:
 
 protected:
   void OnPaint() override;
+  LRESULT OnSetText(WPARAM wParam, LPARAM lParam);
 
 private:
   COLORREF m_crText = RGB(255, 255, 255);
   CFont m_font;
+
+  DECLARE_MESSAGE_MAP()
 };
