@@ -50,6 +50,16 @@ std::vector<BYTE> Slice(const std::vector<BYTE>& from, size_t at, size_t count) 
                            from.begin() + static_cast<std::ptrdiff_t>(at + count));
 }
 
+// Music blocks do not place a record at 8 x item: the level record (item 1) sits at 8, the extra
+// record (item 11) at 24 and bands 0..5 (items 0..5, their slots) from 32. Band 1 shares item 1
+// with the level record; the level record takes it.
+int MusicRecordPlace(int block, int item) {
+  constexpr int kLevelItem = 1, kExtraItem = 11, kBands = 6;
+  if (item == kLevelItem) return block + 8;
+  if (item == kExtraItem) return block + 24;
+  return item < kBands ? block + 32 + 8 * item : -1;
+}
+
 }  // namespace
 
 Processor::Processor(BYTE deviceId)
@@ -185,8 +195,7 @@ int Processor::RecordPlace(const Frame& r) {
     case 1:
       if (r.b8 == 0) return item < kMicBlockSize / 8 ? kMicBlock + 8 * item : -1;
       if (r.b8 > 2) return -1;
-      if (item == 11) return kMusicBlock + kMusicBlockSize * (r.b8 - 1) + 24;  // the extra record
-      return item < kMusicBlockSize / 8 ? kMusicBlock + kMusicBlockSize * (r.b8 - 1) + 8 * item : -1;
+      return MusicRecordPlace(kMusicBlock + kMusicBlockSize * (r.b8 - 1), item);
     case 3:
       if (r.b8 < 1 || r.b8 > 2) return -1;
       return item < kMicBlockSize / 8 ? kMicBlock + kMicBlockSize * r.b8 + 8 * item : -1;

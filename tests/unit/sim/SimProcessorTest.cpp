@@ -109,6 +109,19 @@ TEST(SimProcessor, StoresAndReturnsBlocksOfEachSlot) {
   EXPECT_EQ(p.GroupRecord(10), effect);
 }
 
+TEST(SimProcessor, MusicRecordsLandAtTheirPlacesInTheMusicBlock) {
+  Processor p;
+  // Music input 2 (channel 2), band 3: item 2 is the band's slot, its record sits at block byte 48.
+  Send(p, HexToBytes("5a 5a 5a ee a1 01 00 01 02 02 00 08 11 22 33 44 55 66 77 88 21 aa"));
+  // Music input 1 (channel 1), extra record: item 11, block byte 24.
+  Send(p, HexToBytes("5a 5a 5a ee a1 01 00 01 01 0b 00 08 01 02 00 00 00 00 00 00 a0 aa"));
+  const std::vector<BYTE> image = p.Image(0);
+  const auto at = [&](int offset) { return std::vector<BYTE>(image.begin() + offset, image.begin() + offset + 8); };
+  EXPECT_EQ(at(80 + 48), (std::vector<BYTE>{0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77, 0x88}));
+  EXPECT_EQ(at(80 + 16), std::vector<BYTE>(8, 0));
+  EXPECT_EQ(at(24), (std::vector<BYTE>{1, 2, 0, 0, 0, 0, 0, 0}));
+}
+
 TEST(SimProcessor, KeepsNamesLocksAndTheCurrentProgram) {
   Processor p;
   p.SetProgramName(3, "Ballad");
