@@ -1,5 +1,6 @@
 #include "platform/ui/GridCtrl.h"
 
+#include <QWidget>
 #include <algorithm>
 
 #include "platform/ui/InPlaceEdit.h"
@@ -61,6 +62,8 @@ void CGridCtrl::PreSubclassWindow() {
 
 void CGridCtrl::UpdateClientSize() {
   if (!IsWindow()) return;
+  // Clicks and the Tab key bring the keyboard to the grid, as to any other control.
+  m_hWnd->setFocusPolicy(Qt::StrongFocus);
   CRect client;
   GetClientRect(&client);
   m_model.SetClientSize(client.Size());

@@ -1,4 +1,5 @@
 #include <QLineEdit>
+#include <QWidget>
 #include <QTest>
 
 #include "ControlsTestDialog.h"
@@ -33,6 +34,7 @@ TEST_F(SkinnedControls, TypingIntoTheGridsNameCellWithRealKeys) {
   EXPECT_FALSE(grid->IsEditing());
   EXPECT_EQ(grid->GetItemText(3, 2), "Stage 2");
   EXPECT_TRUE(dialog.IsWindowVisible());
+  EXPECT_EQ(grid->GetSafeHwnd()->focusPolicy(), Qt::StrongFocus);
 }
 
 }  // namespace
