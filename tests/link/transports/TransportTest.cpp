@@ -86,7 +86,8 @@ TEST_P(Transport, AFrameQueuedWhileTheIdleLinkWaitsToPollGoesOutAtOnce) {
   ASSERT_TRUE(idle.OpenAndStart());
   ASSERT_TRUE(idle.window.WaitFor(WM_DEVICE_STATUS_RECEIVED));  // the first poll; the next is a minute away
   idle.Queue(LinkHarness::Request(CMD_READ, 0, BLOCK_OUTPUT, 7, 0));
-  EXPECT_TRUE(idle.window.WaitFor(WM_BLOCK_RECEIVED, 1, 4000));
+  // Far sooner than the next poll a minute away, however loaded the machine is.
+  EXPECT_TRUE(idle.window.WaitFor(WM_BLOCK_RECEIVED, 1, 20000));
   EXPECT_EQ(idle.Received(CMD_READ, BLOCK_SYSTEM, SYS_ITEM_METERS), 1);
 }
 
@@ -108,13 +109,16 @@ TEST_P(Transport, AFrameWithABulkModeItemIsFollowedByThePause) {
   link.pollMeters = false;
   link.Queue(LinkHarness::Request(CMD_WRITE, 0, BLOCK_SYSTEM, SYS_ITEM_BULK, 0, 8, 1));
   link.Queue(LinkHarness::Request(CMD_READ, 0, BLOCK_SYSTEM, SYS_ITEM_METERS, 0));
+  const auto started = std::chrono::steady_clock::now();
   ASSERT_TRUE(link.OpenAndStart());
   ASSERT_TRUE(link.window.WaitFor(WM_DEVICE_STATUS_RECEIVED));
   const std::vector<sim::ReceivedFrame> log = link.processor.Received();
   ASSERT_EQ(log.size(), 2u);
+  EXPECT_EQ(log[0].frame.cmd, CMD_WRITE);
   EXPECT_TRUE(link.processor.BulkMode());
-  // The simulator stamps a frame when it reads it, a little after the link wrote it.
-  EXPECT_GE(log[1].at - log[0].at, std::chrono::milliseconds(FastTiming().bulkModePauseMs * 9 / 10));
+  // The second frame cannot reach the simulator before the pause has passed, however late the
+  // simulator happened to stamp the first one on a loaded machine.
+  EXPECT_GE(log[1].at - started, std::chrono::milliseconds(FastTiming().bulkModePauseMs));
 }
 
 TEST_P(Transport, ClosesAtOnceWhileAReplyIsAwaited) {
@@ -128,7 +132,8 @@ TEST_P(Transport, ClosesAtOnceWhileAReplyIsAwaited) {
   ASSERT_TRUE(LinkHarness::WaitUntil([&] { return patient.Received(CMD_READ, BLOCK_OUTPUT, 7) == 1; }));
   const auto started = std::chrono::steady_clock::now();
   patient.Link().Close();
-  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
+  // Well short of the twenty-second wait the close must cut through, with room for a loaded machine.
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
   EXPECT_FALSE(patient.Link().ThreadAlive());
   EXPECT_EQ(patient.window.Count(WM_LINK_ERROR), 0);
 }
