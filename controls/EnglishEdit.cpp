@@ -1,5 +1,7 @@
 #include "controls/EnglishEdit.h"
 
+#include "controls/ParentArea.h"
+
 #include "controls/EditCharFilter.h"
 
 BEGIN_MESSAGE_MAP(CEnglishEdit, CEdit)
@@ -48,12 +50,4 @@ HBRUSH CEnglishEdit::CtlColor(CDC* dc, UINT) {
 }
 
 // The parent repaints what lies under the edit, so a transparent edit never shows stale text.
-void CEnglishEdit::RedrawParentArea() {
-  CWnd* parent = GetParent();
-  if (!parent) return;
-  CRect rect;
-  GetWindowRect(&rect);
-  parent->ScreenToClient(&rect);
-  rect.DeflateRect(2, 2);
-  parent->InvalidateRect(&rect, FALSE);
-}
+void CEnglishEdit::RedrawParentArea() { RedrawParentUnder(*this); }

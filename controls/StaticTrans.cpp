@@ -1,5 +1,7 @@
 #include "controls/StaticTrans.h"
 
+#include "controls/ParentArea.h"
+
 BEGIN_MESSAGE_MAP(CStaticTrans, CStatic)
   ON_WM_CTLCOLOR_REFLECT()
 END_MESSAGE_MAP()
@@ -19,12 +21,4 @@ HBRUSH CStaticTrans::CtlColor(CDC* dc, UINT) {
   return &m_brush;
 }
 
-void CStaticTrans::RedrawParentArea() {
-  CWnd* parent = GetParent();
-  if (!parent) return;
-  CRect rect;
-  GetWindowRect(&rect);
-  parent->ScreenToClient(&rect);
-  rect.DeflateRect(2, 2);
-  parent->InvalidateRect(&rect, FALSE);
-}
+void CStaticTrans::RedrawParentArea() { RedrawParentUnder(*this); }

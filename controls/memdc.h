@@ -6,7 +6,13 @@
 
 class CMemDC : public CDC {
 public:
-  explicit CMemDC(CDC* target, const CRect* area = nullptr, BOOL copyBackground = FALSE) : m_pDC(target) {
+  // What the bitmap starts with: the target's background colour, a copy of what the target shows,
+  // or nothing, for painters that cover every pixel themselves.
+  enum class Start { background, copy, uncleared };
+
+  explicit CMemDC(CDC* target, const CRect* area = nullptr, BOOL copyBackground = FALSE)
+      : CMemDC(target, area, copyBackground ? Start::copy : Start::background) {}
+  CMemDC(CDC* target, const CRect* area, Start start) : m_pDC(target) {
     if (area) m_rect = *area;
     else target->GetClipBox(&m_rect);
     m_bMemDC = !target->IsPrinting();
@@ -14,8 +20,8 @@ public:
     m_bitmap.CreateCompatibleBitmap(target, m_rect.Width(), m_rect.Height());
     m_oldBitmap = SelectObject(&m_bitmap);
     SetWindowOrg(m_rect.left, m_rect.top);
-    if (copyBackground) BitBlt(m_rect.left, m_rect.top, m_rect.Width(), m_rect.Height(), target, m_rect.left, m_rect.top, SRCCOPY);
-    else FillSolidRect(m_rect, target->GetBkColor());
+    if (start == Start::copy) BitBlt(m_rect.left, m_rect.top, m_rect.Width(), m_rect.Height(), target, m_rect.left, m_rect.top, SRCCOPY);
+    else if (start == Start::background) FillSolidRect(m_rect, target->GetBkColor());
   }
   ~CMemDC() override {
     m_pDC->BitBlt(m_rect.left, m_rect.top, m_rect.Width(), m_rect.Height(), this, m_rect.left, m_rect.top, SRCCOPY);

@@ -187,6 +187,15 @@ int AxisPosToFreq(int pos, int length) {
   return static_cast<int>(std::clamp(f, MIN_AXIS_FREQ, MAX_AXIS_FREQ));
 }
 
+void PlaceCurveOnFrequencyAxis(CRect graph, CPoint* points, PointF* pointsF) {
+  const int width = graph.Width();
+  for (int i = 0; i < FREQ_POINTS; ++i) {
+    points[i].x = FreqToAxisPos(g_dFreqTable[i], width) + GRAPH_PLOT_LEFT;
+    points[i].y = graph.Height() / 2;
+    if (pointsF) pointsF[i].X = static_cast<float>(FreqToAxisPosF(g_dFreqTable[i], width) + GRAPH_PLOT_LEFT);
+  }
+}
+
 CString CharBufToString(const char* field, int n) {
   if (field == nullptr || n <= 1) return CString();
   const size_t window = static_cast<size_t>(n - 1);

@@ -8,6 +8,8 @@
 #include <atomic>
 
 #include "platform/core/CCriticalSection.h"
+#include "platform/core/CPoint.h"
+#include "platform/core/CRect.h"
 #include "platform/core/CString.h"
 #include "platform/core/Types.h"
 
@@ -57,6 +59,14 @@ int FreqToAxisPos(double hz, int length);
 double FreqToAxisPosF(double hz, int length);
 double AxisPosToDb(int pos, int length);
 int AxisPosToFreq(int pos, int length);
+
+// The plotting area starts this far right of and below the graph window's origin.
+constexpr int GRAPH_PLOT_LEFT = 35;
+constexpr int GRAPH_PLOT_TOP = 10;
+
+// Lays the FREQ_POINTS points of a curve out along the frequency axis of a graph of the given
+// size, at mid-height until a response is summed into them. pointsF may be null.
+void PlaceCurveOnFrequencyAxis(CRect graph, CPoint* points, PointF* pointsF);
 
 // Fixed-width byte fields of n GBK bytes. A text that does not fit shows "char Len error" and
 // leaves the field as it was.

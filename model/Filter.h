@@ -49,8 +49,8 @@ public:
   static constexpr int MAX_FREQ = 20000;
   static constexpr int ARCHIVE_SIZE = 48;
   // The plotting area's origin in the graph window.
-  static constexpr int GRAPH_LEFT = 35;
-  static constexpr int GRAPH_TOP = 10;
+  static constexpr int GRAPH_LEFT = GRAPH_PLOT_LEFT;
+  static constexpr int GRAPH_TOP = GRAPH_PLOT_TOP;
 
   CFilter();
   virtual ~CFilter() = default;

@@ -16,8 +16,6 @@ constexpr int kLastSlope = CFilter::PASS_SLOPES - 1;
 constexpr int kLowestFreq = CFilter::MIN_FREQ;
 constexpr int kHighestFreq = CFilter::MAX_FREQ;
 constexpr int kSubLowPassFreq = 500;
-constexpr int kGraphLeft = CFilter::GRAPH_LEFT;
-constexpr int kGraphTop = CFilter::GRAPH_TOP;
 
 constexpr int kEffectBands = 5;
 constexpr int kOutputBands = 9;    // second form: seven bands and the two pass filters
@@ -103,11 +101,7 @@ BYTE CKTVEQ::GetBandSlot(int i) const {
 void CKTVEQ::CalcResponse(CRect rect) {
   m_nGraphHeight = rect.Height();
   m_nGraphWidth = rect.Width();
-  for (int i = 0; i < FREQ_POINTS; ++i) {
-    m_ptCurve[i].y = m_nGraphHeight / 2;
-    m_ptCurve[i].x = FreqToAxisPos(g_dFreqTable[i], m_nGraphWidth) + kGraphLeft;
-    m_ptCurveF[i].X = static_cast<float>(FreqToAxisPosF(g_dFreqTable[i], m_nGraphWidth) + kGraphLeft);
-  }
+  PlaceCurveOnFrequencyAxis(rect, m_ptCurve, m_ptCurveF);
   for (auto& band : m_bands) band->SetGraphSize(rect);
 }
 
@@ -135,8 +129,8 @@ void CKTVEQ::SumCurve(const LockGroup& group) {
   for (int i = 0; i < FREQ_POINTS; ++i) {
     double sum = 0.0;
     for (const double* response : shown) sum += response[i];
-    m_ptCurve[i].y = DbToAxisPos(sum, m_nGraphHeight) + kGraphTop;
-    m_ptCurveF[i].Y = static_cast<float>(DbToAxisPosF(sum, m_nGraphHeight) + kGraphTop);
+    m_ptCurve[i].y = DbToAxisPos(sum, m_nGraphHeight) + GRAPH_PLOT_TOP;
+    m_ptCurveF[i].Y = static_cast<float>(DbToAxisPosF(sum, m_nGraphHeight) + GRAPH_PLOT_TOP);
   }
 }
 
@@ -146,8 +140,8 @@ void CKTVEQ::SumBandCurve(const LockGroup& group, int nBand, bool withFloat) {
   const double* response = (band && !locked) ? band->GetResponse() : nullptr;
   for (int i = 0; i < FREQ_POINTS; ++i) {
     const double level = response ? response[i] : 0.0;
-    m_ptCurve[i].y = DbToAxisPos(level, m_nGraphHeight) + kGraphTop;
-    if (withFloat) m_ptCurveF[i].Y = static_cast<float>(DbToAxisPosF(level, m_nGraphHeight) + kGraphTop);
+    m_ptCurve[i].y = DbToAxisPos(level, m_nGraphHeight) + GRAPH_PLOT_TOP;
+    if (withFloat) m_ptCurveF[i].Y = static_cast<float>(DbToAxisPosF(level, m_nGraphHeight) + GRAPH_PLOT_TOP);
   }
 }
 

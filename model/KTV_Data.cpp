@@ -15,8 +15,6 @@
 namespace {
 constexpr int kEffectBands = 5;
 constexpr int kEffectCrossoverSlot = 8;
-constexpr int kGraphLeft = 35;
-constexpr int kGraphTop = 10;
 // The row the effect's one-band curve puts 0 dB on, fixed for the graph control's height.
 constexpr int kEffectBandZeroRow = 108;
 constexpr BYTE kLastPolarity = 1;
@@ -281,11 +279,7 @@ void CKTV_Data::SetGraphRect(CRect rect) {
   for (int k = 0; k < m_OutRoute.GetCount(); ++k) m_OutRoute.GetOutput(k)->SetGraphRect(rect);
   m_nGraphHeight = rect.Height();
   m_nGraphWidth = rect.Width();
-  for (int i = 0; i < FREQ_POINTS; ++i) {
-    m_ptCurve[i].x = FreqToAxisPos(g_dFreqTable[i], m_nGraphWidth) + kGraphLeft;
-    m_ptCurve[i].y = m_nGraphHeight / 2;
-    m_ptCurveF[i].X = static_cast<float>(FreqToAxisPosF(g_dFreqTable[i], m_nGraphWidth) + kGraphLeft);
-  }
+  PlaceCurveOnFrequencyAxis(rect, m_ptCurve, m_ptCurveF);
   m_EffectEQ.CalcResponse(rect);
   UpdateCurve();
 }
@@ -302,7 +296,7 @@ void CKTV_Data::UpdateCurve() {
 
 void CKTV_Data::UpdateBandCurve(int band) {
   m_EffectEQ.CalcEffectBandCurve(band);
-  const int zeroRow = DbToAxisPos(0, m_nGraphHeight) + kGraphTop;
+  const int zeroRow = DbToAxisPos(0, m_nGraphHeight) + GRAPH_PLOT_TOP;
   const CPoint* points = m_EffectEQ.GetCurve();
   for (int i = 0; i < FREQ_POINTS; ++i) m_ptCurve[i].y = points[i].y + kEffectBandZeroRow - zeroRow;
 }

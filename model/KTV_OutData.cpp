@@ -8,8 +8,6 @@
 #include "model/ValueText.h"
 
 namespace {
-constexpr int kGraphLeft = 35;
-constexpr int kGraphTop = 10;
 constexpr int kParametricBands = 7;
 constexpr int kBandSlots = 9;   // seven bands and two slots that keep the default record
 constexpr BYTE kDefaultBandRecord[CKTV_OutData::RECORD_SIZE] = {0xE8, 0x03, 0x58, 0x02, 0, 0, 0, 0};
@@ -341,19 +339,15 @@ void CKTV_OutData::CopySettings(const CKTV_OutData& other) {
 void CKTV_OutData::SetGraphRect(CRect rect) {
   m_nGraphHeight = rect.Height();
   m_nGraphWidth = rect.Width();
-  for (int i = 0; i < FREQ_POINTS; ++i) {
-    m_ptCurve[i].y = m_nGraphHeight / 2;
-    m_ptCurve[i].x = FreqToAxisPos(g_dFreqTable[i], m_nGraphWidth) + kGraphLeft;
-    m_ptCurveF[i].X = static_cast<float>(FreqToAxisPosF(g_dFreqTable[i], m_nGraphWidth) + kGraphLeft);
-  }
+  PlaceCurveOnFrequencyAxis(rect, m_ptCurve, m_ptCurveF);
   m_EQ.CalcResponse(rect);
   CalcCurve();
 }
 
-void CKTV_OutData::CalcCurveOffset() { m_nCurveOffset = DbToAxisPos(0, m_nGraphHeight) + kGraphTop; }
+void CKTV_OutData::CalcCurveOffset() { m_nCurveOffset = DbToAxisPos(0, m_nGraphHeight) + GRAPH_PLOT_TOP; }
 
 void CKTV_OutData::CalcCurve() {
-  const int zeroRow = DbToAxisPos(0, m_nGraphHeight) + kGraphTop;
+  const int zeroRow = DbToAxisPos(0, m_nGraphHeight) + GRAPH_PLOT_TOP;
   CalcCurveOffset();
   m_EQ.CalcOutputCurve();
   const CPoint* points = m_EQ.GetCurve();
@@ -365,7 +359,7 @@ void CKTV_OutData::CalcCurve() {
 }
 
 void CKTV_OutData::CalcBandCurve(int band) {
-  const int zeroRow = DbToAxisPos(0, m_nGraphHeight) + kGraphTop;
+  const int zeroRow = DbToAxisPos(0, m_nGraphHeight) + GRAPH_PLOT_TOP;
   CalcCurveOffset();
   m_EQ.CalcOutputBandCurve(band);
   const CPoint* points = m_EQ.GetCurve();

@@ -17,8 +17,6 @@ constexpr BYTE kLastPolarity = 1;
 constexpr WORD kLastSignalSource = 9;
 constexpr BYTE kNoiseGateOff = 0;
 constexpr int kNoiseGateZeroDb = 120;
-constexpr int kGraphLeft = 35;
-constexpr int kGraphTop = 10;
 constexpr int kMusicLockChannel = 1;
 }  // namespace
 
@@ -190,11 +188,7 @@ bool CMIC_InData::UsesMusicLocks() const { return m_byChannelIndex == kMusicLock
 void CMIC_InData::SetGraphRect(CRect rect) {
   m_nGraphHeight = rect.Height();
   m_nGraphWidth = rect.Width();
-  for (int i = 0; i < FREQ_POINTS; ++i) {
-    m_ptCurve[i].y = m_nGraphHeight / 2;
-    m_ptCurve[i].x = FreqToAxisPos(g_dFreqTable[i], m_nGraphWidth) + kGraphLeft;
-    m_ptCurveF[i].X = static_cast<float>(FreqToAxisPosF(g_dFreqTable[i], m_nGraphWidth) + kGraphLeft);
-  }
+  PlaceCurveOnFrequencyAxis(rect, m_ptCurve, m_ptCurveF);
   m_EQ.CalcResponse(rect);
   UpdateCurve();
 }
@@ -210,7 +204,7 @@ void CMIC_InData::CopyCurveFromEQ(bool withFloat) {
 }
 
 void CMIC_InData::UpdateCurve() {
-  m_nZeroRow = DbToAxisPos(0, m_nGraphHeight) + kGraphTop;
+  m_nZeroRow = DbToAxisPos(0, m_nGraphHeight) + GRAPH_PLOT_TOP;
   if (UsesMusicLocks())
     m_EQ.CalcMusicCurve();
   else
@@ -219,7 +213,7 @@ void CMIC_InData::UpdateCurve() {
 }
 
 void CMIC_InData::UpdateBandCurve(int nBand) {
-  m_nZeroRow = DbToAxisPos(0, m_nGraphHeight) + kGraphTop;
+  m_nZeroRow = DbToAxisPos(0, m_nGraphHeight) + GRAPH_PLOT_TOP;
   if (UsesMusicLocks())
     m_EQ.CalcMusicBandCurve(nBand);
   else

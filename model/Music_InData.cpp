@@ -7,8 +7,6 @@
 #include "model/RecordBytes.h"
 
 namespace {
-constexpr int kGraphLeft = 35;
-constexpr int kGraphTop = 10;
 constexpr int kNameField = 9;   // eight name bytes and a NUL that the level record overwrites
 constexpr BYTE kDefaultBandRecord[CMusic_InData::RECORD_SIZE] = {0xE8, 0x03, 0x58, 0x02, 0, 0, 0, 0};
 }  // namespace
@@ -103,16 +101,13 @@ void CMusic_InData::SetFromRecord(const BYTE* rec) {
 void CMusic_InData::SetGraphRect(CRect rect) {
   m_nGraphHeight = rect.Height();
   m_nGraphWidth = rect.Width();
-  for (int i = 0; i < FREQ_POINTS; ++i) {
-    m_ptCurve[i].y = m_nGraphHeight / 2;
-    m_ptCurve[i].x = FreqToAxisPos(g_dFreqTable[i], m_nGraphWidth) + kGraphLeft;
-  }
+  PlaceCurveOnFrequencyAxis(rect, m_ptCurve, nullptr);
   m_EQ.CalcResponse(rect);
   UpdateCurve();
 }
 
 void CMusic_InData::UpdateCurve() {
-  m_nZeroRow = DbToAxisPos(0, m_nGraphHeight) + kGraphTop;
+  m_nZeroRow = DbToAxisPos(0, m_nGraphHeight) + GRAPH_PLOT_TOP;
   m_EQ.CalcMusicCurve();
   const CPoint* points = m_EQ.GetCurve();
   for (int i = 0; i < FREQ_POINTS; ++i) m_ptCurve[i].y = points[i].y;
