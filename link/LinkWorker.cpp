@@ -14,6 +14,21 @@ void LinkWorker::Attach(CKTVCommand* command, CMessageTarget* owner, NextChangeS
   m_nextChange = nextChange;
 }
 
+void LinkWorker::StartThread(EventSet& events, int stopEvent, int firstEvent, std::function<void()> body) {
+  events.Reset(stopEvent);
+  Listen(true);
+  m_thread = std::thread(std::move(body));
+  events.Set(firstEvent);
+}
+
+void LinkWorker::StopThread(EventSet& events, int stopEvent) {
+  if (!m_thread.joinable()) return;
+  events.Set(stopEvent);
+  Wake();
+  m_thread.join();
+  Listen(false);
+}
+
 LinkWorker::Fetch LinkWorker::FetchNextFrame(int& waitMs) {
   using Clock = std::chrono::steady_clock;
   CSingleLock lock(&g_csLink);

@@ -3,6 +3,8 @@
 // into the send buffer, tell the main window about progress and the end of a transfer, and keep
 // an idle link's meter polling at a civil pace.
 #include <chrono>
+#include <functional>
+#include <thread>
 
 #include "link/LinkFrameBuffer.h"
 #include "link/LinkTiming.h"
@@ -36,6 +38,12 @@ public:
   void Wake() { m_wake.Set(0); }
   // While the worker runs, the engine wakes it for every frame queued.
   void Listen(bool on);
+  // Runs body on the link's worker thread: the transport's stop event is cleared first, and its
+  // first event set once the thread runs, so the worker starts by fetching a frame.
+  void StartThread(EventSet& events, int stopEvent, int firstEvent, std::function<void()> body);
+  // Sets the stop event, wakes a worker waiting to poll and waits until the thread has ended.
+  void StopThread(EventSet& events, int stopEvent);
+  bool ThreadRunning() const { return m_thread.joinable(); }
   // After a frame went out: moves the progress bar and remembers whether the frame ends a
   // transfer.
   void FrameWritten();
@@ -72,4 +80,5 @@ private:
   int m_writes = 0;  // how often the frame in the send buffer went out
   std::chrono::steady_clock::time_point m_nextPoll{};
   EventSet m_wake{1};
+  std::thread m_thread;
 };

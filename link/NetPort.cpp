@@ -38,22 +38,14 @@ BOOL CNetPort::Reconnect() {
 }
 
 BOOL CNetPort::StartThread() {
-  if (m_thread.joinable()) return TRUE;
-  m_events.Reset(kExit);
+  if (m_worker.ThreadRunning()) return TRUE;
   m_bThreadAlive = TRUE;
-  m_worker.Listen(true);
-  m_thread = std::thread([this] { ThreadLoop(); });
-  m_events.Set(kDequeue);
+  m_worker.StartThread(m_events, kExit, kDequeue, [this] { ThreadLoop(); });
   return TRUE;
 }
 
 BOOL CNetPort::Close() {
-  if (m_thread.joinable()) {
-    m_events.Set(kExit);
-    m_worker.Wake();
-    m_thread.join();
-    m_worker.Listen(false);
-  }
+  m_worker.StopThread(m_events, kExit);
   ResetEvents();
   m_socket.Close();
   m_worker.Reset();

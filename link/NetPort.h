@@ -2,7 +2,6 @@
 // The network link: TCP to the processor's Wi-Fi module after an ICMP probe, with a worker thread
 // that exchanges one frame at a time and reconnects and resends when an exchange fails.
 #include <atomic>
-#include <thread>
 
 #include "link/LinkWorker.h"
 #include "platform/core/CString.h"
@@ -48,7 +47,6 @@ private:
   void Pause(int ms) { m_events.WaitFor(kExit, ms); }
 
   TcpClient m_socket;
-  std::thread m_thread;
   EventSet m_events{kEventCount};
   std::atomic<BOOL> m_bThreadAlive{FALSE};
   int m_staleSends = 0;  // sends that first drop what waits on the socket

@@ -49,22 +49,14 @@ void CSerialPort::ProcessErrorMessage(const char* callName) {
 
 BOOL CSerialPort::StartMonitoring() {
   if (!m_port.IsOpen()) return FALSE;
-  if (m_thread.joinable()) return TRUE;
-  m_events.Reset(kShutdown);
+  if (m_worker.ThreadRunning()) return TRUE;
   m_bThreadAlive = TRUE;
-  m_worker.Listen(true);
-  m_thread = std::thread([this] { CommThread(); });
-  m_events.Set(kFetchNext);
+  m_worker.StartThread(m_events, kShutdown, kFetchNext, [this] { CommThread(); });
   return TRUE;
 }
 
 BOOL CSerialPort::ShutdownThread() {
-  if (m_thread.joinable()) {
-    m_events.Set(kShutdown);
-    m_worker.Wake();
-    m_thread.join();
-    m_worker.Listen(false);
-  }
+  m_worker.StopThread(m_events, kShutdown);
   return TRUE;
 }
 

@@ -4,7 +4,6 @@
 // not come. Independent of the command engine's own 9600-baud port.
 #include <atomic>
 #include <mutex>
-#include <thread>
 
 #include "link/LinkWorker.h"
 #include "platform/core/CString.h"
@@ -53,7 +52,6 @@ private:
   void Pause(int ms) { m_events.WaitFor(kShutdown, ms); }
 
   std::atomic<BOOL> m_bStop{FALSE};
-  std::thread m_thread;
   std::mutex m_portLock;  // taken after g_csLink, never before
   std::atomic<BOOL> m_bThreadAlive{FALSE};
   EventSet m_events{kCommEvent};

@@ -34,23 +34,15 @@ BOOL CUsbPort::Open() {
 }
 
 BOOL CUsbPort::StartThread() {
-  if (m_thread.joinable()) return TRUE;
-  m_events.Reset(kShutdown);
+  if (m_worker.ThreadRunning()) return TRUE;
   m_readPending = false;
   m_bThreadAlive = TRUE;
-  m_worker.Listen(true);
-  m_thread = std::thread([this] { WorkerThread(); });
-  m_events.Set(kFetchNext);
+  m_worker.StartThread(m_events, kShutdown, kFetchNext, [this] { WorkerThread(); });
   return TRUE;
 }
 
 BOOL CUsbPort::StopThread() {
-  if (m_thread.joinable()) {
-    m_events.Set(kShutdown);
-    m_worker.Wake();
-    m_thread.join();
-    m_worker.Listen(false);
-  }
+  m_worker.StopThread(m_events, kShutdown);
   return TRUE;
 }
 

@@ -4,7 +4,6 @@
 // a frame again when its reply does not come.
 #include <atomic>
 #include <memory>
-#include <thread>
 
 #include "link/LinkWorker.h"
 #include "platform/core/EventSet.h"
@@ -49,7 +48,6 @@ private:
 
   HidBackend* m_backend;
   std::unique_ptr<HidDevice> m_device;
-  std::thread m_thread;
   EventSet m_events{kEventCount};
   std::atomic<BOOL> m_bThreadAlive{FALSE};
   bool m_readPending = false;
