@@ -8,7 +8,9 @@
 #include <condition_variable>
 #include <mutex>
 #include <ctime>
+#include <memory>
 #include <thread>
+#include <vector>
 
 #include "link/KTVCommand.h"
 #include "link/LinkGlobals.h"
@@ -71,21 +73,24 @@ double CpuSeconds() {
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
 }
 
-// The frames of the main window's read of all programs: 13 per program.
-int QueueReadAllPrograms(CKTV_Data& data, CKTVCommand& command) {
-  CSingleLock lock(&g_csLink);
+// The frames of the main window's read of all programs, 13 per program, with the progress marks
+// the main window gives them.
+std::vector<std::unique_ptr<CSendData>> ReadAllProgramsFrames(CKTV_Data& data) {
   const BYTE request[18] = {};
-  int frames = 0;
+  std::vector<std::unique_ptr<CSendData>> frames;
+  auto add = [&](DeviceFrame frame) {
+    auto unit = std::make_unique<CSendData>(std::move(frame));
+    unit->SetShowProgress(TRUE);
+    unit->SetProgressPos(static_cast<int>(frames.size()));
+    frames.push_back(std::move(unit));
+  };
   for (int n = 1; n <= PROGRAM_SLOTS; ++n) {
-    command.QueueFrame(data.BuildRequestFrame(n, BLOCK_EFFECT, 0, kSetRead));
-    command.QueueFrame(data.BuildPayloadFrame(CMD_LOCK_READ, n, LOCK_ITEM_READ_ALL, request, 18));
-    for (int m = 0; m < 3; ++m) command.QueueFrame(data.BuildRequestFrame(n, m == 0 ? BLOCK_INPUT : BLOCK_MIC, static_cast<BYTE>(m), kSetRead));
-    for (int o = 0; o < 8; ++o) {
-      CSendData* unit = command.QueueFrame(data.BuildRequestFrame(n, BLOCK_OUTPUT, static_cast<BYTE>(o), kSetRead));
-      unit->SetReadEnd(n == PROGRAM_SLOTS && o == 7);
-    }
-    frames += 13;
+    add(data.BuildRequestFrame(n, BLOCK_EFFECT, 0, kSetRead));
+    add(data.BuildPayloadFrame(CMD_LOCK_READ, n, LOCK_ITEM_READ_ALL, request, 18));
+    for (int m = 0; m < 3; ++m) add(data.BuildRequestFrame(n, m == 0 ? BLOCK_INPUT : BLOCK_MIC, static_cast<BYTE>(m), kSetRead));
+    for (int o = 0; o < 8; ++o) add(data.BuildRequestFrame(n, BLOCK_OUTPUT, static_cast<BYTE>(o), kSetRead));
   }
+  frames.back()->SetReadEnd(TRUE);
   return frames;
 }
 
@@ -128,42 +133,65 @@ struct NetRig {
   CNetPort port;
 };
 
-// The bare cost of the same exchanges: one frame out, its whole reply in, nothing else.
-void BM_BareRoundTrips(benchmark::State& state) {
-  NetRig rig;
-  CKTV_Data data;
-  std::vector<DeviceFrame> frames;
-  for (int n = 1; n <= PROGRAM_SLOTS; ++n)
-    for (int i = 0; i < 13; ++i) frames.push_back(data.BuildRequestFrame(n, BLOCK_OUTPUT, static_cast<BYTE>(i % 8), kSetRead));
+// The bare cost of the same exchanges: one frame out, its whole reply in, nothing else. This is
+// all the network link's pacing allows, and the yardstick of the link's read.
+double BareRoundTripSeconds(int port, const std::vector<std::unique_ptr<CSendData>>& frames) {
   TcpClient client;
-  if (!client.Connect("127.0.0.1", rig.server.Port(), 1000)) {
-    state.SkipWithError("no connection");
-    return;
-  }
-  BYTE buffer[256];
-  for (auto _ : state) {
-    for (const DeviceFrame& f : frames) {
-      client.SendAll(f.data(), static_cast<int>(f.size()));
-      int got = 0;
-      while (got < 134) got += std::max(0, client.Receive(buffer, sizeof buffer, 1000));
+  if (!client.Connect("127.0.0.1", port, 1000)) return -1;
+  BYTE buffer[512];
+  const auto started = std::chrono::steady_clock::now();
+  for (const auto& frame : frames) {
+    client.SendAll(frame->GetBytes(), frame->GetLength());
+    int got = 0;
+    int expected = FRAME_HEADER_SIZE;
+    while (got < expected) {
+      const int n = client.Receive(buffer + got, static_cast<int>(sizeof buffer) - got, 1000);
+      if (n <= 0) return -1;
+      got += n;
+      if (got >= FRAME_HEADER_SIZE) expected = FrameLength(buffer[FRAME_POS_LENGTH]);
     }
   }
-  state.counters["frames"] = static_cast<double>(frames.size());
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 }
-BENCHMARK(BM_BareRoundTrips)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The read of all programs over the network link, against the bare round trips of the same frames
+// measured in the same run: the ratio is what the link adds.
 void BM_ReadAllProgramsOverTcp(benchmark::State& state) {
   NetRig rig;
   if (!rig.port.Open() || !rig.port.StartThread()) {
     state.SkipWithError("the network link did not open");
     return;
   }
-  int frames = 0;
-  for (auto _ : state) {
-    frames = QueueReadAllPrograms(rig.data, rig.command);
-    if (!rig.window.WaitForTransferEnd()) state.SkipWithError("the read did not finish");
+  // The simulator takes one connection at a time: the bare round trips get a server of their own
+  // in front of the same processor.
+  sim::TcpServer bareServer(rig.processor);
+  if (!bareServer.Start()) {
+    state.SkipWithError("no server for the bare round trips");
+    return;
   }
-  state.counters["frames"] = frames;
+  double linkSeconds = 0, bareSeconds = 0;
+  size_t frames = 0;
+  for (auto _ : state) {
+    std::vector<std::unique_ptr<CSendData>> read = ReadAllProgramsFrames(rig.data);
+    frames = read.size();
+    const double bare = BareRoundTripSeconds(bareServer.Port(), read);
+    if (bare < 0) {
+      state.SkipWithError("the bare round trips failed");
+      return;
+    }
+    bareSeconds += bare;
+    const auto started = std::chrono::steady_clock::now();
+    {
+      CSingleLock lock(&g_csLink);
+      for (auto& unit : read) rig.command.QueueFrame(std::move(unit));
+    }
+    if (!rig.window.WaitForTransferEnd()) state.SkipWithError("the read did not finish");
+    linkSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  }
+  state.counters["frames"] = static_cast<double>(frames);
+  state.counters["bare_ms"] = 1000.0 * bareSeconds / static_cast<double>(state.iterations());
+  state.counters["link_ms"] = 1000.0 * linkSeconds / static_cast<double>(state.iterations());
+  state.counters["ratio"] = bareSeconds > 0 ? linkSeconds / bareSeconds : 0;
 }
 BENCHMARK(BM_ReadAllProgramsOverTcp)->Unit(benchmark::kMillisecond)->UseRealTime();
 

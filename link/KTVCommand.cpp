@@ -186,6 +186,8 @@ CKTVCommand::ReplyResult CKTVCommand::CheckReceivedFrame() {
   m_nSlot = m_rcvFrame[FRAME_POS_SLOT];
   m_nChannel = m_rcvFrame[FRAME_POS_CHANNEL];
   m_nItem = m_rcvFrame[FRAME_POS_ITEM];
+  // A reply meant for another frame (the late twin of a resent one) must not pass for the head's.
+  if (!AnswersHead()) return ReplyResult::Ignored;
   switch (m_nCommand) {
     case REPLY_ACK:
     case REPLY_ACK2:
@@ -275,6 +277,36 @@ void CKTVCommand::StoreLockReply() {
   if (m_nSlot >= KTV_SystemBlock::kLockRecords || m_nLength < KTV_LockRecord::kWireBytes) return;
   std::copy_n(m_rcvFrame.data() + FRAME_HEADER_SIZE, KTV_LockRecord::kWireBytes,
               m_systemBlock.lockRecords[m_nSlot].WireBytes());
+}
+
+bool CKTVCommand::AnswersHead() const {
+  const CSendData* head = m_queue.GetHead();
+  if (head == nullptr || head->GetLength() < FRAME_HEADER_SIZE) return false;
+  const BYTE* request = head->GetBytes();
+  const BYTE requestCommand = request[FRAME_POS_COMMAND];
+  switch (m_nCommand) {
+    case REPLY_ACK:
+    case REPLY_ACK2:
+      // Acknowledgements carry no address of their own: only the kind of request tells.
+      return requestCommand == CMD_WRITE || requestCommand == CMD_LOCK_WRITE;
+    case CMD_LOCK_READ:
+      return requestCommand == CMD_LOCK_READ && request[FRAME_POS_SLOT] == m_nSlot;
+    case REPLY_DATA:
+      if (requestCommand != CMD_READ) return false;
+      // The device-ID search drops unanswered queries on its own clock: an answer to any query
+      // still names a device that is there.
+      if (IsIdQueryAnswer()) return request[FRAME_POS_TYPE] == BLOCK_SYSTEM && request[FRAME_POS_CHANNEL] == SYS_ITEM_ID_QUERY;
+      // A data reply carries back the address bytes of the request it answers.
+      return request[FRAME_POS_SLOT] == m_nSlot &&
+             request[FRAME_POS_TYPE] == m_nBlockType && request[FRAME_POS_CHANNEL] == m_nChannel &&
+             request[FRAME_POS_ITEM] == m_nItem;
+    default:
+      return false;
+  }
+}
+
+bool CKTVCommand::IsIdQueryAnswer() const {
+  return m_nBlockType == BLOCK_SYSTEM && m_nChannel == SYS_ITEM_ID_QUERY;
 }
 
 void CKTVCommand::AnswerHead() {

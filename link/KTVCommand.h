@@ -98,6 +98,8 @@ private:
   ReplyResult DispatchDataReply();
   BOOL HandleSystemReply();
   void CollectSerialByte(BYTE byte);
+  bool AnswersHead() const;
+  bool IsIdQueryAnswer() const;
   void AnswerHead();
   void CopyPayload(BYTE* target, int size) const;
   void Post(CMessageTarget* target, UINT message, WPARAM wParam) const;

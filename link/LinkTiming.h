@@ -12,7 +12,9 @@ struct LinkTiming {
   int emptyQueuePauseMs = 50;    // the queue stayed empty after asking for the next change
   int bulkModePauseMs = 4000;    // after writing a bulk-mode frame (system item 54)
   int eventResetPauseMs = 50;    // between the event resets of opening and closing a link
-  int idlePollIntervalMs = 50;   // at least this long between two meter polls of an idle link
+  // An idle link polls the meters at most once in this time, so that a fast link does not spend a
+  // core on each side asking; a frame queued meanwhile goes out at once, on every link.
+  int idlePollIntervalMs = 50;
   int shutdownCheckMs = 50;      // how often a blocked wait looks whether the link is closing
   int resentReplyGraceMs = 50;   // after the reply to a resent frame: room for its twin to arrive
 

@@ -14,30 +14,44 @@ void LinkWorker::Attach(CKTVCommand* command, CMessageTarget* owner, NextChangeS
   m_nextChange = nextChange;
 }
 
-void LinkWorker::StartThread(EventSet& events, int stopEvent, int firstEvent, std::function<void()> body) {
+void LinkWorker::StartThread(EventSet& events, int stopEvent, int fetchEvent, std::function<void()> body) {
   events.Reset(stopEvent);
+  m_events = &events;
+  m_stopEvent = stopEvent;
+  m_fetchEvent = fetchEvent;
   Listen(true);
   m_thread = std::thread(std::move(body));
-  events.Set(firstEvent);
+  events.Set(fetchEvent);
 }
 
 void LinkWorker::StopThread(EventSet& events, int stopEvent) {
   if (!m_thread.joinable()) return;
   events.Set(stopEvent);
-  Wake();
   m_thread.join();
   Listen(false);
+  m_events = nullptr;
+}
+
+bool LinkWorker::FetchOrWait() {
+  int waitMs = m_timing.emptyQueuePauseMs;
+  if (FetchNextFrame(waitMs) == Fetch::Fetched) {
+    m_events->Reset(m_fetchEvent);
+    return true;
+  }
+  // FetchNextFrame cleared the fetch event under g_csLink, where the engine queues and sets it, so
+  // a frame queued from then on ends this wait; so does the stop event.
+  m_events->WaitForEither(m_stopEvent, m_fetchEvent, waitMs);
+  m_events->Set(m_fetchEvent);
+  return false;
 }
 
 LinkWorker::Fetch LinkWorker::FetchNextFrame(int& waitMs) {
   using Clock = std::chrono::steady_clock;
   CSingleLock lock(&g_csLink);
   if (m_command->GetQueueCount() == 0) {
+    m_events->Reset(m_fetchEvent);
     const Clock::time_point now = Clock::now();
     if (now < m_nextPoll) {
-      // A frame the user-interface thread queues from now on wakes the wait (the queue takes
-      // g_csLink, which we hold while we look).
-      m_wake.Reset(0);
       waitMs = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(m_nextPoll - now).count()) + 1;
       return Fetch::Paced;
     }
@@ -55,7 +69,7 @@ LinkWorker::Fetch LinkWorker::FetchNextFrame(int& waitMs) {
 
 void LinkWorker::Listen(bool on) {
   if (!m_command) return;
-  if (on) m_command->SetQueueListener([this] { Wake(); });
+  if (on) m_command->SetQueueListener([this] { m_events->Set(m_fetchEvent); });
   else m_command->SetQueueListener(nullptr);
 }
 

@@ -16,12 +16,6 @@ class NextChangeSource;
 
 class LinkWorker {
 public:
-  enum class Fetch {
-    Fetched,  // the head frame is in the send buffer
-    Empty,    // the queue stayed empty: pause and ask again
-    Paced,    // an idle link polled the meters a moment ago: WaitToPoll, then ask again
-  };
-
   LinkWorker(int linkType, LinkFrameBuffer& sendBuffer) : m_linkType(linkType), m_send(sendBuffer) {}
 
   void Attach(CKTVCommand* command, CMessageTarget* owner, NextChangeSource* nextChange);
@@ -30,18 +24,17 @@ public:
   const LinkTiming& Timing() const { return m_timing; }
   CKTVCommand* Command() const { return m_command; }
 
-  // Under g_csLink: asks for the next change when the queue is empty and copies the head into the
-  // send buffer. With Paced, waitMs tells how long to wait first.
-  Fetch FetchNextFrame(int& waitMs);
-  // Waits up to waitMs, but no longer than until a frame is queued or Wake is called.
-  void WaitToPoll(int waitMs) { m_wake.WaitFor(0, waitMs); }
-  void Wake() { m_wake.Set(0); }
-  // While the worker runs, the engine wakes it for every frame queued.
-  void Listen(bool on);
+  // The worker's fetch step, alike on every link. Under g_csLink it asks for the next change when
+  // the queue is empty and copies the head into the send buffer: true, with the fetch event
+  // cleared. Otherwise (nothing to send, or an idle link polled the meters a moment ago) it waits
+  // on the transport's events until a frame is queued, the link stops or the poll is due, leaves
+  // the fetch event set so that the worker asks again, and answers false.
+  bool FetchOrWait();
   // Runs body on the link's worker thread: the transport's stop event is cleared first, and its
-  // first event set once the thread runs, so the worker starts by fetching a frame.
-  void StartThread(EventSet& events, int stopEvent, int firstEvent, std::function<void()> body);
-  // Sets the stop event, wakes a worker waiting to poll and waits until the thread has ended.
+  // fetch event set once the thread runs, so the worker starts by fetching a frame. While the
+  // thread runs, every frame the engine queues sets the fetch event.
+  void StartThread(EventSet& events, int stopEvent, int fetchEvent, std::function<void()> body);
+  // Sets the stop event, which ends any wait of the worker, and waits until the thread has ended.
   void StopThread(EventSet& events, int stopEvent);
   bool ThreadRunning() const { return m_thread.joinable(); }
   // After a frame went out: moves the progress bar and remembers whether the frame ends a
@@ -67,6 +60,9 @@ public:
   static bool IsBulkModeFrame(const LinkFrameBuffer& frame);
 
 private:
+  enum class Fetch { Fetched, Empty, Paced };
+  Fetch FetchNextFrame(int& waitMs);
+  void Listen(bool on);
   void Post(UINT message, WPARAM wParam);
   void AnnounceEnd();
 
@@ -79,6 +75,8 @@ private:
   bool m_endPending = false;
   int m_writes = 0;  // how often the frame in the send buffer went out
   std::chrono::steady_clock::time_point m_nextPoll{};
-  EventSet m_wake{1};
+  EventSet* m_events = nullptr;  // the transport's, while its thread runs
+  int m_stopEvent = 0;
+  int m_fetchEvent = 0;
   std::thread m_thread;
 };

@@ -74,15 +74,7 @@ void CNetPort::ThreadLoop() {
 }
 
 void CNetPort::OnDequeue() {
-  int waitMs = 0;
-  switch (m_worker.FetchNextFrame(waitMs)) {
-    case LinkWorker::Fetch::Fetched:
-      m_events.Reset(kDequeue);
-      m_events.Set(kSend);
-      break;
-    case LinkWorker::Fetch::Empty: Pause(m_worker.Timing().emptyQueuePauseMs); break;
-    case LinkWorker::Fetch::Paced: m_worker.WaitToPoll(waitMs); break;
-  }
+  if (m_worker.FetchOrWait()) m_events.Set(kSend);
 }
 
 void CNetPort::OnSend() {

@@ -117,15 +117,7 @@ int CSerialPort::WaitForEvent(int timeoutMs) {
 }
 
 void CSerialPort::OnFetchNext() {
-  int waitMs = 0;
-  switch (m_worker.FetchNextFrame(waitMs)) {
-    case LinkWorker::Fetch::Fetched:
-      m_events.Reset(kFetchNext);
-      m_events.Set(kWrite);
-      break;
-    case LinkWorker::Fetch::Empty: Pause(m_worker.Timing().emptyQueuePauseMs); break;
-    case LinkWorker::Fetch::Paced: m_worker.WaitToPoll(waitMs); break;
-  }
+  if (m_worker.FetchOrWait()) m_events.Set(kWrite);
 }
 
 void CSerialPort::OnCommEvent() {

@@ -100,16 +100,9 @@ int CUsbPort::WaitForEvent() {
 }
 
 void CUsbPort::OnFetchNext() {
-  int waitMs = 0;
-  switch (m_worker.FetchNextFrame(waitMs)) {
-    case LinkWorker::Fetch::Fetched:
-      DiscardStaleReports();
-      m_events.Reset(kFetchNext);
-      m_events.Set(kWriteComplete);
-      break;
-    case LinkWorker::Fetch::Empty: m_events.WaitFor(kShutdown, m_worker.Timing().emptyQueuePauseMs); break;
-    case LinkWorker::Fetch::Paced: m_events.WaitFor(kShutdown, waitMs); break;
-  }
+  if (!m_worker.FetchOrWait()) return;
+  DiscardStaleReports();
+  m_events.Set(kWriteComplete);
 }
 
 void CUsbPort::OnWriteComplete() {

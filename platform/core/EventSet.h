@@ -42,6 +42,14 @@ public:
     return found;
   }
 
+  // Waits up to timeoutMs for either of two events; true when one of them is set.
+  bool WaitForEither(int first, int second, int timeoutMs) {
+    std::unique_lock lock(m_mutex);
+    return m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs > 0 ? timeoutMs : 0), [&] {
+      return m_set[static_cast<size_t>(first)] || m_set[static_cast<size_t>(second)];
+    });
+  }
+
   // Waits up to timeoutMs for one event; true when it is set. Workers pause this way so that a
   // shutdown cuts a pause short.
   bool WaitFor(int index, int timeoutMs) {

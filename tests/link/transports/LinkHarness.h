@@ -14,6 +14,7 @@
 #include "link/SerialPort.h"
 #include "link/UsbPort.h"
 #include "model/DataDefine.h"
+#include "model/DeviceImage.h"
 #include "model/UserMessages.h"
 #include "platform/devices/FakeHidBackend.h"
 #include "sim/SimHidDevice.h"

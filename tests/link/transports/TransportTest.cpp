@@ -138,6 +138,38 @@ TEST_P(Transport, ClosesAtOnceWhileAReplyIsAwaited) {
   EXPECT_EQ(patient.window.Count(WM_LINK_ERROR), 0);
 }
 
+TEST_P(Transport, TheLateTwinOfAResentFramesReplyAnswersNoOtherFrame) {
+  // Two programs of a read of all programs, each filed by slot as it completes.
+  constexpr int kFirst = 11, kSecond = 12;
+  link.pollMeters = false;
+  link.processor.FillProgram(kFirst, 0x11);
+  link.processor.FillProgram(kSecond, 0x12);
+  for (int slot : {kFirst, kSecond}) {
+    for (BYTE channel = 0; channel < 8; ++channel) {
+      CSendData* unit = link.Queue(LinkHarness::Request(CMD_READ, static_cast<BYTE>(slot), BLOCK_OUTPUT, channel, ITEM_SET_READ));
+      unit->SetReadEnd(slot == kSecond && channel == 7);
+    }
+  }
+  // The reply to program 11's output 7 and the reply to its resend both come just past the
+  // time-out: the second arrives while program 12's first block is awaited.
+  link.processor.InjectFault(Fault::Late, 2, ReplyTimeoutMs(GetParam()) + 40, 7);
+  ASSERT_TRUE(link.OpenAndStart());
+  ASSERT_TRUE(link.window.WaitFor(WM_TRANSFER_END, 1, 20000));
+  EXPECT_EQ(link.window.Count(WM_LINK_ERROR), 0);
+
+  std::vector<WPARAM> stored;
+  for (const PostedMessage& m : link.window.Posted(WM_STORED_PROGRAM_RECEIVED)) stored.push_back(m.wParam);
+  ASSERT_EQ(stored, (std::vector<WPARAM>{kFirst, kSecond}));
+  const int outputs = DeviceImage::OUTPUT_BLOCK, size = 8 * DeviceImage::OUTPUT_BLOCK_SIZE;
+  for (int slot : {kFirst, kSecond}) {
+    SCOPED_TRACE(slot);
+    const std::vector<BYTE> device = link.processor.Image(slot);
+    CSingleLock lock(&g_csLink);
+    const BYTE* received = link.Command().GetReceivedProgramImage(slot);
+    EXPECT_TRUE(std::equal(device.begin() + outputs, device.begin() + outputs + size, received + outputs));
+  }
+}
+
 // Each fault spoils the first reply; the link must get the exchange through and go on.
 struct FaultCase {
   const char* name;

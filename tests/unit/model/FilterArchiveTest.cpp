@@ -2,6 +2,8 @@
 #include "model/Filter.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 #include <cmath>
 #include <limits>
 
@@ -78,24 +80,39 @@ TEST(FilterArchive, RoundTripRestoresEverySetting) {
 }
 
 TEST(FilterArchive, ImpossibleValuesRefuseTheLoadAndKeepTheBand) {
-  const struct { int offset; const char* bytes; const char* what; } damage[] = {
-      {0, "05 00 00 00", "type 5"},
-      {0, "ff ff ff ff", "type -1"},
-      {36, "03 00 00 00", "kind 3"},
-      {40, "07 00 00 00", "slope 7"},
-      {44, "00 01 00 00", "slot 256"},
-      {12, "00 00 00 00 00 00 f8 7f", "gain NaN"},
-      {28, "00 00 00 00 00 00 f0 7f", "bandwidth infinite"},
+  struct Patch {
+    int offset;
+    const char* bytes;
+  };
+  const struct { std::vector<Patch> patches; const char* what; } damage[] = {
+      {{{0, "05 00 00 00"}}, "type 5"},
+      {{{0, "ff ff ff ff"}}, "type -1"},
+      {{{36, "03 00 00 00"}}, "kind 3"},
+      {{{40, "07 00 00 00"}}, "slope 7"},
+      {{{0, "01 00 00 00"}, {40, "02 00 00 00"}}, "low shelf with a pass-filter slope"},
+      {{{0, "02 00 00 00"}, {40, "06 00 00 00"}}, "high shelf with a pass-filter slope"},
+      {{{44, "00 01 00 00"}}, "slot 256"},
+      {{{12, "00 00 00 00 00 00 f8 7f"}}, "gain NaN"},
+      {{{28, "00 00 00 00 00 00 f0 7f"}}, "bandwidth infinite"},
   };
   for (const auto& d : damage) {
     std::string bytes = HexToBytes(kBandBytes);
-    const std::string patch = HexToBytes(d.bytes);
-    bytes.replace(static_cast<size_t>(d.offset), patch.size(), patch);
+    for (const Patch& p : d.patches) {
+      const std::string patch = HexToBytes(p.bytes);
+      bytes.replace(static_cast<size_t>(p.offset), patch.size(), patch);
+    }
     CFilter f;
     EXPECT_FALSE(Load(f, bytes)) << d.what;
     CFilter fresh;
     EXPECT_EQ(Store(f), Store(fresh)) << d.what;
   }
+  // A shelf's own slopes load.
+  std::string shelf = HexToBytes(kBandBytes);
+  shelf.replace(0, 4, HexToBytes("02 00 00 00"));
+  shelf.replace(40, 4, HexToBytes("01 00 00 00"));
+  CFilter loaded;
+  EXPECT_TRUE(Load(loaded, shelf));
+  EXPECT_EQ(loaded.GetSlope(), 1);
   CFilter f;
   EXPECT_FALSE(Load(f, HexToBytes(kBandBytes).substr(0, 47)));   // cut short
   CFilter fresh;

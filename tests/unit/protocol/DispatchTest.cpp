@@ -61,11 +61,12 @@ TEST_F(EngineTest, DataRepliesLandAtTheirPlaceAndAnnounceWhatTheyComplete) {
     SCOPED_TRACE(c.what);
     SetUp();
     owner.Clear();
-    QueueRequests(1);
     const std::vector<BYTE> payload = Counting(c.length, 0x30);
+    const std::vector<BYTE> reply = Reply(REPLY_DATA, c.slot, c.type, c.channel, c.item, payload);
+    QueueRequestFor(reply);
     const std::vector<BYTE> before(engine->GetDeviceImage(),
                                    engine->GetDeviceImage() + CKTVCommand::kImageSize);
-    EXPECT_EQ(Feed(Reply(REPLY_DATA, c.slot, c.type, c.channel, c.item, payload)),
+    EXPECT_EQ(Feed(reply),
               c.answersHead ? TRUE : FALSE);
     EXPECT_EQ(engine->GetQueueCount(), c.answersHead ? 0 : 1);
     std::vector<BYTE> expected = before;
@@ -78,18 +79,22 @@ TEST_F(EngineTest, DataRepliesLandAtTheirPlaceAndAnnounceWhatTheyComplete) {
 }
 
 TEST_F(EngineTest, ShortDataReplyChangesOnlyItsOwnBytes) {
-  QueueRequests(2);
-  ASSERT_TRUE(Feed(Reply(REPLY_DATA, 0, BLOCK_OUTPUT, 2, 0, Counting(120))));
-  ASSERT_TRUE(Feed(Reply(REPLY_DATA, 0, BLOCK_OUTPUT, 2, 0, {0xAB, 0xCD})));
+  for (const std::vector<BYTE>& reply : {Reply(REPLY_DATA, 0, BLOCK_OUTPUT, 2, 0, Counting(120)),
+                                         Reply(REPLY_DATA, 0, BLOCK_OUTPUT, 2, 0, {0xAB, 0xCD})}) {
+    QueueRequestFor(reply);
+    ASSERT_TRUE(Feed(reply));
+  }
   EXPECT_EQ(ImageHex(736, 4), "ab cd 03 04");
 }
 
 TEST_F(EngineTest, StoredProgramIsSnapshotWhenAnnouncedSoTheNextProgramCannotMixIn) {
-  QueueRequests(3);
-  ASSERT_TRUE(Feed(Reply(REPLY_DATA, 5, BLOCK_INPUT, 0, 119, Counting(112, 0x50))));
-  ASSERT_TRUE(Feed(Reply(REPLY_DATA, 5, BLOCK_OUTPUT, 7, 119, Counting(120))));
   // Program 6 is already arriving when the window gets round to program 5.
-  ASSERT_TRUE(Feed(Reply(REPLY_DATA, 6, BLOCK_INPUT, 0, 119, Counting(112, 0x90))));
+  for (const std::vector<BYTE>& reply : {Reply(REPLY_DATA, 5, BLOCK_INPUT, 0, 119, Counting(112, 0x50)),
+                                         Reply(REPLY_DATA, 5, BLOCK_OUTPUT, 7, 119, Counting(120)),
+                                         Reply(REPLY_DATA, 6, BLOCK_INPUT, 0, 119, Counting(112, 0x90))}) {
+    QueueRequestFor(reply);
+    ASSERT_TRUE(Feed(reply));
+  }
   const BYTE* program5 = engine->GetReceivedProgramImage(5);
   ASSERT_NE(program5, nullptr);
   EXPECT_EQ(Hex(program5 + 160, 2), "50 51");
@@ -99,18 +104,62 @@ TEST_F(EngineTest, StoredProgramIsSnapshotWhenAnnouncedSoTheNextProgramCannotMix
 }
 
 TEST_F(EngineTest, LockRepliesFillTheirRecordAndAlwaysAnswerTheHead) {
-  QueueRequests(3);
   const std::vector<BYTE> record = Counting(18, 0x41);
-  ASSERT_TRUE(Feed(Reply(CMD_LOCK_READ, 27, 0, 0, LOCK_ITEM_READ, record)));
+  auto answer = [&](const std::vector<BYTE>& reply) {
+    QueueRequestFor(reply);
+    return Feed(reply);
+  };
+  ASSERT_TRUE(answer(Reply(CMD_LOCK_READ, 27, 0, 0, LOCK_ITEM_READ, record)));
   KTV_SystemBlock* block = engine->GetSystemBlock();
   EXPECT_EQ(Hex(block->lockRecords[27].WireBytes(), 18), Hex(record.data(), 18));
   EXPECT_EQ(block->lockRecords[27].spare[0], 0);
 
   // Record 28 does not exist; the reply still answers its request.
   const std::vector<BYTE> before(block->Bytes(), block->Bytes() + KTV_SystemBlock::kSize);
-  ASSERT_TRUE(Feed(Reply(CMD_LOCK_READ, 28, 0, 0, LOCK_ITEM_READ, record)));
+  ASSERT_TRUE(answer(Reply(CMD_LOCK_READ, 28, 0, 0, LOCK_ITEM_READ, record)));
   // A short record would leave old or missing password bytes: the record stays as it was.
-  ASSERT_TRUE(Feed(Reply(CMD_LOCK_READ, 1, 0, 0, LOCK_ITEM_READ, Counting(12))));
+  ASSERT_TRUE(answer(Reply(CMD_LOCK_READ, 1, 0, 0, LOCK_ITEM_READ, Counting(12))));
   EXPECT_EQ(std::vector<BYTE>(block->Bytes(), block->Bytes() + KTV_SystemBlock::kSize), before);
   EXPECT_EQ(engine->GetQueueCount(), 0);
+}
+
+TEST_F(EngineTest, AReplyCountsOnlyForTheRequestWhoseAddressItCarries) {
+  const std::vector<BYTE> output1 = Reply(REPLY_DATA, 11, BLOCK_OUTPUT, 7, ITEM_SET_READ, Counting(120, 0x11));
+  const std::vector<BYTE> output2 = Reply(REPLY_DATA, 12, BLOCK_OUTPUT, 0, ITEM_SET_READ, Counting(120, 0x22));
+  QueueRequestFor(output1);
+  QueueRequestFor(output2);
+  ASSERT_TRUE(Feed(output1));
+  owner.Clear();
+  const std::vector<BYTE> before(engine->GetDeviceImage(), engine->GetDeviceImage() + CKTVCommand::kImageSize);
+
+  // The twin of the first reply (its frame went out twice) answers nothing and files nothing.
+  EXPECT_FALSE(Feed(output1));
+  EXPECT_EQ(engine->GetQueueCount(), 1);
+  EXPECT_EQ(std::vector<BYTE>(engine->GetDeviceImage(), engine->GetDeviceImage() + CKTVCommand::kImageSize), before);
+  EXPECT_TRUE(Posts().empty());
+  EXPECT_TRUE(Feed(output2));
+  EXPECT_EQ(engine->GetQueueCount(), 0);
+
+  // Each kind of reply answers only its kind of request.
+  struct Case {
+    const char* what;
+    BYTE request;
+    std::vector<BYTE> reply;
+    bool answers;
+  };
+  const std::vector<Case> cases = {
+      {"acknowledgement of a write", CMD_WRITE, Reply(REPLY_ACK, 0, 0, 0, 0, Counting(8)), true},
+      {"acknowledgement of a lock write", CMD_LOCK_WRITE, Reply(REPLY_ACK, 0, 0, 0, 0, Counting(8)), true},
+      {"acknowledgement of a read", CMD_READ, Reply(REPLY_ACK, 0, 0, 0, 0, Counting(8)), false},
+      {"data reply to a lock read", CMD_LOCK_READ, Reply(REPLY_DATA, 0, 0, 0, 0, Counting(18)), false},
+      {"lock reply to a write", CMD_WRITE, Reply(CMD_LOCK_READ, 0, 0, 0, 0, Counting(18)), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    engine->ClearQueue();
+    const BYTE zeros[8] = {};
+    engine->QueueFrame(MakeDeviceFrame({c.request, 1, 0, 0, 0, 0, 0}, zeros, 8));
+    EXPECT_EQ(Feed(c.reply), c.answers ? TRUE : FALSE);
+    EXPECT_EQ(engine->GetQueueCount(), c.answers ? 0 : 1);
+  }
 }

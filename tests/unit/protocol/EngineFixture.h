@@ -74,13 +74,23 @@ protected:
   BOOL Feed(const std::vector<BYTE>& bytes, int link = LINK_USB) {
     return engine->FeedReceivedBytes(link, bytes.data(), static_cast<int>(bytes.size()));
   }
-  // Queues n requests, each a meters request with its own slot byte so they can be told apart.
+  // Queues n writes, which acknowledgements answer, each with its own slot byte so they can be
+  // told apart.
   void QueueRequests(int n) {
     for (int i = 0; i < n; ++i) {
-      FrameAddress address{CMD_READ, 1, static_cast<BYTE>(i), BLOCK_SYSTEM, SYS_ITEM_METERS, 0, 0};
+      FrameAddress address{CMD_WRITE, 1, static_cast<BYTE>(i), BLOCK_OUTPUT, 2, 9, 0};
       const BYTE zeros[8] = {};
       engine->QueueFrame(MakeDeviceFrame(address, zeros, 8));
     }
+  }
+  // Queues the request that a data or lock reply answers: a data reply carries the address of its
+  // read back, a lock reply the record of its lock read.
+  void QueueRequestFor(const std::vector<BYTE>& reply) {
+    const BYTE command = reply[FRAME_POS_COMMAND] == CMD_LOCK_READ ? CMD_LOCK_READ : CMD_READ;
+    FrameAddress address{command, 1, reply[FRAME_POS_SLOT], reply[FRAME_POS_TYPE], reply[FRAME_POS_CHANNEL],
+                         reply[FRAME_POS_ITEM], 0};
+    const BYTE zeros[8] = {};
+    engine->QueueFrame(MakeDeviceFrame(address, zeros, 8));
   }
   int HeadSlot() { return engine->GetQueueHead()->GetBytes()[FRAME_POS_SLOT]; }
   std::string ImageHex(int offset, int count) { return Hex(engine->GetDeviceImage() + offset, count); }

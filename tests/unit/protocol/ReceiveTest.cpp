@@ -25,8 +25,13 @@ Outcome FeedInPieces(const std::vector<BYTE>& reply, const std::vector<size_t>& 
   MessageRecorder owner;
   auto engine = std::make_unique<CKTVCommand>();
   engine->SetOwnerWnd(&owner);
+  // The request the reply answers, then another.
   const BYTE zeros[8] = {};
-  engine->QueueFrame(MakeDeviceFrame({CMD_READ, 1, 0, 5, 3, 0, 0}, zeros, 8));
+  const BYTE command = reply[FRAME_POS_COMMAND];
+  const BYTE request = command == CMD_LOCK_READ ? CMD_LOCK_READ : command == REPLY_DATA ? CMD_READ : CMD_WRITE;
+  engine->QueueFrame(MakeDeviceFrame({request, 1, reply[FRAME_POS_SLOT], reply[FRAME_POS_TYPE], reply[FRAME_POS_CHANNEL],
+                                      reply[FRAME_POS_ITEM], 0},
+                                     zeros, 8));
   engine->QueueFrame(MakeDeviceFrame({CMD_READ, 1, 1, 5, 3, 0, 0}, zeros, 8));
   Outcome outcome;
   size_t start = 0;
@@ -161,7 +166,7 @@ TEST_F(EngineTest, ReplyThatAnswersNothingKeepsTheHeadAndTheRetryCount) {
 }
 
 TEST_F(EngineTest, AcknowledgementWithAnEmptyQueueChangesNothing) {
-  EXPECT_TRUE(Feed(kAck2));
+  EXPECT_FALSE(Feed(kAck2));
   EXPECT_EQ(engine->GetQueueCount(), 0);
   EXPECT_TRUE(owner.Messages().empty());
 }

@@ -14,8 +14,9 @@ class SystemReplyTest : public EngineTest {
 protected:
   // Feeds a system-item reply; every one answers the head.
   void System(int item, const std::vector<BYTE>& payload, int slot = 0) {
-    QueueRequests(1);
-    ASSERT_TRUE(Feed(Reply(REPLY_DATA, slot, BLOCK_SYSTEM, item, 0, payload)));
+    const std::vector<BYTE> reply = Reply(REPLY_DATA, slot, BLOCK_SYSTEM, item, 0, payload);
+    QueueRequestFor(reply);
+    ASSERT_TRUE(Feed(reply));
     ASSERT_EQ(engine->GetQueueCount(), 0);
   }
   KTV_SystemBlock& Block() { return *engine->GetSystemBlock(); }

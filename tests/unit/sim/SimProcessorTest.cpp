@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "sim/SimFaultOption.h"
 #include "sim/SimProcessor.h"
 #include "tests/support/ByteText.h"
 
@@ -199,3 +200,35 @@ TEST(SimProcessor, InjectedFaultsShapeTheReplies) {
 }
 
 }  // namespace
+
+TEST(SimFaultOption, ReadsTheKindAndItsNumbersAndRefusesAnythingElse) {
+  struct Case {
+    const char* text;
+    bool valid;
+    sim::Fault fault;
+    int count, param, skip;
+  };
+  const Case cases[] = {
+      {"silence", true, sim::Fault::Silence, 1, 0, 0},
+      {"late:3:2500", true, sim::Fault::Late, 3, 2500, 0},
+      {"split:1:4:10", true, sim::Fault::Split, 1, 4, 10},
+      {"wrongid:2", true, sim::Fault::WrongId, 2, 0, 0},
+      {"Late", false, {}, 0, 0, 0},
+      {"late:0", false, {}, 0, 0, 0},
+      {"late:-1", false, {}, 0, 0, 0},
+      {"late:1:2x", false, {}, 0, 0, 0},
+      {"late:1:2:3:4", false, {}, 0, 0, 0},
+      {"late::5", false, {}, 0, 0, 0},
+      {"", false, {}, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const std::optional<sim::FaultOption> parsed = sim::ParseFaultOption(c.text);
+    ASSERT_EQ(parsed.has_value(), c.valid);
+    if (!c.valid) continue;
+    EXPECT_EQ(parsed->fault, c.fault);
+    EXPECT_EQ(parsed->count, c.count);
+    EXPECT_EQ(parsed->param, c.param);
+    EXPECT_EQ(parsed->skip, c.skip);
+  }
+}
