@@ -1,6 +1,8 @@
 #pragma once
-// The application's start-up module.
+// The application's start-up module: the application object, which runs the main window modally
+// for the whole life of the program, and the two interface fonts.
 #include "platform/core/Types.h"
+#include "platform/ui/CWinApp.h"
 
 // The language the interface starts in, a build setting: 0 follows the system locale, 1 English
 // only, 2 Chinese only (the language button hidden).
@@ -8,3 +10,14 @@ constexpr int kLanguageMode = SABREL_LANGUAGE_MODE;
 
 // Creates the two interface fonts, g_fontMain and then g_fontArial. TRUE when both exist.
 BOOL CreateInterfaceFonts();
+
+class CSabrelApp : public CWinApp {
+public:
+  // The whole life of the application; always FALSE, so no message loop runs after it.
+  BOOL InitInstance() override;
+  // The registration switches of the command line: FALSE ends the program before any window.
+  BOOL InitATL();
+  int ExitInstance() override;
+};
+
+extern CSabrelApp theApp;

@@ -1,0 +1,5 @@
+#include "eq/79EQDlg.h"
+
+// The page's controls and their rules arrive with the page itself; until then the main window
+// places and shows it.
+void C79EQDlg::RefreshFromData() {}

@@ -1,0 +1,7 @@
+#include "pages/EffectDlg.h"
+
+// The page's controls and their rules arrive with the page itself; until then the main window
+// places and shows it.
+void CEffectDlg::RefreshFromData() {}
+
+void CEffectDlg::ApplyLanguageSkin() {}

@@ -1,0 +1,7 @@
+#include "pages/MicMusicDlg.h"
+
+// The page's controls and their rules arrive with the page itself; until then the main window
+// places and shows it.
+void CMicMusicDlg::RefreshFromData() {}
+
+void CMicMusicDlg::ApplyLanguageSkin() {}

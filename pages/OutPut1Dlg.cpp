@@ -1,0 +1,5 @@
+#include "pages/OutPut1Dlg.h"
+
+// The page's controls and their rules arrive with the page itself; until then the main window
+// places and shows it.
+void COutPut1Dlg::RefreshFromData() {}
