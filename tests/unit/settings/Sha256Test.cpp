@@ -32,13 +32,14 @@ TEST(Sha256, DigestsOfTheStandardMessages) {
   };
   for (const auto& c : cases) EXPECT_EQ(Hex(Sha256::Hash(c.message)), c.digest) << c.message.size();
 
-  // Fed in uneven pieces it gives the same digest.
+  // Fed in pieces that straddle the blocks it gives the same digest.
   Sha256 pieces;
-  const std::string message = cases[2].message;
+  const std::string& message = cases[3].message;
   pieces.Update(message.substr(0, 1));
   pieces.Update(message.substr(1, 62));
-  pieces.Update(message.substr(63));
-  EXPECT_EQ(Hex(pieces.Final()), cases[2].digest);
+  pieces.Update(message.substr(63, 65));
+  pieces.Update(message.substr(128));
+  EXPECT_EQ(Hex(pieces.Final()), cases[3].digest);
 }
 
 TEST(Sha256, HmacAndPbkdf2) {
@@ -54,14 +55,14 @@ TEST(Sha256, HmacAndPbkdf2) {
 TEST(SaltedHash, KeepsOnlyTheHashAndChecksATypedCode) {
   std::string salt;
   for (int i = 0; i < 16; ++i) salt += static_cast<char>(i);
-  const std::string line = SaltedHash::MakeWithSalt("482913", salt, 20000);
-  EXPECT_EQ(line, "pbkdf2-sha256$20000$000102030405060708090a0b0c0d0e0f$"
-                  "2e625c71b032cdb3ab63750b28ec96d996a3a1cf242f6fc266273bb16eddd1ab");
+  const std::string line = SaltedHash::MakeWithSalt("482913", salt, 1000);
+  EXPECT_EQ(line, "pbkdf2-sha256$1000$000102030405060708090a0b0c0d0e0f$"
+                  "c244b3eb4f25507ed8b8ad789e97c7d8a4cfa28fc257cbd6fe1612f7fcb694a2");
   EXPECT_TRUE(SaltedHash::Matches(line, "482913"));
   for (const char* wrong : {"482914", "48291", "4829130", ""}) EXPECT_FALSE(SaltedHash::Matches(line, wrong)) << wrong;
 
-  const std::string fresh = SaltedHash::Make("482913");
-  EXPECT_NE(fresh, SaltedHash::Make("482913")) << "each hash has its own salt";
+  const std::string fresh = SaltedHash::Make("482913", 10);
+  EXPECT_NE(fresh, SaltedHash::Make("482913", 10)) << "each hash has its own salt";
   EXPECT_EQ(fresh.find("482913"), std::string::npos);
   EXPECT_TRUE(SaltedHash::Matches(fresh, "482913"));
   EXPECT_TRUE(SaltedHash::Make("").empty());
