@@ -7,7 +7,7 @@
 
 std::atomic<int> g_nLinkType{LINK_NONE};
 // The default address of the Wi-Fi serial module in its access-point mode.
-CString g_strNetAddress = "10.10.100.254";
+CString g_strNetAddress = NET_FACTORY_ADDRESS;
 int g_nNetPort = 8899;
 std::atomic<int> g_bUsbOpen{0};
 

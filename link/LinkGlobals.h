@@ -20,6 +20,7 @@ constexpr int NET_RECV_SIZE = 250;
 // Written on the user-interface thread, read by the worker threads.
 extern std::atomic<int> g_nLinkType;
 // The processor's Wi-Fi module address (dotted IPv4); a setting shown in the connection dialog.
+constexpr const char* NET_FACTORY_ADDRESS = "10.10.100.254";
 extern CString g_strNetAddress;
 extern int g_nNetPort;
 extern std::atomic<int> g_bUsbOpen;
