@@ -177,6 +177,8 @@ BOOL ParseDialogTemplate(std::string_view text, DialogTemplate& result, CString&
       std::string bad;
       if (!ApplyStyles(w, 8, item.style, item.exStyle, bad)) return fail("unknown style " + bad);
       t.items.push_back(item);
+    } else if (key == "SKIN") {
+      continue;  // drawn into the window's background at build time; nothing to create
     } else if (key == "END") {
       break;
     } else {

@@ -10,6 +10,10 @@
 //   CONTROL UPDOWN  1002  50 10 10 12 ""  UDS_ARROWKEYS | UDS_ALIGNRIGHT
 //   CONTROL STATIC  1003  10 30 20 80 ""  SS_NOTIFY | SS_BITMAP | NOT WS_VISIBLE
 //   CONTROL BUTTON     1 160 95 50 14 "OK" BS_DEFPUSHBUTTON
+//   SKIN FRAME 5 5 100 40 "频率" "Frequency"
+//
+// SKIN lines are for tools/skingen, which draws the window's background from them (frames,
+// labels, wells) and checks the bitmaps the window loads (SKIN BITMAPS); the window skips them.
 //
 // Classes: EDIT, BUTTON, STATIC, COMBOBOX, UPDOWN, PROGRESS, LISTVIEW, IPADDRESS, or the name of a
 // custom class. Controls get WS_CHILD | WS_VISIBLE unless a NOT removes them.

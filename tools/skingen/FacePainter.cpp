@@ -1,5 +1,7 @@
 #include "FacePainter.h"
 
+#include "SkinLook.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QLinearGradient>
@@ -11,30 +13,16 @@
 
 namespace {
 
-const QColor kPanelTop(44, 48, 54);
-const QColor kPanelBottom(30, 33, 38);
-const QColor kFaceColour(38, 41, 46);  // the window face the bitmaps sit on
-const QColor kEngraving(150, 158, 170);
+using skin::FillPanel;
+using skin::kEngraving;
+using skin::kFaceColour;
+
 const QColor kKey(255, 0, 255);  // transparent colour of the caps, read from pixel (0, 0)
 
-QFont SkinFont(double pixels, bool bold = false) {
-  QFont font;
-  font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"), QStringLiteral("WenQuanYi Micro Hei")});
-  font.setPixelSize(std::max(6, static_cast<int>(pixels)));
-  font.setBold(bold);
-  font.setHintingPreference(QFont::PreferFullHinting);
-  return font;
-}
+QFont SkinFont(double pixels, bool bold = false) { return skin::Font(pixels, bold); }
 
 int Arg(const SkinRow& row, int index, int fallback) {
   return index < row.kindArgs.size() ? row.kindArgs[index].toInt() : fallback;
-}
-
-void FillPanel(QPainter& p, const QRect& r) {
-  QLinearGradient g(r.topLeft(), r.bottomLeft());
-  g.setColorAt(0, kPanelTop);
-  g.setColorAt(1, kPanelBottom);
-  p.fillRect(r, g);
 }
 
 // ---- fader tracks ---------------------------------------------------------------------------
@@ -143,6 +131,7 @@ struct ButtonLook {
   bool pressed = false;
   bool disabled = false;
   bool locked = false;
+  bool plain = false;  // a command button: no LED, the caption across the whole face
 };
 
 void PaintPadlock(QPainter& p, QPointF centre, double size, const QColor& colour) {
@@ -184,7 +173,7 @@ void PaintButton(QPainter& p, const SkinRow& row, const QString& caption, const 
   }
   // The LED on the left, the caption beside it.
   double led = std::max(4.0, std::min(h * 0.28, 8.0));
-  bool hasLed = w >= h * 1.4;
+  bool hasLed = !look.plain && w >= h * 1.4;
   QPointF ledCentre(led + 4 + shift, h / 2.0 + shift);
   if (hasLed) {
     QColor on = row.accent;
@@ -214,7 +203,9 @@ void PaintButton(QPainter& p, const SkinRow& row, const QString& caption, const 
     fm = QFontMetricsF(font);
   }
   p.setFont(font);
-  p.setPen(look.disabled ? QColor(96, 100, 108) : look.lit ? QColor(236, 240, 244) : QColor(150, 156, 166));
+  QColor ink = look.disabled ? QColor(96, 100, 108) : look.lit ? QColor(236, 240, 244) : QColor(150, 156, 166);
+  if (look.plain && !look.disabled) ink = look.hover || look.pressed ? QColor(236, 240, 244) : QColor(196, 202, 212);
+  p.setPen(ink);
   p.drawText(text, Qt::AlignCenter, caption);
 }
 
@@ -271,8 +262,9 @@ QImage PaintFace(const SkinRow& row, const QString& caption, QString& error) {
     look.pressed = parts.contains("pressed");
     look.disabled = parts.contains("disabled");
     look.locked = parts.contains("locked");
-    if (!look.lit && !parts.contains("dark") && !look.disabled && !look.locked) {
-      error = QStringLiteral("button kind needs lit, dark, disabled or locked: ") + k;
+    look.plain = parts.contains("plain");
+    if (!look.lit && !parts.contains("dark") && !look.disabled && !look.locked && !look.plain) {
+      error = QStringLiteral("button kind needs lit, dark, plain, disabled or locked: ") + k;
       return {};
     }
     look.hover = look.hover && !look.pressed;

@@ -28,6 +28,18 @@ QStringList Split(const QString& line) {
   return words;
 }
 
+// A comment starts at a '#' outside quotes that is followed by a space or ends the line; a '#'
+// followed by hex digits is a colour.
+QString WithoutComment(const QString& line) {
+  bool quoted = false;
+  for (int i = 0; i < line.size(); ++i) {
+    if (line[i] == '"') quoted = !quoted;
+    if (quoted || line[i] != '#') continue;
+    if (i + 1 == line.size() || line[i + 1].isSpace()) return line.left(i);
+  }
+  return line;
+}
+
 QString Caption(const QString& word) { return word.startsWith('"') ? word.mid(1) : word; }
 
 }  // namespace
@@ -44,8 +56,7 @@ bool ReadSkinTable(const QString& path, std::vector<SkinRow>& rows, QString& err
   while (!in.atEnd()) {
     QString line = in.readLine();
     ++number;
-    int hash = line.indexOf('#');
-    if (hash >= 0 && line.left(hash).count('"') % 2 == 0) line = line.left(hash);
+    line = WithoutComment(line);
     QStringList w = Split(line);
     if (w.isEmpty()) continue;
     auto bad = [&](const QString& why) {
@@ -61,9 +72,19 @@ bool ReadSkinTable(const QString& path, std::vector<SkinRow>& rows, QString& err
     QStringList kind = w[2].split('/');
     row.kind = kind.takeFirst();
     row.kindArgs = kind;
-    row.width = w[3].toInt(&ok3);
-    row.height = w[4].toInt(&ok4);
-    if (!ok1 || !ok2 || !ok3 || !ok4 || row.width <= 0 || row.height <= 0) return bad(QStringLiteral("bad number"));
+    if (w[3].startsWith('@')) {
+      // The size of a dialog or of one of its controls, so the bitmap cannot drift from the place
+      // the template gives it.
+      row.sizeFrom = w[3].mid(1);
+      ok3 = !row.sizeFrom.isEmpty() && w[4] == "-";
+      ok4 = true;
+    } else {
+      row.width = w[3].toInt(&ok3);
+      row.height = w[4].toInt(&ok4);
+      ok3 = ok3 && row.width > 0;
+      ok4 = ok4 && row.height > 0;
+    }
+    if (!ok1 || !ok2 || !ok3 || !ok4) return bad(QStringLiteral("bad number"));
     if (NamedAccents().contains(w[5])) row.accent = NamedAccents().value(w[5]);
     else row.accent = QColor(w[5]);
     if (!row.accent.isValid()) return bad(QStringLiteral("unknown colour ") + w[5]);

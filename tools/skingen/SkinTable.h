@@ -13,6 +13,7 @@ struct SkinRow {
   QStringList kindArgs;   // numbers after the kind: "fader.v/42/14/14"
   int width = 0;
   int height = 0;
+  QString sizeFrom;       // "136" or "102:3640": the size of that dialog or control (see main)
   QColor accent;
   QString chineseCaption;
   QString englishCaption;
