@@ -1,0 +1,144 @@
+#pragma once
+// The one main window (dialog 102): it owns everything that lives while the application runs —
+// the main-panel controls, the response graph, the three transports, the parameter model, the
+// seven parameter pages, the command engine, the copy of the device's system block, the 24 stored
+// program images, the effect-group names and the file paths.
+#include <array>
+#include <memory>
+
+#include "controls/BitButton.h"
+#include "controls/BitmapSlider.h"
+#include "controls/GradientProgressCtrl.h"
+#include "controls/NumEdit.h"
+#include "controls/NumSpin.h"
+#include "controls/SLamp.h"
+#include "eq/3EQDlg.h"
+#include "eq/79EQDlg.h"
+#include "eq/7EQDlg.h"
+#include "eq/KTVStatic.h"
+#include "link/KTVCommand.h"
+#include "link/KTV_SystemBlock.h"
+#include "link/NetPort.h"
+#include "link/NextChangeSource.h"
+#include "link/SerialPort.h"
+#include "link/UsbPort.h"
+#include "mainwnd/PageSelection.h"
+#include "model/DeviceImage.h"
+#include "model/KTV_Data.h"
+#include "pages/EffectDlg.h"
+#include "pages/MicMusicDlg.h"
+#include "pages/OutPut1Dlg.h"
+#include "pages/OutPut2Dlg.h"
+#include "platform/ui/CComboBox.h"
+#include "platform/ui/CDialog.h"
+#include "platform/ui/CEdit.h"
+#include "platform/ui/CGdiObjects.h"
+
+class CSabrelDlg : public CDialog, public NextChangeSource {
+public:
+  static constexpr UINT IDD = 102;
+  static constexpr int kSystemItems = 22;
+  static constexpr int kPaths = 11;
+  static constexpr int kVolumeLimits = 8;
+  static constexpr int kEffectGroupNames = 11;
+
+  explicit CSabrelDlg(CWnd* parent = nullptr);
+  ~CSabrelDlg() override;
+
+  BOOL OnInitDialog() override;
+  BOOL PreTranslateMessage(MSG* msg) override;
+
+  // Start-up.
+  void SetupPages();
+  void SetupControls();
+  void CreatePages();
+  void ShowPageGroup(int group);
+
+  // Language.
+  void ApplyLanguageTexts();
+  void OnToggleLanguage();
+
+  // Main panel refresh and status.
+  void SetStatusText(int program, const CString& name, const CString& second);
+  void SetSlotButtonCheck(int program, BOOL checked);
+  void ClearLamps();
+  void ClearLockFlags();
+  void RefreshLinkCombos();
+
+  // Worker side: the next changed parameter as a frame, or the meters request.
+  void QueueNextChange() override;
+
+  // What the pages and dialogs reach.
+  CKTV_Data& GetData() { return m_Data; }
+  CKTVCommand& GetCommand() { return m_Command; }
+  KTV_SystemBlock& GetSystemBlock() { return m_SystemBlock; }
+  BOOL IsConnected() const { return m_bConnected; }
+  const CString& GetPath(int index) const { return m_strPath[static_cast<size_t>(index)]; }
+  const CString& GetAppDirectory() const { return m_strPath[0]; }
+
+  // Members, in the order of their construction.
+  CSLamp m_Lamp[3];                    // 1691 effect, 1687 microphones 2 and 3, 1686 microphone 1
+  CBitButton m_SlotButton[7];          // 3650..3655 slots 1..6 (3654 is slot 6), 1528 language
+  CNumEdit m_LevelEdit[3];             // 155, 1619, 1620
+  CNumSpin m_LevelSpin[3];             // 1182, 1180, 1181
+  CBitmapSlider m_LevelSlider[3];      // 1618, 1616, 1617
+  CComboBox m_LinkCombo[8];            // 3630..3637
+  CBitButton m_PanelButton[13];        // 3600..3607, 3620, 3622, 3621, 1152, 1151
+  CEdit m_StatusField[3];              // 1147, 1146, 1145
+  CGradientProgressCtrl m_Progress;    // 1532
+  CBitButton m_ConnectButton;          // 1138
+  CNumSpin m_MasterSpin;               // 1144
+  CBitmapSlider m_MasterSlider;        // 1520
+  CNumEdit m_MasterEdit;               // 1143
+  CBitButton m_MoreButton[28];         // views, commands, output mutes, on/off buttons
+  CKTVStatic m_Graph;                  // 1101
+  CSerialPort m_SerialPort;
+  CUsbPort m_UsbPort;
+  CNetPort m_NetPort;
+  CKTV_Data m_Data;
+  C3EQDlg m_EffectEqPage;
+  C79EQDlg m_InputEqPage;
+  C7EQDlg m_OutputEqPage;
+  CEffectDlg m_EffectPage;
+  CMicMusicDlg m_InputPage;
+  COutPut1Dlg m_OutputPage1;
+  COutPut2Dlg m_OutputPage2;
+  CKTV_OutData* m_pCurOutput = nullptr;
+  CMIC_InData* m_pCurMic = nullptr;
+  CBitmap m_Background[2];             // 164 Chinese, 457 English
+  PageSelection m_PageSelection;
+  int m_nCurveChannel = 0;
+  int m_nEffectGroupSelection = 0;
+  CString m_strEffectGroupName[kEffectGroupNames];
+  CKTVCommand m_Command;
+  BOOL m_bConnected = FALSE;
+  CString m_strPortPath;
+  int m_nDeviceId = 1;
+  int m_nTransferCount = 0;
+  int m_nTransferTotal = 0;
+  std::array<int, kSystemItems> m_nSystemItems{};
+  KTV_SystemBlock m_SystemBlock{};
+  // Image of program slot n at index n - 1; zeroed, so nothing undefined is ever sent or saved.
+  std::unique_ptr<std::array<std::array<BYTE, DeviceImage::SIZE>, PROGRAM_SLOTS>> m_ProgramImages;
+  CString m_strPath[kPaths];
+  int m_nProgramMode = 0;
+  CString m_strDevicePassword;
+  int m_nPanelLock = 0;
+  int m_nVolumeLimit[kVolumeLimits] = {};
+  int m_nLinkSelection[OUTPUT_COUNT] = {};
+
+protected:
+  void DoDataExchange(CDataExchange* dx) override;
+  void OnPaint() override;
+  void OnClose() override;
+
+  DECLARE_MESSAGE_MAP()
+
+private:
+  void SetSystemBlockDefaults();
+  void BuildPaths();
+  void SetupLevelControls();
+  void SetupMasterControls();
+  void ApplyButtonSkins();
+  CBitButton* ButtonById(int id);
+};
