@@ -36,6 +36,10 @@ CString StoredLockPassword(const KTV_LockRecord& record) {
 
 bool HasLockPassword(const KTV_LockRecord& record) { return !StoredLockPassword(record).IsEmpty(); }
 
+bool IsEnteredPasswordAccepted(const CString& typed, const KTV_LockRecord& record) {
+  return !typed.IsEmpty() && typed == StoredLockPassword(record);
+}
+
 bool StoreLockPassword(KTV_LockRecord& record, const CString& password) {
   if (!IsCompletePassword(password)) return false;
   std::memcpy(record.password, password.GetString(), kLockPasswordLength);

@@ -18,6 +18,10 @@ bool IsCompletePassword(const CString& text);
 // The record's password as the settings dialog compares it with what was typed.
 CString StoredLockPassword(const KTV_LockRecord& record);
 bool HasLockPassword(const KTV_LockRecord& record);
+// The settings dialog's check of the device's own password: exact and case-sensitive; an empty
+// entry never opens a record, even one without a password. (The service code is the settings
+// dialog's own second way in.)
+bool IsEnteredPasswordAccepted(const CString& typed, const KTV_LockRecord& record);
 
 // Writes exactly the six password bytes; refuses (and writes nothing) unless the text is a
 // complete password.
