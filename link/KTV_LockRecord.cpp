@@ -2,10 +2,7 @@
 
 namespace {
 
-struct LockBit {
-  BYTE byte;
-  BYTE bit;
-};
+using LockBit = KTV_LockRecord::LockBit;
 
 // Flag n of a lock record comes from bit kLockBitMap[n] of the lock bytes.
 constexpr LockBit kLockBitMap[KTV_LockRecord::kFlagCount] = {
@@ -27,6 +24,8 @@ constexpr LockBit kLockBitMap[KTV_LockRecord::kFlagCount] = {
 };
 
 }  // namespace
+
+KTV_LockRecord::LockBit KTV_LockRecord::LockBitOf(int flag) { return kLockBitMap[flag]; }
 
 void KTV_LockRecord::UnpackLockBits() {
   for (int n = 0; n < kFlagCount; ++n) {

@@ -24,6 +24,13 @@ struct KTV_LockRecord {
   BYTE spare[2];
   BOOL lockFlags[kFlagCount];     // the bits unpacked, in group order
 
+  // Where a flag lives among the lock bytes.
+  struct LockBit {
+    BYTE byte;
+    BYTE bit;
+  };
+  static LockBit LockBitOf(int flag);
+
   // The 18 bytes of a lock frame.
   BYTE* WireBytes() { return lockBits; }
   const BYTE* WireBytes() const { return lockBits; }
