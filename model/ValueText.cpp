@@ -1,5 +1,7 @@
 #include "model/ValueText.h"
 
+#include <cstdint>
+
 #include "model/DataDefine.h"
 
 namespace {
@@ -25,7 +27,9 @@ CString MuteText(BOOL muted) { return muted ? "Mute" : "On"; }
 CString ThresholdOffText() { return g_bChinese ? "关闭" : "OFF"; }
 
 CString DelayText(WORD code) {
-  const double ms = code < kWholeMsCode ? code * 0.1 : (code - kWholeMsCode) + kWholeMsStart;
+  // The code is a signed 16-bit number: 65535 is -0.1 ms, not 6.5 s.
+  const int signedCode = static_cast<std::int16_t>(code);
+  const double ms = signedCode < kWholeMsCode ? signedCode * 0.1 : (signedCode - kWholeMsCode) + kWholeMsStart;
   CString text;
   if (ms >= kWholeMsStart)
     text.Format("%0.1fms", ms);

@@ -11,7 +11,7 @@ CString PolarityText(BYTE polarity);
 CString MuteText(BOOL muted);
 // "OFF" ("关闭").
 CString ThresholdOffText();
-// A delay code: below 100 tenths of a millisecond, from 100 whole milliseconds above 10 ms.
+// A delay code, read as signed 16-bit: below 100 tenths of a millisecond, from 100 whole milliseconds above 10 ms.
 CString DelayText(WORD code);
 // "%0.1f" of a limiter code in dB (code x 0.1 - 30), or the off text for the off code.
 CString LimiterText(WORD code);
