@@ -24,6 +24,7 @@ public:
   int EndDoc();
   int AbortDoc();
 
+  BOOL IsPrinting() const override { return TRUE; }
   int GetDeviceCaps(int index) const;
   // Why the last call failed, for the user.
   const CString& GetErrorText() const { return m_error; }

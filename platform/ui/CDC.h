@@ -28,8 +28,7 @@ public:
   // A memory DC; it draws into the bitmap selected into it.
   BOOL CreateCompatibleDC(CDC* dc);
   BOOL DeleteDC();
-  // Only a printer's DC draws on a device that is not an image.
-  BOOL IsPrinting() const { return m_device ? TRUE : FALSE; }
+  virtual BOOL IsPrinting() const { return FALSE; }
 
   CBitmap* SelectObject(CBitmap* bitmap);
   CFont* SelectObject(CFont* font);
@@ -87,7 +86,6 @@ protected:
   void EndPainter();
   // Points the DC at a paint device that is not an image: a printer's pages.
   void AttachDevice(QPaintDevice* device);
-  QPaintDevice* Device() const { return m_device; }
 
 private:
   struct State {
