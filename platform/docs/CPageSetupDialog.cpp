@@ -1,20 +1,28 @@
 #include "platform/docs/CPageSetupDialog.h"
 
-#include <utility>
+#include <algorithm>
 
 #include "platform/core/MessageSink.h"
 #include "platform/docs/PrintSink.h"
+
+namespace {
+
+// A sheet or margins that leave nothing to print on are not taken.
+bool LeavesRoomToPrint(const PrintSettings& s) {
+  const int across = s.orientation == DMORIENT_LANDSCAPE ? s.paperSize.cy : s.paperSize.cx;
+  const int down = s.orientation == DMORIENT_LANDSCAPE ? s.paperSize.cx : s.paperSize.cy;
+  const CRect& m = s.margins;
+  return across > 0 && down > 0 && m.left >= 0 && m.top >= 0 && m.right >= 0 && m.bottom >= 0 &&
+         m.left + m.right < across && m.top + m.bottom < down;
+}
+
+}  // namespace
 
 INT_PTR CPageSetupDialog::DoModal() {
   m_settings = CurrentPrintSettings();
   PrintSettings chosen = m_settings;
   if (!GetPrintSink()->SetupPage(m_parent, chosen)) return IDCANCEL;
-  // A sheet or margins that leave nothing to print on are not taken.
-  const bool usable = chosen.paperSize.cx > 0 && chosen.paperSize.cy > 0 && chosen.margins.left >= 0 &&
-                      chosen.margins.top >= 0 && chosen.margins.right >= 0 && chosen.margins.bottom >= 0 &&
-                      chosen.margins.left + chosen.margins.right < std::min(chosen.paperSize.cx, chosen.paperSize.cy) &&
-                      chosen.margins.top + chosen.margins.bottom < std::min(chosen.paperSize.cx, chosen.paperSize.cy);
-  if (!usable) return IDCANCEL;
+  if (!LeavesRoomToPrint(chosen)) return IDCANCEL;
   PrintSettings& kept = CurrentPrintSettings();
   kept.orientation = chosen.orientation;
   kept.paperSize = chosen.paperSize;

@@ -2,7 +2,6 @@
 // What a print job knows about itself while it runs: its page range, the page being printed and
 // the area to draw it in.
 #include "platform/core/CRect.h"
-#include "platform/core/CString.h"
 #include "platform/core/Types.h"
 
 class CPrintDialog;
@@ -15,8 +14,6 @@ struct CPrintInfo {
   UINT m_nCurPage = 1;
   // The printable area of the current page, in device units.
   CRect m_rectDraw;
-  // The page-number text of the job ("Page %d of %d").
-  CString m_strPageDesc;
   void* m_lpUserData = nullptr;
 
   void SetMinPage(UINT page) { m_nMinPage = page; }

@@ -1,3 +1,4 @@
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <string>
@@ -9,6 +10,7 @@
 #include "platform/docs/CPrinterDC.h"
 #include "platform/docs/ListPagination.h"
 #include "platform/docs/PageNumberText.h"
+#include "platform/docs/QtPrinterSettings.h"
 #include "platform/ui/CListCtrl.h"
 #include "platform/ui/UiPlatform.h"
 #include "tests/support/RecordingMessageSink.h"
@@ -229,6 +231,36 @@ TEST_F(PrintToPdf, AFileThatCannotBeWrittenIsReportedAndAnOldFileStays) {
   EXPECT_EQ(FolderEntries(folder.path().toStdString()), std::vector<std::string>{"old.pdf"});
 }
 
+// What the dialogs choose reaches the printer and comes back unchanged.
+TEST(PrinterSettings, SurviveTheTripThroughAPrinter) {
+  EnsureUiApplication();
+  PrintSettings pdf;
+  pdf.outputFile = "/tmp/out.pdf";
+  PrintSettings letter;
+  letter.orientation = DMORIENT_LANDSCAPE;
+  letter.paperSize = CSize(21590, 27940);
+  letter.margins = CRect(500, 700, 900, 1100);
+  letter.allPages = false;
+  letter.fromPage = 2;
+  letter.toPage = 4;
+  letter.copies = 3;
+  for (const PrintSettings& sent : {pdf, letter}) {
+    QPrinter printer;
+    ApplyToPrinter(sent, printer);
+    PrintSettings back;
+    ReadFromPrinter(printer, back);
+    EXPECT_EQ(back.outputFile, sent.outputFile);
+    EXPECT_EQ(back.orientation, sent.orientation);
+    EXPECT_EQ(back.paperSize, sent.paperSize);
+    EXPECT_EQ(back.margins, sent.margins);
+    EXPECT_EQ(back.allPages, sent.allPages);
+    EXPECT_EQ(back.copies, sent.copies);
+    if (!sent.allPages) {
+      EXPECT_EQ(std::make_pair(back.fromPage, back.toPage), std::make_pair(sent.fromPage, sent.toPage));
+    }
+  }
+}
+
 // ---- page setup and the printer DC ----------------------------------------------------------
 
 TEST_F(PrintToPdf, PageSetupTurnsTheSheetForTheJobsThatFollow) {
@@ -239,6 +271,11 @@ TEST_F(PrintToPdf, PageSetupTurnsTheSheetForTheJobsThatFollow) {
   CPageSetupDialog setup;
   ASSERT_EQ(setup.DoModal(), IDOK);
   EXPECT_EQ(setup.GetPaperSize(), CSize(29700, 21000));
+  // Margins that meet across the sheet are not taken; the last good setup stays.
+  printSink.QueuePageAnswer([](PrintSettings& s) { s.margins = CRect(15000, 1000, 15000, 1000); });
+  CPageSetupDialog refused;
+  EXPECT_EQ(refused.DoModal(), IDCANCEL);
+  EXPECT_EQ(CurrentPrintSettings().margins, CRect(2000, 1500, 2000, 1500));
 
   printSink.QueuePrintToFile(CString(Pdf("landscape.pdf")));
   CPrintDialog dialog(FALSE);
