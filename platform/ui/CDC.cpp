@@ -32,17 +32,28 @@ CDC::~CDC() { EndPainter(); }
 
 void CDC::AttachSurface(CImageSurface* surface) {
   EndPainter();
+  m_device = nullptr;
   m_surface = surface;
+}
+
+void CDC::AttachDevice(QPaintDevice* device) {
+  EndPainter();
+  m_surface = nullptr;
+  m_device = device;
 }
 
 void CDC::EndPainter() {
   if (m_painter) {
-    m_painter->end();
+    if (m_painter->isActive()) m_painter->end();
     m_painter.reset();
   }
 }
 
 QPainter& CDC::Painter() {
+  if (!m_painter && m_device) {
+    m_painter = std::make_unique<QPainter>(m_device);
+    m_painter->translate(-m_origin.x, -m_origin.y);
+  }
   if (!m_painter) {
     if (!m_surface) {
       m_defaultBitmap.CreateBitmap(1, 1, 1, 1, nullptr);
@@ -64,13 +75,15 @@ BOOL CDC::CreateCompatibleDC(CDC*) {
 BOOL CDC::DeleteDC() {
   EndPainter();
   m_surface = nullptr;
+  m_device = nullptr;
   m_bitmap = nullptr;
   return TRUE;
 }
 
 CBitmap* CDC::SelectObject(CBitmap* bitmap) {
   CBitmap* previous = m_bitmap;
-  if (!bitmap || !bitmap->Surface()) return nullptr;
+  // A printer's pages take no bitmap; blit one onto them instead.
+  if (!bitmap || !bitmap->Surface() || m_device) return nullptr;
   AttachSurface(bitmap->Surface());
   m_bitmap = bitmap;
   return previous;
@@ -131,8 +144,8 @@ CPoint CDC::SetWindowOrg(int x, int y) {
 
 int CDC::GetClipBox(CRect* rect) const {
   if (!rect) return 0;
-  int w = m_surface ? m_surface->Width() : 1;
-  int h = m_surface ? m_surface->Height() : 1;
+  int w = m_device ? m_device->width() : m_surface ? m_surface->Width() : 1;
+  int h = m_device ? m_device->height() : m_surface ? m_surface->Height() : 1;
   *rect = CRect(m_origin.x, m_origin.y, m_origin.x + w, m_origin.y + h);
   return 1;
 }
@@ -151,7 +164,7 @@ BOOL CDC::StretchBlt(int x, int y, int width, int height, CDC* src, int xSrc, in
   QImage piece = src->m_surface->image.copy(xSrc - src->m_origin.x, ySrc - src->m_origin.y, srcWidth, srcHeight);
   bool srcMono = src->m_surface->monochrome;
   Painter();
-  bool dstMono = m_surface->monochrome;
+  bool dstMono = m_surface && m_surface->monochrome;
   if (srcMono && !dstMono) {
     const QRgb fg = ToQColor(m_textColour).rgb(), bg = ToQColor(m_bkColour).rgb();
     for (int py = 0; py < piece.height(); ++py) {

@@ -16,6 +16,7 @@
 class CWnd;
 class CImageSurface;
 class QPainter;
+class QPaintDevice;
 
 class CDC {
 public:
@@ -27,7 +28,7 @@ public:
   // A memory DC; it draws into the bitmap selected into it.
   BOOL CreateCompatibleDC(CDC* dc);
   BOOL DeleteDC();
-  BOOL IsPrinting() const { return FALSE; }
+  virtual BOOL IsPrinting() const { return FALSE; }
 
   CBitmap* SelectObject(CBitmap* bitmap);
   CFont* SelectObject(CFont* font);
@@ -83,6 +84,8 @@ public:
 
 protected:
   void EndPainter();
+  // Points the DC at a paint device that is not an image: a printer's pages.
+  void AttachDevice(QPaintDevice* device);
 
 private:
   struct State {
@@ -98,6 +101,7 @@ private:
   void ApplyFont();
 
   CImageSurface* m_surface = nullptr;
+  QPaintDevice* m_device = nullptr;
   std::unique_ptr<QPainter> m_painter;
   CBitmap* m_bitmap = nullptr;
   CBitmap m_defaultBitmap;  // the 1x1 monochrome bitmap a new memory DC starts with

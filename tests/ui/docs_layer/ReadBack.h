@@ -1,0 +1,17 @@
+#pragma once
+// Reads printouts and workbooks back with independent tools: pdftotext and pdfinfo for PDF, a
+// headless LibreOffice converting every sheet to CSV for .xlsx.
+#include <map>
+#include <string>
+#include <vector>
+
+// The text of each page of a PDF, in order.
+std::vector<std::string> PdfPages(const std::string& pdf);
+// A field of pdfinfo's report, e.g. "Page size".
+std::string PdfInfo(const std::string& pdf, const std::string& field);
+// Each sheet of a workbook as CSV text (UTF-8, comma-separated), by sheet name.
+std::map<std::string, std::string> SheetsAsCsv(const std::string& workbook);
+// The bytes of a file ("" when it cannot be read).
+std::string FileBytes(const std::string& path);
+// The names in a folder.
+std::vector<std::string> FolderEntries(const std::string& folder);
