@@ -104,6 +104,16 @@ void PaintRule(QPainter& p, const QRect& r) {
   else p.drawLine(r.left() + 1, r.top(), r.left() + 1, r.bottom());
 }
 
+// IF=<word> draws a line only on the backgrounds whose kind names the word (background/135/mic),
+// UNLESS=<word> only on the others: one template serves the variants of a page.
+bool DrawnIn(const TemplateArt& art, const SkinRow& row) {
+  for (const QString& option : art.options) {
+    if (option.startsWith("IF=") && !row.kindArgs.contains(option.mid(3))) return false;
+    if (option.startsWith("UNLESS=") && row.kindArgs.contains(option.mid(7))) return false;
+  }
+  return true;
+}
+
 QImage PaintBackground(const SkinRow& row, bool english, const DialogGeometry& dialog) {
   QImage image(row.width, row.height, QImage::Format_RGB32);
   QPainter p(&image);
@@ -114,10 +124,11 @@ QImage PaintBackground(const SkinRow& row, bool english, const DialogGeometry& d
   if (row.kindArgs.contains("plain")) return image;
   // Frames first, so wells, rules and lettering sit on them.
   for (const TemplateArt& art : dialog.art)
-    if (art.what == "FRAME") PaintFrame(p, ToPixels(art.dlu), art.Text(english), art.options);
+    if (art.what == "FRAME" && DrawnIn(art, row)) PaintFrame(p, ToPixels(art.dlu), art.Text(english), art.options);
   for (const TemplateControl& c : dialog.controls)
-    if (c.className == "EDIT" && !c.Hidden()) PaintWell(p, ToPixels(c.dlu).adjusted(-2, -2, 2, 2));
+    if (c.className == "EDIT" && !c.Hidden()) PaintWell(p, ToPixels(c.dlu).adjusted(-1, -1, 1, 1));
   for (const TemplateArt& art : dialog.art) {
+    if (!DrawnIn(art, row)) continue;
     QRect r = ToPixels(art.dlu);
     if (art.what == "WELL") PaintWell(p, r);
     else if (art.what == "RULE") PaintRule(p, r);

@@ -24,7 +24,9 @@ struct TemplateArt {
   QRect dlu;
   QString chinese;
   QString english;
-  QStringList options;  // LEFT RIGHT CENTER SMALL BIG DIM ACCENT ...
+  // LEFT RIGHT (CENTER by default), SMALL BIG BOLD, DIM ACCENT; IF=<word> or UNLESS=<word> draw the
+  // line only on the background variants whose kind does or does not name the word.
+  QStringList options;
   const QString& Text(bool english) const { return english ? this->english : chinese; }
 };
 
