@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 // The skin's push button: its whole face is a bitmap chosen by (checked, hover, pressed), or a
 // disabled bitmap, with the caption drawn over it and a hand cursor. Only the owner changes the
 // checked flag; the look follows the mouse, not the keyboard focus.
@@ -23,6 +24,10 @@ public:
   void SetTextOffset(BOOL on, int offset);
   void SetCheck(BOOL checked);
   BOOL GetCheck() const { return m_bChecked; }
+  // The six faces as SetBitmaps took them (normal, hover, pressed, then the checked three).
+  std::array<UINT, 6> GetBitmaps() const {
+    return {m_nNormal, m_nHover, m_nPressed, m_nCheckedNormal, m_nCheckedHover, m_nCheckedPressed};
+  }
   void SetUseHandCursor(BOOL use) { m_bUseHandCursor = use; }
 
   void DrawItem(LPDRAWITEMSTRUCT record) override;

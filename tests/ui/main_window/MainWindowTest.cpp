@@ -1,0 +1,109 @@
+// The main window offscreen, through its controls by id.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "link/LinkGlobals.h"
+#include "mainwnd/LanguageTexts.h"
+#include "mainwnd/MainPanelSkins.h"
+#include "mainwnd/Sabrel.h"
+#include "mainwnd/SabrelDlg.h"
+#include "model/DataDefine.h"
+#include "model/KTV_OutData.h"
+#include "platform/ui/UiPlatform.h"
+#include "res/SabrelResources.h"
+
+namespace {
+
+class MainWindow : public ::testing::Test {
+protected:
+  void SetUp() override {
+    EnsureUiApplication();
+    RegisterSabrelResources();
+    CreateInterfaceFonts();
+    InitLinkBuffers();
+    window = std::make_unique<CSabrelDlg>();
+    ASSERT_TRUE(window->Create(CSabrelDlg::IDD));
+    window->ShowWindow(SW_SHOW);
+    PumpMessages();
+  }
+  void TearDown() override {
+    PumpMessages();
+    window->DestroyWindow();
+    g_bChinese = TRUE;
+  }
+  CString Text(int id) { return window->GetDlgItem(id)->GetWindowText(); }
+  bool Visible(int id) { return window->GetDlgItem(id)->IsWindowVisible(); }
+  CBitButton* Button(int id) { return dynamic_cast<CBitButton*>(window->GetDlgItem(id)); }
+
+  std::unique_ptr<CSabrelDlg> window;
+};
+
+TEST_F(MainWindow, StartsWithNoProgramTheDefaultLevelsAndTheHiddenButtonsHidden) {
+  EXPECT_EQ(Text(1147), "NULL");
+  EXPECT_EQ(Text(1146), "NULL");
+  EXPECT_EQ(Text(1145), "NULL");
+  EXPECT_EQ(g_pMainDlg, window.get());
+  EXPECT_EQ(g_pProgressCtrl, &window->m_Progress);
+  EXPECT_FALSE(window->IsConnected());
+  for (int hidden : {1527, 1169, 1528}) EXPECT_FALSE(Visible(hidden)) << hidden;
+  EXPECT_TRUE(Visible(1138));
+  // The master level of the default program, on the slider upside down.
+  const int master = window->m_Data.GetOutRoute().GetOutput(0)->GetMasterVolume();
+  EXPECT_EQ(window->m_MasterSpin.GetPos(), master);
+  EXPECT_EQ(window->m_MasterSlider.GetPos(), 200 - master);
+  // The system block copy's defaults.
+  const KTV_SystemBlock& block = window->m_SystemBlock;
+  EXPECT_EQ(std::vector<BYTE>(block.volumeLimits, block.volumeLimits + 8),
+            (std::vector<BYTE>{200, 20, 100, 20, 100, 20, 100, 20}));
+  EXPECT_EQ(block.subLpfLimitOn, 1);
+  EXPECT_EQ(block.subLpfLimit, 500);
+  EXPECT_EQ(CString(reinterpret_cast<const char*>(block.programNames[24])), CString("               "));
+  EXPECT_EQ(window->GetPath(1), window->GetAppDirectory() + "/MusicFile/*.diazq");
+  EXPECT_EQ(window->GetPath(10), window->GetAppDirectory() + "/Flow_chart_EN.pdf");
+}
+
+TEST_F(MainWindow, EveryPanelButtonWearsTheSkinOfTheLanguageAndTwoTogglesRestoreIt) {
+  auto skins = [&] {
+    std::vector<std::array<UINT, 6>> faces;
+    for (const MainPanelSkins::Row& row : MainPanelSkins::Rows()) faces.push_back(Button(row.controlId)->GetBitmaps());
+    return faces;
+  };
+  ASSERT_TRUE(g_bChinese);
+  for (const MainPanelSkins::Row& row : MainPanelSkins::Rows()) {
+    SCOPED_TRACE(row.controlId);
+    ASSERT_NE(Button(row.controlId), nullptr);
+    EXPECT_EQ(Button(row.controlId)->GetBitmaps(), row.chinese);
+  }
+  const auto chinese = skins();
+  const CString chineseTitle = window->GetWindowText();
+  EXPECT_EQ(chineseTitle, "家庭影院  Version:W-SV1.00");
+
+  window->OnToggleLanguage();
+  EXPECT_FALSE(g_bChinese);
+  for (const MainPanelSkins::Row& row : MainPanelSkins::Rows())
+    EXPECT_EQ(Button(row.controlId)->GetBitmaps(), row.english) << row.controlId;
+  EXPECT_EQ(window->GetWindowText(), "Home Theater  Version:W-SV1.00");
+  EXPECT_EQ(g_strText[1], LanguageTexts::Text(1, false));
+  CString entry;
+  window->m_LinkCombo[0].GetLBText(2, entry);
+  EXPECT_EQ(entry, LanguageTexts::LinkGroupLabel(3, false));
+
+  window->OnToggleLanguage();
+  EXPECT_EQ(skins(), chinese);
+  EXPECT_EQ(window->GetWindowText(), chineseTitle);
+  EXPECT_EQ(g_strText[1], LanguageTexts::Text(1, true));
+}
+
+TEST_F(MainWindow, PicturesInBothLanguages) {
+  ASSERT_TRUE(window->SaveSnapshot("main_window_zh.png"));
+  window->OnToggleLanguage();
+  PumpMessages();
+  ASSERT_TRUE(window->SaveSnapshot("main_window_en.png"));
+  CRect client;
+  window->GetClientRect(&client);
+  EXPECT_EQ(client.Width(), 1280);
+  EXPECT_GE(client.Height(), 700);
+}
+
+}  // namespace
