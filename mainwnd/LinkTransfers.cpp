@@ -133,8 +133,8 @@ void CLinkTransfers::SendInitialRequests() {
 void CLinkTransfers::RequestProgram(int program) {
   if (!Connected() || !IsProgramOrLive(program)) return;
   const bool recall = program != 0;
-  // The live read is filed by the engine as the live program; a recall reads what the device now
-  // holds as live, after the switch.
+  // Both kinds of read land in the engine's live program; the sub-item is what the device expects
+  // of each.
   const BYTE item = recall ? kProgramBlockItem : ITEM_SET_READ;
   if (recall) m_nTransferCount = 0;
   {

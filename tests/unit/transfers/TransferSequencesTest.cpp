@@ -2,6 +2,7 @@
 // what each one does to the progress bar and the main window.
 #include <cctype>
 #include <functional>
+#include <ostream>
 
 #include "model/KTV_OutData.h"
 #include "model/MIC_InData.h"
@@ -42,6 +43,8 @@ struct TransferCase {
   std::function<std::vector<std::string>()> rows;
   std::vector<std::string> display;
 };
+
+void PrintTo(const TransferCase& c, std::ostream* os) { *os << c.name; }
 
 const std::vector<TransferCase> kTransfers = {
     {"read of the live program", [](CLinkTransfers& t) { t.RequestProgram(0); },
