@@ -1,0 +1,105 @@
+#pragma once
+// The main window's side of the device link without the window: which frames go to the processor
+// after a connection and in each whole-program and effect-group transfer, in which order, with
+// which progress and end-of-transfer marks, and the single system items sent from the window's
+// copy of the system block. It also takes over what the bulk reads bring back: the stored program
+// images and the ten effect groups, which are kept apart from the programs.
+//
+// Every operation runs on the user-interface thread, except QueueNextChange, which the link's
+// worker calls inside its pass. Each one holds g_csLink while it builds and queues, a transfer for
+// all of its frames, so that a worker pass never sees half a transfer. Nothing is queued while the
+// link is closed.
+#include <array>
+#include <memory>
+
+#include "link/KTV_SystemBlock.h"
+#include "link/NextChangeSource.h"
+#include "link/SendData.h"
+#include "model/DataDefine.h"
+#include "model/DeviceFrame.h"
+#include "model/DeviceImage.h"
+#include "platform/core/MessageTarget.h"
+#include "platform/core/Types.h"
+
+class CKTV_Data;
+class CKTVCommand;
+class TransferDisplay;
+
+class CLinkTransfers : public NextChangeSource {
+public:
+  using ProgramImage = std::array<BYTE, DeviceImage::SIZE>;
+  // Program slot n (1..24) at index n - 1.
+  using ProgramImages = std::array<ProgramImage, PROGRAM_SLOTS>;
+  using EffectGroupRecord = std::array<BYTE, DeviceImage::EFFECT_RECORD_SIZE>;
+  // Effect group g (1..10) at index g - 1.
+  using EffectGroupRecords = std::array<EffectGroupRecord, DeviceImage::EFFECT_GROUPS>;
+
+  // The system items read after connecting, in the order they are asked for.
+  static constexpr std::array<int, 22> kSystemItems = {0,  1,  2,  3,  18, 20, 16, 32, 33, 34, 35,
+                                                       36, 37, 38, 39, 40, 41, 48, 49, 50, 51, 128};
+
+  // The window keeps what is referenced here; `connected` is its link flag.
+  CLinkTransfers(CKTV_Data& model, CKTVCommand& command, KTV_SystemBlock& systemBlock, ProgramImages& programs,
+                 EffectGroupRecords& effectGroups, const BOOL& connected, TransferDisplay& display);
+
+  // A link has just opened: addresses the processor `deviceId`, forgets edits made while nothing
+  // was connected, hides the response curves, makes `owner` the window the engine posts to, and
+  // queues the initial requests and the read of the device's current program. The link's worker
+  // is started afterwards and sends them.
+  void OnLinkOpened(int deviceId, CMessageTarget* owner);
+  // The link of `linkType` has been closed: drops its buffers and every queued frame, returns the
+  // bar to 0, forgets the current program and enables the main window again.
+  void OnLinkClosed(int linkType);
+
+  void SendInitialRequests();
+  // 0 reads the device's current state; 1..24 recalls that program and reads it. The main window
+  // stays disabled until the program has arrived.
+  void RequestProgram(int program);
+  void RequestEffectGroup(int slot);
+  void ReadAllPrograms();
+  void ReadAllEffectGroups();
+  // 0 writes the model as the live program, 1..24 stores it in that slot.
+  void SendProgram(int program);
+  void SendEffectGroup(int slot);
+  void SendAllPrograms();
+  void SendAllEffectGroups();
+  // One system item from the window's copy of the system block; `index` is the slot byte (and the
+  // record or name entry for items 0, 52 and 54), `extra` chooses the record of item 52.
+  void SendSystemField(int item, int index, int extra);
+  int GetProgramCount() const { return PROGRAM_SLOTS; }
+  int GetTransferCount() const { return m_nTransferCount; }
+
+  // Worker thread: queues the frame of the next pending change, or the meters request.
+  void QueueNextChange() override;
+
+  // What a bulk program read announced for `program`: its image becomes stored image `program`;
+  // after the last one the device's program names and lock records join the window's copy, whose
+  // own live and working lock records (0 and 27) stay. FALSE, and nothing changes, for a program
+  // number outside 1..24.
+  BOOL KeepStoredProgram(int program);
+  // What a bulk effect-group read brought: the ten groups, taken into the effect-group store.
+  void KeepEffectGroups();
+
+private:
+  enum class TransferEnd { None, Read, Write };
+
+  bool Connected() const { return m_connected != FALSE; }
+  // Queues a frame with its marks; a progress-marked frame takes the transfer counter's value as
+  // its position and advances it. A frame the builder refused is not queued and not counted.
+  void Queue(DeviceFrame frame, bool progress, TransferEnd end = TransferEnd::None);
+  void QueueLockRead(int record, BYTE item);
+  void QueueProgramBlockRequests(int program, BYTE item, TransferEnd lastEnd);
+  void FinishTransfer();
+  DeviceFrame BuildSystemField(int item, int index, int extra);
+  DeviceFrame BuildSystemByteField(int item, int index, const BYTE* field, int length);
+  DeviceFrame BuildLockWrite(int index, BYTE item, int record);
+
+  CKTV_Data& m_model;
+  CKTVCommand& m_command;
+  KTV_SystemBlock& m_systemBlock;
+  ProgramImages& m_programs;
+  EffectGroupRecords& m_effectGroups;
+  const BOOL& m_connected;
+  TransferDisplay& m_display;
+  int m_nTransferCount = 0;
+};
