@@ -77,9 +77,13 @@ void ConnectNotifications(QWidget* w) {
     QObject::connect(combo, &QComboBox::activated, combo, [w] { Notify(w, CBN_SELCHANGE); });
     QObject::connect(combo, &QComboBox::editTextChanged, combo, [w] { Notify(w, CBN_EDITCHANGE); });
   } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
-    QObject::connect(button, &QAbstractButton::clicked, button, [w] {
-      // An automatic radio button checks itself and clears the others of its WS_GROUP group.
-      if (CWnd* wnd = CWnd::FromHandle(w); IsAutoRadioButton(wnd)) CheckRadioInGroup(wnd);
+    QObject::connect(button, &QAbstractButton::clicked, button, [w, button] {
+      CWnd* wnd = CWnd::FromHandle(w);
+      DWORD type = wnd ? wnd->GetStyle() & BS_TYPEMASK : 0;
+      // An automatic radio button checks itself and clears the others of its WS_GROUP group; a
+      // manual check box or radio button only reports the click, and its owner sets its state.
+      if (IsAutoRadioButton(wnd)) CheckRadioInGroup(wnd);
+      else if (type == BS_CHECKBOX || type == BS_RADIOBUTTON) button->setChecked(!button->isChecked());
       Notify(w, BN_CLICKED);
     });
     // An owner-drawn button is drawn again as its pushed state changes.

@@ -25,6 +25,7 @@ CONTROL BUTTON 1202 110 25 60 12 "B2" BS_AUTORADIOBUTTON
 CONTROL EDIT   1301  10 70 90 12 "" ES_AUTOHSCROLL | WS_GROUP | WS_TABSTOP
 CONTROL EDIT   1302  10 90 90 12 "" ES_AUTOHSCROLL | WS_TABSTOP
 CONTROL BUTTON    1 160 120 50 14 "OK" BS_DEFPUSHBUTTON | WS_TABSTOP
+CONTROL BUTTON 1501 110 40 60 12 "Manual" BS_RADIOBUTTON | WS_GROUP
 )";
 
 constexpr int kLineBytes = 18;
@@ -54,7 +55,7 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(DataDlg, CDialog)
-  ON_CONTROL_RANGE(BN_CLICKED, 1101, 1202, &DataDlg::OnRadio)
+  ON_CONTROL_RANGE(BN_CLICKED, 1101, 1501, &DataDlg::OnRadio)
 END_MESSAGE_MAP()
 
 int Check(CDialog& dlg, int id) { return static_cast<CButton*>(dlg.GetDlgItem(id))->GetCheck(); }
@@ -96,7 +97,10 @@ TEST_F(DataExchange, TwoRadioGroupsSideBySideKeepTheirOwnChoice) {
   EXPECT_EQ(Checks(dlg), (std::vector<int>{0, 0, 1, 0, 1}));
   Click(dlg, 1202);  // a checked radio stays checked
   EXPECT_EQ(Checks(dlg), (std::vector<int>{0, 0, 1, 0, 1}));
-  EXPECT_EQ(dlg.clicks, (std::vector<int>{1103, 1202, 1202}));
+  Click(dlg, 1501);  // a manual radio button reports the click and leaves its state to its owner
+  EXPECT_EQ(Check(dlg, 1501), BST_UNCHECKED);
+  EXPECT_EQ(Checks(dlg), (std::vector<int>{0, 0, 1, 0, 1}));
+  EXPECT_EQ(dlg.clicks, (std::vector<int>{1103, 1202, 1202, 1501}));
   ASSERT_TRUE(dlg.UpdateData(TRUE));
   EXPECT_EQ(dlg.m_a, 2);
   EXPECT_EQ(dlg.m_b, 1);
