@@ -148,8 +148,10 @@ TEST_F(Keys, ADisabledDefaultButtonTakesEnterAndDoesNothing) {
 TEST_F(Keys, EnterAndEscapeInAnEditNeverEndAModalDialogWhoseFilterTakesThem) {
   KeyDlg dlg(kKeysDialog, Filter::TakeFocus);
   bool stillRunning = false;
+  bool startsAtFirstTabStop = false;
   dlg.whileModal = [&] {
     CWnd* edit = dlg.GetDlgItem(1001);
+    startsAtFirstTabStop = QTest::qWaitForWindowActive(dlg.m_hWnd) && CWnd::GetFocus() == edit;
     edit->SetFocus();
     QTest::keyClicks(edit->m_hWnd, "12");
     QTest::keyClick(edit->m_hWnd, Qt::Key_Return);
@@ -159,6 +161,7 @@ TEST_F(Keys, EnterAndEscapeInAnEditNeverEndAModalDialogWhoseFilterTakesThem) {
     dlg.EndDialog(77);
   };
   EXPECT_EQ(dlg.DoModal(), 77);
+  EXPECT_TRUE(startsAtFirstTabStop);
   EXPECT_TRUE(stillRunning);
   EXPECT_EQ(dlg.keyDownsFiltered, 4);
 }
