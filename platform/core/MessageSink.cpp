@@ -3,6 +3,8 @@
 #include <atomic>
 #include <cstdio>
 
+#include "platform/core/AppName.h"
+
 namespace {
 
 class StandardErrorSink : public MessageSink {
@@ -24,4 +26,7 @@ MessageSink* SetMessageSink(MessageSink* sink) {
 
 MessageSink* GetMessageSink() { return g_sink.load(); }
 
-int AfxMessageBox(const CString& text, UINT type) { return GetMessageSink()->ShowMessage(text, CString(), type); }
+int AfxMessageBox(const CString& text, UINT type) {
+  MessageBoxRequest request{nullptr, text, AfxGetAppName(), type};
+  return GetMessageSink()->ShowMessageBox(request);
+}

@@ -2,11 +2,17 @@
 
 #include <QLineEdit>
 
+#include "platform/ui/GbkLengthValidator.h"
+
 namespace {
 QLineEdit* Line(HWND w) { return qobject_cast<QLineEdit*>(w); }
 }  // namespace
 
 void CEdit::SetLimitText(UINT maximum) { SendMessage(EM_LIMITTEXT, maximum); }
+UINT CEdit::GetLimitText() const {
+  return static_cast<UINT>(const_cast<CEdit*>(this)->SendMessage(EM_GETLIMITTEXT));
+}
+
 BOOL CEdit::GetModify() const { return Line(m_hWnd) && Line(m_hWnd)->isModified(); }
 void CEdit::SetModify(BOOL modified) { SendMessage(EM_SETMODIFY, static_cast<WPARAM>(modified)); }
 
@@ -36,7 +42,14 @@ LRESULT CEdit::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       if (line) line->setModified(wParam != 0);
       return 0;
     case EM_LIMITTEXT:
-      if (line) line->setMaxLength(wParam ? static_cast<int>(wParam) : 32767);
+      if (line) EditLengthValidator(line)->SetLimit(static_cast<size_t>(wParam));
+      return 0;
+    case EM_GETLIMITTEXT: {
+      auto* validator = line ? dynamic_cast<const GbkLengthValidator*>(line->validator()) : nullptr;
+      return validator ? static_cast<LRESULT>(validator->Limit()) : 0;
+    }
+    case EM_SETSEL:
+      SetSel(static_cast<int>(wParam), static_cast<int>(lParam));
       return 0;
     default: return CWnd::DefWindowProc(message, wParam, lParam);
   }

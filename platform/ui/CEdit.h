@@ -4,8 +4,11 @@
 
 class CEdit : public CWnd {
 public:
+  // The most the user may type, in bytes of the device encoding (GBK), 0 for no limit. Text the
+  // program sets is shown whole, however long.
   void SetLimitText(UINT maximum);
   void LimitText(UINT maximum) { SetLimitText(maximum); }
+  UINT GetLimitText() const;
   // TRUE when the user changed the text since the program last set it.
   BOOL GetModify() const;
   void SetModify(BOOL modified = TRUE);

@@ -1,15 +1,26 @@
 #include "platform/ui/CFileDialog.h"
 
 #include "platform/core/MessageSink.h"
+#include "platform/ui/CWnd.h"
 
-CFileDialog::CFileDialog(BOOL openFileDialog, const char* defaultExt, const char* fileName, DWORD, const char* filter,
-                         CWnd*)
-    : m_open(openFileDialog), m_defaultExt(defaultExt), m_filter(filter), m_path(fileName) {}
+CFileDialog::CFileDialog(BOOL openFileDialog, const char* defaultExt, const char* fileName, DWORD flags,
+                         const char* filter, CWnd* parent)
+    : m_open(openFileDialog), m_defaultExt(defaultExt), m_filter(filter), m_path(fileName), m_parent(parent) {
+  m_ofn.Flags = flags;
+}
 
 INT_PTR CFileDialog::DoModal() {
-  CString path = m_path;
-  if (!GetMessageSink()->ChooseFile(m_open, m_filter, m_defaultExt, path)) return IDCANCEL;
-  m_path = path;
+  FileDialogRequest request;
+  request.owner = m_parent;
+  request.open = m_open;
+  request.title = m_ofn.lpstrTitle;
+  request.filter = m_filter;
+  request.filterIndex = static_cast<int>(m_ofn.nFilterIndex);
+  request.defaultExt = m_defaultExt;
+  request.flags = m_ofn.Flags;
+  request.path = m_path;
+  if (!GetMessageSink()->ChooseFileName(request)) return IDCANCEL;
+  m_path = request.path;
   return IDOK;
 }
 

@@ -5,9 +5,22 @@
 
 class CWnd;
 
+// Options of a file dialog.
+enum : DWORD {
+  OFN_READONLY = 0x0001, OFN_OVERWRITEPROMPT = 0x0002, OFN_HIDEREADONLY = 0x0004, OFN_PATHMUSTEXIST = 0x0800,
+  OFN_FILEMUSTEXIST = 0x1000,
+};
+
+// The fields of the dialog a caller may set between construction and DoModal.
+struct OPENFILENAME {
+  DWORD Flags = 0;
+  const char* lpstrTitle = nullptr;  // null: the platform's own title
+  DWORD nFilterIndex = 1;
+};
+
 class CFileDialog {
 public:
-  // filter in the classic form "Presets (*.diazq)|*.diazq||".
+  // filter in the classic form "Presets (*.diazq)|*.diazq||", or a bare mask such as "*.diazq".
   CFileDialog(BOOL openFileDialog, const char* defaultExt = nullptr, const char* fileName = nullptr,
               DWORD flags = 0, const char* filter = nullptr, CWnd* parent = nullptr);
   INT_PTR DoModal();
@@ -15,11 +28,14 @@ public:
   CString GetFileName() const;
   CString GetFileExt() const;
 
+  OPENFILENAME m_ofn;
+
 private:
   BOOL m_open;
   CString m_defaultExt;
   CString m_filter;
   CString m_path;
+  CWnd* m_parent;
 };
 
 // Opens a document with the desktop's default handler; FALSE when that failed.

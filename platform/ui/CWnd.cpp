@@ -11,7 +11,9 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "platform/core/AppName.h"
 #include "platform/ui/CDC.h"
+#include "platform/ui/DialogNavigation.h"
 #include "platform/ui/ImageSurface.h"
 #include "platform/ui/InputState.h"
 #include "platform/ui/UiPlatform.h"
@@ -22,6 +24,12 @@ namespace {
 CWnd* g_capture = nullptr;
 
 bool OnUiThread() { return qApp && QThread::currentThread() == qApp->thread(); }
+
+// A top-level window the user may not resize still moves and resizes when the program asks.
+void PlaceWidget(QWidget* widget, const QRect& geometry) {
+  if (widget->isWindow() && widget->minimumSize() == widget->maximumSize()) widget->setFixedSize(geometry.size());
+  widget->setGeometry(geometry);
+}
 
 int MulDiv(int value, int numerator, int denominator) {
   long long product = static_cast<long long>(value) * numerator;
@@ -278,6 +286,8 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       m_hWnd->update();
       return TRUE;
     }
+    case WM_GETDLGCODE:
+      return StandardDialogCode(this);
     default:
       return 0;
   }
@@ -353,6 +363,11 @@ void CWnd::NotifyParent(UINT code) {
   if (CWnd* parent = GetParent())
     parent->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(m_id), static_cast<WORD>(code)),
                         reinterpret_cast<LPARAM>(this));
+}
+
+int CWnd::MessageBox(const CString& text, const char* caption, UINT type) {
+  MessageBoxRequest request{this, text, caption ? CString(caption) : AfxGetAppName(), type};
+  return GetMessageSink()->ShowMessageBox(request);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -440,7 +455,7 @@ void CWnd::ClientToScreen(CRect* rect) const {
 
 void CWnd::MoveWindow(int x, int y, int width, int height, BOOL repaint) {
   if (!m_hWnd) return;
-  m_hWnd->setGeometry(x, y, width, height);
+  PlaceWidget(m_hWnd, QRect(x, y, width, height));
   if (repaint) Invalidate();
 }
 
@@ -449,7 +464,7 @@ BOOL CWnd::SetWindowPos(const CWnd*, int x, int y, int cx, int cy, UINT flags) {
   QRect g = m_hWnd->geometry();
   if (!(flags & SWP_NOMOVE)) g.moveTo(x, y);
   if (!(flags & SWP_NOSIZE)) g.setSize(QSize(cx, cy));
-  if (g != m_hWnd->geometry()) m_hWnd->setGeometry(g);
+  if (g != m_hWnd->geometry()) PlaceWidget(m_hWnd, g);
   return TRUE;
 }
 

@@ -151,6 +151,13 @@ public:
   // Dialog-unit conversion of the window's own template.
   void MapDialogRect(CRect* rect) const;
 
+  // A message box owned by this window; a null caption is the application's title.
+  int MessageBox(const CString& text, const char* caption = nullptr, UINT type = MB_OK);
+  // Radio buttons among this window's controls with ids first..last: checks one, clears the rest;
+  // the checked one's id, or 0.
+  void CheckRadioButton(int firstId, int lastId, int checkId);
+  int GetCheckedRadioButton(int firstId, int lastId) const;
+
 protected:
   virtual const MessageMap* GetMessageMap() const;
 

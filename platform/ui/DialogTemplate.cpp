@@ -1,5 +1,6 @@
 #include "platform/ui/DialogTemplate.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <string>
@@ -42,7 +43,7 @@ const std::map<std::string, StyleBit>& StyleNames() {
       {"UDS_NOTHOUSANDS", {UDS_NOTHOUSANDS, false}},
       {"PBS_SMOOTH", {PBS_SMOOTH, false}}, {"PBS_VERTICAL", {PBS_VERTICAL, false}},
       {"CBS_SIMPLE", {CBS_SIMPLE, false}}, {"CBS_DROPDOWN", {CBS_DROPDOWN, false}},
-      {"CBS_DROPDOWNLIST", {CBS_DROPDOWNLIST, false}},
+      {"CBS_DROPDOWNLIST", {CBS_DROPDOWNLIST, false}}, {"CBS_SORT", {CBS_SORT, false}},
       {"LVS_REPORT", {LVS_REPORT, false}}, {"LVS_SINGLESEL", {LVS_SINGLESEL, false}},
       {"LVS_SHOWSELALWAYS", {LVS_SHOWSELALWAYS, false}},
   };
@@ -133,6 +134,19 @@ bool ReadRect(const std::vector<std::string>& words, size_t first, CRect& rect) 
   return true;
 }
 
+// ITEMS <id> "text" ...: entries for the control of that id, already declared.
+bool AddInitialItems(const std::vector<std::string>& words, DialogTemplate& t) {
+  int id = 0;
+  if (words.size() < 2 || !ToInt(words[1], id)) return false;
+  auto item = std::find_if(t.items.begin(), t.items.end(), [id](const DialogItemTemplate& i) { return i.id == id; });
+  if (item == t.items.end()) return false;
+  for (size_t k = 2; k < words.size(); ++k) {
+    if (!IsQuoted(words[k])) return false;
+    item->initialItems.emplace_back(words[k].substr(1));
+  }
+  return true;
+}
+
 }  // namespace
 
 BOOL ParseDialogTemplate(std::string_view text, DialogTemplate& result, CString& error) {
@@ -179,6 +193,8 @@ BOOL ParseDialogTemplate(std::string_view text, DialogTemplate& result, CString&
       t.items.push_back(item);
     } else if (key == "SKIN") {
       continue;  // drawn into the window's background at build time; nothing to create
+    } else if (key == "ITEMS") {
+      if (!AddInitialItems(w, t)) return fail("bad ITEMS line");
     } else if (key == "END") {
       break;
     } else {

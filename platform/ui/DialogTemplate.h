@@ -10,11 +10,13 @@
 //   CONTROL UPDOWN  1002  50 10 10 12 ""  UDS_ARROWKEYS | UDS_ALIGNRIGHT
 //   CONTROL STATIC  1003  10 30 20 80 ""  SS_NOTIFY | SS_BITMAP | NOT WS_VISIBLE
 //   CONTROL BUTTON     1 160 95 50 14 "OK" BS_DEFPUSHBUTTON
+//   CONTROL COMBOBOX 1004 10 50 60 80 ""  CBS_DROPDOWNLIST | CBS_SORT
+//   ITEMS 1004 "USB" "Network"
 //   SKIN FRAME 5 5 100 40 "频率" "Frequency"
 //
 // SKIN lines are for tools/skingen, which draws the window's background from them (frames,
 // labels, wells) and checks the bitmaps the window loads (SKIN BITMAPS); the window skips them.
-//
+// ITEMS gives a combo box its first entries (added in order, so a sorted box sorts them).
 // Classes: EDIT, BUTTON, STATIC, COMBOBOX, UPDOWN, PROGRESS, LISTVIEW, IPADDRESS, or the name of a
 // custom class. Controls get WS_CHILD | WS_VISIBLE unless a NOT removes them.
 #include <string_view>
@@ -31,6 +33,7 @@ struct DialogItemTemplate {
   DWORD style = 0;
   DWORD exStyle = 0;
   CRect rect;  // dialog units
+  std::vector<CString> initialItems;
 };
 
 struct DialogTemplate {

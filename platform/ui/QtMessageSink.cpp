@@ -8,7 +8,9 @@
 #include <QThread>
 #include <QUrl>
 
+#include "platform/core/AppName.h"
 #include "platform/core/MessageSink.h"
+#include "platform/ui/CFileDialog.h"
 #include "platform/ui/CWnd.h"
 
 namespace {
@@ -23,60 +25,95 @@ auto OnUiThread(Fn fn) {
 
 QString Q(const CString& s) { return QString::fromUtf8(s.GetString()); }
 
-// "Presets (*.diazq)|*.diazq|All (*.*)|*.*||" -> "Presets (*.diazq);;All (*.*)"
-QString QtFilter(const CString& filter) {
+// "Presets (*.diazq)|*.diazq|All (*.*)|*.*||" -> "Presets (*.diazq);;All (*.*)"; a bare mask
+// "*.diazq" is its own filter.
+QStringList QtFilters(const CString& filter) {
   QStringList parts = Q(filter).split('|');
+  if (parts.size() == 1) return parts.first().isEmpty() ? QStringList() : QStringList{parts.first()};
   QStringList out;
   for (int i = 0; i + 1 < parts.size(); i += 2)
     if (!parts[i].isEmpty()) out << parts[i].trimmed() + (parts[i].contains('(') ? "" : " (" + parts[i + 1] + ")");
-  return out.join(QStringLiteral(";;"));
+  return out;
+}
+
+// The owner's top-level window, or the active one, so the box stays over the window it belongs to.
+QWidget* OwnerWidget(CMessageTarget* owner) {
+  auto* wnd = dynamic_cast<CWnd*>(owner);
+  if (wnd && wnd->GetSafeHwnd()) return wnd->GetSafeHwnd()->window();
+  return QApplication::activeWindow();
+}
+
+int ShowBox(const MessageBoxRequest& request) {
+  // A box takes the mouse: a window in the middle of a drag hears that it lost it.
+  CWnd::ReleaseCapture();
+  QMessageBox box(OwnerWidget(request.owner));
+  box.setWindowTitle(Q(request.caption.IsEmpty() ? AfxGetAppName() : request.caption));
+  box.setText(Q(request.text));
+  switch (request.type & 0xF0) {
+    case MB_ICONERROR: box.setIcon(QMessageBox::Critical); break;
+    case MB_ICONQUESTION: box.setIcon(QMessageBox::Question); break;
+    case MB_ICONWARNING: box.setIcon(QMessageBox::Warning); break;
+    case MB_ICONINFORMATION: box.setIcon(QMessageBox::Information); break;
+    default: break;
+  }
+  switch (request.type & 0x0F) {
+    case MB_OKCANCEL: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+    case MB_YESNO: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case MB_YESNOCANCEL: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel); break;
+    default: box.setStandardButtons(QMessageBox::Ok); break;
+  }
+  switch (box.exec()) {
+    case QMessageBox::Cancel: return static_cast<int>(IDCANCEL);
+    case QMessageBox::Yes: return static_cast<int>(IDYES);
+    case QMessageBox::No: return static_cast<int>(IDNO);
+    default: return static_cast<int>(IDOK);
+  }
+}
+
+QString ChooseWithDialog(const FileDialogRequest& request) {
+  CWnd::ReleaseCapture();
+  QFileDialog dialog(OwnerWidget(request.owner));
+  if (!request.title.IsEmpty()) dialog.setWindowTitle(Q(request.title));
+  dialog.setAcceptMode(request.open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+  // A save dialog always takes a new name, whatever "file must exist" asks.
+  dialog.setFileMode(request.open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite, !(request.flags & OFN_OVERWRITEPROMPT));
+  QStringList filters = QtFilters(request.filter);
+  dialog.setNameFilters(filters);
+  if (request.filterIndex >= 1 && request.filterIndex <= filters.size())
+    dialog.selectNameFilter(filters[request.filterIndex - 1]);
+  QString ext = Q(request.defaultExt);
+  if (!ext.isEmpty()) dialog.setDefaultSuffix(ext.startsWith('.') ? ext.mid(1) : ext);
+  if (!request.path.IsEmpty()) dialog.selectFile(Q(request.path));
+  return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().first()
+                                                                                 : QString();
 }
 
 class QtMessageSink : public MessageSink {
 public:
   int ShowMessage(const CString& text, const CString& caption, UINT type) override {
-    return OnUiThread([&] {
-      // A box takes the mouse: a window in the middle of a drag hears that it lost it.
-      CWnd::ReleaseCapture();
-      QMessageBox box;
-      box.setWindowTitle(caption.IsEmpty() ? QStringLiteral("Sabrel") : Q(caption));
-      box.setText(Q(text));
-      switch (type & 0xF0) {
-        case MB_ICONERROR: box.setIcon(QMessageBox::Critical); break;
-        case MB_ICONQUESTION: box.setIcon(QMessageBox::Question); break;
-        case MB_ICONWARNING: box.setIcon(QMessageBox::Warning); break;
-        case MB_ICONINFORMATION: box.setIcon(QMessageBox::Information); break;
-        default: break;
-      }
-      switch (type & 0x0F) {
-        case MB_OKCANCEL: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
-        case MB_YESNO: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
-        case MB_YESNOCANCEL: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel); break;
-        default: box.setStandardButtons(QMessageBox::Ok); break;
-      }
-      switch (box.exec()) {
-        case QMessageBox::Cancel: return static_cast<int>(IDCANCEL);
-        case QMessageBox::Yes: return static_cast<int>(IDYES);
-        case QMessageBox::No: return static_cast<int>(IDNO);
-        default: return static_cast<int>(IDOK);
-      }
-    });
+    return ShowMessageBox(MessageBoxRequest{nullptr, text, caption, type});
+  }
+
+  int ShowMessageBox(const MessageBoxRequest& request) override {
+    return OnUiThread([&] { return ShowBox(request); });
   }
 
   BOOL ChooseFile(BOOL open, const CString& filter, const CString& defaultExt, CString& path) override {
-    QString chosen = OnUiThread([&] {
-      CWnd::ReleaseCapture();
-      QFileDialog dialog;
-      dialog.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
-      dialog.setFileMode(open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-      dialog.setNameFilter(QtFilter(filter));
-      if (!defaultExt.IsEmpty()) dialog.setDefaultSuffix(Q(defaultExt).remove(0, Q(defaultExt).startsWith('.') ? 1 : 0));
-      if (!path.IsEmpty()) dialog.selectFile(Q(path));
-      return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().first()
-                                                                                     : QString();
-    });
+    FileDialogRequest request;
+    request.open = open;
+    request.filter = filter;
+    request.defaultExt = defaultExt;
+    request.path = path;
+    if (!ChooseFileName(request)) return FALSE;
+    path = request.path;
+    return TRUE;
+  }
+
+  BOOL ChooseFileName(FileDialogRequest& request) override {
+    QString chosen = OnUiThread([&] { return ChooseWithDialog(request); });
     if (chosen.isEmpty()) return FALSE;
-    path = CString(chosen.toUtf8().toStdString());
+    request.path = CString(chosen.toUtf8().toStdString());
     return TRUE;
   }
 

@@ -21,6 +21,7 @@
 #include <QWheelEvent>
 
 #include "platform/ui/CWnd.h"
+#include "platform/ui/DialogNavigation.h"
 #include "platform/ui/ImageSurface.h"
 #include "platform/ui/InputState.h"
 
@@ -31,7 +32,8 @@ QEvent::Type PostedMessageEvent::Type() {
 
 namespace {
 
-// A dialog's Enter, Escape and close button become the IDOK and IDCANCEL commands.
+// A dialog's close button becomes the IDCANCEL command. Enter and Escape are the dialog manager's
+// (CDialog's pre-translation), so a dialog whose filter keeps them from it is never ended by them.
 class DialogHost : public QtHost<QDialog> {
 public:
   using QtHost<QDialog>::QtHost;
@@ -39,13 +41,7 @@ public:
   void reject() override { Command(IDCANCEL); }
 
 protected:
-  void keyPressEvent(QKeyEvent* e) override {
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-      Command(IDOK);
-      return;
-    }
-    QtHost<QDialog>::keyPressEvent(e);
-  }
+  void keyPressEvent(QKeyEvent* e) override { e->ignore(); }
 
 private:
   void Command(int id) {
@@ -81,7 +77,15 @@ void ConnectNotifications(QWidget* w) {
     QObject::connect(combo, &QComboBox::activated, combo, [w] { Notify(w, CBN_SELCHANGE); });
     QObject::connect(combo, &QComboBox::editTextChanged, combo, [w] { Notify(w, CBN_EDITCHANGE); });
   } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
-    QObject::connect(button, &QAbstractButton::clicked, button, [w] { Notify(w, BN_CLICKED); });
+    QObject::connect(button, &QAbstractButton::clicked, button, [w, button] {
+      CWnd* wnd = CWnd::FromHandle(w);
+      DWORD type = wnd ? wnd->GetStyle() & BS_TYPEMASK : 0;
+      // An automatic radio button checks itself and clears the others of its WS_GROUP group; a
+      // manual check box or radio button only reports the click, and its owner sets its state.
+      if (IsAutoRadioButton(wnd)) CheckRadioInGroup(wnd);
+      else if (type == BS_CHECKBOX || type == BS_RADIOBUTTON) button->setChecked(!button->isChecked());
+      Notify(w, BN_CLICKED);
+    });
     // An owner-drawn button is drawn again as its pushed state changes.
     auto redraw = [w] {
       if (CWnd* wnd = CWnd::FromHandle(w); wnd && (wnd->GetStyle() & BS_TYPEMASK) == BS_OWNERDRAW) wnd->Invalidate(FALSE);
@@ -113,7 +117,11 @@ QWidget* WindowHost::Create(const CString& className, DWORD style, QWidget* pare
     DWORD type = style & BS_TYPEMASK;
     if (type == BS_GROUPBOX) w = new QtHost<QGroupBox>(parent);
     else if (type == BS_CHECKBOX || type == BS_AUTOCHECKBOX) w = new QtHost<QCheckBox>(parent);
-    else if (type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON) w = new QtHost<QRadioButton>(parent);
+    else if (type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON) {
+      auto* radio = new QtHost<QRadioButton>(parent);
+      radio->setAutoExclusive(false);  // groups follow WS_GROUP, not the parent
+      w = radio;
+    }
     else {
       auto* button = new QtHost<QPushButton>(parent);
       button->setAutoDefault(false);
@@ -235,8 +243,23 @@ bool WindowHost::HandleKeyPress(CWnd* wnd, QEvent* event) {
     Dispatch(wnd, WM_CHAR, text.at(0).unicode(), 1, event, true, &charDefaulted);
     if (m_wnd != wnd) return true;
   }
-  if (keyDefaulted && charDefaulted) return CallBase(event) || true;
+  if (keyDefaulted && charDefaulted) PlatformKeyPress(e);
+  // A key message goes to its window alone: Qt must not offer it to the parents again.
+  e->accept();
   return true;
+}
+
+// The control's own handling of a key. Moving between controls (Tab, and the arrows on a button)
+// is the dialog manager's work, which a window's pre-translation may have kept the key from.
+void WindowHost::PlatformKeyPress(QKeyEvent* event) {
+  int key = event->key();
+  if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+    CallKeyPress(event);
+    return;
+  }
+  bool arrow = key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+  if (arrow && qobject_cast<QAbstractButton*>(m_self)) return;
+  CallBase(event);
 }
 
 bool WindowHost::Translate(QEvent* event) {
@@ -270,7 +293,9 @@ bool WindowHost::Translate(QEvent* event) {
       UINT vk = InputState::VirtualKey(e->key());
       InputState::NoteKey(vk, false);
       if (!vk) return false;
-      return Dispatch(wnd, WM_KEYUP, vk, static_cast<LPARAM>(0xC0000001), event);
+      Dispatch(wnd, WM_KEYUP, vk, static_cast<LPARAM>(0xC0000001), event);
+      event->accept();
+      return true;
     }
     case QEvent::FocusIn: {
       if (static_cast<QFocusEvent*>(event)->reason() == Qt::PopupFocusReason) return false;

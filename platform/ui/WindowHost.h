@@ -3,6 +3,7 @@
 // it as window messages, and runs Qt's own handling of an event when the CWnd asks for it.
 // Internal to the window layer.
 #include <QEvent>
+#include <QKeyEvent>
 #include <QWidget>
 #include <utility>
 
@@ -31,6 +32,8 @@ public:
   void Bind(CWnd* wnd) { m_wnd = wnd; }
   // Qt's own handling of the event.
   virtual bool CallBase(QEvent* event) = 0;
+  // Qt's own handling of a key press by the widget alone, without Qt's focus chain.
+  virtual void CallKeyPress(QKeyEvent* event) = 0;
 
   static WindowHost* From(const QWidget* widget) {
     return widget ? dynamic_cast<WindowHost*>(const_cast<QWidget*>(widget)) : nullptr;
@@ -48,6 +51,7 @@ private:
                 bool* defaulted = nullptr);
   bool HandlePaint(CWnd* wnd);
   bool HandleKeyPress(CWnd* wnd, QEvent* event);
+  void PlatformKeyPress(QKeyEvent* event);
   bool HandleMouse(CWnd* wnd, QEvent* event);
 
   QWidget* m_self;
@@ -61,6 +65,7 @@ public:
   explicit QtHost(Args&&... args) : Base(std::forward<Args>(args)...), WindowHost(this) {}
   ~QtHost() override { Destroyed(); }
   bool CallBase(QEvent* event) override { return Base::event(event); }
+  void CallKeyPress(QKeyEvent* event) override { Base::keyPressEvent(event); }
 
 protected:
   bool event(QEvent* event) override { return Translate(event) ? true : Base::event(event); }

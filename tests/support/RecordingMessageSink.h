@@ -1,5 +1,6 @@
 #pragma once
-// Installs itself as the message sink for its lifetime and records every message box text.
+// Installs itself as the message sink for its lifetime and records every message box and file
+// dialog with what the program asked of it.
 #include <mutex>
 #include <vector>
 
@@ -11,8 +12,12 @@ public:
   ~RecordingMessageSink() override { SetMessageSink(m_previous); }
 
   int ShowMessage(const CString& text, const CString& caption, UINT type) override {
+    return ShowMessageBox(MessageBoxRequest{nullptr, text, caption, type});
+  }
+  int ShowMessageBox(const MessageBoxRequest& request) override {
     std::lock_guard lock(m_mutex);
-    m_texts.push_back(text);
+    m_texts.push_back(request.text);
+    m_boxes.push_back(request);
     return m_answer;
   }
 
@@ -20,21 +25,37 @@ public:
     std::lock_guard lock(m_mutex);
     return m_texts;
   }
+  std::vector<MessageBoxRequest> Boxes() const {
+    std::lock_guard lock(m_mutex);
+    return m_boxes;
+  }
   void Clear() {
     std::lock_guard lock(m_mutex);
     m_texts.clear();
+    m_boxes.clear();
   }
   void SetAnswer(int answer) { m_answer = answer; }
 
   // File dialogs take the queued answers in order; an empty answer (or none left) cancels.
   BOOL ChooseFile(BOOL open, const CString& filter, const CString& defaultExt, CString& path) override {
+    FileDialogRequest request;
+    request.open = open;
+    request.filter = filter;
+    request.defaultExt = defaultExt;
+    request.path = path;
+    if (!ChooseFileName(request)) return FALSE;
+    path = request.path;
+    return TRUE;
+  }
+  BOOL ChooseFileName(FileDialogRequest& request) override {
     std::lock_guard lock(m_mutex);
-    m_fileRequests.push_back(filter);
+    m_fileRequests.push_back(request.filter);
+    m_fileDialogs.push_back(request);
     if (m_fileAnswers.empty() || m_fileAnswers.front().IsEmpty()) {
       if (!m_fileAnswers.empty()) m_fileAnswers.erase(m_fileAnswers.begin());
       return FALSE;
     }
-    path = m_fileAnswers.front();
+    request.path = m_fileAnswers.front();
     m_fileAnswers.erase(m_fileAnswers.begin());
     return TRUE;
   }
@@ -51,6 +72,11 @@ public:
     std::lock_guard lock(m_mutex);
     return m_fileRequests;
   }
+  // Each file dialog as asked for (its path is the proposed name).
+  std::vector<FileDialogRequest> FileDialogs() const {
+    std::lock_guard lock(m_mutex);
+    return m_fileDialogs;
+  }
   std::vector<CString> Documents() const {
     std::lock_guard lock(m_mutex);
     return m_documents;
@@ -61,9 +87,11 @@ private:
   MessageSink* m_previous;
   mutable std::mutex m_mutex;
   std::vector<CString> m_texts;
+  std::vector<MessageBoxRequest> m_boxes;
   int m_answer = IDOK;
   std::vector<CString> m_fileAnswers;
   std::vector<CString> m_fileRequests;
+  std::vector<FileDialogRequest> m_fileDialogs;
   std::vector<CString> m_documents;
   BOOL m_documentAnswer = TRUE;
 };

@@ -1,0 +1,18 @@
+#include "platform/ui/PlatformTexts.h"
+
+#include <atomic>
+
+namespace {
+
+constexpr int kEnglishOnly = 1;
+std::atomic<bool> g_chinese{SABREL_LANGUAGE_MODE != kEnglishOnly};
+
+}  // namespace
+
+void SetPlatformTextsChinese(BOOL chinese) { g_chinese = chinese != FALSE; }
+BOOL PlatformTextsChinese() { return g_chinese ? TRUE : FALSE; }
+
+CString MaxCharsMessage(int count) {
+  return g_chinese ? CString::Formatted("请输入不超过 %d 个字符。", count)
+                   : CString::Formatted("Please enter no more than %d characters.", count);
+}

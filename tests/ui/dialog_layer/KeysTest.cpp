@@ -1,0 +1,196 @@
+// Keys through a window's pre-translation and the dialog manager: a dialog that keeps key-downs
+// from the dialog manager is never ended or navigated by them; a plain dialog is.
+#include <QKeyEvent>
+
+#include "DialogLayerFixture.h"
+#include "platform/ui/CEdit.h"
+
+namespace dialog_layer {
+namespace {
+
+constexpr UINT kKeysDialog = 9200;
+constexpr char kKeysTemplate[] = R"(DIALOG 9200 0 0 200 120 "Keys"
+STYLE WS_POPUP | WS_CAPTION
+CONTROL EDIT   1001  10 10 60 12 "" ES_AUTOHSCROLL | WS_TABSTOP
+CONTROL EDIT   1002  10 30 60 12 "" ES_AUTOHSCROLL | WS_TABSTOP
+CONTROL BUTTON    1 100 90 40 14 "OK" BS_DEFPUSHBUTTON | WS_TABSTOP
+CONTROL BUTTON    2 150 90 40 14 "Cancel" WS_TABSTOP
+)";
+
+constexpr UINT kMainDialog = 9201;
+constexpr char kMainTemplate[] = R"(DIALOG 9201 0 0 300 200 "Main"
+STYLE WS_POPUP | WS_CAPTION
+CONTROL EDIT   1003  10 170 60 12 "" WS_TABSTOP
+)";
+
+constexpr UINT kPageDialog = 9202;
+constexpr char kPageTemplate[] = R"(DIALOG 9202 0 0 200 100 ""
+STYLE WS_CHILD
+CONTROL EDIT   1004  10 10 60 12 "" WS_TABSTOP
+)";
+
+constexpr UINT WM_RUN_KEYS = WM_USER + 70;
+
+// How a dialog answers key-downs before the dialog manager sees them.
+enum class Filter {
+  Base,        // the base class's pre-translation: the dialog manager takes its keys
+  TakeFocus,   // Enter and Escape put the focus on the dialog; every key-down bypasses the manager
+};
+
+class KeyDlg : public CDialog {
+public:
+  KeyDlg(UINT id, Filter filter, CWnd* parent = nullptr) : CDialog(id, parent), m_filter(filter) {}
+
+  int keyDownsFiltered = 0;
+  std::vector<int> ends;  // IDOK / IDCANCEL as OnOK and OnCancel ran
+  std::function<void()> whileModal;
+
+  BOOL PreTranslateMessage(MSG* msg) override {
+    if (msg->message != WM_KEYDOWN) return CDialog::PreTranslateMessage(msg);
+    if (msg->wParam != VK_SHIFT) ++keyDownsFiltered;
+    if (m_filter == Filter::Base) return CDialog::PreTranslateMessage(msg);
+    if (msg->wParam == VK_RETURN || msg->wParam == VK_ESCAPE) SetFocus();
+    return FALSE;
+  }
+  void OnOK() override {
+    ends.push_back(IDOK);
+    CDialog::OnOK();
+  }
+  void OnCancel() override {
+    ends.push_back(IDCANCEL);
+    CDialog::OnCancel();
+  }
+  BOOL OnInitDialog() override {
+    CDialog::OnInitDialog();
+    if (whileModal) PostMessage(WM_RUN_KEYS);
+    return TRUE;
+  }
+
+protected:
+  LRESULT OnRunKeys(WPARAM, LPARAM) {
+    whileModal();
+    return 0;
+  }
+  DECLARE_MESSAGE_MAP()
+
+private:
+  Filter m_filter;
+};
+
+BEGIN_MESSAGE_MAP(KeyDlg, CDialog)
+  ON_MESSAGE(WM_RUN_KEYS, &KeyDlg::OnRunKeys)
+END_MESSAGE_MAP()
+
+class Keys : public DialogLayerTest {
+protected:
+  void SetUp() override {
+    DialogLayerTest::SetUp();
+    RegisterTemplate(kKeysDialog, kKeysTemplate);
+    RegisterTemplate(kMainDialog, kMainTemplate);
+    RegisterTemplate(kPageDialog, kPageTemplate);
+  }
+};
+
+struct KeyCase {
+  const char* name;
+  Filter filter;
+  int startId;  // the control that has the focus
+  Qt::Key key;
+  Qt::KeyboardModifiers modifiers;
+  std::vector<int> ends;
+  int focusId;  // who has the focus afterwards; 0 for the dialog itself
+};
+
+TEST_F(Keys, EnterEscapeAndTabFollowTheDialogsFilter) {
+  const KeyCase cases[] = {
+      {"plain dialog: Enter in an edit is OK", Filter::Base, 1001, Qt::Key_Return, {}, {IDOK}, -1},
+      {"plain dialog: Escape in an edit is Cancel", Filter::Base, 1001, Qt::Key_Escape, {}, {IDCANCEL}, -1},
+      {"plain dialog: Enter on Cancel presses Cancel", Filter::Base, 2, Qt::Key_Return, {}, {IDCANCEL}, -1},
+      {"plain dialog: Tab moves on", Filter::Base, 1001, Qt::Key_Tab, {}, {}, 1002},
+      {"plain dialog: Shift+Tab moves back, around", Filter::Base, 1001, Qt::Key_Tab, Qt::ShiftModifier, {}, 2},
+      {"filter: Enter puts the focus on the dialog", Filter::TakeFocus, 1001, Qt::Key_Return, {}, {}, 0},
+      {"filter: Escape puts the focus on the dialog", Filter::TakeFocus, 1001, Qt::Key_Escape, {}, {}, 0},
+      {"filter: Enter on a button does not press it", Filter::TakeFocus, 2, Qt::Key_Return, {}, {}, 0},
+      {"filter: Tab stays put", Filter::TakeFocus, 1001, Qt::Key_Tab, {}, {}, 1001},
+      {"filter: arrows stay put on a button", Filter::TakeFocus, 1, Qt::Key_Right, {}, {}, 1},
+  };
+  for (const KeyCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    KeyDlg dlg(kKeysDialog, c.filter);
+    ASSERT_TRUE(dlg.Create(kKeysDialog));
+    ShowActive(dlg);
+    CWnd* start = dlg.GetDlgItem(c.startId);
+    start->SetFocus();
+    ASSERT_EQ(CWnd::GetFocus(), start);
+    QTest::keyClick(start->m_hWnd, c.key, c.modifiers);
+    EXPECT_EQ(dlg.ends, c.ends);
+    EXPECT_EQ(dlg.IsWindowVisible(), c.ends.empty());
+    if (c.focusId >= 0) {
+      EXPECT_EQ(CWnd::GetFocus(), c.focusId ? dlg.GetDlgItem(c.focusId) : &dlg);
+    }
+    EXPECT_EQ(dlg.keyDownsFiltered, 1);
+  }
+}
+
+TEST_F(Keys, ADisabledDefaultButtonTakesEnterAndDoesNothing) {
+  KeyDlg dlg(kKeysDialog, Filter::Base);
+  ASSERT_TRUE(dlg.Create(kKeysDialog));
+  ShowActive(dlg);
+  dlg.GetDlgItem(IDOK)->EnableWindow(FALSE);
+  dlg.GetDlgItem(1001)->SetFocus();
+  QTest::keyClick(dlg.GetDlgItem(1001)->m_hWnd, Qt::Key_Return);
+  EXPECT_TRUE(dlg.ends.empty());
+  EXPECT_TRUE(dlg.IsWindowVisible());
+}
+
+// The main window's way, in its own modal loop: Enter and Escape in an edit commit by moving the
+// focus and never end the window.
+TEST_F(Keys, EnterAndEscapeInAnEditNeverEndAModalDialogWhoseFilterTakesThem) {
+  KeyDlg dlg(kKeysDialog, Filter::TakeFocus);
+  bool stillRunning = false;
+  bool startsAtFirstTabStop = false;
+  dlg.whileModal = [&] {
+    CWnd* edit = dlg.GetDlgItem(1001);
+    startsAtFirstTabStop = QTest::qWaitForWindowActive(dlg.m_hWnd) && CWnd::GetFocus() == edit;
+    edit->SetFocus();
+    QTest::keyClicks(edit->m_hWnd, "12");
+    QTest::keyClick(edit->m_hWnd, Qt::Key_Return);
+    edit->SetFocus();
+    QTest::keyClick(edit->m_hWnd, Qt::Key_Escape);
+    stillRunning = dlg.IsModalRunning() && dlg.ends.empty();
+    dlg.EndDialog(77);
+  };
+  EXPECT_EQ(dlg.DoModal(), 77);
+  EXPECT_TRUE(startsAtFirstTabStop);
+  EXPECT_TRUE(stillRunning);
+  EXPECT_EQ(dlg.keyDownsFiltered, 4);
+}
+
+// A page inside the main window: the key-down is offered to the edit's ancestors once each, the
+// page first, and neither dialog's manager sees it.
+TEST_F(Keys, AKeyIsFilteredOnceByEachAncestor) {
+  KeyDlg main(kMainDialog, Filter::TakeFocus);
+  ASSERT_TRUE(main.Create(kMainDialog));
+  KeyDlg page(kPageDialog, Filter::TakeFocus, &main);
+  ASSERT_TRUE(page.Create(kPageDialog, &main));
+  ShowActive(main);
+  CWnd* edit = page.GetDlgItem(1004);
+  for (Qt::Key key : {Qt::Key_A, Qt::Key_Tab, Qt::Key_Return, Qt::Key_Escape}) {
+    SCOPED_TRACE(key);
+    page.keyDownsFiltered = main.keyDownsFiltered = 0;
+    edit->SetFocus();
+    QTest::keyClick(edit->m_hWnd, key);
+    EXPECT_EQ(page.keyDownsFiltered, 1);
+    EXPECT_EQ(main.keyDownsFiltered, 1);
+  }
+  // The main window's filter saw Escape last and took the focus for itself.
+  EXPECT_EQ(CWnd::GetFocus(), &main);
+  EXPECT_TRUE(main.ends.empty());
+  EXPECT_TRUE(page.ends.empty());
+  EXPECT_TRUE(page.IsWindowVisible());
+  EXPECT_TRUE(main.IsWindowVisible());
+  EXPECT_EQ(edit->GetWindowText(), "a");
+}
+
+}  // namespace
+}  // namespace dialog_layer
