@@ -74,6 +74,29 @@ TEST_F(DrawingLayer, DrawingTwiceInXorModeRestoresThePicture) {
       ASSERT_EQ(canvas.At(x, y), x == 6 && y == 6 ? RGB(1, 2, 3) : kGround) << x << "," << y;
 }
 
+// The graph draws straight into its window outside WM_PAINT; the window's backing image keeps it.
+TEST_F(DrawingLayer, AWindowsBackingImageKeepsWhatAMixModeDrew) {
+  class Plain : public CWnd {
+  protected:
+    void OnPaint() override {
+      CPaintDC dc(this);
+      dc.FillSolidRect(0, 0, 30, 20, kGround);
+    }
+  } wnd;
+  ASSERT_TRUE(wnd.Create("Graph", "", WS_POPUP | WS_VISIBLE, CRect(0, 0, 30, 20), nullptr, 0));
+  ASSERT_EQ(wnd.GetBackingPixel(5, 5), kGround);
+  {
+    CClientDC dc(&wnd);
+    CPen pen(PS_SOLID, 1, kInk);
+    dc.SelectObject(&pen);
+    dc.SetROP2(R2_NOTXORPEN);
+    dc.MoveTo(0, 5);
+    dc.LineTo(30, 5);
+  }
+  EXPECT_EQ(wnd.GetBackingPixel(5, 5), Not(kInk ^ kGround));
+  EXPECT_EQ(wnd.GetBackingPixel(5, 6), kGround);
+}
+
 TEST_F(DrawingLayer, FillsAndTextIgnoreTheMixModeAndSaveDcKeepsIt) {
   Canvas canvas;
   EXPECT_EQ(canvas.dc.SetROP2(0), 0);  // refused
