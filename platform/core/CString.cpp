@@ -8,6 +8,8 @@
 #include <strings.h>
 #include <vector>
 
+#include "platform/core/StringTable.h"
+
 namespace {
 
 // Switches the calling thread to the C locale for the duration of one formatting call, so a
@@ -154,4 +156,11 @@ CString& CString::MakeUpper() {
 CString& CString::MakeLower() {
   for (char& c : m_text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return *this;
+}
+
+bool CString::LoadString(unsigned id) {
+  CString text;
+  if (!FindStringResource(id, text)) return false;
+  *this = text;
+  return true;
 }

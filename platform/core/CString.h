@@ -48,6 +48,10 @@ public:
   CString& MakeUpper();
   CString& MakeLower();
 
+  // Takes the text of the string resource id (see StringTable.h); FALSE, text unchanged, when the
+  // resources have no such string.
+  bool LoadString(unsigned id);
+
   CString& operator+=(const CString& other) { m_text += other.m_text; return *this; }
   CString& operator+=(const char* other) { m_text += other ? other : ""; return *this; }
   CString& operator+=(char c) { m_text += c; return *this; }

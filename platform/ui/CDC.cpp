@@ -24,6 +24,25 @@ QPainter::CompositionMode ModeOf(DWORD rop) {
   }
 }
 
+// The mix modes as raster operations of the painter; the pen is the source.
+QPainter::CompositionMode MixModeOf(int rop2) {
+  switch (rop2) {
+    case R2_NOTMERGEPEN: return QPainter::RasterOp_NotSourceAndNotDestination;
+    case R2_MASKNOTPEN: return QPainter::RasterOp_NotSourceAndDestination;
+    case R2_NOTCOPYPEN: return QPainter::RasterOp_NotSource;
+    case R2_MASKPENNOT: return QPainter::RasterOp_SourceAndNotDestination;
+    case R2_NOT: return QPainter::RasterOp_NotDestination;
+    case R2_XORPEN: return QPainter::RasterOp_SourceXorDestination;
+    case R2_NOTMASKPEN: return QPainter::RasterOp_NotSourceOrNotDestination;
+    case R2_MASKPEN: return QPainter::RasterOp_SourceAndDestination;
+    case R2_NOTXORPEN: return QPainter::RasterOp_NotSourceXorDestination;
+    case R2_MERGENOTPEN: return QPainter::RasterOp_NotSourceOrDestination;
+    case R2_MERGEPENNOT: return QPainter::RasterOp_SourceOrNotDestination;
+    case R2_MERGEPEN: return QPainter::RasterOp_SourceOrDestination;
+    default: return QPainter::CompositionMode_SourceOver;  // R2_COPYPEN, R2_BLACK, R2_WHITE
+  }
+}
+
 }  // namespace
 
 CDC::CDC() = default;
@@ -108,7 +127,7 @@ CBrush* CDC::SelectObject(CBrush* brush) {
 }
 
 int CDC::SaveDC() {
-  m_saved.push_back({m_textColour, m_bkColour, m_bkMode, m_font, m_pen, m_brush, m_origin});
+  m_saved.push_back({m_textColour, m_bkColour, m_bkMode, m_font, m_pen, m_brush, m_origin, m_rop2, m_polyFillMode});
   return static_cast<int>(m_saved.size());
 }
 
@@ -123,6 +142,8 @@ BOOL CDC::RestoreDC(int saved) {
   m_font = s.font;
   m_pen = s.pen;
   m_brush = s.brush;
+  m_rop2 = s.rop2;
+  m_polyFillMode = s.polyFillMode;
   SetWindowOrg(s.origin.x, s.origin.y);
   return TRUE;
 }
@@ -131,6 +152,24 @@ COLORREF CDC::SetTextColor(COLORREF colour) { return std::exchange(m_textColour,
 COLORREF CDC::SetBkColor(COLORREF colour) { return std::exchange(m_bkColour, colour); }
 int CDC::SetBkMode(int mode) { return std::exchange(m_bkMode, mode); }
 int CDC::SetStretchBltMode(int mode) { return mode; }
+
+int CDC::SetROP2(int mode) {
+  if (mode < R2_BLACK || mode > R2_WHITE) return 0;
+  return std::exchange(m_rop2, mode);
+}
+
+int CDC::SetPolyFillMode(int mode) {
+  if (mode != ALTERNATE && mode != WINDING) return 0;
+  return std::exchange(m_polyFillMode, mode);
+}
+
+bool CDC::BeginPenDrawing() {
+  if (m_rop2 == R2_NOP) return false;
+  Painter().setCompositionMode(MixModeOf(m_rop2));
+  return true;
+}
+
+void CDC::EndPenDrawing() { Painter().setCompositionMode(QPainter::CompositionMode_SourceOver); }
 
 CPoint CDC::SetWindowOrg(int x, int y) {
   CPoint previous = m_origin;
@@ -208,14 +247,20 @@ void CDC::Draw3dRect(const CRect& r, COLORREF topLeft, COLORREF bottomRight) {
   p.fillRect(QRect(r.left, r.bottom - 1, r.Width(), 1), ToQColor(bottomRight));
 }
 
+QColor CDC::MixColour(COLORREF colour) const {
+  if (m_rop2 == R2_BLACK) return Qt::black;
+  if (m_rop2 == R2_WHITE) return Qt::white;
+  return ToQColor(colour);
+}
+
 void CDC::ApplyPen() {
   QPainter& p = Painter();
   if (!m_pen) {
-    p.setPen(QPen(Qt::black, 1));
+    p.setPen(QPen(MixColour(RGB(0, 0, 0)), 1));
   } else if (m_pen->Style() == PS_NULL) {
     p.setPen(Qt::NoPen);
   } else {
-    QPen pen(ToQColor(m_pen->Colour()), std::max(1, m_pen->Width()));
+    QPen pen(MixColour(m_pen->Colour()), std::max(1, m_pen->Width()));
     if (m_pen->Style() == PS_DASH) pen.setStyle(Qt::DashLine);
     if (m_pen->Style() == PS_DOT) pen.setStyle(Qt::DotLine);
     p.setPen(pen);
@@ -224,38 +269,45 @@ void CDC::ApplyPen() {
 
 void CDC::ApplyBrush() {
   QPainter& p = Painter();
-  if (!m_brush) p.setBrush(Qt::white);
+  if (!m_brush) p.setBrush(MixColour(RGB(255, 255, 255)));
   else if (m_brush->IsHollow()) p.setBrush(Qt::NoBrush);
-  else p.setBrush(ToQColor(m_brush->Colour()));
+  else p.setBrush(MixColour(m_brush->Colour()));
 }
 
 void CDC::ApplyFont() { Painter().setFont(m_font ? m_font->GetQFont() : DefaultFont()); }
 
 BOOL CDC::Rectangle(int left, int top, int right, int bottom) {
+  if (!BeginPenDrawing()) return TRUE;
   ApplyPen();
   ApplyBrush();
   Painter().drawRect(left, top, right - left - 1, bottom - top - 1);
+  EndPenDrawing();
   return TRUE;
 }
 
 BOOL CDC::Ellipse(int left, int top, int right, int bottom) {
+  if (!BeginPenDrawing()) return TRUE;
   ApplyPen();
   ApplyBrush();
   Painter().drawEllipse(left, top, right - left - 1, bottom - top - 1);
+  EndPenDrawing();
   return TRUE;
 }
 
 CPoint CDC::MoveTo(int x, int y) { return std::exchange(m_penPos, CPoint(x, y)); }
 
 BOOL CDC::LineTo(int x, int y) {
-  ApplyPen();
-  // The end point itself is not drawn, as with the classic line.
-  QPainter& p = Painter();
-  if (m_penPos.x == x || m_penPos.y == y) {
-    int dx = (x > m_penPos.x) - (x < m_penPos.x), dy = (y > m_penPos.y) - (y < m_penPos.y);
-    if (dx || dy) p.drawLine(m_penPos.x, m_penPos.y, x - dx, y - dy);
-  } else {
-    p.drawLine(m_penPos.x, m_penPos.y, x, y);
+  if (BeginPenDrawing()) {
+    ApplyPen();
+    // The end point itself is not drawn, as with the classic line.
+    QPainter& p = Painter();
+    if (m_penPos.x == x || m_penPos.y == y) {
+      int dx = (x > m_penPos.x) - (x < m_penPos.x), dy = (y > m_penPos.y) - (y < m_penPos.y);
+      if (dx || dy) p.drawLine(m_penPos.x, m_penPos.y, x - dx, y - dy);
+    } else {
+      p.drawLine(m_penPos.x, m_penPos.y, x, y);
+    }
+    EndPenDrawing();
   }
   m_penPos = {x, y};
   return TRUE;
@@ -265,6 +317,19 @@ BOOL CDC::Polyline(const CPoint* points, int count) {
   if (!points || count < 2) return FALSE;
   MoveTo(points[0].x, points[0].y);
   for (int i = 1; i < count; ++i) LineTo(points[i].x, points[i].y);
+  return TRUE;
+}
+
+BOOL CDC::Polygon(const CPoint* points, int count) {
+  if (!points || count < 2) return FALSE;
+  if (!BeginPenDrawing()) return TRUE;
+  ApplyPen();
+  ApplyBrush();
+  QPolygon polygon;
+  polygon.reserve(count);
+  for (int i = 0; i < count; ++i) polygon << QPoint(points[i].x, points[i].y);
+  Painter().drawPolygon(polygon, m_polyFillMode == WINDING ? Qt::WindingFill : Qt::OddEvenFill);
+  EndPenDrawing();
   return TRUE;
 }
 

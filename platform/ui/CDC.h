@@ -15,6 +15,16 @@
 
 class CWnd;
 class CImageSurface;
+
+// Mix modes of the pen and brush drawing (lines, rectangles, ellipses, polygons): how the pen's
+// colour combines with the pixels under it. Fills, text and blits do not use them.
+enum : int {
+  R2_BLACK = 1, R2_NOTMERGEPEN = 2, R2_MASKNOTPEN = 3, R2_NOTCOPYPEN = 4, R2_MASKPENNOT = 5, R2_NOT = 6,
+  R2_XORPEN = 7, R2_NOTMASKPEN = 8, R2_MASKPEN = 9, R2_NOTXORPEN = 10, R2_NOP = 11, R2_MERGENOTPEN = 12,
+  R2_COPYPEN = 13, R2_MERGEPENNOT = 14, R2_MERGEPEN = 15, R2_WHITE = 16,
+};
+enum : int { ALTERNATE = 1, WINDING = 2 };
+class QColor;
 class QPainter;
 class QPaintDevice;
 
@@ -47,6 +57,11 @@ public:
   int SetBkMode(int mode);
   int GetBkMode() const { return m_bkMode; }
   int SetStretchBltMode(int mode);
+  // Returns the previous mode, or 0 (nothing changed) for a mode outside R2_BLACK..R2_WHITE.
+  int SetROP2(int mode);
+  int GetROP2() const { return m_rop2; }
+  int SetPolyFillMode(int mode);
+  int GetPolyFillMode() const { return m_polyFillMode; }
 
   CPoint SetWindowOrg(int x, int y);
   CPoint SetWindowOrg(CPoint p) { return SetWindowOrg(p.x, p.y); }
@@ -67,6 +82,8 @@ public:
   CPoint MoveTo(int x, int y);
   BOOL LineTo(int x, int y);
   BOOL Polyline(const CPoint* points, int count);
+  // The closed figure through the points, outlined with the pen and filled with the brush.
+  BOOL Polygon(const CPoint* points, int count);
 
   int DrawText(const CString& text, CRect* rect, UINT format);
   BOOL TextOut(int x, int y, const CString& text);
@@ -95,10 +112,17 @@ private:
     CPen* pen;
     CBrush* brush;
     CPoint origin;
+    int rop2;
+    int polyFillMode;
   };
   void ApplyPen();
   void ApplyBrush();
   void ApplyFont();
+  // The pen or brush colour as the mix mode draws it (R2_BLACK and R2_WHITE ignore it).
+  QColor MixColour(COLORREF colour) const;
+  // FALSE when the mix mode draws nothing (R2_NOP).
+  bool BeginPenDrawing();
+  void EndPenDrawing();
 
   CImageSurface* m_surface = nullptr;
   QPaintDevice* m_device = nullptr;
@@ -111,6 +135,8 @@ private:
   COLORREF m_textColour = RGB(0, 0, 0);
   COLORREF m_bkColour = RGB(255, 255, 255);
   int m_bkMode = OPAQUE;
+  int m_rop2 = R2_COPYPEN;
+  int m_polyFillMode = ALTERNATE;
   CPoint m_origin;
   CPoint m_penPos;
   std::vector<State> m_saved;

@@ -19,6 +19,10 @@ struct BITMAP {
   WORD bmBitsPixel = 32;
 };
 
+class CBitmap;
+// A bitmap as the picture controls take it; an unloaded CBitmap converts to null.
+using HBITMAP = CBitmap*;
+
 class CBitmap {
 public:
   CBitmap();
@@ -34,6 +38,7 @@ public:
   int GetBitmap(BITMAP* info) const;
   BOOL DeleteObject();
   const void* GetSafeHandle() const { return m_surface.get(); }
+  operator HBITMAP() { return m_surface ? this : nullptr; }
   COLORREF GetPixel(int x, int y) const;
 
   CImageSurface* Surface() const { return m_surface.get(); }

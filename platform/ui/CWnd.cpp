@@ -4,16 +4,22 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QShortcut>
 #include <QThread>
 #include <QTimer>
 #include <cstdio>
+#include <utility>
 
 #include "platform/core/AppName.h"
 #include "platform/ui/CDC.h"
 #include "platform/ui/DialogNavigation.h"
+#include "platform/ui/CMenu.h"
+#include "platform/ui/CRgn.h"
+#include "platform/ui/CursorHandle.h"
 #include "platform/ui/ImageSurface.h"
 #include "platform/ui/InputState.h"
 #include "platform/ui/UiPlatform.h"
@@ -231,6 +237,8 @@ LRESULT CWnd::DispatchStandard(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SIZE: OnSize(flags, LOWORD(lParam), HIWORD(lParam)); return 0;
     case WM_CLOSE: OnClose(); return 0;
     case WM_DRAWITEM: OnDrawItem(static_cast<int>(wParam), reinterpret_cast<LPDRAWITEMSTRUCT>(lParam)); return TRUE;
+    case WM_SYSCOMMAND: OnSysCommand(static_cast<UINT>(wParam), lParam); return 0;
+    case WM_QUERYDRAGICON: return reinterpret_cast<LRESULT>(OnQueryDragIcon());
     case WM_COMMAND: return OnCommand(wParam, lParam) ? 0 : DefWindowProc(message, wParam, lParam);
     case WM_NOTIFY: {
       LRESULT result = 0;
@@ -256,6 +264,9 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_PAINT:
       m_paintedByQt = true;
+      return 0;
+    case WM_SYSCOMMAND:
+      CarryOutSystemCommand(static_cast<UINT>(wParam));
       return 0;
     case WM_ERASEBKGND: {
       auto* dc = reinterpret_cast<CDC*>(wParam);
@@ -321,6 +332,8 @@ void CWnd::OnCaptureChanged(CWnd*) { Default(); }
 void CWnd::OnSize(UINT, int, int) { Default(); }
 void CWnd::OnClose() { Default(); }
 void CWnd::OnDrawItem(int, LPDRAWITEMSTRUCT) { Default(); }
+void CWnd::OnSysCommand(UINT, LPARAM) { Default(); }
+HCURSOR CWnd::OnQueryDragIcon() { return reinterpret_cast<HCURSOR>(Default()); }
 
 namespace {
 
@@ -553,6 +566,99 @@ COLORREF CWnd::GetBackingPixel(int x, int y) {
 BOOL CWnd::SaveSnapshot(const CString& path) {
   if (!m_hWnd) return FALSE;
   return m_hWnd->grab().save(QString::fromUtf8(path.GetString()), "PNG");
+}
+
+// ---------------------------------------------------------------------------------------------
+// The frame: icons, system menu, shape and opacity
+
+void CWnd::CarryOutSystemCommand(UINT command) {
+  if (!m_hWnd) return;
+  switch (command & 0xFFF0) {  // the low four bits are the system's own
+    case SC_CLOSE: SendMessage(WM_CLOSE); break;
+    case SC_MINIMIZE: m_hWnd->showMinimized(); break;
+    case SC_MAXIMIZE: m_hWnd->showMaximized(); break;
+    case SC_RESTORE: m_hWnd->showNormal(); break;
+    default: break;
+  }
+}
+
+HICON CWnd::SetIcon(HICON icon, BOOL bigIcon) {
+  HICON& slot = m_icons[bigIcon ? ICON_BIG : ICON_SMALL];
+  HICON previous = std::exchange(slot, icon);
+  if (m_hWnd) {
+    QIcon shown;
+    for (HICON each : m_icons)
+      if (each && !each->picture.isNull()) shown.addPixmap(QPixmap::fromImage(each->picture));
+    m_hWnd->setWindowIcon(shown);
+  }
+  return previous;
+}
+
+HICON CWnd::GetIcon(BOOL bigIcon) const { return m_icons[bigIcon ? ICON_BIG : ICON_SMALL]; }
+
+CMenu* CWnd::GetSystemMenu(BOOL revert) {
+  if (!m_hWnd) return nullptr;
+  if (!m_systemMenu) {
+    m_systemMenu = std::make_unique<CMenu>();
+    m_systemMenu->ResetToSystemMenu();
+    // Alt+Space opens it, as the desktop's own menu key would.
+    QWidget* top = m_hWnd->window();
+    auto* key = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), top);
+    key->setContext(Qt::WindowShortcut);
+    QObject::connect(key, &QShortcut::activated, top, [top] {
+      CWnd* wnd = FromHandle(top);
+      if (wnd && wnd->m_systemMenu) wnd->m_systemMenu->Popup(wnd, WM_SYSCOMMAND);
+    });
+  } else if (revert) {
+    m_systemMenu->ResetToSystemMenu();
+  }
+  return revert ? nullptr : m_systemMenu.get();
+}
+
+int CWnd::SetWindowRgn(const CRgn* region, BOOL redraw) {
+  if (!m_hWnd) return 0;
+  if (region && region->Region()) m_hWnd->setMask(*region->Region());
+  else m_hWnd->clearMask();
+  if (redraw) {
+    Invalidate();
+    if (QWidget* parent = m_hWnd->parentWidget()) parent->update();
+  }
+  return 1;
+}
+
+int CWnd::GetWindowRgn(CRgn* region) const {
+  if (!region || !m_hWnd || m_hWnd->mask().isEmpty()) return RGN_ERROR;
+  region->SetRegion(m_hWnd->mask());
+  CRect box;
+  return region->GetRgnBox(&box);
+}
+
+BOOL CWnd::ModifyStyleEx(DWORD remove, DWORD add, UINT) {
+  DWORD before = m_exStyle;
+  m_exStyle = (m_exStyle & ~remove) | add;
+  // A window that stops being layered is opaque again.
+  if ((before & WS_EX_LAYERED) && !(m_exStyle & WS_EX_LAYERED) && m_hWnd) {
+    m_layeredAlpha = 255;
+    m_layeredFlags = 0;
+    m_hWnd->setWindowOpacity(1.0);
+  }
+  return m_exStyle != before;
+}
+
+BOOL CWnd::SetLayeredWindowAttributes(COLORREF, BYTE alpha, DWORD flags) {
+  if (!m_hWnd || !m_hWnd->isWindow() || !(m_exStyle & WS_EX_LAYERED) || (flags & LWA_COLORKEY)) return FALSE;
+  m_layeredFlags = flags & LWA_ALPHA;
+  m_layeredAlpha = m_layeredFlags ? alpha : 255;
+  m_hWnd->setWindowOpacity(m_layeredAlpha / 255.0);
+  return TRUE;
+}
+
+BOOL CWnd::GetLayeredWindowAttributes(COLORREF* key, BYTE* alpha, DWORD* flags) const {
+  if (!m_hWnd || !(m_exStyle & WS_EX_LAYERED)) return FALSE;
+  if (key) *key = 0;
+  if (alpha) *alpha = m_layeredAlpha;
+  if (flags) *flags = m_layeredFlags;
+  return TRUE;
 }
 
 // ---------------------------------------------------------------------------------------------

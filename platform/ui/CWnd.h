@@ -10,6 +10,7 @@
 #include "platform/core/CRect.h"
 #include "platform/core/CString.h"
 #include "platform/core/Colour.h"
+#include "platform/ui/Cursor.h"
 #include "platform/ui/MessageMap.h"
 #include "platform/ui/WinDefs.h"
 
@@ -20,6 +21,8 @@ class WindowHost;
 class CDC;
 class CFont;
 class CImageSurface;
+class CMenu;
+class CRgn;
 
 using HWND = QWidget*;
 
@@ -157,6 +160,22 @@ public:
   // the checked one's id, or 0.
   void CheckRadioButton(int firstId, int lastId, int checkId);
   int GetCheckedRadioButton(int firstId, int lastId) const;
+  // The frame of a top-level window: its icons (ICON_BIG, ICON_SMALL; returns the previous one),
+  // its system menu (revert TRUE restores the standard one and returns null), its shape and its
+  // opacity.
+  HICON SetIcon(HICON icon, BOOL bigIcon);
+  HICON GetIcon(BOOL bigIcon) const;
+  CMenu* GetSystemMenu(BOOL revert);
+  // Pixels of the client area outside the region are not the window's: they are not drawn and the
+  // mouse reaches what lies under them. The window keeps a copy; null gives it its whole rectangle.
+  int SetWindowRgn(const CRgn* region, BOOL redraw = TRUE);
+  // Copies the window's region into region; its kind, or RGN_ERROR when the window has none.
+  int GetWindowRgn(CRgn* region) const;
+  BOOL ModifyStyleEx(DWORD remove, DWORD add, UINT flags = 0);
+  // The constant opacity (LWA_ALPHA, 0 clear .. 255 opaque) of a top-level window with the
+  // WS_EX_LAYERED style; FALSE for other windows and for a colour key, which this platform lacks.
+  BOOL SetLayeredWindowAttributes(COLORREF key, BYTE alpha, DWORD flags);
+  BOOL GetLayeredWindowAttributes(COLORREF* key, BYTE* alpha, DWORD* flags) const;
 
 protected:
   virtual const MessageMap* GetMessageMap() const;
@@ -191,6 +210,11 @@ protected:
   virtual void OnSize(UINT type, int cx, int cy);
   virtual void OnClose();
   virtual void OnDrawItem(int id, LPDRAWITEMSTRUCT record);
+  // A command of the system menu; the default carries out SC_CLOSE, SC_MINIMIZE, SC_MAXIMIZE and
+  // SC_RESTORE.
+  virtual void OnSysCommand(UINT id, LPARAM lParam);
+  // The picture the window is dragged by when minimized; the default has none.
+  virtual HCURSOR OnQueryDragIcon();
   // WM_COMMAND and WM_NOTIFY: reflected to the child that sent them first, then the map.
   virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
   virtual BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result);
@@ -220,6 +244,7 @@ private:
   void EnsureBacking();
   void PaintNow();
   void ShowBacking();
+  void CarryOutSystemCommand(UINT command);
 
   int m_id = 0;
   DWORD m_style = 0;
@@ -238,6 +263,10 @@ private:
   bool m_trackLeave = false;
   std::map<UINT_PTR, std::unique_ptr<QTimer>> m_timers;
   std::mutex m_postLock;  // PostMessage from workers against the window going away
+  HICON m_icons[2] = {nullptr, nullptr};  // ICON_SMALL, ICON_BIG
+  std::unique_ptr<CMenu> m_systemMenu;
+  BYTE m_layeredAlpha = 255;
+  DWORD m_layeredFlags = 0;
 };
 
 // The key state of a virtual key as the input seen so far left it: bit 15 set while it is down.

@@ -6,7 +6,7 @@
 
 #include "platform/core/Types.h"
 
-enum class ResourceType { Bitmap, Cursor, Icon, Dialog };
+enum class ResourceType { Bitmap, Cursor, Dialog, Icon };
 
 // The data must stay alive for the life of the process (embedded arrays do).
 void RegisterResource(ResourceType type, UINT id, const unsigned char* data, std::size_t size);

@@ -177,6 +177,19 @@ enum : int { SW_HIDE = 0, SW_SHOW = 5, SW_SHOWNORMAL = 1 };
 // Mouse tracking.
 enum : DWORD { TME_HOVER = 0x0001, TME_LEAVE = 0x0002 };
 
+// The window frame: the system menu's commands, the drag icon, icons, layered windows, and the
+// check boxes and radio buttons with their text on the left.
+enum : UINT { WM_QUERYDRAGICON = 0x0037, WM_SYSCOMMAND = 0x0112 };
+enum : UINT {
+  SC_SIZE = 0xF000, SC_MOVE = 0xF010, SC_MINIMIZE = 0xF020, SC_MAXIMIZE = 0xF030, SC_CLOSE = 0xF060,
+  SC_KEYMENU = 0xF100, SC_RESTORE = 0xF120,
+};
+enum : BOOL { ICON_SMALL = 0, ICON_BIG = 1 };
+enum : DWORD { WS_EX_LAYERED = 0x00080000 };
+enum : DWORD { LWA_COLORKEY = 0x00000001, LWA_ALPHA = 0x00000002 };
+enum : DWORD { BS_LEFTTEXT = 0x0020, BS_RIGHTBUTTON = BS_LEFTTEXT };
+enum : DWORD { SS_ICON = 0x0003, SS_TYPEMASK = 0x001F };
+
 // System colours.
 enum : int {
   COLOR_WINDOW = 5, COLOR_WINDOWTEXT = 8, COLOR_BTNFACE = 15, COLOR_BTNSHADOW = 16, COLOR_GRAYTEXT = 17,

@@ -154,6 +154,9 @@ QWidget* WindowHost::Create(const CString& className, DWORD style, QWidget* pare
     // The up-down control, the progress bar and custom classes paint themselves.
     w = new QtHost<QWidget>(parent);
   }
+  // A check box or radio button with BS_LEFTTEXT has its box on the right of its text.
+  if (name == "BUTTON" && (style & BS_LEFTTEXT) && qobject_cast<QAbstractButton*>(w) && !qobject_cast<QPushButton*>(w))
+    w->setLayoutDirection(Qt::RightToLeft);
   w->setMouseTracking(true);
   ConnectNotifications(w);
   return w;

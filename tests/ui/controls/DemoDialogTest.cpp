@@ -15,13 +15,14 @@
 #include "controls/TransparentStatic.h"
 #include "controls/XPButton.h"
 #include "controls/XPStyleButton.h"
+#include "platform/ui/CStatic.h"
 #include "res/SabrelResources.h"
 
 namespace controls_test {
 namespace {
 
 constexpr UINT kDemo = 9250;
-const char kDemoTemplate[] = R"(DIALOG 9250 0 0 620 262 "Sabrel"
+const char kDemoTemplate[] = R"(DIALOG 9250 0 0 620 290 "Sabrel"
 STYLE WS_POPUP | WS_CAPTION
 FONT 9 "宋体"
 CONTROL STATIC   2001   8   6  40  10 "EQ1"
@@ -68,7 +69,54 @@ CONTROL STATIC      3033 180 190   8  26 ""
 CONTROL STATIC      3034 200 190  80  10 "限幅 85"
 CONTROL STATIC      3035 200 206  80  12 "SABREL"
 CONTROL LISTVIEW    3040 296 138 318 120 ""  LVS_REPORT | LVS_SINGLESEL | WS_BORDER
+CONTROL STATIC      4001   8 266  40  18 "#170"  SS_BITMAP
+CONTROL STATIC      4002  52 268  32  14 "#3163"  SS_BITMAP
+CONTROL STATIC      4003  88 270  12  10 "#197"  SS_ICON
+CONTROL STATIC      4004 104 266  60  18 "#188"  SS_BITMAP | SS_CENTERIMAGE
+CONTROL BUTTON      4005 172 270  70  10 "分频限制"  BS_AUTOCHECKBOX | BS_LEFTTEXT
+CONTROL BUTTON      4006 250 270  70  10 "开机音量"  BS_AUTOCHECKBOX
+CONTROL BUTTON      4007 328 270  70  10 "Polarity"  BS_AUTORADIOBUTTON | BS_LEFTTEXT
+CONTROL STATIC      4008 410 264 204  22 ""
 )";
+
+// A sketch of the response graph's layers: the selected band's filled response (a polygon), the
+// grid, and a band marker inverted over it (R2_NOT).
+class ResponseSketch : public CStatic {
+protected:
+  void OnPaint() override {
+    CPaintDC dc(this);
+    CRect r;
+    GetClientRect(&r);
+    dc.FillSolidRect(r, RGB(0, 0, 0));
+    const int zero = r.Height() / 2;
+    CPoint fill[34];
+    fill[0] = {0, zero};
+    for (int i = 0; i < 32; ++i) {
+      int x = i * (r.Width() - 1) / 31;
+      int d = i - 16;
+      fill[i + 1] = {x, zero - (r.Height() / 2 - 2) * 64 / (64 + d * d)};
+    }
+    fill[33] = {r.Width() - 1, zero};
+    CPen band(PS_SOLID, 1, RGB(70, 90, 120));
+    CBrush bandFill(RGB(70, 90, 120));
+    CPen* oldPen = dc.SelectObject(&band);
+    CBrush* oldBrush = dc.SelectObject(&bandFill);
+    dc.Polygon(fill, 34);
+    CPen grid(PS_SOLID, 1, RGB(0, 90, 0));
+    dc.SelectObject(&grid);
+    for (int x = r.Width() / 8; x < r.Width(); x += r.Width() / 8) {
+      dc.MoveTo(x, 0);
+      dc.LineTo(x, r.Height());
+    }
+    dc.MoveTo(0, zero);
+    dc.LineTo(r.Width(), zero);
+    int old = dc.SetROP2(R2_NOT);
+    dc.Rectangle(r.Width() / 2 - 8, 2, r.Width() / 2 + 8, 18);
+    dc.SetROP2(old);
+    dc.SelectObject(oldPen);
+    dc.SelectObject(oldBrush);
+  }
+};
 
 class DemoDlg : public CDialog {
 public:
@@ -90,6 +138,8 @@ public:
   CStaticTrans limit;
   CTransparentStatic title;
   CColorListCtrl list;
+  CButton leftText, rightText, leftRadio;
+  ResponseSketch sketch;
 
 protected:
   void DoDataExchange(CDataExchange* dx) override {
@@ -123,6 +173,10 @@ protected:
     DDX_Control(dx, 3034, limit);
     DDX_Control(dx, 3035, title);
     DDX_Control(dx, 3040, list);
+    DDX_Control(dx, 4005, leftText);
+    DDX_Control(dx, 4006, rightText);
+    DDX_Control(dx, 4007, leftRadio);
+    DDX_Control(dx, 4008, sketch);
   }
 
   // The program manager's grid, an equaliser's bypass buttons, level lamps and the data view's
@@ -247,6 +301,8 @@ protected:
     progress.SetEndColor(RGB(0, 0, 255));
     progress.SetPos(26);
     DressSkinnedControls();
+    leftText.SetCheck(BST_CHECKED);
+    leftRadio.SetCheck(BST_CHECKED);
     return TRUE;
   }
 };
@@ -267,9 +323,16 @@ TEST(DemoDialog, WritesAPictureOfEveryControl) {
   CRect r;
   dlg.eq.GetClientRect(&r);
   EXPECT_EQ(r, CRect(0, 0, 54, 153));  // the skin's equaliser channel
+  auto* picture = dynamic_cast<CStatic*>(dlg.GetDlgItem(4001));
+  ASSERT_NE(picture, nullptr);
+  CBitmap bitmap;
+  ASSERT_TRUE(bitmap.LoadBitmap(170));
+  picture->GetClientRect(&r);
+  EXPECT_EQ(r, CRect(0, 0, 58, 30));  // a picture control takes its bitmap's size
+  EXPECT_EQ(picture->GetBackingPixel(29, 15), bitmap.GetPixel(29, 15));
   ASSERT_TRUE(dlg.SaveSnapshot("controls_demo.png"));
-  QImage picture("controls_demo.png");
-  EXPECT_EQ(picture.size(), QSize(930, 459));
+  QImage snapshot("controls_demo.png");
+  EXPECT_EQ(snapshot.size(), QSize(930, 508));
 }
 
 }  // namespace
