@@ -20,11 +20,14 @@ void CBitButton::SetBitmaps(UINT normal, UINT hover, UINT pressed, UINT checkedN
   m_nCheckedNormal = checkedNormal ? checkedNormal : normal;
   m_nCheckedHover = checkedHover ? checkedHover : hover;
   m_nCheckedPressed = checkedPressed ? checkedPressed : pressed;
+  // A new skin (a language change) shows at once, not at the next hover.
+  if (GetSafeHwnd()) Invalidate(FALSE);
 }
 
 void CBitButton::SetDisabledBitmaps(UINT disabled, UINT disabledChecked) {
   m_nDisabled = disabled;
   m_nDisabledChecked = disabledChecked;
+  if (GetSafeHwnd()) Invalidate(FALSE);
 }
 
 void CBitButton::SetTextColors(COLORREF normal, COLORREF hover, COLORREF pressed, COLORREF checkedNormal,

@@ -13,7 +13,10 @@
 #include "model/KTV_OutData.h"
 #include "model/MIC_InData.h"
 #include "model/UserMessages.h"
+#include "mainwnd/AboutDlg.h"
+#include "platform/core/AppName.h"
 #include "platform/core/CurrentDirectory.h"
+#include "platform/ui/CMenu.h"
 #include "platform/ui/CDC.h"
 
 namespace {
@@ -66,9 +69,18 @@ constexpr int kMasterStepMode = 27;
 constexpr int kLevelMax = 100;
 constexpr int kMasterMax = 200;
 
-// Title strings.
-constexpr const char* kTitleChinese = "家庭影院  Version:W-SV1.00";
-constexpr const char* kTitleEnglish = "Home Theater  Version:W-SV1.00";
+// String resources.
+constexpr unsigned kSystemMenuTextChinese = 101, kSystemMenuTextEnglish = 103;
+constexpr unsigned kTitleChinese = 1582, kTitleEnglish = 1583;
+constexpr UINT kIconId = 128;
+constexpr UINT kAboutCommand = 0x0010;
+constexpr UINT kCommandMask = 0xFFF0;
+
+CString LoadText(unsigned id) {
+  CString text;
+  text.LoadString(id);
+  return text;
+}
 
 // The ten file paths under the application directory: preset files and documents.
 constexpr const char* kPathSuffix[CSabrelDlg::kPaths] = {
@@ -103,7 +115,8 @@ END_MESSAGE_MAP()
 
 CSabrelDlg::CSabrelDlg(CWnd* parent)
     : CDialog(IDD, parent),
-      m_ProgramImages(std::make_unique<std::array<std::array<BYTE, DeviceImage::SIZE>, PROGRAM_SLOTS>>()) {}
+      m_ProgramImages(std::make_unique<std::array<std::array<BYTE, DeviceImage::SIZE>, PROGRAM_SLOTS>>()),
+      m_hIcon(LoadIcon(kIconId)) {}
 
 CSabrelDlg::~CSabrelDlg() {
   if (g_pMainDlg == this) g_pMainDlg = nullptr;
@@ -131,6 +144,9 @@ void CSabrelDlg::DoDataExchange(CDataExchange* dx) {
 
 BOOL CSabrelDlg::OnInitDialog() {
   CDialog::OnInitDialog();
+  SetupSystemMenu();
+  SetIcon(m_hIcon, TRUE);
+  SetIcon(m_hIcon, FALSE);
   m_bConnected = FALSE;
   g_pMainDlg = this;
   g_pProgressCtrl = &m_Progress;
@@ -150,11 +166,29 @@ BOOL CSabrelDlg::OnInitDialog() {
   g_nCurOutput[0] = 0;
   m_nCurveChannel = 0;
   SetupPages();
-  SetWindowText(g_bChinese ? kTitleChinese : kTitleEnglish);
+  SetWindowText(LoadText(g_bChinese ? kTitleChinese : kTitleEnglish));
   ClearLamps();
   ClearLockFlags();
   return TRUE;
 }
+
+void CSabrelDlg::SetupSystemMenu() {
+  // Only a separator: the about box is reached by its system command alone.
+  const CString text = LoadText(g_bChinese ? kSystemMenuTextChinese : kSystemMenuTextEnglish);
+  CMenu* menu = GetSystemMenu(FALSE);
+  if (menu && !text.IsEmpty()) menu->AppendMenu(MF_SEPARATOR);
+}
+
+void CSabrelDlg::OnSysCommand(UINT id, LPARAM lParam) {
+  if ((id & kCommandMask) == kAboutCommand) {
+    CAboutDlg about;
+    about.DoModal();
+    return;
+  }
+  CDialog::OnSysCommand(id, lParam);
+}
+
+HCURSOR CSabrelDlg::OnQueryDragIcon() { return m_hIcon; }
 
 void CSabrelDlg::SetSystemBlockDefaults() {
   KTV_SystemBlock& b = m_SystemBlock;
@@ -304,7 +338,9 @@ void CSabrelDlg::ApplyLanguageTexts() {
   ApplyButtonSkins();
   RefreshLinkCombos();
   SetStatusText(g_nCurProgram, CString(), CString());
-  SetWindowText(chinese ? kTitleChinese : kTitleEnglish);
+  const CString title = LoadText(chinese ? kTitleChinese : kTitleEnglish);
+  SetWindowText(title);
+  AfxSetAppName(title);
 }
 
 void CSabrelDlg::ApplyButtonSkins() {

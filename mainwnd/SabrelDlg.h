@@ -33,6 +33,7 @@
 #include "platform/ui/CDialog.h"
 #include "platform/ui/CEdit.h"
 #include "platform/ui/CGdiObjects.h"
+#include "platform/ui/Cursor.h"
 
 class CSabrelDlg : public CDialog, public NextChangeSource {
 public:
@@ -126,15 +127,19 @@ public:
   int m_nPanelLock = 0;
   int m_nVolumeLimit[kVolumeLimits] = {};
   int m_nLinkSelection[OUTPUT_COUNT] = {};
+  HICON m_hIcon = nullptr;
 
 protected:
   void DoDataExchange(CDataExchange* dx) override;
   void OnPaint() override;
   void OnClose() override;
+  void OnSysCommand(UINT id, LPARAM lParam) override;
+  HCURSOR OnQueryDragIcon() override;
 
   DECLARE_MESSAGE_MAP()
 
 private:
+  void SetupSystemMenu();
   void SetSystemBlockDefaults();
   void BuildPaths();
   void SetupLevelControls();

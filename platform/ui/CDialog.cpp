@@ -16,6 +16,11 @@
 #include "platform/ui/UiPlatform.h"
 #include "platform/ui/WindowHost.h"
 
+namespace {
+// The closed height of a combo box, in dialog units: one line of the template's font.
+constexpr int kClosedComboHeightDlu = 12;
+}  // namespace
+
 CDialog::CDialog(UINT templateId, CWnd* parent) : m_templateId(templateId), m_parentWnd(parent) {}
 
 CDialog::~CDialog() {
@@ -51,6 +56,8 @@ BOOL CDialog::Build(CWnd* parent, bool modal) {
   for (const DialogItemTemplate& item : t.items) {
     std::unique_ptr<CWnd> wnd = MakeStandardWindowObject(item.className);
     CRect r = item.rect;
+    // A combo box's template height counts its drop-down list; the closed box is one line high.
+    if (item.className == "COMBOBOX") r.bottom = r.top + std::min(r.Height(), kClosedComboHeightDlu);
     MapDialogRect(&r);
     if (!wnd->Create(item.className, item.text, item.style, r, this, static_cast<UINT>(item.id))) return FALSE;
     wnd->m_ownsWidget = false;  // the dialog's widget owns its controls

@@ -1,6 +1,9 @@
 // The main window offscreen, through its controls by id.
 #include <gtest/gtest.h>
 
+#include <QTest>
+#include <QWidget>
+
 #include <memory>
 
 #include "link/LinkGlobals.h"
@@ -10,10 +13,19 @@
 #include "mainwnd/SabrelDlg.h"
 #include "model/DataDefine.h"
 #include "model/KTV_OutData.h"
+#include "platform/ui/CMenu.h"
 #include "platform/ui/UiPlatform.h"
 #include "res/SabrelResources.h"
 
 namespace {
+
+// A checked face of 0 shows the matching unchecked face.
+std::array<UINT, 6> Shown(const MainPanelSkins::Faces& faces) {
+  std::array<UINT, 6> shown = faces;
+  for (int i = 3; i < 6; ++i)
+    if (shown[i] == 0) shown[i] = shown[i - 3];
+  return shown;
+}
 
 class MainWindow : public ::testing::Test {
 protected:
@@ -73,7 +85,7 @@ TEST_F(MainWindow, EveryPanelButtonWearsTheSkinOfTheLanguageAndTwoTogglesRestore
   for (const MainPanelSkins::Row& row : MainPanelSkins::Rows()) {
     SCOPED_TRACE(row.controlId);
     ASSERT_NE(Button(row.controlId), nullptr);
-    EXPECT_EQ(Button(row.controlId)->GetBitmaps(), row.chinese);
+    EXPECT_EQ(Button(row.controlId)->GetBitmaps(), Shown(row.chinese));
   }
   const auto chinese = skins();
   const CString chineseTitle = window->GetWindowText();
@@ -82,7 +94,7 @@ TEST_F(MainWindow, EveryPanelButtonWearsTheSkinOfTheLanguageAndTwoTogglesRestore
   window->OnToggleLanguage();
   EXPECT_FALSE(g_bChinese);
   for (const MainPanelSkins::Row& row : MainPanelSkins::Rows())
-    EXPECT_EQ(Button(row.controlId)->GetBitmaps(), row.english) << row.controlId;
+    EXPECT_EQ(Button(row.controlId)->GetBitmaps(), Shown(row.english)) << row.controlId;
   EXPECT_EQ(window->GetWindowText(), "Home Theater  Version:W-SV1.00");
   EXPECT_EQ(g_strText[1], LanguageTexts::Text(1, false));
   CString entry;
@@ -93,6 +105,30 @@ TEST_F(MainWindow, EveryPanelButtonWearsTheSkinOfTheLanguageAndTwoTogglesRestore
   EXPECT_EQ(skins(), chinese);
   EXPECT_EQ(window->GetWindowText(), chineseTitle);
   EXPECT_EQ(g_strText[1], LanguageTexts::Text(1, true));
+}
+
+TEST_F(MainWindow, ReturnAndEscapeInAnEditTakeTheFocusAndNeverCloseTheWindow) {
+  QWidget* edit = window->m_MasterEdit.GetSafeHwnd();
+  for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+    window->m_MasterEdit.SetFocus();
+    QTest::keyClick(edit, key);
+    PumpMessages();
+    EXPECT_TRUE(window->IsWindowVisible()) << key;
+    EXPECT_NE(CWnd::GetFocus(), &window->m_MasterEdit) << key;
+  }
+  // Tab does not move between controls either.
+  window->m_MasterEdit.SetFocus();
+  QTest::keyClick(edit, Qt::Key_Tab);
+  EXPECT_EQ(CWnd::GetFocus(), &window->m_MasterEdit);
+}
+
+TEST_F(MainWindow, TheSystemMenuEndsWithASeparatorAndOffersNoAboutItem) {
+  CMenu* menu = window->GetSystemMenu(FALSE);
+  ASSERT_NE(menu, nullptr);
+  const int count = menu->GetMenuItemCount();
+  ASSERT_GE(count, 2);
+  EXPECT_TRUE(menu->GetMenuState(count - 1, MF_BYPOSITION) & MF_SEPARATOR);
+  for (int i = 0; i < count; ++i) EXPECT_NE(menu->GetMenuItemID(i) & 0xFFF0, 0x0010u);
 }
 
 TEST_F(MainWindow, PicturesInBothLanguages) {
