@@ -50,6 +50,10 @@ constexpr int kSystemItemList[CSabrelDlg::kSystemItems] = {0,  1,  2,  3,  18, 2
                                                            36, 37, 38, 39, 40, 41, 48, 49, 50, 51, 128};
 constexpr BYTE kDefaultVolumeLimits[CSabrelDlg::kVolumeLimits] = {200, 20, 100, 20, 100, 20, 100, 20};
 constexpr WORD kDefaultSubLpfLimit = 500;
+// Places of the maximum volumes in the volume-limit bytes (items 32, 34, 36, 38).
+constexpr int kMicMaximum = 2, kEffectMaximum = 4, kMic2Maximum = 6;
+// g_nCurView of output 0; the subwoofer output 7 is SUB_OUTPUT_VIEW.
+constexpr int kFirstOutputView = SUB_OUTPUT_VIEW - (OUTPUT_COUNT - 1);
 
 // Bitmaps of the window itself.
 constexpr UINT kBackgroundChinese = 164;
@@ -115,8 +119,10 @@ END_MESSAGE_MAP()
 
 CSabrelDlg::CSabrelDlg(CWnd* parent)
     : CDialog(IDD, parent),
-      m_ProgramImages(std::make_unique<std::array<std::array<BYTE, DeviceImage::SIZE>, PROGRAM_SLOTS>>()),
-      m_hIcon(LoadIcon(kIconId)) {}
+      m_ProgramImages(std::make_unique<CLinkTransfers::ProgramImages>()),
+      m_EffectGroups(std::make_unique<CLinkTransfers::EffectGroupRecords>()),
+      m_hIcon(LoadIcon(kIconId)),
+      m_Transfers(m_Data, m_Command, m_SystemBlock, *m_ProgramImages, *m_EffectGroups, m_bConnected, *this) {}
 
 CSabrelDlg::~CSabrelDlg() {
   if (g_pMainDlg == this) g_pMainDlg = nullptr;
@@ -169,6 +175,8 @@ BOOL CSabrelDlg::OnInitDialog() {
   SetWindowText(LoadText(g_bChinese ? kTitleChinese : kTitleEnglish));
   ClearLamps();
   ClearLockFlags();
+  OnMic1View();
+  m_Data.GetInRoute().GetMic(0)->SetCurveShown(FALSE);
   return TRUE;
 }
 
@@ -400,7 +408,98 @@ void CSabrelDlg::ClearLamps() {
 
 void CSabrelDlg::ClearLockFlags() { MainPanelLocks::ClearLive(m_SystemBlock); }
 
-void CSabrelDlg::QueueNextChange() { m_Command.QueueFrame(m_Data.BuildNextChangedFrame()); }
+void CSabrelDlg::QueueNextChange() { m_Transfers.QueueNextChange(); }
+
+void CSabrelDlg::SetProgressRange(int lower, int upper) { m_Progress.SetRange(lower, upper); }
+
+void CSabrelDlg::SetProgressPos(int pos) { m_Progress.SetPos(pos); }
+
+void CSabrelDlg::EnableMainWindow(BOOL enable) { EnableWindow(enable); }
+
+void CSabrelDlg::OnMic1View() {
+  m_PageSelection = PageSelection{PageSelection::kInput, 0, 0};
+  m_InputEqPage.m_pMainDlg = m_InputPage.m_pMainDlg = this;
+  m_InputEqPage.m_pViewSelection = m_InputPage.m_pViewSelection = &m_PageSelection;
+  m_InputEqPage.m_pInRoute = m_InputPage.m_pInRoute = &m_Data.GetInRoute();
+  m_InputPage.m_nMicMaxVolume = m_SystemBlock.volumeLimits[kMicMaximum];
+  g_nCurView = 1;
+  ShowPageGroup(1);
+  m_InputEqPage.RefreshFromData();
+  m_InputPage.RefreshFromData();
+  m_Graph.SetViewMode(CKTVStatic::GRAPH_VIEW_INPUT);
+  m_Graph.SetInRoute(&m_Data.GetInRoute());
+  m_Graph.InitMicGraph();
+  m_Graph.InitOutputGraph();
+  m_Graph.SelectMic(0);
+}
+
+void CSabrelDlg::OnMic2View() {
+  m_PageSelection = PageSelection{PageSelection::kInput, 1, 1};
+  m_InputEqPage.m_pMainDlg = m_InputPage.m_pMainDlg = this;
+  m_InputEqPage.m_pViewSelection = m_InputPage.m_pViewSelection = &m_PageSelection;
+  m_InputEqPage.m_pInRoute = m_InputPage.m_pInRoute = &m_Data.GetInRoute();
+  m_InputPage.m_pSystemBlock = &m_SystemBlock;
+  m_InputPage.m_nMusicMaxVolume = m_SystemBlock.volumeLimits[kMic2Maximum];
+  g_nCurView = 2;
+  ShowPageGroup(2);
+  m_InputEqPage.RefreshFromData();
+  m_InputPage.RefreshFromData();
+  m_Graph.SetViewMode(CKTVStatic::GRAPH_VIEW_INPUT);
+  m_Graph.SetInRoute(&m_Data.GetInRoute());
+  m_Graph.SelectMic(1);
+}
+
+void CSabrelDlg::OnEffectView() {
+  m_PageSelection = PageSelection{PageSelection::kEffect, PageSelection::kEffect, 0};
+  m_EffectEqPage.m_pMainDlg = m_EffectPage.m_pMainDlg = this;
+  m_EffectEqPage.m_pViewSelection = m_EffectPage.m_pViewSelection = &m_PageSelection;
+  m_EffectEqPage.m_pData = m_EffectPage.m_pData = &m_Data;
+  m_EffectPage.m_nMaxEffectLevel = m_SystemBlock.volumeLimits[kEffectMaximum];
+  g_nCurView = 3;
+  ShowPageGroup(3);
+  m_EffectEqPage.RefreshFromData();
+  m_EffectPage.RefreshFromData();
+  m_Graph.SetViewMode(CKTVStatic::GRAPH_VIEW_EFFECT);
+  m_Graph.SelectEffectEQ(0);
+}
+
+void CSabrelDlg::ShowOutputView(int output) {
+  if (output < 0 || output >= OUTPUT_COUNT) return;
+  m_PageSelection = PageSelection{PageSelection::kOutput, output, output};
+  m_OutputEqPage.m_pMainDlg = m_OutputPage1.m_pMainDlg = m_OutputPage2.m_pMainDlg = this;
+  m_OutputEqPage.m_pViewSelection = m_OutputPage1.m_pViewSelection = m_OutputPage2.m_pViewSelection = &m_PageSelection;
+  m_OutputEqPage.m_pOutRoute = m_OutputPage1.m_pOutRoute = m_OutputPage2.m_pOutRoute = &m_Data.GetOutRoute();
+  m_OutputPage2.m_pInRoute = &m_Data.GetInRoute();
+  g_nCurOutput[0] = output;
+  g_nCurView = kFirstOutputView + output;
+  ShowPageGroup(4);
+  m_OutputEqPage.RefreshFromData();
+  m_OutputPage1.RefreshFromData();
+  m_OutputPage2.RefreshFromData();
+  m_Graph.SetViewMode(CKTVStatic::GRAPH_VIEW_OUTPUT);
+  m_Graph.SetOutRoute(&m_Data.GetOutRoute());
+  m_Graph.SelectOutput(output);
+}
+
+void CSabrelDlg::RefreshPages() {
+  switch (g_nCurView) {
+    case 1:
+    case 2:
+      m_InputEqPage.RefreshFromData();
+      m_InputPage.RefreshFromData();
+      break;
+    case 3:
+      m_EffectEqPage.RefreshFromData();
+      m_EffectPage.RefreshFromData();
+      break;
+    default:
+      m_OutputEqPage.RefreshFromData();
+      m_OutputPage1.RefreshFromData();
+      m_OutputPage2.RefreshFromData();
+      break;
+  }
+  m_Graph.Redraw();
+}
 
 void CSabrelDlg::OnPaint() {
   CPaintDC dc(this);

@@ -22,7 +22,9 @@
 #include "link/NextChangeSource.h"
 #include "link/SerialPort.h"
 #include "link/UsbPort.h"
+#include "mainwnd/LinkTransfers.h"
 #include "mainwnd/PageSelection.h"
+#include "mainwnd/TransferDisplay.h"
 #include "model/DeviceImage.h"
 #include "model/KTV_Data.h"
 #include "pages/EffectDlg.h"
@@ -35,7 +37,7 @@
 #include "platform/ui/CGdiObjects.h"
 #include "platform/ui/Cursor.h"
 
-class CSabrelDlg : public CDialog, public NextChangeSource {
+class CSabrelDlg : public CDialog, public NextChangeSource, public TransferDisplay {
 public:
   static constexpr UINT IDD = 102;
   static constexpr int kSystemItems = 22;
@@ -68,6 +70,32 @@ public:
 
   // Worker side: the next changed parameter as a frame, or the meters request.
   void QueueNextChange() override;
+
+  // Transfers with the processor (nothing is queued while no link is open).
+  void SendInitialRequests() { m_Transfers.SendInitialRequests(); }
+  void RequestProgram(int program) { m_Transfers.RequestProgram(program); }
+  void RequestEffectGroup(int slot) { m_Transfers.RequestEffectGroup(slot); }
+  void ReadAllPrograms() { m_Transfers.ReadAllPrograms(); }
+  void ReadAllEffectGroups() { m_Transfers.ReadAllEffectGroups(); }
+  void SendProgram(int program) { m_Transfers.SendProgram(program); }
+  void SendEffectGroup(int slot) { m_Transfers.SendEffectGroup(slot); }
+  void SendAllPrograms() { m_Transfers.SendAllPrograms(); }
+  void SendAllEffectGroups() { m_Transfers.SendAllEffectGroups(); }
+  void SendSystemField(int item, int index = 0, int extra = 0) { m_Transfers.SendSystemField(item, index, extra); }
+  int GetProgramCount() const { return m_Transfers.GetProgramCount(); }
+
+  // Views: the page selection record, g_nCurView, the pages and the graph.
+  void OnMic1View();
+  void OnEffectView();
+  void OnMic2View();
+  void ShowOutputView(int output);
+  // Refreshes the pages of the current view and redraws the graph.
+  void RefreshPages();
+
+  // TransferDisplay.
+  void SetProgressRange(int lower, int upper) override;
+  void SetProgressPos(int pos) override;
+  void EnableMainWindow(BOOL enable) override;
 
   // What the pages and dialogs reach.
   CKTV_Data& GetData() { return m_Data; }
@@ -119,8 +147,10 @@ public:
   int m_nTransferTotal = 0;
   std::array<int, kSystemItems> m_nSystemItems{};
   KTV_SystemBlock m_SystemBlock{};
-  // Image of program slot n at index n - 1; zeroed, so nothing undefined is ever sent or saved.
-  std::unique_ptr<std::array<std::array<BYTE, DeviceImage::SIZE>, PROGRAM_SLOTS>> m_ProgramImages;
+  // Image of program slot n at index n - 1, and the ten effect groups apart from them; zeroed, so
+  // nothing undefined is ever sent or saved.
+  std::unique_ptr<CLinkTransfers::ProgramImages> m_ProgramImages;
+  std::unique_ptr<CLinkTransfers::EffectGroupRecords> m_EffectGroups;
   CString m_strPath[kPaths];
   int m_nProgramMode = 0;
   CString m_strDevicePassword;
@@ -128,6 +158,7 @@ public:
   int m_nVolumeLimit[kVolumeLimits] = {};
   int m_nLinkSelection[OUTPUT_COUNT] = {};
   HICON m_hIcon = nullptr;
+  CLinkTransfers m_Transfers;
 
 protected:
   void DoDataExchange(CDataExchange* dx) override;
