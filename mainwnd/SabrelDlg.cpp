@@ -1,6 +1,8 @@
 #include "mainwnd/SabrelDlg.h"
 
 #include <algorithm>
+#include <cstring>
+#include <string>
 
 #include "link/LinkGlobals.h"
 #include "mainwnd/LanguageTexts.h"
@@ -115,6 +117,18 @@ constexpr PagePlace kInputPlace{746, 525};
 
 BEGIN_MESSAGE_MAP(CSabrelDlg, CDialog)
   ON_BN_CLICKED(kLanguageButtonId, &CSabrelDlg::OnToggleLanguage)
+  ON_BN_CLICKED(kConnectId, &CSabrelDlg::OnConnect)
+  ON_MESSAGE(WM_TRANSFER_END, &CSabrelDlg::OnTransferEnd)
+  ON_MESSAGE(WM_TRANSFER_PROGRESS, &CSabrelDlg::OnTransferProgress)
+  ON_MESSAGE(WM_BLOCK_RECEIVED, &CSabrelDlg::OnDeviceData)
+  ON_MESSAGE(WM_STORED_PROGRAM_RECEIVED, &CSabrelDlg::OnStoredProgram)
+  ON_MESSAGE(WM_SYSTEM_BLOCK_RECEIVED, &CSabrelDlg::OnSystemBlock)
+  ON_MESSAGE(WM_DEVICE_STATUS_RECEIVED, &CSabrelDlg::OnDeviceStatus)
+  ON_MESSAGE(WM_EFFECT_RECEIVED, &CSabrelDlg::OnEffectRead)
+  ON_MESSAGE(WM_EFFECTS_RECEIVED, &CSabrelDlg::OnAllEffectsRead)
+  ON_MESSAGE(WM_PROGRAM_NUMBER_RECEIVED, &CSabrelDlg::OnProgramNumber)
+  ON_MESSAGE(WM_VERSION_MISMATCH, &CSabrelDlg::OnVersionMismatch)
+  ON_MESSAGE(WM_LINK_ERROR, &CSabrelDlg::OnLinkError)
 END_MESSAGE_MAP()
 
 CSabrelDlg::CSabrelDlg(CWnd* parent)
@@ -523,4 +537,262 @@ BOOL CSabrelDlg::PreTranslateMessage(MSG* msg) {
   return CDialog::PreTranslateMessage(msg);
 }
 
-void CSabrelDlg::OnClose() { CDialog::OnClose(); }
+void CSabrelDlg::OnClose() {
+  // The link goes before the window does.
+  if (m_bConnected) Disconnect();
+  CDialog::OnClose();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Link control
+
+void CSabrelDlg::OnConnect() {
+  if (m_bConnected) {
+    Disconnect();
+    return;
+  }
+  // The connection dialog chooses the link; until it is there the network link is the choice.
+  ConnectWith(LINK_NET, m_strPortPath, m_nDeviceId);
+}
+
+BOOL CSabrelDlg::ConnectWith(int linkType, const CString& portPath, int deviceId) {
+  if (m_bConnected) return FALSE;
+  m_strPortPath = portPath;
+  g_nLinkType = linkType;
+  if (!OpenLink()) {
+    ShowLinkOpenFailedMessage(linkType);
+    g_nLinkType = LINK_NONE;
+    return FALSE;
+  }
+  m_nDeviceId = deviceId;
+  m_Transfers.OnLinkOpened(deviceId, this);
+  m_ConnectButton.SetCheck(TRUE);
+  BOOL started = FALSE;
+  switch (linkType) {
+    case LINK_SERIAL: started = m_SerialPort.StartMonitoring(); break;
+    case LINK_USB: started = m_UsbPort.StartThread(); break;
+    case LINK_NET: started = m_NetPort.StartThread(); break;
+    default: break;
+  }
+  if (!started) {
+    // A link without its worker would queue forever: close it again and say so.
+    Disconnect();
+    ShowLinkOpenFailedMessage(linkType);
+    return FALSE;
+  }
+  return TRUE;
+}
+
+BOOL CSabrelDlg::OpenLink() {
+  BOOL opened = FALSE;
+  switch (g_nLinkType) {
+    case LINK_SERIAL:
+      m_SerialPort.Attach(&m_Command, this, this);
+      opened = m_SerialPort.InitPort(this, m_strPortPath);
+      break;
+    case LINK_USB:
+      m_UsbPort.Attach(&m_Command, this, this);
+      opened = m_UsbPort.Open();
+      break;
+    case LINK_NET:
+      m_NetPort.Attach(&m_Command, this, this);
+      opened = m_NetPort.Open();
+      break;
+    default: return FALSE;
+  }
+  if (opened) m_bConnected = TRUE;
+  return opened;
+}
+
+BOOL CSabrelDlg::Disconnect() {
+  if (!m_bConnected) return FALSE;
+  const int linkType = g_nLinkType;
+  switch (linkType) {
+    case LINK_SERIAL: m_SerialPort.ClosePort(); break;
+    case LINK_USB: m_UsbPort.Close(); break;
+    case LINK_NET: m_NetPort.Close(); break;
+    default: break;
+  }
+  m_bConnected = FALSE;
+  m_Transfers.OnLinkClosed(linkType);
+  ClearLamps();
+  m_Progress.SetPos(0);
+  SetStatusText(0, CString(), CString());
+  g_nCurProgram = 0;
+  m_ConnectButton.SetCheck(FALSE);
+  EnableWindow(TRUE);
+  g_nLinkType = LINK_NONE;
+  return TRUE;
+}
+
+LRESULT CSabrelDlg::OnLinkError(WPARAM linkType, LPARAM) {
+  // A link that keeps failing repeats its message until it is closed: say it once.
+  if (Disconnect()) ShowLinkOpenFailedMessage(static_cast<int>(linkType));
+  return 0;
+}
+
+LRESULT CSabrelDlg::OnTransferProgress(WPARAM position, LPARAM) {
+  m_Progress.SetPos(static_cast<int>(position));
+  return 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Device messages
+
+LRESULT CSabrelDlg::OnTransferEnd(WPARAM, LPARAM) {
+  AfxMessageBox(g_bChinese ? "数据传输结束" : "End of data transfer");
+  return 0;
+}
+
+LRESULT CSabrelDlg::OnDeviceData(WPARAM program, LPARAM) {
+  EnableWindow(TRUE);
+  {
+    CSingleLock lock(&g_csLink);
+    // A program number the device cannot hold names nothing.
+    if (!MainPanelLocks::TakeProgram(m_SystemBlock, *m_Command.GetSystemBlock(), static_cast<int>(program))) return 0;
+    UnpackReceivedProgram();
+  }
+  RefreshPages();
+  m_Data.GetInRoute().GetMic(0)->SetCurveShown(FALSE);
+  RefreshLinkCombos();
+  return 0;
+}
+
+void CSabrelDlg::UnpackReceivedProgram() {
+  const BYTE* image = m_Command.GetDeviceImage();
+  for (int m = 0; m < m_Data.GetInRoute().GetMicCount(); ++m) {
+    m_Data.GetInRoute().SetMicRecord(image + DeviceImage::MIC_BLOCK + DeviceImage::MIC_BLOCK_SIZE * m, m);
+    m_Data.GetInRoute().GetMic(m)->SetCurveShown(FALSE);
+  }
+  for (int o = 0; o < OUTPUT_COUNT; ++o) {
+    m_Data.GetOutRoute().SetOutputRecord(image + DeviceImage::OUTPUT_BLOCK + DeviceImage::OUTPUT_BLOCK_SIZE * o, o);
+    m_Data.GetOutRoute().GetOutput(o)->SetShown(FALSE);
+  }
+  m_Data.SetEffectRecord(image + DeviceImage::EffectRecord(0));
+  m_Data.SetCurveShown(FALSE);
+}
+
+LRESULT CSabrelDlg::OnStoredProgram(WPARAM program, LPARAM) {
+  bool last = false;
+  {
+    CSingleLock lock(&g_csLink);
+    if (!m_Transfers.KeepStoredProgram(static_cast<int>(program))) return 0;
+    last = static_cast<int>(program) == GetProgramCount();
+  }
+  if (last) SaveDatFile();
+  return 0;
+}
+
+LRESULT CSabrelDlg::OnSystemBlock(WPARAM, LPARAM) {
+  {
+    CSingleLock lock(&g_csLink);
+    m_SystemBlock = *m_Command.GetSystemBlock();
+  }
+  m_Data.SetName(CharBufToString(reinterpret_cast<const char*>(m_SystemBlock.programNames[0]), KTV_SystemBlock::kNameBytes));
+  const char* password = reinterpret_cast<const char*>(m_SystemBlock.devicePassword);
+  m_strDevicePassword = CString(std::string(password, strnlen(password, sizeof m_SystemBlock.devicePassword)).c_str());
+  m_nPanelLock = m_SystemBlock.panelLock;
+  g_nSubLpfLimit = static_cast<short>(m_SystemBlock.subLpfLimit);
+  g_bSubLpfLimitOn = m_SystemBlock.subLpfLimitOn;
+  // The main panel's maximums follow the device, as the pages' do.
+  for (int i = 0; i < kVolumeLimits; ++i) m_nVolumeLimit[i] = m_SystemBlock.volumeLimits[i];
+  MainPanelLocks::TakeSystemBlock(m_SystemBlock);
+  return 0;
+}
+
+LRESULT CSabrelDlg::OnDeviceStatus(WPARAM, LPARAM) {
+  int meters[CKTVCommand::kMeterCount] = {};
+  for (int i = 0; i < CKTVCommand::kMeterCount; ++i) meters[i] = m_Command.GetLevelMeter(i);
+  m_Lamp[2].SetLevel(meters[1]);
+  m_Lamp[1].SetLevel(meters[0]);
+  m_Lamp[0].SetLevel(meters[2]);
+  constexpr int kInputLamp = 1523, kInputLimiter = 1139, kEffectLamp = 1522, kOutputLamp = 1524, kOutputLimiter = 1141;
+  if (g_nCurView == 1 || g_nCurView == 2) {
+    const int input = g_nCurView - 1;
+    const int meter = meters[input == 0 ? 1 : 0];
+    ShowLimiterState(m_InputPage, kInputLimiter, kInputLamp, meter, m_Data.GetInRoute().GetMic(input)->GetLimiterThreshold());
+  } else if (g_nCurView == 3) {
+    if (auto* lamp = dynamic_cast<CSLamp*>(m_EffectPage.GetDlgItem(kEffectLamp))) lamp->SetLevel(meters[3]);
+  } else if (g_nCurView >= kFirstOutputView && g_nCurView <= SUB_OUTPUT_VIEW) {
+    const int output = g_nCurView - kFirstOutputView;
+    ShowLimiterState(m_OutputPage2, kOutputLimiter, kOutputLamp, meters[4 + output],
+                     m_Data.GetOutRoute().GetOutput(output)->GetThreshold());
+  }
+  return 0;
+}
+
+void CSabrelDlg::ShowLimiterState(CDialog& page, int indicatorId, int lampId, int meter, int threshold) {
+  // The limiter works when it is set (a threshold other than "off") and the signal reaches it.
+  constexpr int kLimiterOff = 500, kLimitingMeter = 16;
+  if (auto* lamp = dynamic_cast<CSLamp*>(page.GetDlgItem(lampId))) lamp->SetLevel(meter);
+  if (auto* indicator = dynamic_cast<CBitButton*>(page.GetDlgItem(indicatorId))) {
+    indicator->SetCheck(threshold != kLimiterOff && meter >= kLimitingMeter);
+    indicator->Invalidate(FALSE);
+  }
+}
+
+LRESULT CSabrelDlg::OnEffectRead(WPARAM, LPARAM) {
+  {
+    CSingleLock lock(&g_csLink);
+    m_Data.SetEffectRecord(m_Command.GetDeviceImage() + DeviceImage::EffectRecord(0));
+  }
+  OnEffectView();
+  const int level = m_Data.GetEffectLevel();
+  if (CBitButton* on = ButtonById(kOnOffIds[1])) on->SetCheck(m_Data.IsEffectMuted() ? FALSE : TRUE);
+  m_LevelSlider[2].SetPos(kLevelMax - std::clamp(level, 0, kLevelMax));
+  m_LevelSpin[2].SetPos(std::clamp(level, 0, kLevelMax));
+  MessageBox(g_bChinese ? "效果数据读取完毕!" : "Effect data read finished!");
+  return 0;
+}
+
+LRESULT CSabrelDlg::OnAllEffectsRead(WPARAM slot, LPARAM) {
+  {
+    CSingleLock lock(&g_csLink);
+    m_Transfers.KeepEffectGroups();
+  }
+  // The connected flag is the link's alone: a late message must not claim a closed link.
+  if (static_cast<int>(slot) == LAST_GROUP_SLOT) SaveEffeFile();
+  return 0;
+}
+
+LRESULT CSabrelDlg::OnProgramNumber(WPARAM program, LPARAM) {
+  const int n = static_cast<int>(program);
+  constexpr int kLastPresetSlot = 6;
+  if (n >= 0 && n <= kLastPresetSlot) {
+    SetStatusText(n, CString(), CString());
+  } else if (n <= PROGRAM_SLOTS) {
+    SetStatusText(n, CharBufToString(reinterpret_cast<const char*>(m_SystemBlock.programNames[n]), KTV_SystemBlock::kNameBytes),
+                  CString());
+  } else {
+    SetStatusText(0, CString(), CString());
+  }
+  return 0;
+}
+
+LRESULT CSabrelDlg::OnVersionMismatch(WPARAM version, LPARAM) {
+  Disconnect();
+  constexpr int kSoftwareVersion = 6;
+  const int device = static_cast<int>(version);
+  if (device == kSoftwareVersion) return 0;  // nothing to explain
+  const bool softwareHigher = kSoftwareVersion > device;
+  CString text;
+  if (g_bChinese) {
+    text = softwareHigher ? "机器版本比PC软件版本号低，只有版本号为“W-DV1.00到W-DV1.99”之间的机器才能和该版本的PC软件连接."
+                          : "PC软件版本比机器版本号低，只有版本号为“W-SV1.00到W-SV1.99”之间的PC软件才能和该版本的机器连接.";
+    text += "\n机器版本查询方法：按前面板的系统键，旋转编码器，选择第四项。";
+  } else {
+    text = softwareHigher ? "If device version is lower than the software version, only the device at version, W-DV1.00 to "
+                            "W-DV1.99, can be connected with this software."
+                          : "If software version is lower than the device version, only the software at version, W-SV1.00 "
+                            "to W-SV1.99, can be connected with this device.";
+    text += "\nDevice Version Query Way: press the SYSTEM key on the front panel, turn the encoder and choose the fourth item.";
+  }
+  MessageBox(text);
+  return 0;
+}
+
+// The preset files arrive with the program manager; a bulk read already keeps its programs and
+// groups in the window.
+void CSabrelDlg::SaveDatFile() {}
+
+void CSabrelDlg::SaveEffeFile() {}

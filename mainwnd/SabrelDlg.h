@@ -84,6 +84,26 @@ public:
   void SendSystemField(int item, int index = 0, int extra = 0) { m_Transfers.SendSystemField(item, index, extra); }
   int GetProgramCount() const { return m_Transfers.GetProgramCount(); }
 
+  // Link control. OnConnect asks for the link with the connection dialog; ConnectWith opens the
+  // chosen one (1 serial with its port path, 2 USB, 3 network) and starts the initial reads.
+  void OnConnect();
+  BOOL ConnectWith(int linkType, const CString& portPath, int deviceId);
+  BOOL OpenLink();
+  BOOL Disconnect();
+
+  // Device messages.
+  LRESULT OnTransferEnd(WPARAM, LPARAM);
+  LRESULT OnTransferProgress(WPARAM position, LPARAM);
+  LRESULT OnDeviceData(WPARAM program, LPARAM);
+  LRESULT OnStoredProgram(WPARAM program, LPARAM);
+  LRESULT OnSystemBlock(WPARAM, LPARAM);
+  LRESULT OnDeviceStatus(WPARAM, LPARAM);
+  LRESULT OnEffectRead(WPARAM slot, LPARAM);
+  LRESULT OnAllEffectsRead(WPARAM slot, LPARAM);
+  LRESULT OnProgramNumber(WPARAM program, LPARAM);
+  LRESULT OnVersionMismatch(WPARAM version, LPARAM);
+  LRESULT OnLinkError(WPARAM linkType, LPARAM);
+
   // Views: the page selection record, g_nCurView, the pages and the graph.
   void OnMic1View();
   void OnEffectView();
@@ -171,6 +191,10 @@ protected:
 
 private:
   void SetupSystemMenu();
+  void UnpackReceivedProgram();
+  void ShowLimiterState(CDialog& page, int indicatorId, int lampId, int meter, int threshold);
+  void SaveDatFile();
+  void SaveEffeFile();
   void SetSystemBlockDefaults();
   void BuildPaths();
   void SetupLevelControls();

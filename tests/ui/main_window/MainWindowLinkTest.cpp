@@ -1,0 +1,98 @@
+// The main window connected over TCP to the simulated processor.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+
+#include "link/LinkGlobals.h"
+#include "mainwnd/Sabrel.h"
+#include "mainwnd/SabrelDlg.h"
+#include "model/DataDefine.h"
+#include "model/DeviceImage.h"
+#include "model/KTV_OutData.h"
+#include "model/UserMessages.h"
+#include "platform/ui/UiPlatform.h"
+#include "res/SabrelResources.h"
+#include "sim/SimProcessor.h"
+#include "sim/SimTcpServer.h"
+#include "tests/support/RecordingMessageSink.h"
+
+namespace {
+
+// Delivers posted messages until the condition holds; false when the generous bound ran out.
+template <typename Condition>
+bool PumpUntil(Condition condition, int boundMs = 30000) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(boundMs);
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > until) return false;
+    PumpMessages();
+  }
+  return true;
+}
+
+class MainWindowLink : public ::testing::Test {
+protected:
+  void SetUp() override {
+    EnsureUiApplication();
+    RegisterSabrelResources();
+    CreateInterfaceFonts();
+    InitLinkBuffers();
+    processor.FillProgram(0, 0x10);
+    processor.FillProgram(5, 0x50);
+    processor.SetProgramName(0, "Live Program   ");
+    ASSERT_TRUE(server.Start());
+    g_strNetAddress = "127.0.0.1";
+    g_nNetPort = server.Port();
+    window = std::make_unique<CSabrelDlg>();
+    ASSERT_TRUE(window->Create(CSabrelDlg::IDD));
+    window->ShowWindow(SW_SHOW);
+    PumpMessages();
+  }
+  void TearDown() override {
+    window->Disconnect();
+    PumpMessages();
+    window->DestroyWindow();
+  }
+  // The live master volume of output 0 as the processor holds it in the given program.
+  int DeviceMaster(int slot) {
+    return processor.Image(slot)[DeviceImage::OUTPUT_BLOCK + 72 + 2];
+  }
+
+  RecordingMessageSink sink;
+  sim::Processor processor;
+  sim::TcpServer server{processor};
+  std::unique_ptr<CSabrelDlg> window;
+};
+
+TEST_F(MainWindowLink, ConnectsReadsTheDeviceRecallsAProgramAndSurvivesALostLink) {
+  ASSERT_TRUE(window->ConnectWith(LINK_NET, CString(), 1));
+  EXPECT_TRUE(window->IsConnected());
+  EXPECT_TRUE(window->m_ConnectButton.GetCheck());
+  // The initial reads: the system block, then the live program, after which the window is usable.
+  ASSERT_TRUE(PumpUntil([&] { return window->m_Data.GetName() == CString("Live Program") && window->IsWindowEnabled(); }));
+
+  ASSERT_TRUE(PumpUntil([&] { return window->m_Data.GetOutRoute().GetOutput(0)->GetMasterVolume() == DeviceMaster(0); }));
+
+  window->RequestProgram(5);
+  EXPECT_FALSE(window->IsWindowEnabled());  // until the program is in
+  ASSERT_TRUE(PumpUntil([&] { return window->IsWindowEnabled(); }));
+  EXPECT_EQ(g_nCurProgram.load(), 5);
+  EXPECT_EQ(window->m_Data.GetOutRoute().GetOutput(0)->GetMasterVolume(), DeviceMaster(5));
+
+  // The processor falls silent: after the resends the user is told and the link is closed.
+  sink.Clear();
+  processor.InjectFault(sim::Fault::Silence, 1000);
+  ASSERT_TRUE(PumpUntil([&] { return !window->IsConnected(); }, 60000));
+
+  EXPECT_EQ(sink.Texts(), (std::vector<CString>{"不能打开网络"}));
+  EXPECT_FALSE(window->m_ConnectButton.GetCheck());
+  EXPECT_TRUE(window->IsWindowEnabled());
+
+  // And it connects again, finding the processor on the program it was left on.
+  processor.ClearFaults();
+  ASSERT_TRUE(window->ConnectWith(LINK_NET, CString(), 1));
+  ASSERT_TRUE(PumpUntil([&] { return window->IsWindowEnabled() && g_nCurProgram.load() == 5; }));
+  EXPECT_EQ(window->m_Data.GetOutRoute().GetOutput(0)->GetMasterVolume(), DeviceMaster(0));
+}
+
+}  // namespace
