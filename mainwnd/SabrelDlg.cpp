@@ -12,7 +12,11 @@
 #include "mainwnd/Sabrel.h"
 #include "mainwnd/StatusText.h"
 #include "model/DataDefine.h"
+#include "model/Filter.h"
+#include "model/KTVEQ.h"
 #include "model/KTV_OutData.h"
+#include "model/KTV_OutRoute.h"
+#include "model/KTV_InRoute.h"
 #include "model/MIC_InData.h"
 #include "model/UserMessages.h"
 #include "mainwnd/AboutDlg.h"
@@ -81,6 +85,16 @@ constexpr unsigned kTitleChinese = 1582, kTitleEnglish = 1583;
 constexpr UINT kIconId = 128;
 constexpr UINT kAboutCommand = 0x0010;
 constexpr UINT kCommandMask = 0xFFF0;
+
+// The microphones' and the effect's pass filters start at 24 dB/oct Butterworth.
+void SetStandardPassFilters(CFilter* highPass, CFilter* lowPass) {
+  constexpr int kSlope24 = 2;
+  for (CFilter* filter : {highPass, lowPass}) {
+    if (!filter) continue;
+    filter->SetSlope(kSlope24);
+    filter->SetKind(CFilter::KIND_BUTTERWORTH);
+  }
+}
 
 CString LoadText(unsigned id) {
   CString text;
@@ -237,6 +251,12 @@ void CSabrelDlg::SetupPages() {
   SetupControls();
   CreatePages();
   ShowPageGroup(4);
+  RefreshFromData();
+  for (int m = 0; m < m_Data.GetInRoute().GetMicCount(); ++m) {
+    CKTVEQ& bands = m_Data.GetInRoute().GetMic(m)->GetEQ();
+    SetStandardPassFilters(bands.GetHPF(), bands.GetLPF());
+  }
+  SetStandardPassFilters(m_Data.GetEffectHPF(), m_Data.GetEffectLPF());
   SetStatusText(0, CString(), CString());
 }
 
@@ -386,17 +406,86 @@ void CSabrelDlg::OnToggleLanguage() {
   Invalidate(TRUE);
 }
 
+void CSabrelDlg::RefreshFromData() {
+  CKTV_OutRoute& outputs = m_Data.GetOutRoute();
+  for (int i = 0; i < OUTPUT_COUNT; ++i) {
+    const CKTV_OutData* output = outputs.GetOutput(i);
+    ButtonById(kFirstOutputMuteId + i)->SetCheck(output->IsMuted() || output->GetVolume() == 0);
+    m_PanelButton[i].SetCheck(output->IsShown());
+    g_nOutLinkGroup[i] = output->GetLinkGroup();
+    m_nLinkSelection[i] = output->GetLinkGroup();
+    if (m_LinkCombo[i].IsWindowEnabled()) m_LinkCombo[i].SetCurSel(m_nLinkSelection[i]);
+  }
+  const CMIC_InData* mic1 = m_Data.GetInRoute().GetMic(0);
+  const CMIC_InData* mic2 = m_Data.GetInRoute().GetMic(1);
+  ButtonById(kOnOffIds[0])->SetCheck(!mic1->IsMuted());
+  ButtonById(kOnOffIds[2])->SetCheck(!mic2->IsMuted());
+  ButtonById(kOnOffIds[1])->SetCheck(!m_Data.IsEffectMuted());
+  ShowLevel(1, mic1->GetVolume());
+  ShowLevel(2, m_Data.GetEffectLevel());
+  ShowLevel(0, mic2->GetVolume());
+  ButtonById(kFeedbackButtonId)->SetCheck(mic1->IsFeedbackOff());
+  m_nVolumeLimit[0] = m_SystemBlock.volumeLimits[0];
+  const CKTV_OutData* first = outputs.GetOutput(0);
+  const int master = first->GetMasterVolume();
+  const bool masterOff = first->IsMasterMuted() || master == 0;
+  m_MasterSpin.SetPos(masterOff ? 0 : std::min(master, kMasterMax));
+  m_MasterSlider.SetPos(masterOff ? kMasterMax : kMasterMax - std::min(master, kMasterMax));
+  ButtonById(kMasterMuteId)->SetCheck(masterOff);
+  m_PanelButton[8].SetCheck(mic1->IsCurveShown());
+  m_PanelButton[10].SetCheck(mic2->IsCurveShown());
+  m_PanelButton[9].SetCheck(m_Data.IsCurveShown());
+  if (g_nCurView == 1) m_PanelButton[8].SetCheck(TRUE);
+  if (g_nCurView == 2) m_PanelButton[10].SetCheck(TRUE);
+  if (g_nCurView == 3) m_PanelButton[9].SetCheck(TRUE);
+  if (g_nCurView >= kFirstOutputView && g_nCurView <= SUB_OUTPUT_VIEW) m_PanelButton[g_nCurView - kFirstOutputView].SetCheck(TRUE);
+  m_Data.UpdateOutputLinkTable();
+}
+
+void CSabrelDlg::ShowLevel(int index, int level) {
+  // A value the device sent past the control's range is shown at its end; the model keeps it.
+  const int shown = std::clamp(level, 0, kLevelMax);
+  m_LevelSlider[index].SetPos(kLevelMax - shown);
+  m_LevelSpin[index].SetPos(shown);
+}
+
+void CSabrelDlg::ApplyLevelLock(int onOffId, CBitmapSlider& slider, CNumSpin& spin, bool locked, bool sliderShown) {
+  ButtonById(onOffId)->EnableWindow(!locked);
+  slider.ShowWindow(sliderShown ? SW_SHOW : SW_HIDE);
+  spin.SetLock(locked);
+}
+
 void CSabrelDlg::RefreshLinkCombos() {
   const MainPanelLockView::State locks = MainPanelLockView::Current(m_Data.GetInRoute().GetMic(1)->GetSignalSource());
+  ButtonById(kFeedbackButtonId)->EnableWindow(locks.feedbackEnabled);
+  ApplyLevelLock(kOnOffIds[0], m_LevelSlider[1], m_LevelSpin[1], locks.mic1.locked, locks.mic1.sliderShown);
+  ApplyLevelLock(kOnOffIds[1], m_LevelSlider[2], m_LevelSpin[2], locks.effect.locked, locks.effect.sliderShown);
+  ApplyLevelLock(kOnOffIds[2], m_LevelSlider[0], m_LevelSpin[0], locks.mic2.locked, locks.mic2.sliderShown);
+  ApplyLevelLock(kMasterMuteId, m_MasterSlider, m_MasterSpin, locks.master.locked, locks.master.sliderShown);
+  if (locks.outputMutesEnabled)
+    for (int i = 0; i < OUTPUT_COUNT; ++i) ButtonById(kFirstOutputMuteId + i)->EnableWindow(*locks.outputMutesEnabled);
   const std::vector<CString> entries = MainPanelLockView::LinkComboEntries(locks.linkCombosLocked, g_bChinese);
   for (int i = 0; i < OUTPUT_COUNT; ++i) {
     CComboBox& combo = m_LinkCombo[i];
     combo.ResetContent();
     for (const CString& entry : entries) combo.AddString(entry);
-    m_nLinkSelection[i] = m_Data.GetOutRoute().GetOutput(i)->GetLinkGroup();
     combo.SetCurSel(locks.linkCombosLocked ? 0 : m_nLinkSelection[i]);
-    combo.EnableWindow(locks.linkCombosLocked ? FALSE : TRUE);
+    combo.EnableWindow(!locks.linkCombosLocked);
   }
+}
+
+int CSabrelDlg::UpdateInputSourceControls() {
+  const int source = m_Data.GetInRoute().GetMic(1)->GetSignalSource();
+  const int show = MainPanelLockView::ShowsMic2Group(source) ? SW_SHOW : SW_HIDE;
+  m_PanelButton[10].ShowWindow(show);
+  ButtonById(kOnOffIds[2])->ShowWindow(show);
+  if (!g_bLockMusic[6]) {
+    m_LevelSlider[0].ShowWindow(show);
+    m_LevelEdit[0].ShowWindow(show);
+    m_LevelSpin[0].ShowWindow(show);
+  }
+  m_Graph.Redraw();
+  return show;
 }
 
 void CSabrelDlg::SetStatusText(int program, const CString& name, const CString& second) {
@@ -653,8 +742,10 @@ LRESULT CSabrelDlg::OnDeviceData(WPARAM program, LPARAM) {
     UnpackReceivedProgram();
   }
   RefreshPages();
+  RefreshFromData();
   m_Data.GetInRoute().GetMic(0)->SetCurveShown(FALSE);
   RefreshLinkCombos();
+  UpdateInputSourceControls();
   return 0;
 }
 

@@ -67,6 +67,9 @@ public:
   void ClearLamps();
   void ClearLockFlags();
   void RefreshLinkCombos();
+  void RefreshFromData();
+  // Shows or hides the second microphone group's controls by its signal source; SW_SHOW or SW_HIDE.
+  int UpdateInputSourceControls();
 
   // Worker side: the next changed parameter as a frame, or the meters request.
   void QueueNextChange() override;
@@ -191,6 +194,8 @@ protected:
 
 private:
   void SetupSystemMenu();
+  void ShowLevel(int index, int level);
+  void ApplyLevelLock(int onOffId, CBitmapSlider& slider, CNumSpin& spin, bool locked, bool sliderShown);
   void UnpackReceivedProgram();
   void ShowLimiterState(CDialog& page, int indicatorId, int lampId, int meter, int threshold);
   void SaveDatFile();

@@ -9,6 +9,7 @@
 #include "link/LinkGlobals.h"
 #include "mainwnd/LanguageTexts.h"
 #include "mainwnd/MainPanelSkins.h"
+#include "model/MIC_InData.h"
 #include "mainwnd/Sabrel.h"
 #include "mainwnd/SabrelDlg.h"
 #include "model/DataDefine.h"
@@ -140,6 +141,59 @@ TEST_F(MainWindow, PicturesInBothLanguages) {
   window->GetClientRect(&client);
   EXPECT_EQ(client.Width(), 1280);
   EXPECT_GE(client.Height(), 700);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainWindow, StatusFieldsFollowTheProgramNumber) {
+  struct Case {
+    int program;
+    const char* deviceName;
+    const char* number;
+    const char* name;
+    const char* preset;
+    int current;
+  };
+  StringToCharBuf(reinterpret_cast<char*>(window->m_SystemBlock.programNames[9]), KTV_SystemBlock::kNameBytes, "  Ballads ");
+  const Case cases[] = {
+      {3, "", "NULL", "", "NULL", 3},
+      {9, "", "3", "Ballads", "", 9},
+      {0, "", "NULL", "NULL", "NULL", 0},
+      {200, "", "NULL", "NULL", "NULL", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.program);
+    window->OnProgramNumber(static_cast<WPARAM>(c.program), 0);
+    EXPECT_EQ(Text(1147), c.number);
+    if (c.program == 3) EXPECT_EQ(Text(1146), g_strPresetName[2]);
+    else EXPECT_EQ(Text(1146), c.name);
+    if (c.program == 9) EXPECT_EQ(Text(1145), g_strPresetName[8]);
+    else EXPECT_EQ(Text(1145), c.preset);
+    EXPECT_EQ(g_nCurProgram.load(), c.current);
+  }
+  window->SetStatusText(-1, "My Preset", CString());
+  EXPECT_EQ(Text(1147), "PC");
+  EXPECT_EQ(Text(1146), "My Preset");
+  EXPECT_EQ(Text(1145), "PC");
+  EXPECT_EQ(g_nCurProgram.load(), 0);
+}
+
+TEST_F(MainWindow, APanelShowsSilentChannelsAsMutedAndHidesTheOpticalInputsLevels) {
+  window->m_Data.GetOutRoute().GetOutput(2)->SetVolume(0);
+  window->m_Data.GetOutRoute().GetOutput(0)->SetMasterVolume(0);
+  window->RefreshFromData();
+  EXPECT_TRUE(Button(3612)->GetCheck());
+  EXPECT_TRUE(Button(1152)->GetCheck());
+  EXPECT_EQ(window->m_MasterSlider.GetPos(), 200);
+
+  window->m_Data.GetInRoute().GetMic(1)->SetSignalSource(4);
+  EXPECT_EQ(window->UpdateInputSourceControls(), SW_HIDE);
+  for (int id : {3621, 3625, 1618, 155, 1182}) EXPECT_FALSE(Visible(id)) << id;
+  window->m_Data.GetInRoute().GetMic(1)->SetSignalSource(1);
+  EXPECT_EQ(window->UpdateInputSourceControls(), SW_SHOW);
+  for (int id : {3621, 3625, 1618, 155, 1182}) EXPECT_TRUE(Visible(id)) << id;
 }
 
 }  // namespace
