@@ -22,6 +22,7 @@
 #include "mainwnd/AboutDlg.h"
 #include "platform/core/AppName.h"
 #include "platform/core/CurrentDirectory.h"
+#include "platform/ui/CFileDialog.h"
 #include "platform/ui/CMenu.h"
 #include "platform/ui/CDC.h"
 
@@ -51,6 +52,10 @@ constexpr int kFeedbackButtonId = 1151;
 constexpr int kMasterMuteId = 1152;
 constexpr int kFirstOutputMuteId = 3610;
 constexpr int kOnOffIds[3] = {3623, 3624, 3625};
+constexpr int kHelpId = 1102, kFlowChartId = 1168;
+constexpr int kMic1ViewId = 1160, kEffectViewId = 1161, kMic2ViewId = 1162;
+// The document paths among the window's paths.
+constexpr int kHelpChinese = 7, kHelpEnglish = 8, kFlowChartChinese = 9, kFlowChartEnglish = 10;
 
 constexpr int kSystemItemList[CSabrelDlg::kSystemItems] = {0,  1,  2,  3,  18, 20, 16, 32, 33, 34, 35,
                                                            36, 37, 38, 39, 40, 41, 48, 49, 50, 51, 128};
@@ -132,6 +137,11 @@ constexpr PagePlace kInputPlace{746, 525};
 BEGIN_MESSAGE_MAP(CSabrelDlg, CDialog)
   ON_BN_CLICKED(kLanguageButtonId, &CSabrelDlg::OnToggleLanguage)
   ON_BN_CLICKED(kConnectId, &CSabrelDlg::OnConnect)
+  ON_BN_CLICKED(kHelpId, &CSabrelDlg::OnHelp)
+  ON_BN_CLICKED(kFlowChartId, &CSabrelDlg::OnFlowChart)
+  ON_BN_CLICKED(kMic1ViewId, &CSabrelDlg::OnMic1View)
+  ON_BN_CLICKED(kEffectViewId, &CSabrelDlg::OnEffectView)
+  ON_BN_CLICKED(kMic2ViewId, &CSabrelDlg::OnMic2View)
   ON_MESSAGE(WM_TRANSFER_END, &CSabrelDlg::OnTransferEnd)
   ON_MESSAGE(WM_TRANSFER_PROGRESS, &CSabrelDlg::OnTransferProgress)
   ON_MESSAGE(WM_BLOCK_RECEIVED, &CSabrelDlg::OnDeviceData)
@@ -630,6 +640,19 @@ void CSabrelDlg::OnClose() {
   // The link goes before the window does.
   if (m_bConnected) Disconnect();
   CDialog::OnClose();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Commands
+
+void CSabrelDlg::OnHelp() { OpenDocumentOrSay(kHelpChinese, kHelpEnglish); }
+
+void CSabrelDlg::OnFlowChart() { OpenDocumentOrSay(kFlowChartChinese, kFlowChartEnglish); }
+
+void CSabrelDlg::OpenDocumentOrSay(int chinesePath, int englishPath) {
+  // Both documents report a failure with the help file's text.
+  if (!OpenDocument(m_strPath[g_bChinese ? chinesePath : englishPath]))
+    MessageBox(g_bChinese ? "没有发现帮助文件!" : "Not Find Help File");
 }
 
 // ---------------------------------------------------------------------------------------------

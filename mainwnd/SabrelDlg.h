@@ -94,6 +94,10 @@ public:
   BOOL OpenLink();
   BOOL Disconnect();
 
+  // Commands.
+  void OnHelp();
+  void OnFlowChart();
+
   // Device messages.
   LRESULT OnTransferEnd(WPARAM, LPARAM);
   LRESULT OnTransferProgress(WPARAM position, LPARAM);
@@ -194,6 +198,7 @@ protected:
 
 private:
   void SetupSystemMenu();
+  void OpenDocumentOrSay(int chinesePath, int englishPath);
   void ShowLevel(int index, int level);
   void ApplyLevelLock(int onOffId, CBitmapSlider& slider, CNumSpin& spin, bool locked, bool sliderShown);
   void UnpackReceivedProgram();

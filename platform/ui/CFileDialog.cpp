@@ -1,5 +1,8 @@
 #include "platform/ui/CFileDialog.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "platform/core/MessageSink.h"
 #include "platform/ui/CWnd.h"
 
@@ -35,4 +38,9 @@ CString CFileDialog::GetFileExt() const {
   return dot < 0 ? CString() : name.Mid(dot + 1);
 }
 
-BOOL OpenDocument(const CString& path) { return GetMessageSink()->OpenDocument(path); }
+BOOL OpenDocument(const CString& path) {
+  // A missing document fails here, whatever handler the desktop would have chosen for its name.
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(std::filesystem::path(path.GetString()), error)) return FALSE;
+  return GetMessageSink()->OpenDocument(path);
+}

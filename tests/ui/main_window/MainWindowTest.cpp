@@ -4,6 +4,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 #include "link/LinkGlobals.h"
@@ -17,6 +18,7 @@
 #include "platform/ui/CMenu.h"
 #include "platform/ui/UiPlatform.h"
 #include "res/SabrelResources.h"
+#include "tests/support/RecordingMessageSink.h"
 
 namespace {
 
@@ -194,6 +196,45 @@ TEST_F(MainWindow, APanelShowsSilentChannelsAsMutedAndHidesTheOpticalInputsLevel
   window->m_Data.GetInRoute().GetMic(1)->SetSignalSource(1);
   EXPECT_EQ(window->UpdateInputSourceControls(), SW_SHOW);
   for (int id : {3621, 3625, 1618, 155, 1182}) EXPECT_TRUE(Visible(id)) << id;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainWindow, EachViewSetsTheSelectionRecordTheCurrentViewAndTheGraph) {
+  struct Case {
+    const char* what;
+    std::function<void()> choose;
+    PageSelection selection;
+    int view, graphMode;
+  };
+  const Case cases[] = {
+      {"effect", [&] { window->SendMessage(WM_COMMAND, 1161, 0); }, {PageSelection::kEffect, PageSelection::kEffect, 0}, 3,
+       CKTVStatic::GRAPH_VIEW_EFFECT},
+      {"output 4", [&] { window->ShowOutputView(3); }, {PageSelection::kOutput, 3, 3}, 8, CKTVStatic::GRAPH_VIEW_OUTPUT},
+      {"subwoofer", [&] { window->ShowOutputView(7); }, {PageSelection::kOutput, 7, 7}, 12, CKTVStatic::GRAPH_VIEW_OUTPUT},
+      {"microphones 2 and 3", [&] { window->SendMessage(WM_COMMAND, 1162, 0); }, {PageSelection::kInput, 1, 1}, 2,
+       CKTVStatic::GRAPH_VIEW_INPUT},
+      {"microphone 1", [&] { window->SendMessage(WM_COMMAND, 1160, 0); }, {PageSelection::kInput, 0, 0}, 1,
+       CKTVStatic::GRAPH_VIEW_INPUT},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.choose();
+    EXPECT_EQ(window->m_PageSelection.kind, c.selection.kind);
+    EXPECT_EQ(window->m_PageSelection.channel, c.selection.channel);
+    EXPECT_EQ(window->m_PageSelection.pair, c.selection.pair);
+    EXPECT_EQ(g_nCurView, c.view);
+    EXPECT_EQ(window->m_Graph.GetViewMode(), c.graphMode);
+  }
+}
+
+TEST_F(MainWindow, AMissingHelpDocumentIsReportedInTheLanguage) {
+  RecordingMessageSink sink;
+  window->SendMessage(WM_COMMAND, 1102, 0);
+  window->SendMessage(WM_COMMAND, 1168, 0);
+  EXPECT_EQ(sink.Texts(), (std::vector<CString>{"没有发现帮助文件!", "没有发现帮助文件!"}));
 }
 
 }  // namespace

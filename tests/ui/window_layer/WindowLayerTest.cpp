@@ -2,6 +2,9 @@
 // dialogs from templates, drawing with masks and raster operations, the replaceable sinks.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
+
 #include <QApplication>
 #include <QFontInfo>
 #include <QTest>
@@ -291,8 +294,15 @@ TEST_F(WindowLayerTest, MessageBoxesAndFileDialogsGoThroughTheSink) {
   EXPECT_EQ(open.GetFileExt(), "diazq");
   CFileDialog save(FALSE);
   EXPECT_EQ(save.DoModal(), IDCANCEL);
-  EXPECT_TRUE(OpenDocument("/tmp/help.pdf"));
-  EXPECT_EQ(sink.Documents(), std::vector<CString>{"/tmp/help.pdf"});
+  // A document that is there goes to the desktop; a missing one fails before it.
+  const std::string document = ::testing::TempDir() + "help.pdf";
+  std::FILE* file = std::fopen(document.c_str(), "w");
+  ASSERT_NE(file, nullptr);
+  std::fclose(file);
+  EXPECT_TRUE(OpenDocument(document.c_str()));
+  EXPECT_FALSE(OpenDocument((document + ".missing").c_str()));
+  EXPECT_EQ(sink.Documents(), std::vector<CString>{CString(document.c_str())});
+  std::remove(document.c_str());
   AfxMessageBox("hello");
   EXPECT_EQ(sink.Texts(), std::vector<CString>{"hello"});
 }
