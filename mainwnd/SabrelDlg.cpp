@@ -10,6 +10,7 @@
 #include "mainwnd/MainPanelLocks.h"
 #include "mainwnd/MainPanelSkins.h"
 #include "mainwnd/Sabrel.h"
+#include "mainwnd/SabrelSettings.h"
 #include "mainwnd/StatusText.h"
 #include "model/DataDefine.h"
 #include "model/Filter.h"
@@ -692,7 +693,15 @@ BOOL CSabrelDlg::ConnectWith(int linkType, const CString& portPath, int deviceId
     ShowLinkOpenFailedMessage(linkType);
     return FALSE;
   }
+  RememberLink(linkType);
   return TRUE;
+}
+
+void CSabrelDlg::RememberLink(int linkType) {
+  SabrelSettings settings;
+  settings.Load();
+  if (linkType == LINK_NET) settings.RememberNetAddress(g_strNetAddress);
+  if (linkType == LINK_SERIAL) settings.RememberSerialPort(m_strPortPath);
 }
 
 BOOL CSabrelDlg::OpenLink() {

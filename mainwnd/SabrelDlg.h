@@ -198,6 +198,7 @@ protected:
 
 private:
   void SetupSystemMenu();
+  void RememberLink(int linkType);
   void OpenDocumentOrSay(int chinesePath, int englishPath);
   void ShowLevel(int index, int level);
   void ApplyLevelLock(int onOffId, CBitmapSlider& slider, CNumSpin& spin, bool locked, bool sliderShown);

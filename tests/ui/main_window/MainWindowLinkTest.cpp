@@ -2,11 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <string>
 #include <memory>
 
 #include "link/LinkGlobals.h"
 #include "mainwnd/Sabrel.h"
 #include "mainwnd/SabrelDlg.h"
+#include "mainwnd/SabrelSettings.h"
 #include "model/DataDefine.h"
 #include "model/DeviceImage.h"
 #include "model/KTV_OutData.h"
@@ -33,6 +36,8 @@ bool PumpUntil(Condition condition, int boundMs = 30000) {
 class MainWindowLink : public ::testing::Test {
 protected:
   void SetUp() override {
+    // What a connection remembers goes to a folder of the test's own.
+    setenv("SABREL_CONFIG_DIR", (::testing::TempDir() + "sabrel-main-window").c_str(), 1);
     EnsureUiApplication();
     RegisterSabrelResources();
     CreateInterfaceFonts();
@@ -67,6 +72,9 @@ protected:
 TEST_F(MainWindowLink, ConnectsReadsTheDeviceRecallsAProgramAndSurvivesALostLink) {
   ASSERT_TRUE(window->ConnectWith(LINK_NET, CString(), 1));
   EXPECT_TRUE(window->IsConnected());
+  SabrelSettings remembered;
+  remembered.Load();
+  EXPECT_EQ(remembered.NetAddress(), "127.0.0.1");
   EXPECT_TRUE(window->m_ConnectButton.GetCheck());
   // The initial reads: the system block, then the live program, after which the window is usable.
   ASSERT_TRUE(PumpUntil([&] { return window->m_Data.GetName() == CString("Live Program") && window->IsWindowEnabled(); }));
