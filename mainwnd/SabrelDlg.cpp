@@ -23,6 +23,7 @@
 #include "mainwnd/AboutDlg.h"
 #include "platform/core/AppName.h"
 #include "platform/core/CurrentDirectory.h"
+#include "platform/devices/CSerialWnd.h"
 #include "platform/ui/CFileDialog.h"
 #include "platform/ui/CMenu.h"
 #include "platform/ui/CDC.h"
@@ -135,6 +136,11 @@ constexpr PagePlace kInputPlace{746, 525};
 
 }  // namespace
 
+namespace {
+// The serial-port kit's registered message, as this program numbers it.
+const UINT WM_SERIAL_EVENT = CSerialWnd::DefaultComMessage();
+}  // namespace
+
 BEGIN_MESSAGE_MAP(CSabrelDlg, CDialog)
   ON_BN_CLICKED(kLanguageButtonId, &CSabrelDlg::OnToggleLanguage)
   ON_BN_CLICKED(kConnectId, &CSabrelDlg::OnConnect)
@@ -154,6 +160,7 @@ BEGIN_MESSAGE_MAP(CSabrelDlg, CDialog)
   ON_MESSAGE(WM_PROGRAM_NUMBER_RECEIVED, &CSabrelDlg::OnProgramNumber)
   ON_MESSAGE(WM_VERSION_MISMATCH, &CSabrelDlg::OnVersionMismatch)
   ON_MESSAGE(WM_LINK_ERROR, &CSabrelDlg::OnLinkError)
+  ON_REGISTERED_MESSAGE(WM_SERIAL_EVENT, &CSabrelDlg::OnSerialEvent)
 END_MESSAGE_MAP()
 
 CSabrelDlg::CSabrelDlg(CWnd* parent)
@@ -752,6 +759,11 @@ LRESULT CSabrelDlg::OnLinkError(WPARAM linkType, LPARAM) {
   return 0;
 }
 
+LRESULT CSabrelDlg::OnSerialEvent(WPARAM events, LPARAM) {
+  if ((events & 0xFFFF) & CSerialWnd::EEventRecv) m_Command.PollSerialReceive();
+  return 0;
+}
+
 LRESULT CSabrelDlg::OnTransferProgress(WPARAM position, LPARAM) {
   m_Progress.SetPos(static_cast<int>(position));
   return 0;
@@ -815,6 +827,8 @@ LRESULT CSabrelDlg::OnSystemBlock(WPARAM, LPARAM) {
   const char* password = reinterpret_cast<const char*>(m_SystemBlock.devicePassword);
   m_strDevicePassword = CString(std::string(password, strnlen(password, sizeof m_SystemBlock.devicePassword)).c_str());
   m_nPanelLock = m_SystemBlock.panelLock;
+  // The engine keeps the group names the device sent in a table of its own; the window takes a copy.
+  for (int g = 1; g < kEffectGroupNames; ++g) m_strEffectGroupName[g] = m_Command.GetEffectGroupName(g);
   g_nSubLpfLimit = static_cast<short>(m_SystemBlock.subLpfLimit);
   g_bSubLpfLimitOn = m_SystemBlock.subLpfLimitOn;
   // The main panel's maximums follow the device, as the pages' do.

@@ -110,6 +110,8 @@ public:
   LRESULT OnProgramNumber(WPARAM program, LPARAM);
   LRESULT OnVersionMismatch(WPARAM version, LPARAM);
   LRESULT OnLinkError(WPARAM linkType, LPARAM);
+  // The command engine's own serial port (the device-ID search) has bytes for it.
+  LRESULT OnSerialEvent(WPARAM events, LPARAM);
 
   // Views: the page selection record, g_nCurView, the pages and the graph.
   void OnMic1View();

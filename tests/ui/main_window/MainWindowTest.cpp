@@ -238,3 +238,32 @@ TEST_F(MainWindow, AMissingHelpDocumentIsReportedInTheLanguage) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MainWindow, AReceivedProgramBringsItsOwnLocksOnlyWhenItIsAStoredOne) {
+  KTV_SystemBlock& engine = *window->m_Command.GetSystemBlock();
+  BYTE* stored = engine.lockRecords[5].WireBytes();
+  stored[0] = 0x03;  // microphone flags 0 and 1
+  stored[7] = 0x01;  // output flag 5
+  BYTE* live = window->m_SystemBlock.lockRecords[0].WireBytes();
+  live[5] = 0x80;  // music flag 7
+
+  window->OnDeviceData(0, 0);
+  EXPECT_EQ(g_bLockMusic[7], 1);  // the live program keeps its own lock bytes
+  EXPECT_EQ(g_bLockMic[0], 0);
+
+  window->OnDeviceData(5, 0);
+  EXPECT_EQ(g_bLockMic[0], 1);
+  EXPECT_EQ(g_bLockMic[1], 1);
+  EXPECT_EQ(g_bLockOutput[5], 1);
+  EXPECT_EQ(g_bLockMusic[7], 0);
+  EXPECT_EQ(g_byLockBytes[0], 0x03);
+
+  // A program number the device cannot have changes nothing.
+  window->OnDeviceData(77, 0);
+  EXPECT_EQ(g_byLockBytes[0], 0x03);
+  window->ClearLockFlags();
+}
+
+}  // namespace
