@@ -538,36 +538,33 @@ void CSabrelDlg::SetProgressPos(int pos) { m_Progress.SetPos(pos); }
 void CSabrelDlg::EnableMainWindow(BOOL enable) { EnableWindow(enable); }
 
 void CSabrelDlg::OnMic1View() {
-  m_PageSelection = PageSelection{PageSelection::kInput, 0, 0};
-  m_InputEqPage.m_pMainDlg = m_InputPage.m_pMainDlg = this;
-  m_InputEqPage.m_pViewSelection = m_InputPage.m_pViewSelection = &m_PageSelection;
-  m_InputEqPage.m_pInRoute = m_InputPage.m_pInRoute = &m_Data.GetInRoute();
   m_InputPage.m_nMicMaxVolume = m_SystemBlock.volumeLimits[kMicMaximum];
-  g_nCurView = 1;
-  ShowPageGroup(1);
-  m_InputEqPage.RefreshFromData();
-  m_InputPage.RefreshFromData();
-  m_Graph.SetViewMode(CKTVStatic::GRAPH_VIEW_INPUT);
-  m_Graph.SetInRoute(&m_Data.GetInRoute());
+  ShowInputView(0);
+  // The output curves are laid out too, so that they can be drawn beside the input curves.
   m_Graph.InitMicGraph();
   m_Graph.InitOutputGraph();
   m_Graph.SelectMic(0);
 }
 
 void CSabrelDlg::OnMic2View() {
-  m_PageSelection = PageSelection{PageSelection::kInput, 1, 1};
+  m_InputPage.m_pSystemBlock = &m_SystemBlock;
+  m_InputPage.m_nMusicMaxVolume = m_SystemBlock.volumeLimits[kMic2Maximum];
+  ShowInputView(1);
+}
+
+void CSabrelDlg::ShowInputView(int input) {
+  // The second input view edits microphones 2 and 3 together.
+  m_PageSelection = PageSelection{PageSelection::kInput, input, input};
   m_InputEqPage.m_pMainDlg = m_InputPage.m_pMainDlg = this;
   m_InputEqPage.m_pViewSelection = m_InputPage.m_pViewSelection = &m_PageSelection;
   m_InputEqPage.m_pInRoute = m_InputPage.m_pInRoute = &m_Data.GetInRoute();
-  m_InputPage.m_pSystemBlock = &m_SystemBlock;
-  m_InputPage.m_nMusicMaxVolume = m_SystemBlock.volumeLimits[kMic2Maximum];
-  g_nCurView = 2;
-  ShowPageGroup(2);
+  g_nCurView = 1 + input;
+  ShowPageGroup(g_nCurView);
   m_InputEqPage.RefreshFromData();
   m_InputPage.RefreshFromData();
   m_Graph.SetViewMode(CKTVStatic::GRAPH_VIEW_INPUT);
   m_Graph.SetInRoute(&m_Data.GetInRoute());
-  m_Graph.SelectMic(1);
+  m_Graph.SelectMic(input);
 }
 
 void CSabrelDlg::OnEffectView() {

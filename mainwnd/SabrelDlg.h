@@ -200,6 +200,7 @@ protected:
 
 private:
   void SetupSystemMenu();
+  void ShowInputView(int input);
   void RememberLink(int linkType);
   void OpenDocumentOrSay(int chinesePath, int englishPath);
   void ShowLevel(int index, int level);
