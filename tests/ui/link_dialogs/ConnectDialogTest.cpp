@@ -47,14 +47,17 @@ public:
 // whose nodes lead to pseudo-terminals.
 class FakePorts {
 public:
-  FakePorts() : m_root(fs::temp_directory_path() / ("sabrel-ports-" + std::to_string(::getpid()))) {
+  FakePorts() : m_root(fs::temp_directory_path() / ("sabrel-ports-" + std::to_string(::getpid()))) { Reset(); }
+  ~FakePorts() { fs::remove_all(m_root); }
+
+  // No port at all.
+  void Reset() {
     fs::remove_all(m_root);
     fs::create_directories(m_root / "sys");
     fs::create_directories(m_root / "dev");
     fs::create_directories(m_root / "devices/pci0000:00/usb1/1-1");
     fs::create_directories(m_root / "devices/platform/serial8250");
   }
-  ~FakePorts() { fs::remove_all(m_root); }
 
   void Add(const std::string& name, bool usb, const std::string& node) {
     const fs::path entry = m_root / "sys" / name;
@@ -227,7 +230,7 @@ TEST_F(ConnectDialog, TheNetworkConnectStoresTheTypedAddress) {
 // What the main window's serial-event handler does, and the dialog's timer ticks: one at a time,
 // each query either answered (the engine drops it) or dropped after its ticks.
 void RunSearch(CConnectDlg& dlg, CKTVCommand& command, FakeHost& host, const std::vector<int>& answering) {
-  for (int guard = 0; dlg.IsSearching() && guard < 5 * DEVICE_ID_COUNT + 10; ++guard) {
+  for (int guard = 0; dlg.IsSearching() && command.GetQueueCount() > 0 && guard < 5 * DEVICE_ID_COUNT + 10; ++guard) {
     int head = 0;
     BOOL pending = FALSE;
     {
@@ -255,29 +258,43 @@ void RunSearch(CConnectDlg& dlg, CKTVCommand& command, FakeHost& host, const std
 }
 
 TEST_F(ConnectDialog, TheIdSearchLeavesExactlyTheIdsThatAnswered) {
-  sim::Processor three(3), seven(7);
-  sim::PtyLink bus({&three, &seven});
-  ASSERT_TRUE(bus.Start());
-  ports.Add("ttyUSB0", true, bus.SlavePath());
-  auto dlg = Open();
-  StartSearch(*dlg);
-  ASSERT_TRUE(dlg->IsSearching());
-  EXPECT_TRUE(dlg->m_SearchProgress.IsWindowVisible());
-  EXPECT_EQ(command.GetQueueCount(), 250);
+  struct Case {
+    BYTE first, second;
+    std::vector<CString> listed;
+    int disconnects;  // the unanswered query for 250 ends the search through the main window
+  };
+  const Case cases[] = {
+      {3, 7, {"3", "7"}, 1},
+      // An answer from 250 ends the search by the engine's message.
+      {3, 250, {"3", "250"}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.second);
+    sim::Processor first(c.first), second(c.second);
+    sim::PtyLink bus({&first, &second});
+    ASSERT_TRUE(bus.Start());
+    ports.Reset();
+    ports.Add("ttyUSB0", true, bus.SlavePath());
+    host.disconnects = 0;
+    auto dlg = Open();
+    StartSearch(*dlg);
+    ASSERT_TRUE(dlg->IsSearching());
+    EXPECT_TRUE(dlg->m_SearchProgress.IsWindowVisible());
+    EXPECT_EQ(command.GetQueueCount(), 250);
 
-  RunSearch(*dlg, command, host, {3, 7});
+    RunSearch(*dlg, command, host, {c.first, c.second});
 
-  EXPECT_FALSE(dlg->IsSearching());
-  EXPECT_EQ(Items(dlg->m_IdList), (std::vector<CString>{"3", "7"}));
-  EXPECT_EQ(dlg->GetDeviceId(), 3);
-  EXPECT_FALSE(dlg->m_SearchProgress.IsWindowVisible());
-  EXPECT_EQ(command.GetQueueCount(), 0);
-  EXPECT_FALSE(searchPort.IsOpen());
-  // The unanswered query for 250 ended it, with the main window asked to disconnect.
-  EXPECT_EQ(host.disconnects, 1);
-  // Every ID was asked once, in order, with the ID in byte 6 and the payload.
-  EXPECT_EQ(three.Received().size(), 250u);
-  dlg->DestroyWindow();
+    EXPECT_FALSE(dlg->IsSearching());
+    EXPECT_EQ(Items(dlg->m_IdList), c.listed);
+    EXPECT_EQ(dlg->GetDeviceId(), c.first);
+    EXPECT_FALSE(dlg->m_SearchProgress.IsWindowVisible());
+    EXPECT_EQ(command.GetQueueCount(), 0);
+    EXPECT_FALSE(searchPort.IsOpen());
+    EXPECT_EQ(host.disconnects, c.disconnects);
+    // Every ID was asked once, in order.
+    EXPECT_EQ(first.Received().size(), 250u);
+    dlg->DestroyWindow();
+  }
 }
 
 TEST_F(ConnectDialog, EveryWayOutEndsARunningSearch) {
