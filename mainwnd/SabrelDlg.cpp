@@ -6,6 +6,8 @@
 
 #include "link/LinkGlobals.h"
 #include "mainwnd/LanguageTexts.h"
+#include "mainwnd/LevelRules.h"
+#include "mainwnd/LinkGroupRule.h"
 #include "mainwnd/MainPanelLockView.h"
 #include "mainwnd/MainPanelLocks.h"
 #include "mainwnd/MainPanelSkins.h"
@@ -930,3 +932,233 @@ LRESULT CSabrelDlg::OnVersionMismatch(WPARAM version, LPARAM) {
 void CSabrelDlg::SaveDatFile() {}
 
 void CSabrelDlg::SaveEffeFile() {}
+
+// ---- Main panel: mutes, link groups and levels (issue 14) ----
+// Every handler writes the model, whose change flags send the values; only a link-group join
+// queues a frame itself. A toggle brings a channel stored at 0 back at 50, never above its limit.
+
+namespace {
+constexpr int kOutputLevelMax = LevelRules::kChannelMax;
+constexpr int kMasterLimit = 0;  // places of the maximum volumes in m_nVolumeLimit
+constexpr int kMicLimit = 2, kEffectLimit = 4, kMic2Limit = 6;
+constexpr int kMic1OnOffId = 3623, kMic2OnOffId = 3625, kEffectOnOffId = 3624;
+// View of each level channel (microphones 2 and 3, microphone 1, the effect).
+constexpr int kLevelChannelView[3] = {2, 1, 3};
+constexpr int kLevelOnOffId[3] = {kMic2OnOffId, kMic1OnOffId, kEffectOnOffId};
+}  // namespace
+
+void CSabrelDlg::ToggleOutputMute(int output) {
+  if (output < 0 || output >= OUTPUT_COUNT) return;
+  CKTV_OutData* out = m_Data.GetOutRoute().GetOutput(output);
+  const BOOL mute = out->IsMuted() ? FALSE : TRUE;
+  const int level = LevelRules::ToggleLevel(out->GetVolume(), kOutputLevelMax);
+  ButtonById(kFirstOutputMuteId + output)->SetCheck(mute);
+  out->SetVolume(static_cast<BYTE>(level));
+  out->SetMute(mute);
+  if (m_PageSelection.kind == PageSelection::kOutput && m_PageSelection.channel == output) m_OutputPage2.RefreshMute(output);
+  CopyMuteToLinkedOutputs(output);
+}
+
+void CSabrelDlg::CopyMuteToLinkedOutputs(int output) {
+  std::array<int, OUTPUT_COUNT> groups{};
+  for (int i = 0; i < OUTPUT_COUNT; ++i) groups[static_cast<size_t>(i)] = g_nOutLinkGroup[i];
+  const std::array<bool, OUTPUT_COUNT> linked = LinkGroupRule::LinkedOutputs(output, groups);
+  const CKTV_OutData* source = m_Data.GetOutRoute().GetOutput(output);
+  for (int j = 0; j < OUTPUT_COUNT; ++j) {
+    if (!linked[static_cast<size_t>(j)]) continue;
+    CKTV_OutData* out = m_Data.GetOutRoute().GetOutput(j);
+    out->SetVolume(source->GetVolume());
+    out->SetMute(source->IsMuted());
+    RefreshOutputMuteButton(j);
+  }
+}
+
+void CSabrelDlg::RefreshOutputMuteButton(int output) {
+  if (output < 0 || output >= OUTPUT_COUNT) return;
+  ButtonById(kFirstOutputMuteId + output)->SetCheck(m_Data.GetOutRoute().GetOutput(output)->IsMuted());
+}
+
+void CSabrelDlg::ToggleMicMute(int which) {
+  if (which != 0 && which != 1) return;
+  const int channel = which == 0 ? kMic1Level : kMicPairLevel;
+  const CMIC_InData* first = m_Data.GetInRoute().GetMic(which);
+  const BOOL mute = first->IsMuted() ? FALSE : TRUE;
+  const int level = LevelRules::ToggleLevel(first->GetVolume(), ChannelLimit(channel));
+  SetChannelLevel(channel, level, mute);
+  ShowChannelLevel(channel, level, mute);
+  RefreshChannelPage(channel);
+}
+
+void CSabrelDlg::ToggleEffectMute() {
+  const BOOL mute = m_Data.IsEffectMuted() ? FALSE : TRUE;
+  const int level = LevelRules::ToggleLevel(m_Data.GetEffectLevel(), ChannelLimit(kEffectLevel));
+  if (level != m_Data.GetEffectLevel()) m_Data.SetEffectLevel(static_cast<BYTE>(level));
+  m_Data.SetEffectMute(mute);
+  ShowChannelLevel(kEffectLevel, level, mute);
+  RefreshChannelPage(kEffectLevel);
+}
+
+void CSabrelDlg::OnMasterMute() {
+  CKTV_OutData* out = m_Data.GetOutRoute().GetOutput(0);
+  BOOL wasOff = out->IsMasterMuted();
+  int level = out->GetMasterVolume();
+  if (level == 0) {
+    level = LevelRules::ToggleLevel(0, m_nVolumeLimit[kMasterLimit]);
+    wasOff = TRUE;
+  }
+  out->SetMasterVolume(static_cast<BYTE>(level));
+  out->SetMasterMute(wasOff ? FALSE : TRUE);
+  m_MasterSlider.SetPos(wasOff ? LevelRules::kMasterMax - std::min(level, LevelRules::kMasterMax) : LevelRules::kMasterMax);
+  m_MasterSpin.SetPos(wasOff ? std::min(level, LevelRules::kMasterMax) : 0);
+  ButtonById(kMasterMuteId)->SetCheck(wasOff ? FALSE : TRUE);
+}
+
+void CSabrelDlg::OnFeedbackButton() {
+  CMIC_InData* mic = m_Data.GetInRoute().GetMic(0);
+  BOOL off = mic->IsFeedbackOff();
+  if (mic->GetFeedbackLevel() == 0) {
+    mic->SetFeedbackLevel(1);
+    off = TRUE;
+  }
+  mic->SetFeedbackOff(off ? FALSE : TRUE);
+  ButtonById(kFeedbackButtonId)->SetCheck(off ? FALSE : TRUE);
+  if (g_nCurView == kLevelChannelView[kMic1Level]) m_InputPage.RefreshFromData();
+}
+
+void CSabrelDlg::OnLinkGroupChanged(int output) {
+  if (output < 0 || output >= OUTPUT_COUNT) return;
+  const int group = m_LinkCombo[output].GetCurSel();
+  if (group < 0 || group >= OUTPUT_COUNT) return;
+  m_nLinkSelection[output] = group;
+  ApplyLinkGroup(group, output);
+  if (g_nCurView >= kFirstOutputView) {
+    m_OutputEqPage.RefreshFromData();
+    m_OutputPage1.RefreshFromData();
+    m_OutputPage2.RefreshFromData();
+  }
+  RefreshOutputMuteButton(output);
+}
+
+void CSabrelDlg::ApplyLinkGroup(int group, int output) {
+  if (output < 0 || output >= OUTPUT_COUNT) return;
+  std::array<int, OUTPUT_COUNT> groups{};
+  for (int i = 0; i < OUTPUT_COUNT; ++i) groups[static_cast<size_t>(i)] = g_nOutLinkGroup[i];
+  const LinkGroupJoin join = LinkGroupRule::Join(group, output, groups, m_bConnected);
+  if (join.source != LinkGroupJoin::kNone) {
+    CKTV_OutData* out = m_Data.GetOutRoute().GetOutput(output);
+    out->CopySettings(*m_Data.GetOutRoute().GetOutput(join.source));
+    out->CalcCurve();
+  }
+  SetOutputLinkGroup(output, group);
+  if (join.queueOutputBlock) {
+    CSingleLock lock(&g_csLink);
+    m_Command.QueueFrame(m_Data.BuildOutputBlockFrame(output, 0));
+  }
+  m_Graph.Redraw();
+}
+
+void CSabrelDlg::SetOutputLinkGroup(int output, int group) {
+  if (output < 0 || output >= OUTPUT_COUNT) return;
+  g_nOutLinkGroup[output] = group;
+  m_Data.GetOutRoute().GetOutput(output)->SetLinkGroup(static_cast<BYTE>(group));
+}
+
+LRESULT CSabrelDlg::OnSliderMoved(WPARAM id, LPARAM) { return OnLevelSlider(id, FALSE); }
+
+LRESULT CSabrelDlg::OnSliderMoving(WPARAM id, LPARAM) { return OnLevelSlider(id, TRUE); }
+
+LRESULT CSabrelDlg::OnLevelSlider(WPARAM id, BOOL dragging) {
+  // The slider's own position counts, not the message's.
+  if (static_cast<int>(id) == kMasterSliderId) {
+    const LevelChange change = LevelRules::MasterFromSlider(m_MasterSlider.GetPos(), m_nVolumeLimit[kMasterLimit], dragging);
+    SetMasterLevel(change.level);
+    m_MasterSpin.SetPos(change.level);
+    if (change.moveThumb) m_MasterSlider.SetPos(change.thumb);
+    return 0;
+  }
+  for (int channel = 0; channel < 3; ++channel) {
+    if (static_cast<int>(id) != kLevelSliderIds[channel]) continue;
+    const LevelChange change = LevelRules::ChannelFromSlider(m_LevelSlider[channel].GetPos(), ChannelLimit(channel));
+    if (change.moveThumb) m_LevelSlider[channel].SetPos(change.thumb);
+    SetChannelLevel(channel, change.level, change.muted);
+    ButtonById(kLevelOnOffId[channel])->SetCheck(change.muted ? FALSE : TRUE);
+    m_LevelSpin[channel].SetPos(change.level);
+    RefreshChannelPage(channel);
+  }
+  return 0;
+}
+
+void CSabrelDlg::OnMasterLevelEdited() {
+  const int value = m_MasterSpin.GetPos();
+  const LevelChange change = LevelRules::MasterFromValue(value, m_nVolumeLimit[kMasterLimit]);
+  if (change.level != value) m_MasterSpin.SetPos(change.level);
+  SetMasterLevel(change.level);
+  m_MasterSlider.SetPos(change.thumb);
+}
+
+void CSabrelDlg::ApplyMicLevel(int which) {
+  if (which != 0 && which != 1) return;
+  const int channel = which == 0 ? kMic1Level : kMicPairLevel;
+  const int value = m_LevelSpin[channel].GetPos();
+  const LevelChange change = LevelRules::ChannelFromValue(value, ChannelLimit(channel));
+  if (change.level != value) m_LevelSpin[channel].SetPos(change.level);
+  SetChannelLevel(channel, change.level, change.muted);
+  ButtonById(kLevelOnOffId[channel])->SetCheck(change.muted ? FALSE : TRUE);
+  m_LevelSlider[channel].SetPos(change.thumb);
+  RefreshChannelPage(channel);
+}
+
+void CSabrelDlg::ApplyEffectLevel() {
+  const int value = m_LevelSpin[kEffectLevel].GetPos();
+  const LevelChange change = LevelRules::ChannelFromValue(value, ChannelLimit(kEffectLevel));
+  if (change.level != value) m_LevelSpin[kEffectLevel].SetPos(change.level);
+  SetChannelLevel(kEffectLevel, change.level, change.muted);
+  ButtonById(kEffectOnOffId)->SetCheck(change.muted ? FALSE : TRUE);
+  m_LevelSlider[kEffectLevel].SetPos(change.thumb);
+  RefreshChannelPage(kEffectLevel);
+}
+
+void CSabrelDlg::SetMasterLevel(int level) {
+  CKTV_OutData* out = m_Data.GetOutRoute().GetOutput(0);
+  const BOOL off = level == 0 ? TRUE : FALSE;
+  ButtonById(kMasterMuteId)->SetCheck(off);
+  out->SetMasterMute(off);
+  out->SetMasterVolume(static_cast<BYTE>(level));
+}
+
+void CSabrelDlg::SetChannelLevel(int channel, int level, BOOL muted) {
+  const BYTE value = static_cast<BYTE>(level);
+  if (channel == kEffectLevel) {
+    m_Data.SetEffectLevel(value);
+    m_Data.SetEffectMute(muted);
+    return;
+  }
+  // Microphones 2 and 3 are set alike.
+  const int first = channel == kMic1Level ? 0 : 1, last = channel == kMic1Level ? 0 : 2;
+  for (int mic = first; mic <= last; ++mic) {
+    m_Data.GetInRoute().GetMic(mic)->SetVolume(value);
+    m_Data.GetInRoute().GetMic(mic)->SetMute(muted);
+  }
+}
+
+int CSabrelDlg::ChannelLimit(int channel) const {
+  switch (channel) {
+    case kMic1Level: return m_nVolumeLimit[kMicLimit];
+    case kEffectLevel: return m_nVolumeLimit[kEffectLimit];
+    default: return m_nVolumeLimit[kMic2Limit];
+  }
+}
+
+void CSabrelDlg::ShowChannelLevel(int channel, int level, BOOL muted) {
+  ButtonById(kLevelOnOffId[channel])->SetCheck(muted ? FALSE : TRUE);
+  m_LevelSpin[channel].SetPos(LevelRules::ChannelShown(level, muted));
+  m_LevelSlider[channel].SetPos(LevelRules::ChannelThumb(level, muted));
+}
+
+void CSabrelDlg::RefreshChannelPage(int channel) {
+  // The page shows the model; it follows only while its view is shown, and every view change
+  // refreshes it anyway.
+  if (g_nCurView != kLevelChannelView[channel]) return;
+  if (channel == kEffectLevel) m_EffectPage.RefreshFromData();
+  else m_InputPage.RefreshFromData();
+}

@@ -215,4 +215,31 @@ private:
   void SetupMasterControls();
   void ApplyButtonSkins();
   CBitButton* ButtonById(int id);
+
+  // ---- Main panel: mutes, link groups and levels (issue 14) ----
+public:
+  void ToggleOutputMute(int output);
+  void CopyMuteToLinkedOutputs(int output);
+  void RefreshOutputMuteButton(int output);
+  void ToggleMicMute(int which);  // 0 microphone 1, 1 microphones 2 and 3
+  void ToggleEffectMute();
+  void OnMasterMute();
+  void OnFeedbackButton();
+  void OnLinkGroupChanged(int output);
+  void ApplyLinkGroup(int group, int output);
+  void SetOutputLinkGroup(int output, int group);
+  LRESULT OnSliderMoved(WPARAM id, LPARAM position);
+  LRESULT OnSliderMoving(WPARAM id, LPARAM position);
+  void OnMasterLevelEdited();
+  void ApplyMicLevel(int which);
+  void ApplyEffectLevel();
+
+private:
+  enum LevelChannel { kMicPairLevel = 0, kMic1Level = 1, kEffectLevel = 2 };
+  LRESULT OnLevelSlider(WPARAM id, BOOL dragging);
+  void SetMasterLevel(int level);
+  void SetChannelLevel(int channel, int level, BOOL muted);
+  int ChannelLimit(int channel) const;
+  void ShowChannelLevel(int channel, int level, BOOL muted);
+  void RefreshChannelPage(int channel);
 };

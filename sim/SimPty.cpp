@@ -52,11 +52,13 @@ void PtyLink::Serve() {
     if (::poll(p, 2, -1) <= 0 || !(p[0].revents & POLLIN)) continue;
     const ssize_t got = ::read(m_master, buffer, sizeof buffer);
     if (got <= 0) continue;
-    for (const Output& o : m_processor.Receive(buffer, static_cast<size_t>(got))) {
-      for (int waited = 0; waited < o.delayMs && !m_stop; waited += kPollSliceMs)
-        std::this_thread::sleep_for(std::chrono::milliseconds(std::min(kPollSliceMs, o.delayMs - waited)));
-      if (!o.bytes.empty() && ::write(m_master, o.bytes.data(), o.bytes.size()) < 0) break;
-      if (o.disconnect) break;  // a serial line cannot drop: the rest of the reply is lost
+    for (Processor* processor : m_processors) {
+      for (const Output& o : processor->Receive(buffer, static_cast<size_t>(got))) {
+        for (int waited = 0; waited < o.delayMs && !m_stop; waited += kPollSliceMs)
+          std::this_thread::sleep_for(std::chrono::milliseconds(std::min(kPollSliceMs, o.delayMs - waited)));
+        if (!o.bytes.empty() && ::write(m_master, o.bytes.data(), o.bytes.size()) < 0) break;
+        if (o.disconnect) break;  // a serial line cannot drop: the rest of the reply is lost
+      }
     }
   }
 }

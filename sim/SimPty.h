@@ -1,9 +1,12 @@
 #pragma once
 // Serves a simulated processor over a pseudo-terminal: the program opens SlavePath() as its
-// serial port, the processor answers on the master side.
+// serial port, the processor answers on the master side. Several processors may share the line,
+// as on a bus: each hears every frame, and the one addressed answers.
 #include <atomic>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "sim/SimProcessor.h"
 
@@ -11,7 +14,8 @@ namespace sim {
 
 class PtyLink {
 public:
-  explicit PtyLink(Processor& processor) : m_processor(processor) {}
+  explicit PtyLink(Processor& processor) : m_processors{&processor} {}
+  explicit PtyLink(std::vector<Processor*> processors) : m_processors(std::move(processors)) {}
   ~PtyLink() { Stop(); }
 
   bool Start();
@@ -21,7 +25,7 @@ public:
 private:
   void Serve();
 
-  Processor& m_processor;
+  std::vector<Processor*> m_processors;
   int m_master = -1;
   int m_slave = -1;  // held open so the master never sees a hang-up between the program's opens
   std::string m_slavePath;

@@ -54,11 +54,13 @@ BOOL CSerialWnd::Write(const BYTE* data, int length, int timeoutMs) {
 int CSerialWnd::Read(BYTE* data, int capacity, int timeoutMs) {
   std::lock_guard lock(m_mutex);
   if (!m_port.WaitReadable(timeoutMs)) return m_port.IsOpen() ? 0 : -1;
+  ++m_readCount;
   return m_port.Read(data, capacity);
 }
 
 void CSerialWnd::Listen() {
   int announced = 0;
+  unsigned readsSeen = 0;
   while (!m_stop) {
     if (!m_port.WaitReadable(kListenSliceMs)) {
       announced = 0;
@@ -68,6 +70,8 @@ void CSerialWnd::Listen() {
     {
       std::lock_guard lock(m_mutex);
       waiting = m_port.BytesWaiting();
+      if (m_readCount != readsSeen) announced = 0;
+      readsSeen = m_readCount;
     }
     if (waiting > announced && m_owner) m_owner->PostMessage(m_message, EEventRecv, m_lParam);
     announced = waiting;

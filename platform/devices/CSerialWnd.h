@@ -43,6 +43,9 @@ private:
 
   std::mutex m_mutex;  // guards the port against the listener's status queries
   TermiosPort m_port;
+  // Reads so far, under m_mutex: once the owner has read, what waits is news even when it is as
+  // long as what was announced before.
+  unsigned m_readCount = 0;
   CMessageTarget* m_owner = nullptr;
   UINT m_message = 0;
   LPARAM m_lParam = 0;

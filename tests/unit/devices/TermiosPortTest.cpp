@@ -105,4 +105,21 @@ TEST(CSerialWnd, PostsToItsOwnerWhenBytesArrive) {
   EXPECT_FALSE(serial.Close());
 }
 
+// A reply as long as the one before, arriving right after the owner read that one, is news.
+TEST(CSerialWnd, AnnouncesBytesThatFollowARead) {
+  PtyPair pty;
+  RecordingMessageTarget owner;
+  CSerialWnd serial;
+  ASSERT_TRUE(serial.Open(pty.SlavePath(), &owner, 0xC124, 0));
+  ASSERT_TRUE(serial.Setup(9600, 8, 'N', 1));
+  BYTE buf[8] = {};
+  pty.WriteMaster("AAA");
+  ASSERT_TRUE(owner.WaitFor(0xC124, 1, 2000));
+  ASSERT_EQ(serial.Read(buf, sizeof buf, 80), 3);
+  pty.WriteMaster("BBB");
+  EXPECT_TRUE(owner.WaitFor(0xC124, 2, 2000));
+  EXPECT_EQ(serial.Read(buf, sizeof buf, 80), 3);
+  serial.Close();
+}
+
 }  // namespace

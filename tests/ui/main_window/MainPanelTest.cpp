@@ -1,0 +1,263 @@
+// The main panel's mutes, on/off buttons, link groups and level controls offscreen: what each
+// handler leaves in the model and in the controls, read back by id.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "link/LinkGlobals.h"
+#include "mainwnd/Sabrel.h"
+#include "mainwnd/SabrelDlg.h"
+#include "model/DataDefine.h"
+#include "model/KTV_OutData.h"
+#include "model/MIC_InData.h"
+#include "platform/ui/UiPlatform.h"
+#include "res/SabrelResources.h"
+
+namespace {
+
+class MainPanel : public ::testing::Test {
+protected:
+  void SetUp() override {
+    EnsureUiApplication();
+    RegisterSabrelResources();
+    CreateInterfaceFonts();
+    InitLinkBuffers();
+    window = std::make_unique<CSabrelDlg>();
+    ASSERT_TRUE(window->Create(CSabrelDlg::IDD));
+    window->ShowWindow(SW_SHOW);
+    PumpMessages();
+  }
+  void TearDown() override {
+    window->m_bConnected = FALSE;
+    window->GetCommand().ClearQueue();
+    PumpMessages();
+    window->DestroyWindow();
+    g_bChinese = TRUE;
+  }
+
+  CKTV_OutData* Output(int i) { return window->m_Data.GetOutRoute().GetOutput(i); }
+  CMIC_InData* Mic(int i) { return window->m_Data.GetInRoute().GetMic(i); }
+  BOOL Checked(int id) { return dynamic_cast<CBitButton*>(window->GetDlgItem(id))->GetCheck(); }
+  int SpinPos(int id) { return dynamic_cast<CNumSpin*>(window->GetDlgItem(id))->GetPos(); }
+  int SliderPos(int id) { return dynamic_cast<CBitmapSlider*>(window->GetDlgItem(id))->GetPos(); }
+  CBitmapSlider* Slider(int id) { return dynamic_cast<CBitmapSlider*>(window->GetDlgItem(id)); }
+  CNumSpin* Spin(int id) { return dynamic_cast<CNumSpin*>(window->GetDlgItem(id)); }
+  void SetGroups(const std::array<int, OUTPUT_COUNT>& groups) {
+    for (int i = 0; i < OUTPUT_COUNT; ++i) window->SetOutputLinkGroup(i, groups[static_cast<size_t>(i)]);
+  }
+
+  std::unique_ptr<CSabrelDlg> window;
+};
+
+TEST_F(MainPanel, AnOutputMuteReachesTheOtherOutputsOfItsGroupAndAZeroVolumeComesBackAtFifty) {
+  struct Case {
+    const char* what;
+    std::array<int, OUTPUT_COUNT> groups;
+    int volume;
+    BOOL muted;
+    int toggled;
+    std::array<BOOL, OUTPUT_COUNT> mutedAfter;
+    int volumeAfter;
+  };
+  const Case cases[] = {
+      {"output 3 with 5 and 6 linked", {0, 1, 2, 3, 2, 2, 6, 7}, 70, FALSE, 2, {0, 0, 1, 0, 1, 1, 0, 0}, 70},
+      {"a muted output at volume 0", {0, 1, 2, 3, 4, 5, 6, 7}, 0, TRUE, 4, {0, 0, 0, 0, 0, 0, 0, 0}, 50},
+      {"a group of two, unmuted together", {0, 0, 2, 3, 4, 5, 6, 7}, 0, TRUE, 1, {0, 0, 0, 0, 0, 0, 0, 0}, 50},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetGroups(c.groups);
+    for (int i = 0; i < OUTPUT_COUNT; ++i) {
+      Output(i)->SetVolume(static_cast<BYTE>(i == c.toggled ? c.volume : 30));
+      Output(i)->SetMute(i == c.toggled ? c.muted : FALSE);
+      window->RefreshOutputMuteButton(i);
+    }
+    window->ToggleOutputMute(c.toggled);
+    for (int i = 0; i < OUTPUT_COUNT; ++i) {
+      EXPECT_EQ(Output(i)->IsMuted(), c.mutedAfter[static_cast<size_t>(i)]) << i;
+      EXPECT_EQ(Checked(3610 + i), c.mutedAfter[static_cast<size_t>(i)]) << i;
+      const bool follows = i == c.toggled || c.groups[static_cast<size_t>(i)] == c.groups[static_cast<size_t>(c.toggled)];
+      EXPECT_EQ(Output(i)->GetVolume(), follows ? c.volumeAfter : 30) << i;
+    }
+  }
+}
+
+TEST_F(MainPanel, TheMicrophoneAndEffectOnOffButtonsShowTheLevelOrZeroAndRestoreFiftyWithinTheLimit) {
+  // The second button drives microphones 2 and 3 together; microphone 3 has none of its own.
+  Mic(1)->SetVolume(40);
+  Mic(2)->SetVolume(40);
+  window->ToggleMicMute(1);
+  EXPECT_TRUE(Mic(1)->IsMuted());
+  EXPECT_TRUE(Mic(2)->IsMuted());
+  EXPECT_EQ(Mic(2)->GetVolume(), 40);
+  EXPECT_FALSE(Checked(3625));
+  EXPECT_EQ(SpinPos(1182), 0);
+  EXPECT_EQ(SliderPos(1618), 100);
+  window->ToggleMicMute(1);
+  EXPECT_FALSE(Mic(2)->IsMuted());
+  EXPECT_TRUE(Checked(3625));
+  EXPECT_EQ(SpinPos(1182), 40);
+  EXPECT_EQ(SliderPos(1618), 60);
+
+  // Microphone 1 stored at 0 under a limit of 20 comes back at 20, not 50.
+  window->m_nVolumeLimit[2] = 20;
+  Mic(0)->SetVolume(0);
+  window->ToggleMicMute(0);
+  EXPECT_FALSE(Mic(0)->IsMuted());
+  EXPECT_EQ(Mic(0)->GetVolume(), 20);
+  EXPECT_TRUE(Checked(3623));
+  EXPECT_EQ(SliderPos(1616), 80);
+
+  window->m_Data.SetEffectLevel(0);
+  window->ToggleEffectMute();
+  EXPECT_FALSE(window->m_Data.IsEffectMuted());
+  EXPECT_EQ(window->m_Data.GetEffectLevel(), 50);
+  EXPECT_TRUE(Checked(3624));
+  EXPECT_EQ(SpinPos(1181), 50);
+  EXPECT_EQ(SliderPos(1617), 50);
+  window->ToggleEffectMute();
+  EXPECT_TRUE(window->m_Data.IsEffectMuted());
+  EXPECT_EQ(window->m_Data.GetEffectLevel(), 50);
+  EXPECT_EQ(SpinPos(1181), 0);
+  EXPECT_EQ(SliderPos(1617), 100);
+}
+
+TEST_F(MainPanel, TheMasterMuteAndTheFeedbackButton) {
+  CKTV_OutData* first = Output(0);
+  first->SetMasterVolume(120);
+  first->SetMasterMute(FALSE);
+  window->OnMasterMute();
+  EXPECT_TRUE(first->IsMasterMuted());
+  EXPECT_EQ(first->GetMasterVolume(), 120);
+  EXPECT_TRUE(Checked(1152));
+  EXPECT_EQ(SliderPos(1520), 200);
+  EXPECT_EQ(SpinPos(1144), 0);
+  window->OnMasterMute();
+  EXPECT_FALSE(first->IsMasterMuted());
+  EXPECT_FALSE(Checked(1152));
+  EXPECT_EQ(SliderPos(1520), 80);
+  EXPECT_EQ(SpinPos(1144), 120);
+  // A master at 0 counts as off and comes back at 50.
+  first->SetMasterVolume(0);
+  window->OnMasterMute();
+  EXPECT_FALSE(first->IsMasterMuted());
+  EXPECT_EQ(first->GetMasterVolume(), 50);
+  EXPECT_EQ(SliderPos(1520), 150);
+
+  // Feedback suppression at level 0 counts as off: the button switches it on at level 1.
+  Mic(0)->SetFeedbackLevel(0);
+  Mic(0)->SetFeedbackOff(FALSE);
+  window->OnFeedbackButton();
+  EXPECT_EQ(Mic(0)->GetFeedbackLevel(), 1);
+  EXPECT_FALSE(Mic(0)->IsFeedbackOff());
+  EXPECT_FALSE(Checked(1151));
+  window->OnFeedbackButton();
+  EXPECT_TRUE(Mic(0)->IsFeedbackOff());
+  EXPECT_TRUE(Checked(1151));
+}
+
+TEST_F(MainPanel, JoiningALinkGroupCopiesTheFirstMemberAndQueuesTheBlockOnlyWhileConnected) {
+  for (BOOL connected : {FALSE, TRUE}) {
+    SCOPED_TRACE(connected);
+    window->m_bConnected = connected;
+    SetGroups({0, 0, 2, 3, 4, 5, 6, 7});
+    Output(0)->SetDelay(321);
+    Output(0)->SetVolume(66);
+    Output(3)->SetDelay(5);
+    window->m_LinkCombo[3].SetCurSel(0);
+    window->OnLinkGroupChanged(3);
+    EXPECT_EQ(Output(3)->GetDelay(), 321);
+    EXPECT_EQ(Output(3)->GetVolume(), 66);
+    EXPECT_EQ(Output(3)->GetLinkGroup(), 0);
+    EXPECT_EQ(g_nOutLinkGroup[3].load(), 0);
+    EXPECT_EQ(window->m_nLinkSelection[3], 0);
+    CSingleLock lock(&g_csLink);
+    ASSERT_EQ(window->GetCommand().GetQueueCount(), connected ? 1 : 0);
+    if (connected) {
+      EXPECT_EQ(window->GetCommand().GetQueueHead()->GetFrame(), window->m_Data.BuildOutputBlockFrame(3, 0));
+      window->GetCommand().ClearQueue();
+    }
+  }
+  // A group no other output has only stores the group.
+  SetGroups({0, 0, 2, 3, 4, 5, 6, 7});
+  Output(5)->SetDelay(9);
+  window->m_bConnected = TRUE;
+  window->ApplyLinkGroup(1, 5);
+  EXPECT_EQ(Output(5)->GetLinkGroup(), 1);
+  EXPECT_EQ(g_nOutLinkGroup[5].load(), 1);
+  EXPECT_EQ(Output(5)->GetDelay(), 9);
+  EXPECT_EQ(window->GetCommand().GetQueueCount(), 0);
+}
+
+TEST_F(MainPanel, TheMasterSliderSnapsAboveOneHundredAndHoldsToTheLimit) {
+  CBitmapSlider* slider = Slider(1520);
+  slider->SetPos(35);
+  window->OnSliderMoving(1520, 0);
+  EXPECT_EQ(Output(0)->GetMasterVolume(), 160);
+  EXPECT_EQ(SliderPos(1520), 35);  // a drag leaves the thumb where it is
+  window->OnSliderMoved(1520, 0);
+  EXPECT_EQ(Output(0)->GetMasterVolume(), 160);
+  EXPECT_EQ(SliderPos(1520), 40);
+  EXPECT_EQ(SpinPos(1144), 160);
+
+  window->m_nVolumeLimit[0] = 100;
+  slider->SetPos(20);
+  window->OnSliderMoving(1520, 0);
+  EXPECT_EQ(Output(0)->GetMasterVolume(), 100);
+  EXPECT_EQ(SliderPos(1520), 100);
+
+  slider->SetPos(200);
+  window->OnSliderMoved(1520, 0);
+  EXPECT_EQ(Output(0)->GetMasterVolume(), 0);
+  EXPECT_TRUE(Output(0)->IsMasterMuted());
+  EXPECT_TRUE(Checked(1152));
+
+  Spin(1144)->SetPos(150);
+  window->OnMasterLevelEdited();
+  EXPECT_EQ(Output(0)->GetMasterVolume(), 100);
+  EXPECT_FALSE(Output(0)->IsMasterMuted());
+  EXPECT_EQ(SpinPos(1144), 100);
+  EXPECT_EQ(SliderPos(1520), 100);
+}
+
+TEST_F(MainPanel, ChannelLevelsFromSlidersAndSpinsAreCappedAndZeroMutes) {
+  // Microphone 1 at the bottom: volume 0 with the mute flag, its button off, 0 shown.
+  Slider(1616)->SetPos(100);
+  window->OnSliderMoved(1616, 0);
+  EXPECT_EQ(Mic(0)->GetVolume(), 0);
+  EXPECT_TRUE(Mic(0)->IsMuted());
+  EXPECT_FALSE(Checked(3623));
+  EXPECT_EQ(SpinPos(1180), 0);
+
+  // The pair moves both microphones; the limit pushes the thumb back.
+  window->m_nVolumeLimit[6] = 80;
+  Slider(1618)->SetPos(5);
+  window->OnSliderMoving(1618, 0);
+  EXPECT_EQ(Mic(1)->GetVolume(), 80);
+  EXPECT_EQ(Mic(2)->GetVolume(), 80);
+  EXPECT_FALSE(Mic(2)->IsMuted());
+  EXPECT_TRUE(Checked(3625));
+  EXPECT_EQ(SliderPos(1618), 20);
+  EXPECT_EQ(SpinPos(1182), 80);
+
+  // Typing 90 into the effect with a limit of 80 stores 80.
+  window->m_nVolumeLimit[4] = 80;
+  Spin(1181)->SetPos(90);
+  window->ApplyEffectLevel();
+  EXPECT_EQ(window->m_Data.GetEffectLevel(), 80);
+  EXPECT_EQ(SpinPos(1181), 80);
+  EXPECT_EQ(SliderPos(1617), 20);
+  EXPECT_TRUE(Checked(3624));
+
+  Spin(1180)->SetPos(0);
+  window->ApplyMicLevel(0);
+  EXPECT_TRUE(Mic(0)->IsMuted());
+  EXPECT_EQ(SliderPos(1616), 100);
+
+  // Other sliders are not the panel's business.
+  const int before = Mic(0)->GetVolume();
+  EXPECT_EQ(window->OnSliderMoved(4242, 0), 0);
+  EXPECT_EQ(Mic(0)->GetVolume(), before);
+}
+
+}  // namespace
