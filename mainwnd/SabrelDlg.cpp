@@ -8,11 +8,14 @@
 #include "mainwnd/MainPanelLocks.h"
 #include "mainwnd/MainPanelSkins.h"
 #include "mainwnd/Sabrel.h"
+#include "mainwnd/SabrelPresetHost.h"
 #include "mainwnd/StatusText.h"
 #include "model/DataDefine.h"
 #include "model/KTV_OutData.h"
 #include "model/MIC_InData.h"
 #include "model/UserMessages.h"
+#include "presets/PresetFiles.h"
+#include "presets/ProgramDlg.h"
 #include "mainwnd/AboutDlg.h"
 #include "platform/core/AppName.h"
 #include "platform/core/CurrentDirectory.h"
@@ -524,3 +527,41 @@ BOOL CSabrelDlg::PreTranslateMessage(MSG* msg) {
 }
 
 void CSabrelDlg::OnClose() { CDialog::OnClose(); }
+
+// ---------------------------------------------------------------------------------------------
+// Preset files and the program manager (presets/)
+
+void CSabrelDlg::SaveDiaFile() { CSabrelPresetHost host(*this); CPresetFiles(host).SaveDiaFile(); }
+void CSabrelDlg::LoadDiaFile() { CSabrelPresetHost host(*this); CPresetFiles(host).LoadDiaFile(); }
+void CSabrelDlg::LoadDatFile() { CSabrelPresetHost host(*this); CPresetFiles(host).LoadDatFile(); }
+void CSabrelDlg::SaveDatFile() { CSabrelPresetHost host(*this); CPresetFiles(host).SaveDatFile(); }
+void CSabrelDlg::SaveEffFile() { CSabrelPresetHost host(*this); CPresetFiles(host).SaveEffFile(); }
+void CSabrelDlg::LoadEffFile() { CSabrelPresetHost host(*this); CPresetFiles(host).LoadEffFile(); }
+void CSabrelDlg::SaveEffeFile() { CSabrelPresetHost host(*this); CPresetFiles(host).SaveEffeFile(); }
+void CSabrelDlg::LoadEffeFile() { CSabrelPresetHost host(*this); CPresetFiles(host).LoadEffeFile(); }
+void CSabrelDlg::PcLoadProgram() { CSabrelPresetHost host(*this); CPresetFiles(host).PcLoadProgram(); }
+void CSabrelDlg::PcSaveProgram() { CSabrelPresetHost host(*this); CPresetFiles(host).PcSaveProgram(); }
+void CSabrelDlg::PcLoadAllPrograms() { CSabrelPresetHost host(*this); CPresetFiles(host).PcLoadAllPrograms(); }
+void CSabrelDlg::PcSaveAllPrograms() { CSabrelPresetHost host(*this); CPresetFiles(host).PcSaveAllPrograms(); }
+void CSabrelDlg::PcLoadEffect() { CSabrelPresetHost host(*this); CPresetFiles(host).PcLoadEffect(); }
+void CSabrelDlg::PcSaveEffect() { CSabrelPresetHost host(*this); CPresetFiles(host).PcSaveEffect(); }
+void CSabrelDlg::PcLoadAllEffects() { CSabrelPresetHost host(*this); CPresetFiles(host).PcLoadAllEffects(); }
+void CSabrelDlg::PcSaveAllEffects() { CSabrelPresetHost host(*this); CPresetFiles(host).PcSaveAllEffects(); }
+
+// The program button (1166): the program manager, modal, on this handler's stack.
+void CSabrelDlg::OnProgram() {
+  CSabrelPresetHost host(*this);
+  CProgramDlg dialog;
+  dialog.m_pMainDlg = &host;
+  dialog.DoModal();
+}
+
+void CSabrelDlg::RefreshFromData() {
+  RefreshPages();
+  Invalidate(FALSE);
+}
+
+// The main panel's input-source controls follow the model; until they exist nothing is shown.
+void CSabrelDlg::UpdateInputSourceControls() {}
+
+void CSabrelDlg::ShowLinkNotOpenMessage() { AfxMessageBox(g_bChinese ? "请打开连接" : "Please open the Link"); }

@@ -177,4 +177,28 @@ private:
   void SetupMasterControls();
   void ApplyButtonSkins();
   CBitButton* ButtonById(int id);
+
+public:
+  // Preset files and the program manager (presets/): the file operations, the program button's
+  // dialog, and what they call on the main panel.
+  void SaveDiaFile();
+  void LoadDiaFile();
+  void LoadDatFile();
+  void SaveDatFile();
+  void SaveEffFile();
+  void LoadEffFile();
+  void SaveEffeFile();
+  void LoadEffeFile();
+  void PcLoadProgram();
+  void PcSaveProgram();
+  void PcLoadAllPrograms();
+  void PcSaveAllPrograms();
+  void PcLoadEffect();
+  void PcSaveEffect();
+  void PcLoadAllEffects();
+  void PcSaveAllEffects();
+  void OnProgram();
+  void RefreshFromData();
+  void UpdateInputSourceControls();
+  void ShowLinkNotOpenMessage();
 };
