@@ -41,9 +41,19 @@ constexpr int kSubwooferOutput = 7;
 
 bool IsEffectKind(PresetKind kind) { return kind == PresetKind::Effect || kind == PresetKind::EffectGroups; }
 
+// The level setters unmute; lowering a level to its maximum must leave a muted channel muted.
 void ClampEffectLevel(CKTV_Data& data, const KTV_SystemBlock& block) {
   const BYTE maximum = block.volumeLimits[kMaxEffectVolume];
-  if (data.GetEffectLevel() > maximum) data.SetEffectLevel(maximum);
+  if (data.GetEffectLevel() <= maximum) return;
+  const BOOL muted = data.IsEffectMuted();
+  data.SetEffectLevel(maximum);
+  data.SetEffectMute(muted);
+}
+
+void ClampInputLevel(CMIC_InData& input, BYTE maximum) {
+  const BOOL muted = input.IsMuted();
+  input.SetVolume(maximum);
+  input.SetMute(muted);
 }
 
 }  // namespace
@@ -74,11 +84,11 @@ CString CPresetFiles::ReadErrorText(PresetKind kind, BOOL chinese) {
 void CPresetFiles::ClampToLimits(CKTV_Data& data, const KTV_SystemBlock& block) {
   CMIC_InData* mic = data.GetInRoute().GetMic(kMicChannel);
   const BYTE maxMic = block.volumeLimits[kMaxMicVolume];
-  if (mic->GetVolume() > maxMic) mic->SetVolume(maxMic);
+  if (mic->GetVolume() > maxMic) ClampInputLevel(*mic, maxMic);
   ClampEffectLevel(data, block);
   const BYTE maxMusic = block.volumeLimits[kMaxMusicVolume];
   if (data.GetInRoute().GetMic(kMusicChannels[0])->GetVolume() > maxMusic)
-    for (int channel : kMusicChannels) data.GetInRoute().GetMic(channel)->SetVolume(maxMusic);
+    for (int channel : kMusicChannels) ClampInputLevel(*data.GetInRoute().GetMic(channel), maxMusic);
   CKTV_OutData* master = data.GetOutRoute().GetOutput(0);
   const BYTE maxTotal = block.volumeLimits[kMaxTotalVolume];
   if (master->GetMasterVolume() > maxTotal) master->SetMasterVolume(maxTotal);

@@ -110,7 +110,7 @@ TEST_F(PresetFiles, EachKindReadsBackIntoTheSamePlacesAndSavesTheSameBytesAgain)
     const std::string first = d.Save(kind);
     PresetData other;
     ASSERT_TRUE(other.Load(kind, first)) << static_cast<int>(kind);
-    EXPECT_EQ(other.Save(kind), first) << static_cast<int>(kind);
+    EXPECT_TRUE(other.Save(kind) == first) << static_cast<int>(kind);
   }
 }
 
@@ -148,7 +148,7 @@ TEST_F(PresetFiles, AFileOfAnotherKindIsRefusedByEveryLoader) {
       PresetData target;
       const std::string before = target.Snapshot();
       EXPECT_FALSE(target.Load(kind, d.Save(other))) << static_cast<int>(kind) << " " << static_cast<int>(other);
-      EXPECT_EQ(target.Snapshot(), before);
+      EXPECT_TRUE(target.Snapshot() == before);
     }
 }
 
@@ -162,12 +162,13 @@ TEST_F(PresetFiles, EveryShortenedFileAndAFileWithAByteTooManyChangeNothing) {
     for (size_t length = 0; length < file.size(); length += step) {
       ASSERT_FALSE(target.Load(kind, file.substr(0, length))) << static_cast<int>(kind) << " at " << length;
     }
-    if (kind == PresetKind::AllPrograms)
+    if (kind == PresetKind::AllPrograms) {
       for (size_t chunk = 13; chunk < file.size(); chunk += 4874)
         for (size_t edge : {chunk - 1, chunk, chunk + 16, chunk + 4856, chunk + 4868})
           ASSERT_FALSE(target.Load(kind, file.substr(0, edge))) << edge;
+    }
     EXPECT_FALSE(target.Load(kind, file + '\0')) << static_cast<int>(kind);
-    EXPECT_EQ(target.Snapshot(), before) << static_cast<int>(kind);
+    EXPECT_TRUE(target.Snapshot() == before) << static_cast<int>(kind);
   }
 }
 
@@ -204,7 +205,7 @@ TEST_F(PresetFiles, DamagedFieldsAreRefusedWithNothingChanged) {
     PresetData target;
     const std::string before = target.Snapshot();
     EXPECT_FALSE(target.Load(damage.kind, damage.file)) << damage.what;
-    EXPECT_EQ(target.Snapshot(), before) << damage.what;
+    EXPECT_TRUE(target.Snapshot() == before) << damage.what;
   }
 }
 

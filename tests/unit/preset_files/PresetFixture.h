@@ -17,6 +17,10 @@ struct PresetData {
   std::unique_ptr<Presets::EffectGroupRecords> groups = std::make_unique<Presets::EffectGroupRecords>();
   CString names[Presets::kGroupNameEntries];
 
+  // Saving all programs puts the fixed values into the images; starting with them keeps a save
+  // from changing what it saves.
+  PresetData() { PutFixedProgramValues(*programs); }
+
   PresetStore Store() { return PresetStore{*data, *block, *programs, *groups, names}; }
 
   std::string Save(PresetKind kind) {

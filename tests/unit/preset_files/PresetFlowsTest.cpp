@@ -94,6 +94,7 @@ TEST_F(PresetFlows, LoadingAProgramFileRunsTheAfterLoadStepsInOrder) {
   RecordingPresetHost host(target, folder.string());
   // The file's own sub low-pass is what counts: make it high.
   d.data->GetOutRoute().GetOutput(7)->GetLPF()->SetFreq(2000);
+  d.data->GetInRoute().GetMic(0)->SetMute(TRUE);
   sink.QueueFileAnswer(In("Party.diazq"));
   sink.QueueFileAnswer(In("Party.diazq"));
   CPresetFiles(saver).SaveDiaFile();
@@ -104,6 +105,7 @@ TEST_F(PresetFlows, LoadingAProgramFileRunsTheAfterLoadStepsInOrder) {
                                "RefreshPages", "RefreshFromData", "PressFirstInputCurveButton", "SendProgram(0)"}));
   EXPECT_EQ(CharBufToString(reinterpret_cast<const char*>(target.block->programNames[0]), 16), "派对Party");
   EXPECT_EQ(target.data->GetInRoute().GetMic(0)->GetVolume(), 20) << "lowered to the maximum";
+  EXPECT_TRUE(target.data->GetInRoute().GetMic(0)->IsMuted()) << "and still muted";
   EXPECT_EQ(target.data->GetOutRoute().GetOutput(7)->GetLPF()->GetFreq(), 500) << "capped";
   // The file's function locks are live, in the fixed record and in the global copy.
   EXPECT_EQ(target.block->lockRecords[0].lockBits[0], 0x10);
@@ -135,7 +137,7 @@ TEST_F(PresetFlows, AFileOfTheWrongKindShowsTheKindsReadErrorInTheLanguageAndCha
     sink.QueueFileAnswer(In("one.diazq"));
     CPresetFiles(other).LoadDatFile();
     EXPECT_TRUE(other.calls.empty());
-    EXPECT_EQ(target.Snapshot(), before);
+    EXPECT_TRUE(target.Snapshot() == before);
   }
   EXPECT_EQ(sink.Texts(), (std::vector<CString>{"Effect read Error", "MusicFile read Error", "效果文件读错误",
                                                 "音乐文件读错误"}));
