@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QTest>
 #include <QWidget>
 
 #include <cstring>
@@ -118,7 +119,11 @@ TEST_F(ProgramManager, StoringRow3AsPartyStoresProgram9AndAnEmptyOrTooLongNameIs
 
 TEST_F(ProgramManager, RecallReadsTheProgramAndWithoutALinkNothingButTheMessageHappens) {
   Open();
+  dynamic_cast<CButton*>(dialog->GetDlgItem(1338))->SetCheck(BST_UNCHECKED);
+  dynamic_cast<CButton*>(dialog->GetDlgItem(1337))->SetCheck(BST_CHECKED);
   Click(1337);
+  EXPECT_EQ(Text(1343), "Load");
+  EXPECT_FALSE(dialog->m_ProgramGrid.IsEditable());
   SelectRow(1688, 1);
   host.connected = FALSE;
   for (int id : {1343, 1344, 1447, 1448}) Click(id);
@@ -241,8 +246,9 @@ TEST_F(EffectGroupSave, TypedPunctuationBecomesSpacesAndTheEditTakesEightCharact
   OpenSave(0);
   Type("Bar-1");
   EXPECT_EQ(Name(), "Bar 1");
-  Type("NineChars");
-  EXPECT_LE(Name().GetLength(), 8);
+  Type("");
+  QTest::keyClicks(save->GetDlgItem(1143)->m_hWnd, "Nine.Char");
+  EXPECT_EQ(Name(), "Nine Cha");
 }
 
 TEST_F(EffectGroupSave, OkRefusesAnEmptyNameOrNoGroupAndStoresOnlyWhenConfirmed) {
