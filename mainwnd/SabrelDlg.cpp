@@ -13,6 +13,7 @@
 #include "mainwnd/MainPanelSkins.h"
 #include "mainwnd/Sabrel.h"
 #include "mainwnd/SabrelSettings.h"
+#include "mainwnd/SabrelPresetHost.h"
 #include "mainwnd/StatusText.h"
 #include "model/DataDefine.h"
 #include "model/Filter.h"
@@ -22,6 +23,8 @@
 #include "model/KTV_InRoute.h"
 #include "model/MIC_InData.h"
 #include "model/UserMessages.h"
+#include "presets/PresetFiles.h"
+#include "presets/ProgramDlg.h"
 #include "mainwnd/AboutDlg.h"
 #include "platform/core/AppName.h"
 #include "platform/core/CurrentDirectory.h"
@@ -927,11 +930,6 @@ LRESULT CSabrelDlg::OnVersionMismatch(WPARAM version, LPARAM) {
   return 0;
 }
 
-// The preset files arrive with the program manager; a bulk read already keeps its programs and
-// groups in the window.
-void CSabrelDlg::SaveDatFile() {}
-
-void CSabrelDlg::SaveEffeFile() {}
 
 // ---- Main panel: mutes, link groups and levels (issue 14) ----
 // Every handler writes the model, whose change flags send the values; only a link-group join
@@ -1162,3 +1160,33 @@ void CSabrelDlg::RefreshChannelPage(int channel) {
   if (channel == kEffectLevel) m_EffectPage.RefreshFromData();
   else m_InputPage.RefreshFromData();
 }
+
+// ---------------------------------------------------------------------------------------------
+// Preset files and the program manager (presets/)
+
+void CSabrelDlg::SaveDiaFile() { CSabrelPresetHost host(*this); CPresetFiles(host).SaveDiaFile(); }
+void CSabrelDlg::LoadDiaFile() { CSabrelPresetHost host(*this); CPresetFiles(host).LoadDiaFile(); }
+void CSabrelDlg::LoadDatFile() { CSabrelPresetHost host(*this); CPresetFiles(host).LoadDatFile(); }
+void CSabrelDlg::SaveDatFile() { CSabrelPresetHost host(*this); CPresetFiles(host).SaveDatFile(); }
+void CSabrelDlg::SaveEffFile() { CSabrelPresetHost host(*this); CPresetFiles(host).SaveEffFile(); }
+void CSabrelDlg::LoadEffFile() { CSabrelPresetHost host(*this); CPresetFiles(host).LoadEffFile(); }
+void CSabrelDlg::SaveEffeFile() { CSabrelPresetHost host(*this); CPresetFiles(host).SaveEffeFile(); }
+void CSabrelDlg::LoadEffeFile() { CSabrelPresetHost host(*this); CPresetFiles(host).LoadEffeFile(); }
+void CSabrelDlg::PcLoadProgram() { CSabrelPresetHost host(*this); CPresetFiles(host).PcLoadProgram(); }
+void CSabrelDlg::PcSaveProgram() { CSabrelPresetHost host(*this); CPresetFiles(host).PcSaveProgram(); }
+void CSabrelDlg::PcLoadAllPrograms() { CSabrelPresetHost host(*this); CPresetFiles(host).PcLoadAllPrograms(); }
+void CSabrelDlg::PcSaveAllPrograms() { CSabrelPresetHost host(*this); CPresetFiles(host).PcSaveAllPrograms(); }
+void CSabrelDlg::PcLoadEffect() { CSabrelPresetHost host(*this); CPresetFiles(host).PcLoadEffect(); }
+void CSabrelDlg::PcSaveEffect() { CSabrelPresetHost host(*this); CPresetFiles(host).PcSaveEffect(); }
+void CSabrelDlg::PcLoadAllEffects() { CSabrelPresetHost host(*this); CPresetFiles(host).PcLoadAllEffects(); }
+void CSabrelDlg::PcSaveAllEffects() { CSabrelPresetHost host(*this); CPresetFiles(host).PcSaveAllEffects(); }
+
+// The program button (1166): the program manager, modal, on this handler's stack.
+void CSabrelDlg::OnProgram() {
+  CSabrelPresetHost host(*this);
+  CProgramDlg dialog;
+  dialog.m_pMainDlg = &host;
+  dialog.DoModal();
+}
+
+void CSabrelDlg::ShowLinkNotOpenMessage() { ::ShowLinkNotOpenMessage(); }

@@ -207,8 +207,6 @@ private:
   void ApplyLevelLock(int onOffId, CBitmapSlider& slider, CNumSpin& spin, bool locked, bool sliderShown);
   void UnpackReceivedProgram();
   void ShowLimiterState(CDialog& page, int indicatorId, int lampId, int meter, int threshold);
-  void SaveDatFile();
-  void SaveEffeFile();
   void SetSystemBlockDefaults();
   void BuildPaths();
   void SetupLevelControls();
@@ -242,4 +240,25 @@ private:
   int ChannelLimit(int channel) const;
   void ShowChannelLevel(int channel, int level, BOOL muted);
   void RefreshChannelPage(int channel);
+public:
+  // Preset files and the program manager (presets/): the file operations, the program button's
+  // dialog, and what they call on the main panel.
+  void SaveDiaFile();
+  void LoadDiaFile();
+  void LoadDatFile();
+  void SaveDatFile();
+  void SaveEffFile();
+  void LoadEffFile();
+  void SaveEffeFile();
+  void LoadEffeFile();
+  void PcLoadProgram();
+  void PcSaveProgram();
+  void PcLoadAllPrograms();
+  void PcSaveAllPrograms();
+  void PcLoadEffect();
+  void PcSaveEffect();
+  void PcLoadAllEffects();
+  void PcSaveAllEffects();
+  void OnProgram();
+  void ShowLinkNotOpenMessage();
 };

@@ -1,0 +1,252 @@
+#include "presets/PresetFiles.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "model/Filter.h"
+#include "model/KTV_Data.h"
+#include "model/KTV_OutData.h"
+#include "model/MIC_InData.h"
+#include "platform/core/CFile.h"
+#include "platform/core/MessageSink.h"
+#include "platform/ui/CFileDialog.h"
+#include "presets/LockPacking.h"
+#include "presets/LockRecordWrites.h"
+
+namespace {
+
+constexpr DWORD kOpenOptions = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST;
+// A save must accept a new name, which "file must exist" would forbid.
+constexpr DWORD kSaveOptions = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST;
+
+constexpr int kLockRecordItem = 52;
+constexpr int kFixedLockRecord = KTV_SystemBlock::kSecondLiveRecord;
+constexpr int kLockTakeOverBytes = KTV_LockRecord::kWireBytes;
+
+// The display name of a loaded program file.
+constexpr const char* kForeignNameDisplay = "PC PRO";
+constexpr int kLongestShownFileName = 18;
+constexpr int kLongFileNameHead = 12;
+constexpr int kDiaExtensionLength = 6;
+
+// The maximum volumes among the system items 32..39 (each followed by its power-on level).
+constexpr int kMaxTotalVolume = 0;
+constexpr int kMaxMicVolume = 2;
+constexpr int kMaxEffectVolume = 4;
+constexpr int kMaxMusicVolume = 6;
+constexpr int kMicChannel = 0;
+constexpr int kMusicChannels[] = {1, 2};
+constexpr int kSubwooferOutput = 7;
+
+bool IsEffectKind(PresetKind kind) { return kind == PresetKind::Effect || kind == PresetKind::EffectGroups; }
+
+// The level setters unmute; lowering a level to its maximum must leave a muted channel muted.
+void ClampEffectLevel(CKTV_Data& data, const KTV_SystemBlock& block) {
+  const BYTE maximum = block.volumeLimits[kMaxEffectVolume];
+  if (data.GetEffectLevel() <= maximum) return;
+  const BOOL muted = data.IsEffectMuted();
+  data.SetEffectLevel(maximum);
+  data.SetEffectMute(muted);
+}
+
+void ClampInputLevel(CMIC_InData& input, BYTE maximum) {
+  const BOOL muted = input.IsMuted();
+  input.SetVolume(maximum);
+  input.SetMute(muted);
+}
+
+}  // namespace
+
+CString CPresetFiles::InitialFileName(const CString& startDirectory, PresetKind kind) {
+  return startDirectory + "/" + kFolder + "/" + StringsOf(kind).mask;
+}
+
+CString CPresetFiles::WithExtension(const CString& path, PresetKind kind) {
+  const CString& extension = StringsOf(kind).extension;
+  return path.Find(extension) < 0 ? path + extension : path;
+}
+
+CString CPresetFiles::DisplayNameOfFile(const CString& fileName) {
+  // Any byte outside ASCII belongs to a double-byte character in the device's encoding.
+  const std::string& bytes = fileName.str();
+  if (std::any_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
+    return kForeignNameDisplay;
+  if (fileName.GetLength() > kLongestShownFileName) return fileName.Left(kLongFileNameHead);
+  return fileName.Left(std::max(0, fileName.GetLength() - kDiaExtensionLength));
+}
+
+CString CPresetFiles::ReadErrorText(PresetKind kind, BOOL chinese) {
+  if (IsEffectKind(kind)) return chinese ? "效果文件读错误" : "Effect read Error";
+  return chinese ? "音乐文件读错误" : "MusicFile read Error";
+}
+
+void CPresetFiles::ClampToLimits(CKTV_Data& data, const KTV_SystemBlock& block) {
+  CMIC_InData* mic = data.GetInRoute().GetMic(kMicChannel);
+  const BYTE maxMic = block.volumeLimits[kMaxMicVolume];
+  if (mic->GetVolume() > maxMic) ClampInputLevel(*mic, maxMic);
+  ClampEffectLevel(data, block);
+  const BYTE maxMusic = block.volumeLimits[kMaxMusicVolume];
+  if (data.GetInRoute().GetMic(kMusicChannels[0])->GetVolume() > maxMusic)
+    for (int channel : kMusicChannels) ClampInputLevel(*data.GetInRoute().GetMic(channel), maxMusic);
+  CKTV_OutData* master = data.GetOutRoute().GetOutput(0);
+  const BYTE maxTotal = block.volumeLimits[kMaxTotalVolume];
+  if (master->GetMasterVolume() > maxTotal) master->SetMasterVolume(maxTotal);
+}
+
+void CPresetFiles::PcSaveAllPrograms() {
+  if (!m_host.IsLinkOpen()) {
+    m_host.ShowLinkNotOpenMessage();
+    return;
+  }
+  m_host.ReadAllPrograms();
+}
+
+void CPresetFiles::PcSaveAllEffects() {
+  if (!m_host.IsLinkOpen()) {
+    m_host.ShowLinkNotOpenMessage();
+    return;
+  }
+  m_host.ReadAllEffectGroups();
+}
+
+void CPresetFiles::MakePresetFolder() const {
+  std::error_code ignored;
+  std::filesystem::create_directory((m_host.GetStartDirectory() + "/" + kFolder).str(), ignored);
+}
+
+BOOL CPresetFiles::ChooseFile(BOOL open, PresetKind kind, CString& path, CString& fileName) {
+  MakePresetFolder();
+  const CString initial = InitialFileName(m_host.GetStartDirectory(), kind);
+  CFileDialog dialog(open, nullptr, initial, open ? kOpenOptions : kSaveOptions, StringsOf(kind).mask,
+                     m_host.GetDialogParent());
+  if (dialog.DoModal() != IDOK) return FALSE;
+  path = dialog.GetPathName();
+  fileName = dialog.GetFileName();
+  return TRUE;
+}
+
+void CPresetFiles::SaveFile(PresetKind kind) {
+  CString path, fileName;
+  if (!ChooseFile(FALSE, kind, path, fileName)) return;
+  path = WithExtension(path, kind);
+  CFile file;
+  if (!file.Open(path, CFile::modeCreate | CFile::modeWrite)) {
+    AfxMessageBox(kWriteError);
+    return;
+  }
+  PresetStore store = m_host.GetPresetStore();
+  CArchive ar(&file, CArchive::store);
+  switch (kind) {
+    case PresetKind::Program: StoreProgramFile(ar, store); break;
+    case PresetKind::AllPrograms: StoreAllProgramsFile(ar, store); break;
+    case PresetKind::Effect: StoreEffectFile(ar, store); break;
+    case PresetKind::EffectGroups: StoreEffectGroupsFile(ar, store); break;
+  }
+  // The file is put in place only when every byte was written; the old one stays otherwise.
+  if (ar.Failed()) {
+    file.Abort();
+    AfxMessageBox(kWriteError);
+    return;
+  }
+  if (!file.Close()) AfxMessageBox(kWriteError);
+}
+
+void CPresetFiles::LoadFile(PresetKind kind) {
+  CString path, fileName;
+  if (!ChooseFile(TRUE, kind, path, fileName)) return;
+  CFile file;
+  if (!file.Open(path, CFile::modeRead)) {
+    AfxMessageBox(kOpenError);
+    return;
+  }
+  PresetStore store = m_host.GetPresetStore();
+  CArchive ar(&file, CArchive::load);
+  BOOL loaded = FALSE;
+  switch (kind) {
+    case PresetKind::Program: loaded = LoadProgramFile(ar, store); break;
+    case PresetKind::AllPrograms: loaded = LoadAllProgramsFile(ar, store); break;
+    case PresetKind::Effect: loaded = LoadEffectFile(ar, store); break;
+    case PresetKind::EffectGroups: loaded = LoadEffectGroupsFile(ar, store); break;
+  }
+  file.Close();
+  if (!loaded) {
+    AfxMessageBox(ReadErrorText(kind, g_bChinese));
+    return;
+  }
+  switch (kind) {
+    case PresetKind::Program: AfterProgramLoaded(fileName); break;
+    case PresetKind::AllPrograms: AfterAllProgramsLoaded(); break;
+    case PresetKind::Effect: AfterEffectLoaded(); break;
+    case PresetKind::EffectGroups: AfterEffectGroupsLoaded(); break;
+  }
+}
+
+void CPresetFiles::AfterProgramLoaded(const CString& fileName) {
+  PresetStore store = m_host.GetPresetStore();
+  ClampToLimits(store.data, store.block);
+  StringToCharBuf(reinterpret_cast<char*>(store.block.programNames[0]), KTV_SystemBlock::kNameBytes,
+                  store.data.GetName());
+  m_host.SetStatusText(-1, DisplayNameOfFile(fileName), "PC");
+  store.data.UpdateOutputLinkTable();
+  store.data.SetCurveShown(FALSE);
+  for (int channel : kMusicChannels) store.data.GetInRoute().GetMic(channel)->SetCurveShown(FALSE);
+  m_host.InvalidateMainWindow();
+  TakeOverProgramLocks();
+  m_host.SendSystemField(kLockRecordItem, 0, 0);
+  m_host.SendSystemField(kLockRecordItem, kFixedLockRecord, 0);
+  m_host.RefreshLinkCombos();
+  m_host.UpdateInputSourceControls();
+  m_host.RefreshPages();
+  m_host.RefreshFromData();
+  m_host.PressFirstInputCurveButton();
+  CapSubwooferLowPass();
+  m_host.SendProgram(0);
+}
+
+// The file's function locks become the live ones; the system locks stay as the processor has them.
+void CPresetFiles::TakeOverProgramLocks() {
+  KTV_SystemBlock& block = m_host.GetPresetStore().block;
+  KTV_LockRecord& live = block.lockRecords[0];
+  KTV_LockRecord& fixed = block.lockRecords[kFixedLockRecord];
+  const LockFlags unpacked = UnpackLockBytes(LockBytesOf(live));
+  for (int flag = 0; flag < KTV_LockRecord::kSystemFlags; ++flag) live.lockFlags[flag] = unpacked[static_cast<size_t>(flag)];
+  std::copy_n(live.WireBytes(), kLockTakeOverBytes, g_byLockBytes);
+  std::copy_n(live.WireBytes(), kLockTakeOverBytes, fixed.WireBytes());
+  PublishLockFlags(LockFlagsOf(live));
+  const LockFlags fixedFlags = UnpackLockBytes(LockBytesOf(fixed));
+  for (int flag = 0; flag < KTV_LockRecord::kSystemFlags; ++flag)
+    fixed.lockFlags[flag] = fixedFlags[static_cast<size_t>(flag)];
+}
+
+void CPresetFiles::CapSubwooferLowPass() {
+  if (!g_bSubLpfLimitOn) return;
+  PresetStore store = m_host.GetPresetStore();
+  const int cap = static_cast<short>(store.block.subLpfLimit);
+  CFilter* lowPass = store.data.GetOutRoute().GetOutput(kSubwooferOutput)->GetLPF();
+  if (lowPass && lowPass->GetFreq() > cap) lowPass->SetFreq(cap);
+}
+
+void CPresetFiles::AfterAllProgramsLoaded() {
+  m_host.SendAllPrograms();
+  // The engine's block takes the loaded names and lock records, so the next block notification
+  // keeps them.
+  CSingleLock lock(&g_csLink);
+  m_host.GetEngineSystemBlock() = m_host.GetPresetStore().block;
+}
+
+void CPresetFiles::AfterEffectLoaded() {
+  PresetStore store = m_host.GetPresetStore();
+  ClampEffectLevel(store.data, store.block);
+  m_host.SendEffectGroup(0);
+  m_host.ShowEffectView();
+  m_host.ShowEffectOnButton(!store.data.IsEffectMuted());
+  m_host.InvalidateMainWindow();
+}
+
+void CPresetFiles::AfterEffectGroupsLoaded() {
+  // The loaded records stand in for the live effect only while their sends are queued; without a
+  // link nothing is queued, and a flag left set would later send a stale record.
+  if (m_host.IsLinkOpen()) g_bEffectFileLoaded = TRUE;
+  m_host.SendAllEffectGroups();
+}

@@ -1,0 +1,281 @@
+// The program manager and the effect-group save dialog offscreen, through their controls by id,
+// against a main window that records what it is asked to do.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QTest>
+#include <QWidget>
+
+#include <cstring>
+#include <memory>
+
+#include "mainwnd/LanguageTexts.h"
+#include "mainwnd/Sabrel.h"
+#include "model/DataDefine.h"
+#include "platform/ui/CButton.h"
+#include "platform/ui/CComboBox.h"
+#include "platform/ui/UiPlatform.h"
+#include "presets/EffSaveDlg.h"
+#include "presets/ProgramDlg.h"
+#include "res/SabrelResources.h"
+#include "tests/support/RecordingMessageSink.h"
+#include "tests/unit/preset_files/RecordingPresetHost.h"
+
+using Calls = std::vector<std::string>;
+
+namespace {
+
+void ClearSystemLocks() { std::fill(std::begin(g_bLockSystem), std::end(g_bLockSystem), 0); }
+
+class ProgramManager : public ::testing::Test {
+protected:
+  void SetUp() override {
+    EnsureUiApplication();
+    RegisterSabrelResources();
+    CreateInterfaceFonts();
+    g_bChinese = FALSE;
+    LanguageTexts::FillTexts(false);
+    LanguageTexts::FillPresetNames(false);
+    ClearSystemLocks();
+    g_nCurProgram = 0;
+    FillDistinctive(data);
+  }
+  void TearDown() override {
+    if (dialog) dialog->DestroyWindow();
+    ClearSystemLocks();
+    g_nCurProgram = 0;
+    g_bChinese = TRUE;
+  }
+  void Open() {
+    dialog = std::make_unique<CProgramDlg>();
+    dialog->m_pMainDlg = &host;
+    ASSERT_TRUE(dialog->Create(CProgramDlg::IDD));
+    dialog->ShowWindow(SW_SHOW);
+    PumpMessages();
+  }
+  CString Text(int id) { return dialog->GetDlgItem(id)->GetWindowText(); }
+  bool Enabled(int id) { return dialog->GetDlgItem(id)->IsWindowEnabled(); }
+  int Checked(int id) { return dynamic_cast<CButton*>(dialog->GetDlgItem(id))->GetCheck(); }
+  void Click(int id) { dialog->SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0); }
+  void SelectRow(int gridId, int row) {
+    NM_GRIDVIEW note;
+    note.hdr.idFrom = static_cast<UINT_PTR>(gridId);
+    note.hdr.code = GVN_SELCHANGED;
+    note.iRow = row;
+    note.iColumn = 0;
+    dialog->SendMessage(WM_NOTIFY, static_cast<WPARAM>(gridId), reinterpret_cast<LPARAM>(&note));
+  }
+  bool Ended() { return !dialog->GetSafeHwnd() || !dialog->IsWindowVisible(); }
+
+  PresetData data;
+  RecordingPresetHost host{data};
+  RecordingMessageSink sink;
+  std::unique_ptr<CProgramDlg> dialog;
+};
+
+TEST_F(ProgramManager, OpensWithTheStoreOperationsTheGridsAndTheWindowSize) {
+  Open();
+  EXPECT_EQ(Text(1343), "Save");
+  EXPECT_EQ(Text(1344), "Save");
+  EXPECT_EQ(dialog->GetWindowText(), "File/Program Recall / Save");
+  for (int id : {1338, 1340, 2101, 1542}) EXPECT_EQ(Checked(id), BST_CHECKED) << id;
+  for (int id : {1337, 1339, 2100, 2102, 2103, 1541, 1543, 1544}) EXPECT_EQ(Checked(id), BST_UNCHECKED) << id;
+  EXPECT_TRUE(dialog->m_ProgramGrid.IsEditable());
+  EXPECT_TRUE(dialog->m_EffectGrid.IsEditable());
+  EXPECT_EQ(dialog->m_ProgramGrid.GetRowCount(), 19);
+  EXPECT_EQ(dialog->m_ProgramGrid.GetItemText(1, 0), "User 1");
+  EXPECT_EQ(dialog->m_ProgramGrid.GetItemText(3, 4), "Prog9");
+  EXPECT_EQ(dialog->m_ProgramGrid.GetItemText(3, 3), "Backup");
+  EXPECT_EQ(dialog->m_ProgramGrid.GetItemText(1, 2), g_strPresetName[6]);
+  EXPECT_EQ(dialog->m_EffectGrid.GetItemText(10, 0), "Effect Program10");
+  EXPECT_EQ(dialog->m_EffectGrid.GetItemText(2, 2), "厅2");
+  EXPECT_EQ(Text(1447), "Delete");
+  CRect window;
+  dialog->GetWindowRect(&window);
+  EXPECT_EQ(window.Width(), 1022);
+  EXPECT_EQ(window.Height(), 500);
+  ASSERT_TRUE(dialog->SaveSnapshot("dialog_programs.png"));
+}
+
+TEST_F(ProgramManager, StoringRow3AsPartyStoresProgram9AndAnEmptyOrTooLongNameIsRefused) {
+  Open();
+  SelectRow(1688, 3);
+  dialog->m_ProgramGrid.SetItemText(3, 4, "");
+  Click(1343);
+  dialog->m_ProgramGrid.SetItemText(3, 4, "SixteenBytesName");
+  Click(1343);
+  EXPECT_TRUE(host.calls.empty());
+  EXPECT_EQ(sink.Texts(), (std::vector<CString>{"Program Name is not empty", "char Len error"}));
+  EXPECT_EQ(CharBufToString(reinterpret_cast<const char*>(data.block->programNames[9]), 16), "Prog9");
+  EXPECT_FALSE(Ended());
+
+  dialog->m_ProgramGrid.SetItemText(3, 4, "Party");
+  Click(1343);
+  EXPECT_EQ(host.calls, (Calls{"SendSystemField(52,9,0)", "SendProgram(9)", "InvalidateMainWindow"}));
+  EXPECT_EQ(CharBufToString(reinterpret_cast<const char*>(data.block->programNames[9]), 16), "Party");
+  EXPECT_EQ(std::memcmp(host.engineBlock.programNames[9], data.block->programNames[9], 16), 0);
+  EXPECT_TRUE(Ended());
+}
+
+TEST_F(ProgramManager, RecallReadsTheProgramAndWithoutALinkNothingButTheMessageHappens) {
+  Open();
+  dynamic_cast<CButton*>(dialog->GetDlgItem(1338))->SetCheck(BST_UNCHECKED);
+  dynamic_cast<CButton*>(dialog->GetDlgItem(1337))->SetCheck(BST_CHECKED);
+  Click(1337);
+  EXPECT_EQ(Text(1343), "Load");
+  EXPECT_FALSE(dialog->m_ProgramGrid.IsEditable());
+  SelectRow(1688, 1);
+  host.connected = FALSE;
+  for (int id : {1343, 1344, 1447, 1448}) Click(id);
+  EXPECT_EQ(host.calls, Calls(4, "ShowLinkNotOpenMessage"));
+  host.calls.clear();
+  host.connected = TRUE;
+  Click(1343);
+  EXPECT_EQ(host.calls, (Calls{"ResetTransferProgress", "SetStatusText(7,Prog7,)", "RequestProgram(7)"}));
+  EXPECT_TRUE(Ended());
+}
+
+TEST_F(ProgramManager, DeletingTheCurrentProgramAlsoClearsTheStatusAndSendsTheCurrentProgram) {
+  struct Case {
+    int current;
+    Calls calls;
+  };
+  const Case cases[] = {
+      {9, {"SendSystemField(0,9,0)", "SetStatusText(0,,)", "SendSystemField(128,0,0)", "SendSystemField(52,9,1)"}},
+      {7, {"SendSystemField(0,9,0)", "SendSystemField(52,9,1)"}},
+  };
+  for (const Case& c : cases) {
+    host.calls.clear();
+    g_nCurProgram = c.current;
+    std::memset(host.engineBlock.programNames[9], 'x', 16);
+    Open();
+    SelectRow(1688, 3);
+    Click(1447);
+    EXPECT_EQ(host.calls, c.calls) << c.current;
+    EXPECT_EQ(CString(reinterpret_cast<const char*>(data.block->programNames[9])), "               ");
+    EXPECT_EQ(std::string(16, '\0'), std::string(reinterpret_cast<const char*>(host.engineBlock.programNames[9]), 16));
+    EXPECT_EQ(std::string(12, '\0'), std::string(reinterpret_cast<const char*>(data.block->lockRecords[9].lockBits), 12));
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(data.block->lockRecords[9].password), 6), "abcdef");
+    EXPECT_FALSE(Ended());
+    dialog->DestroyWindow();
+    FillDistinctive(data);
+  }
+}
+
+TEST_F(ProgramManager, StoringEffectRow1SendsTheLiveEffectAndItsNameToSlot25) {
+  Open();
+  SelectRow(1689, 1);
+  dialog->m_EffectGrid.SetItemText(1, 2, "  Club  ");
+  Click(1344);
+  EXPECT_EQ(host.calls, (Calls{"SendEffectGroup(25)"}));
+  EXPECT_EQ(data.names[1], "Club");
+  EXPECT_EQ(data.data->GetPendingGroupName(), "Club");
+  EXPECT_TRUE(data.data->IsNameChanged(1));
+  EXPECT_FALSE(Ended());
+}
+
+TEST_F(ProgramManager, TheSystemLocksShapeThePanels) {
+  g_bLockSystem[6] = 1;   // "2.Save Data"
+  g_bLockSystem[5] = 1;   // "3.Delete Data"
+  Open();
+  for (int id : {1338, 1340, 2101, 1542, 2103, 1544}) EXPECT_FALSE(Enabled(id)) << id;
+  EXPECT_EQ(Text(1343), g_strText[164]);
+  EXPECT_EQ(Text(1344), g_strText[164]);
+  EXPECT_FALSE(dialog->m_ProgramGrid.IsEditable());
+  EXPECT_FALSE(dialog->m_EffectGrid.IsEditable());
+  EXPECT_TRUE(qobject_cast<QLineEdit*>(dialog->m_ProgramNameEdit.m_hWnd)->isReadOnly());
+  for (int id : {1447, 1448}) {
+    EXPECT_FALSE(Enabled(id));
+    EXPECT_EQ(Text(id), g_strText[0]);
+  }
+}
+
+TEST_F(ProgramManager, APcOperationClosesTheDialogOnlyWithALinkAndSaveAllNeedsOne) {
+  host.connected = FALSE;
+  Open();
+  dynamic_cast<CButton*>(dialog->GetDlgItem(2101))->SetCheck(BST_UNCHECKED);
+  dynamic_cast<CButton*>(dialog->GetDlgItem(2103))->SetCheck(BST_CHECKED);
+  Click(1355);
+  EXPECT_EQ(host.calls, (Calls{"ShowLinkNotOpenMessage"}));
+  EXPECT_FALSE(Ended());
+  host.connected = TRUE;
+  Click(1355);
+  EXPECT_EQ(host.calls.back(), "ReadAllPrograms");
+  EXPECT_TRUE(Ended());
+}
+
+// ----- the effect-group save dialog -----
+
+class EffectGroupSave : public ProgramManager {
+protected:
+  void OpenSave(int groupIndex) {
+    save = std::make_unique<CEffSaveDlg>();
+    save->m_pGroupNames = data.names;
+    save->m_nGroupIndex = groupIndex;
+    ASSERT_TRUE(save->Create(CEffSaveDlg::IDD));
+    save->ShowWindow(SW_SHOW);
+    PumpMessages();
+  }
+  void TearDown() override {
+    if (save) save->DestroyWindow();
+    ProgramManager::TearDown();
+  }
+  CComboBox* List() { return dynamic_cast<CComboBox*>(save->GetDlgItem(1461)); }
+  CString Name() { return save->GetDlgItem(1143)->GetWindowText(); }
+  void Type(const CString& text) { save->GetDlgItem(1143)->SetWindowText(text); }
+  CString Entry() {
+    CString text;
+    List()->GetLBText(List()->GetCurSel(), text);
+    return text;
+  }
+  std::unique_ptr<CEffSaveDlg> save;
+};
+
+TEST_F(EffectGroupSave, OpensOnTheCallersGroupAndFollowsTheList) {
+  OpenSave(2);
+  EXPECT_EQ(List()->GetCount(), 10);
+  EXPECT_EQ(Entry(), "23");
+  EXPECT_EQ(Name(), "Hall3");
+  List()->SetCurSel(6);
+  save->SendMessage(WM_COMMAND, MAKEWPARAM(1461, CBN_SELCHANGE), 0);
+  EXPECT_EQ(Entry(), "27");
+  EXPECT_EQ(Name(), "Hall7");
+}
+
+TEST_F(EffectGroupSave, TypedPunctuationBecomesSpacesAndTheEditTakesEightCharacters) {
+  OpenSave(0);
+  Type("Bar-1");
+  EXPECT_EQ(Name(), "Bar 1");
+  Type("");
+  QTest::keyClicks(save->GetDlgItem(1143)->m_hWnd, "Nine.Char");
+  EXPECT_EQ(Name(), "Nine Cha");
+}
+
+TEST_F(EffectGroupSave, OkRefusesAnEmptyNameOrNoGroupAndStoresOnlyWhenConfirmed) {
+  OpenSave(0);
+  Type("");
+  save->SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+  EXPECT_EQ(sink.Texts(), (std::vector<CString>{"EffName not NULL"}));
+
+  Type("Stage");
+  sink.SetAnswer(IDCANCEL);
+  save->SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+  EXPECT_EQ(sink.Texts().back(), "Are you Sure Cover this Group");
+  EXPECT_EQ(data.names[1], "Hall1");
+  EXPECT_TRUE(save->IsWindowVisible());
+
+  sink.SetAnswer(IDOK);
+  save->SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+  EXPECT_EQ(data.names[1], "Stage");
+  EXPECT_FALSE(save->IsWindowVisible());
+
+  save->DestroyWindow();
+  sink.Clear();
+  OpenSave(-1);
+  Type("Stage");
+  save->SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+  EXPECT_EQ(sink.Texts(), (std::vector<CString>{CEffSaveDlg::kNoGroupText}));
+  EXPECT_EQ(data.names[0], "");
+}
+
+}  // namespace

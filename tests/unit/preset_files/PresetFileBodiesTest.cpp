@@ -1,0 +1,212 @@
+// The four preset-file kinds byte for byte, their round trips, and every way a damaged file is
+// refused with nothing changed.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#include "tests/unit/preset_files/PresetFixture.h"
+#include "model/DataDefine.h"
+#include "model/Filter.h"
+#include "model/MIC_InData.h"
+#include "tests/support/ByteText.h"
+
+namespace {
+
+constexpr PresetKind kKinds[] = {PresetKind::Program, PresetKind::AllPrograms, PresetKind::Effect,
+                                 PresetKind::EffectGroups};
+
+std::string EqBytes(CKTVEQ& eq) {
+  CMemFile file;
+  CArchive ar(&file, CArchive::store);
+  eq.Serialize(ar);
+  return file.Bytes();
+}
+
+std::string Bytes(const BYTE* data, size_t n) { return std::string(reinterpret_cast<const char*>(data), n); }
+
+class PresetFiles : public ::testing::Test {
+protected:
+  void SetUp() override { FillDistinctive(d); }
+  PresetData d;
+};
+
+TEST_F(PresetFiles, TheEffectFileIsTitleEffectBytesMuteAndBandSetIn375Bytes) {
+  d.data->SetEffectMute(TRUE);
+  const std::string file = d.Save(PresetKind::Effect);
+  ASSERT_EQ(file.size(), 375u);
+  // Title; the 22 effect bytes (second echo 0..3, reverb level, time, damp, pre-delay, the eight
+  // echo bytes, three polarities, echo mode, effect level, second echo 5); the mute as a LONG.
+  EXPECT_EQ(BytesToHex(file.substr(0, 39)),
+            "0c 45 66 66 5f 7a 71 5f 54 69 74 6c 65 "
+            "05 54 00 44 50 1e 00 00 54 54 44 44 05 05 00 00 00 00 00 01 4d 00 "
+            "01 00 00 00");
+  EXPECT_EQ(file.substr(39), EqBytes(d.data->GetEffectEQ()));
+}
+
+TEST_F(PresetFiles, TheProgramFileCarriesNineLockBytesThenTheProgramWithItsGbkName) {
+  const std::string file = d.Save(PresetKind::Program);
+  // Title, lock bytes 0..8 only (the system locks and the password stay out), the name in GBK.
+  EXPECT_EQ(BytesToHex(file.substr(0, 13 + 9 + 10)),
+            "0c 64 69 61 5f 7a 71 5f 54 69 74 6c 65 "
+            "10 11 12 13 14 15 16 17 18 "
+            "09 c5 c9 b6 d4 50 61 72 74 79");
+  EXPECT_EQ(BytesToHex(file.substr(32, 22)), "05 54 00 44 50 1e 00 00 54 54 44 44 05 05 00 00 00 00 00 01 4d 00");
+
+  PresetData fresh;
+  EXPECT_EQ(fresh.Save(PresetKind::Program).size(), 6534u) << "the constructor's program";
+}
+
+TEST_F(PresetFiles, TheAllProgramsFileRunsTheImagesThirtyFourBytesInAndHidesThePasswords) {
+  const std::string file = d.Save(PresetKind::AllPrograms);
+  ASSERT_EQ(file.size(), 116989u);
+  EXPECT_EQ(BytesToHex(file.substr(0, 13)), "0c 64 61 74 5f 7a 71 5f 54 69 74 6c 65");
+  auto image = [&](int p, int i) { return static_cast<char>((*d.programs)[static_cast<size_t>(p - 1)][static_cast<size_t>(i)]); };
+  for (int p = 1; p <= PROGRAM_SLOTS; ++p) {
+    const size_t chunk = 13 + static_cast<size_t>(p - 1) * 4874;
+    EXPECT_EQ(file.substr(chunk, 16), Bytes(d.block->programNames[p], 16)) << p;
+    EXPECT_EQ(file[chunk + 16], image(p, 34)) << p;
+    EXPECT_EQ(file[chunk + 16 + 4805], image(p, 4839)) << p;
+    if (p < PROGRAM_SLOTS) {
+      EXPECT_EQ(file[chunk + 16 + 4806], image(p + 1, 0)) << p;
+      EXPECT_EQ(file[chunk + 16 + 4839], image(p + 1, 33)) << p;
+    }
+    EXPECT_EQ(file.substr(chunk + 4856, 12), Bytes(d.block->lockRecords[p].lockBits, 12)) << p;
+    EXPECT_EQ(file.substr(chunk + 4868, 6), std::string(6, '\0')) << "no password in a file, program " << p;
+  }
+  EXPECT_EQ(file.substr(116937, 34), std::string(34, '\0')) << "the bytes past the last image";
+  EXPECT_EQ(BytesToHex(file.substr(4869, 4)), "01 02 03 04");
+  EXPECT_EQ(BytesToHex(file.substr(4835, 1)), BytesToHex(std::string(1, image(2, 0))));
+}
+
+TEST_F(PresetFiles, SavingAllProgramsPutsTheFixedValuesIntoTheImagesButNotIntoTheFile) {
+  Presets::ProgramImage& image = (*d.programs)[4];
+  image[DeviceImage::MicBlock(1) + 98] = 0x11;
+  image[DeviceImage::OutputBlock(5) + 78] = 0x22;
+  image[DeviceImage::OutputBlock(6) + 106] = 0x33;   // output 7 is not touched
+  const std::string file = d.Save(PresetKind::AllPrograms);
+  // Program 5's image sits in chunk 5 from byte 34 on, in chunk 4 before.
+  const size_t run = 13 + 4 * 4874 + 16 - 34;
+  EXPECT_EQ(file[run + DeviceImage::MicBlock(1) + 98], 0x11);
+  EXPECT_EQ(file[run + DeviceImage::OutputBlock(5) + 78], 0x22);
+  EXPECT_EQ(BytesToHex(Bytes(&image[DeviceImage::MicBlock(1) + 98], 2)), "6a 03");
+  EXPECT_EQ(BytesToHex(Bytes(&image[DeviceImage::OutputBlock(5) + 78], 2)), "4a 22");
+  EXPECT_EQ(image[DeviceImage::OutputBlock(6) + 106], 0x33);
+}
+
+TEST_F(PresetFiles, TheEffectGroupsFileIsTenRecordsEachWithItsName) {
+  const std::string file = d.Save(PresetKind::EffectGroups);
+  EXPECT_EQ(BytesToHex(file.substr(0, 16)), "0f 41 6c 6c 45 66 66 5f 7a 71 5f 54 69 74 6c 65");
+  EXPECT_EQ(file.substr(16, 96), Bytes((*d.groups)[0].data(), 96));
+  EXPECT_EQ(BytesToHex(file.substr(112, 6)), "05 48 61 6c 6c 31");          // "Hall1"
+  EXPECT_EQ(file.substr(118, 96), Bytes((*d.groups)[1].data(), 96));
+  EXPECT_EQ(BytesToHex(file.substr(214, 4)), "03 cc fc 32");                // "厅2" in GBK
+  EXPECT_EQ(file.size(), 16u + 10 * 96 + 5 * 6 + 4 * 4 + 1 * 5) << "Hall10 and 厅2..厅10";
+}
+
+TEST_F(PresetFiles, EachKindReadsBackIntoTheSamePlacesAndSavesTheSameBytesAgain) {
+  for (PresetKind kind : kKinds) {
+    const std::string first = d.Save(kind);
+    PresetData other;
+    ASSERT_TRUE(other.Load(kind, first)) << static_cast<int>(kind);
+    EXPECT_TRUE(other.Save(kind) == first) << static_cast<int>(kind);
+  }
+}
+
+TEST_F(PresetFiles, LoadingKeepsTheDevicesPasswordsAndTheLockBytesTheFileDoesNotCarry) {
+  PresetData other;
+  for (int p = 0; p <= PROGRAM_SLOTS; ++p) std::memcpy(other.block->lockRecords[p].password, "k4R7q2", 6);
+  other.block->lockRecords[0].lockBits[9] = 0x5A;
+  std::string file = d.Save(PresetKind::AllPrograms);
+  std::memcpy(&file[13 + 4868], "SECRET", 6);   // a file from elsewhere with a password in it
+  ASSERT_TRUE(other.Load(PresetKind::AllPrograms, file));
+  ASSERT_TRUE(other.Load(PresetKind::Program, d.Save(PresetKind::Program)));
+  for (int p = 0; p <= PROGRAM_SLOTS; ++p) EXPECT_EQ(Bytes(other.block->lockRecords[p].password, 6), "k4R7q2") << p;
+  EXPECT_EQ(Bytes(other.block->lockRecords[1].lockBits, 12), Bytes(d.block->lockRecords[1].lockBits, 12));
+  EXPECT_TRUE(other.block->lockRecords[1].lockFlags[0] || other.block->lockRecords[1].lockFlags[1])
+      << "the loaded lock bytes are unpacked into their flags";
+  EXPECT_EQ(other.block->lockRecords[0].lockBits[9], 0x5A);
+  EXPECT_EQ(other.block->lockRecords[0].lockBits[8], 0x18);
+}
+
+TEST_F(PresetFiles, TheEffectGroupsFileFillsTheRootsRecordsTheStoreAndBothListsOfNames) {
+  PresetData other;
+  ASSERT_TRUE(other.Load(PresetKind::EffectGroups, d.Save(PresetKind::EffectGroups)));
+  for (int g = 1; g <= DeviceImage::EFFECT_GROUPS; ++g) {
+    EXPECT_EQ(Bytes(other.data->GetDeviceImage() + DeviceImage::EffectRecord(g), 96), Bytes((*d.groups)[g - 1].data(), 96));
+    EXPECT_EQ((*other.groups)[g - 1], (*d.groups)[g - 1]);
+    EXPECT_EQ(other.names[g], d.names[g]);
+    EXPECT_EQ(other.data->GetEffectGroupName(g), d.names[g]);
+  }
+}
+
+TEST_F(PresetFiles, AFileOfAnotherKindIsRefusedByEveryLoader) {
+  for (PresetKind kind : kKinds)
+    for (PresetKind other : kKinds) {
+      if (kind == other) continue;
+      PresetData target;
+      const std::string before = target.Snapshot();
+      EXPECT_FALSE(target.Load(kind, d.Save(other))) << static_cast<int>(kind) << " " << static_cast<int>(other);
+      EXPECT_TRUE(target.Snapshot() == before);
+    }
+}
+
+TEST_F(PresetFiles, EveryShortenedFileAndAFileWithAByteTooManyChangeNothing) {
+  for (PresetKind kind : kKinds) {
+    const std::string file = d.Save(kind);
+    PresetData target;
+    const std::string before = target.Snapshot();
+    // Every length for the small kinds; for the all-programs file every chunk edge and a stride.
+    const size_t step = kind == PresetKind::AllPrograms ? 97 : 1;
+    for (size_t length = 0; length < file.size(); length += step) {
+      ASSERT_FALSE(target.Load(kind, file.substr(0, length))) << static_cast<int>(kind) << " at " << length;
+    }
+    if (kind == PresetKind::AllPrograms) {
+      for (size_t chunk = 13; chunk < file.size(); chunk += 4874)
+        for (size_t edge : {chunk - 1, chunk, chunk + 16, chunk + 4856, chunk + 4868})
+          ASSERT_FALSE(target.Load(kind, file.substr(0, edge))) << edge;
+    }
+    EXPECT_FALSE(target.Load(kind, file + '\0')) << static_cast<int>(kind);
+    EXPECT_TRUE(target.Snapshot() == before) << static_cast<int>(kind);
+  }
+}
+
+TEST_F(PresetFiles, DamagedFieldsAreRefusedWithNothingChanged) {
+  const std::string program = d.Save(PresetKind::Program);
+  const std::string effect = d.Save(PresetKind::Effect);
+  const std::string groups = d.Save(PresetKind::EffectGroups);
+  // Where the effect bytes and the first band of the effect band set start in each file.
+  const size_t programEffect = 13 + 9 + 10;
+  const size_t programBand = programEffect + 22 + 4;
+  const size_t effectBand = 13 + 22 + 4;
+  auto with = [](std::string file, size_t at, const std::string& bytes) { return file.replace(at, bytes.size(), bytes); };
+  auto doubleBytes = [](double value) { return std::string(reinterpret_cast<const char*>(&value), 8); };
+
+  struct Damage {
+    const char* what;
+    PresetKind kind;
+    std::string file;
+  };
+  const Damage damages[] = {
+      {"an absurd name length", PresetKind::Program, with(program, 22, HexToBytes("ff ff ff ff ff ff 7f"))},
+      {"a name longer than the file", PresetKind::Program, with(program, 22, HexToBytes("ff 00 ff"))},
+      {"a polarity outside its table", PresetKind::Program, with(program, programEffect + 16, HexToBytes("07"))},
+      {"an echo mode outside its table", PresetKind::Program, with(program, programEffect + 19, HexToBytes("09"))},
+      {"a band type outside its table", PresetKind::Program, with(program, programBand, HexToBytes("63 00 00 00"))},
+      {"a NaN gain", PresetKind::Program, with(program, programBand + 12, doubleBytes(std::nan("")))},
+      {"an infinite bandwidth", PresetKind::Effect,
+       with(effect, effectBand + 28, doubleBytes(std::numeric_limits<double>::infinity()))},
+      {"a negative band slot", PresetKind::Effect, with(effect, effectBand + 44, HexToBytes("ff ff ff ff"))},
+      {"a group name longer than the file", PresetKind::EffectGroups, with(groups, 112, HexToBytes("ff fd ff"))},
+      {"a damaged title", PresetKind::EffectGroups, with(groups, 1, "a")},
+  };
+  for (const Damage& damage : damages) {
+    PresetData target;
+    const std::string before = target.Snapshot();
+    EXPECT_FALSE(target.Load(damage.kind, damage.file)) << damage.what;
+    EXPECT_TRUE(target.Snapshot() == before) << damage.what;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,86 @@
+#pragma once
+// The main window's preset data without a window, and the bytes each file kind makes of it.
+#include <memory>
+#include <string>
+
+#include "model/DataDefine.h"
+#include "model/KTV_Data.h"
+#include "model/MIC_InData.h"
+#include "platform/core/CArchive.h"
+#include "platform/core/CMemFile.h"
+#include "presets/PresetFileBodies.h"
+
+struct PresetData {
+  std::unique_ptr<CKTV_Data> data = std::make_unique<CKTV_Data>();
+  std::unique_ptr<KTV_SystemBlock> block = std::make_unique<KTV_SystemBlock>();
+  std::unique_ptr<Presets::ProgramImages> programs = std::make_unique<Presets::ProgramImages>();
+  std::unique_ptr<Presets::EffectGroupRecords> groups = std::make_unique<Presets::EffectGroupRecords>();
+  CString names[Presets::kGroupNameEntries];
+
+  // Saving all programs puts the fixed values into the images; starting with them keeps a save
+  // from changing what it saves.
+  PresetData() { PutFixedProgramValues(*programs); }
+
+  PresetStore Store() { return PresetStore{*data, *block, *programs, *groups, names}; }
+
+  std::string Save(PresetKind kind) {
+    CMemFile file;
+    CArchive ar(&file, CArchive::store);
+    PresetStore store = Store();
+    switch (kind) {
+      case PresetKind::Program: StoreProgramFile(ar, store); break;
+      case PresetKind::AllPrograms: StoreAllProgramsFile(ar, store); break;
+      case PresetKind::Effect: StoreEffectFile(ar, store); break;
+      case PresetKind::EffectGroups: StoreEffectGroupsFile(ar, store); break;
+    }
+    return file.Bytes();
+  }
+
+  BOOL Load(PresetKind kind, const std::string& bytes) {
+    CMemFile file(bytes);
+    CArchive ar(&file, CArchive::load);
+    PresetStore store = Store();
+    switch (kind) {
+      case PresetKind::Program: return LoadProgramFile(ar, store);
+      case PresetKind::AllPrograms: return LoadAllProgramsFile(ar, store);
+      case PresetKind::Effect: return LoadEffectFile(ar, store);
+      case PresetKind::EffectGroups: return LoadEffectGroupsFile(ar, store);
+    }
+    return FALSE;
+  }
+
+  // Everything a load may touch, as bytes: the four files and the whole block copy.
+  std::string Snapshot() {
+    std::string all;
+    for (PresetKind kind : {PresetKind::Program, PresetKind::AllPrograms, PresetKind::Effect, PresetKind::EffectGroups})
+      all += Save(kind);
+    all.append(reinterpret_cast<const char*>(block->Bytes()), KTV_SystemBlock::kSize);
+    return all;
+  }
+};
+
+// A store with something distinctive everywhere a file reaches. The images already carry the
+// fixed values, so saving leaves them as they are.
+inline void FillDistinctive(PresetData& d) {
+  d.data->SetName("派对Party");
+  d.data->SetEffectLevel(77);
+  d.data->SetReverbTime(30);
+  d.data->GetInRoute().GetMic(0)->SetVolume(33);
+  for (int p = 1; p <= PROGRAM_SLOTS; ++p) {
+    StringToCharBuf(reinterpret_cast<char*>(d.block->programNames[p]), KTV_SystemBlock::kNameBytes,
+                    CString::Formatted("Prog%d", p));
+    KTV_LockRecord& record = d.block->lockRecords[p];
+    for (int b = 0; b < KTV_LockRecord::kLockBytes; ++b) record.lockBits[b] = static_cast<BYTE>(p + b);
+    for (int b = 0; b < KTV_LockRecord::kPasswordBytes; ++b) record.password[b] = static_cast<BYTE>('a' + b);
+    Presets::ProgramImage& image = (*d.programs)[static_cast<size_t>(p - 1)];
+    for (size_t i = 0; i < image.size(); ++i) image[i] = static_cast<BYTE>(p * 7 + i * 13);
+  }
+  PutFixedProgramValues(*d.programs);
+  for (int b = 0; b < KTV_LockRecord::kWireBytes; ++b) d.block->lockRecords[0].WireBytes()[b] = static_cast<BYTE>(0x10 + b);
+  for (int g = 1; g <= DeviceImage::EFFECT_GROUPS; ++g) {
+    Presets::EffectGroupRecord& record = (*d.groups)[static_cast<size_t>(g - 1)];
+    for (size_t i = 0; i < record.size(); ++i) record[i] = static_cast<BYTE>(g * 11 + i);
+    d.names[g] = g % 2 ? CString::Formatted("Hall%d", g) : CString::Formatted("厅%d", g);
+  }
+}
+

@@ -1,0 +1,220 @@
+// The save and load operations: the file dialogs in the preset folder, the extension rule, the
+// messages, and the steps after each load in their order.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "tests/unit/preset_files/RecordingPresetHost.h"
+#include "model/DataDefine.h"
+#include "model/Filter.h"
+#include "model/KTV_OutData.h"
+#include "model/MIC_InData.h"
+#include "platform/ui/CFileDialog.h"
+#include "presets/PresetFiles.h"
+#include "tests/support/RecordingMessageSink.h"
+
+namespace fs = std::filesystem;
+using Calls = std::vector<std::string>;
+
+namespace {
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class PresetFlows : public ::testing::Test {
+protected:
+  void SetUp() override {
+    folder = fs::temp_directory_path() /
+             ("sabrel_preset_flows_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    FillDistinctive(d);
+    g_bChinese = FALSE;
+    g_bEffectFileLoaded = FALSE;
+  }
+  void TearDown() override {
+    fs::remove_all(folder);
+    g_bChinese = TRUE;
+    g_bEffectFileLoaded = FALSE;
+  }
+  CString In(const char* name) const { return CString((folder / name).string()); }
+
+  fs::path folder;
+  PresetData d;
+  RecordingMessageSink sink;
+};
+
+TEST_F(PresetFlows, SavingProposesThePresetFolderAndAppendsTheExtensionOnlyWhenItIsMissing) {
+  RecordingPresetHost host(d, folder.string());
+  CPresetFiles files(host);
+  sink.QueueFileAnswer(In("party"));
+  files.SaveDiaFile();
+  sink.QueueFileAnswer(In("party.diazq.bak"));
+  files.SaveDiaFile();
+
+  EXPECT_TRUE(fs::is_directory(folder / "MusicFile"));
+  EXPECT_TRUE(fs::exists(folder / "party.diazq"));
+  EXPECT_TRUE(fs::exists(folder / "party.diazq.bak"));
+  EXPECT_EQ(ReadFile(folder / "party.diazq"), d.Save(PresetKind::Program));
+  const FileDialogRequest asked = sink.FileDialogs().front();
+  EXPECT_FALSE(asked.open);
+  EXPECT_EQ(asked.path, In("MusicFile/*.diazq"));
+  EXPECT_EQ(asked.filter, "*.diazq");
+  EXPECT_EQ(asked.flags & OFN_FILEMUSTEXIST, 0u) << "a save takes new names";
+  EXPECT_TRUE(sink.Texts().empty());
+}
+
+TEST_F(PresetFlows, ACancelledDialogDoesNothingAndAFileThatCannotBeWrittenSaysSo) {
+  RecordingPresetHost host(d, folder.string());
+  CPresetFiles files(host);
+  files.SaveEffFile();
+  files.LoadEffFile();
+  EXPECT_TRUE(sink.Texts().empty());
+
+  std::ofstream(folder / "plain") << "a file, not a folder";
+  sink.QueueFileAnswer(In("plain/inside.effzq"));
+  files.SaveEffFile();
+  sink.QueueFileAnswer(In("missing.effzq"));
+  files.LoadEffFile();
+  EXPECT_EQ(sink.Texts(), (std::vector<CString>{"MusicFile Write Error", "MusicFile read Error"}));
+  EXPECT_TRUE(host.calls.empty());
+}
+
+TEST_F(PresetFlows, LoadingAProgramFileRunsTheAfterLoadStepsInOrder) {
+  RecordingPresetHost saver(d, folder.string());
+  PresetData target;
+  g_bSubLpfLimitOn = TRUE;
+  target.block->subLpfLimit = 500;
+  target.block->volumeLimits[2] = 20;   // the microphone's maximum
+  RecordingPresetHost host(target, folder.string());
+  // The file's own sub low-pass is what counts: make it high.
+  d.data->GetOutRoute().GetOutput(7)->GetLPF()->SetFreq(2000);
+  d.data->GetInRoute().GetMic(0)->SetMute(TRUE);
+  sink.QueueFileAnswer(In("Party.diazq"));
+  sink.QueueFileAnswer(In("Party.diazq"));
+  CPresetFiles(saver).SaveDiaFile();
+  CPresetFiles(host).LoadDiaFile();
+
+  EXPECT_EQ(host.calls, (Calls{"SetStatusText(-1,Party,PC)", "InvalidateMainWindow", "SendSystemField(52,0,0)",
+                               "SendSystemField(52,27,0)", "RefreshLinkCombos", "UpdateInputSourceControls",
+                               "RefreshPages", "RefreshFromData", "PressFirstInputCurveButton", "SendProgram(0)"}));
+  EXPECT_EQ(CharBufToString(reinterpret_cast<const char*>(target.block->programNames[0]), 16), "派对Party");
+  EXPECT_EQ(target.data->GetInRoute().GetMic(0)->GetVolume(), 20) << "lowered to the maximum";
+  EXPECT_TRUE(target.data->GetInRoute().GetMic(0)->IsMuted()) << "and still muted";
+  EXPECT_EQ(target.data->GetOutRoute().GetOutput(7)->GetLPF()->GetFreq(), 500) << "capped";
+  // The file's function locks are live, in the fixed record and in the global copy.
+  EXPECT_EQ(target.block->lockRecords[0].lockBits[0], 0x10);
+  EXPECT_EQ(target.block->lockRecords[27].lockBits[0], 0x10);
+  EXPECT_EQ(g_byLockBytes[8], 0x18);
+}
+
+TEST_F(PresetFlows, TheStatusFieldsShowTheFileNameShortenedOrPcProForAForeignName) {
+  struct Case {
+    const char* file;
+    const char* shown;
+  };
+  for (const Case& c : {Case{"Party.diazq", "Party"}, Case{"MyVeryLongProgramName.diazq", "MyVeryLongPr"},
+                        Case{"派对.diazq", "PC PRO"}, Case{"x", ""}})
+    EXPECT_EQ(CPresetFiles::DisplayNameOfFile(c.file), c.shown) << c.file;
+}
+
+TEST_F(PresetFlows, AFileOfTheWrongKindShowsTheKindsReadErrorInTheLanguageAndChangesNothing) {
+  RecordingPresetHost host(d, folder.string());
+  sink.QueueFileAnswer(In("one.diazq"));
+  CPresetFiles(host).SaveDiaFile();
+  for (BOOL chinese : {FALSE, TRUE}) {
+    g_bChinese = chinese;
+    PresetData target;
+    const std::string before = target.Snapshot();
+    RecordingPresetHost other(target, folder.string());
+    sink.QueueFileAnswer(In("one.diazq"));
+    CPresetFiles(other).LoadEffFile();
+    sink.QueueFileAnswer(In("one.diazq"));
+    CPresetFiles(other).LoadDatFile();
+    EXPECT_TRUE(other.calls.empty());
+    EXPECT_TRUE(target.Snapshot() == before);
+  }
+  EXPECT_EQ(sink.Texts(), (std::vector<CString>{"Effect read Error", "MusicFile read Error", "效果文件读错误",
+                                                "音乐文件读错误"}));
+}
+
+TEST_F(PresetFlows, AnEffectFileIsSentAsTheLiveEffectShownAndHeldBelowTheEffectMaximum) {
+  d.data->SetEffectMute(TRUE);
+  RecordingPresetHost saver(d, folder.string());
+  sink.QueueFileAnswer(In("warm"));
+  CPresetFiles(saver).SaveEffFile();
+
+  PresetData target;
+  target.block->volumeLimits[4] = 60;
+  RecordingPresetHost host(target, folder.string());
+  sink.QueueFileAnswer(In("warm.effzq"));
+  CPresetFiles(host).LoadEffFile();
+  EXPECT_EQ(host.calls, (Calls{"SendEffectGroup(0)", "ShowEffectView", "ShowEffectOnButton(off)", "InvalidateMainWindow"}));
+  EXPECT_EQ(target.data->GetEffectLevel(), 60);
+  EXPECT_EQ(target.data->GetReverbTime(), 30);
+}
+
+TEST_F(PresetFlows, AllProgramsLoadedAreSentAndHandedToTheEngine) {
+  RecordingPresetHost saver(d, folder.string());
+  sink.QueueFileAnswer(In("all"));
+  CPresetFiles(saver).SaveDatFile();
+  PresetData target;
+  RecordingPresetHost host(target, folder.string());
+  sink.QueueFileAnswer(In("all.datzq"));
+  CPresetFiles(host).LoadDatFile();
+  EXPECT_EQ(host.calls, (Calls{"SendAllPrograms"}));
+  EXPECT_EQ(std::memcmp(host.engineBlock.programNames, d.block->programNames, sizeof d.block->programNames), 0);
+}
+
+TEST_F(PresetFlows, LoadedEffectGroupsStandInForTheLiveEffectOnlyWhileTheirSendsAreQueued) {
+  RecordingPresetHost saver(d, folder.string());
+  sink.QueueFileAnswer(In("groups"));
+  CPresetFiles(saver).SaveEffeFile();
+  for (BOOL connected : {FALSE, TRUE}) {
+    PresetData target;
+    RecordingPresetHost host(target, folder.string());
+    host.connected = connected;
+    sink.QueueFileAnswer(In("groups.effezq"));
+    CPresetFiles(host).LoadEffeFile();
+    EXPECT_EQ(host.calls, (Calls{"SendAllEffectGroups"}));
+    EXPECT_EQ(g_bEffectFileLoaded.load(), connected);
+    EXPECT_EQ(target.names[3], "Hall3");
+  }
+}
+
+TEST_F(PresetFlows, SaveAllReadsFromTheProcessorFirstAndWithoutALinkSaysSo) {
+  RecordingPresetHost host(d, folder.string());
+  CPresetFiles files(host);
+  files.PcSaveAllPrograms();
+  files.PcSaveAllEffects();
+  host.connected = FALSE;
+  files.PcSaveAllPrograms();
+  files.PcSaveAllEffects();
+  EXPECT_EQ(host.calls, (Calls{"ReadAllPrograms", "ReadAllEffectGroups", "ShowLinkNotOpenMessage", "ShowLinkNotOpenMessage"}));
+  EXPECT_TRUE(sink.FileDialogs().empty());
+}
+
+// Leaves one file of each kind in the build folder, from a model with non-default values and
+// names in both languages, for a look with other tools.
+TEST_F(PresetFlows, LeavesASampleFileOfEachKindInTheBuildFolder) {
+  RecordingPresetHost host(d, fs::current_path().string());
+  CPresetFiles files(host);
+  const CString here(fs::current_path().string());
+  for (const char* ext : {".diazq", ".datzq", ".effzq", ".effezq"}) sink.QueueFileAnswer(here + "/sample" + ext);
+  files.SaveDiaFile();
+  files.SaveDatFile();
+  files.SaveEffFile();
+  files.SaveEffeFile();
+  EXPECT_TRUE(sink.Texts().empty());
+  EXPECT_EQ(fs::file_size("sample.datzq"), 116989u);
+  EXPECT_EQ(fs::file_size("sample.effzq"), 375u);
+  EXPECT_TRUE(fs::exists("sample.diazq"));
+  EXPECT_TRUE(fs::exists("sample.effezq"));
+}
+
+}  // namespace
