@@ -524,3 +524,10 @@ BOOL CSabrelDlg::PreTranslateMessage(MSG* msg) {
 }
 
 void CSabrelDlg::OnClose() { CDialog::OnClose(); }
+
+// Output pages.
+void CSabrelDlg::RefreshOutputMuteButton(int output) {
+  const CKTV_OutData* shown = m_Data.GetOutRoute().GetOutput(output);
+  CBitButton* button = ButtonById(kFirstOutputMuteId + output);
+  if (shown && button) button->SetCheck(shown->IsMuted());
+}

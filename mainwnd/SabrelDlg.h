@@ -177,4 +177,10 @@ private:
   void SetupMasterControls();
   void ApplyButtonSkins();
   CBitButton* ButtonById(int id);
+
+  // Output pages: what the second output page calls on the main panel.
+public:
+  // Button 3610 + output checked exactly while that output's mute flag is set.
+  void RefreshOutputMuteButton(int output);
 };
+
