@@ -16,6 +16,8 @@ public:
 
   // Every control of the page from the model, the page's lock flags applied.
   void RefreshFromData();
+  // The controls of one band from the model, after the band was dragged on the graph.
+  void UpdateBand(int band);
 
   CSabrelDlg* m_pMainDlg = nullptr;
   PageSelection* m_pViewSelection = nullptr;

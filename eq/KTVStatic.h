@@ -36,6 +36,10 @@ public:
 
   int m_nSelBand = 0;
 
+  // The page that takes the graph's band notifications: the last page to refresh that owns it.
+  void SetOwnerPage(CWnd* page) { m_pOwnerPage = page; }
+  CWnd* GetOwnerPage() const { return m_pOwnerPage; }
+
 private:
   void LayOutDrawingRect();
 
@@ -47,4 +51,5 @@ private:
   int m_nCurInput = 0;
   int m_nCurOutput = 0;
   int m_nViewMode = GRAPH_VIEW_INPUT;
+  CWnd* m_pOwnerPage = nullptr;
 };

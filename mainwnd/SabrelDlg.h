@@ -262,3 +262,4 @@ public:
   void OnProgram();
   void ShowLinkNotOpenMessage();
 };
+

@@ -1,7 +1,503 @@
 #include "pages/EffectDlg.h"
 
-// The page's controls and their rules arrive with the page itself; until then the main window
-// places and shows it.
-void CEffectDlg::RefreshFromData() {}
+#include <algorithm>
 
-void CEffectDlg::ApplyLanguageSkin() {}
+#include "mainwnd/SabrelDlg.h"
+#include "model/DataDefine.h"
+#include "model/Filter.h"
+#include "model/KTV_Data.h"
+#include "model/UserMessages.h"
+#include "pages/PageLevelRules.h"
+#include "pages/PageControls.h"
+#include "pages/PassFilterRules.h"
+#include "platform/core/MessageSink.h"
+#include "platform/ui/CDC.h"
+#include "platform/ui/CRgn.h"
+
+namespace {
+
+// One echo or reverb value: its pair of controls, how the edit shows it, its range, the model's
+// getter and setter, and the effect lock flag that guards it.
+struct ValuePair {
+  int editId, spinId, kind;
+  double scale;  // 0: the kind's own
+  int lower, upper;
+  BYTE (CKTV_Data::*get)() const;
+  void (CKTV_Data::*set)(BYTE);
+  int lockFlag;
+};
+
+constexpr ValuePair kPairs[CEffectDlg::kValueCount] = {
+    {1628, 1180, 21, 0.0, 0, 60, &CKTV_Data::GetReverbTime, &CKTV_Data::SetReverbTime, 14},
+    {1624, 1625, 20, 1.0, 0, 250, &CKTV_Data::GetReverbPreDelay, &CKTV_Data::SetReverbPreDelay, 13},
+    {1149, 1626, 13, 1.0, 0, 100, &CKTV_Data::GetReverbLevel, &CKTV_Data::SetReverbLevel, 12},
+    {1150, 1627, 14, 0.0, 0, 50, &CKTV_Data::GetReverbDamp, &CKTV_Data::SetReverbDamp, 11},
+    {1600, 1596, 22, 1.0, 0, 200, &CKTV_Data::GetLeftEchoDelay, &CKTV_Data::SetLeftEchoDelay, 9},
+    {1146, 1597, 15, 1.0, 0, 250, &CKTV_Data::GetLeftEchoPreDelay, &CKTV_Data::SetLeftEchoPreDelay, 8},
+    {1595, 1598, 13, 1.0, 0, 99, &CKTV_Data::GetLeftEchoRepeat, &CKTV_Data::SetLeftEchoRepeat, 7},
+    {1151, 1599, 14, 0.0, 0, 50, &CKTV_Data::GetLeftEchoDamp, &CKTV_Data::SetLeftEchoDamp, 6},
+    {1512, 1513, 22, 1.0, 0, 200, &CKTV_Data::GetRightEchoDelay, &CKTV_Data::SetRightEchoDelay, 4},
+    {1504, 1505, 15, 1.0, 0, 250, &CKTV_Data::GetRightEchoPreDelay, &CKTV_Data::SetRightEchoPreDelay, 3},
+    {1506, 1507, 13, 1.0, 0, 99, &CKTV_Data::GetRightEchoRepeat, &CKTV_Data::SetRightEchoRepeat, 2},
+    {1546, 1161, 14, 0.0, 0, 50, &CKTV_Data::GetRightEchoDamp, &CKTV_Data::SetRightEchoDamp, 1},
+};
+constexpr int kFirstEcho = CEffectDlg::kLeftEchoDelay, kLastEcho = CEffectDlg::kRightEchoDamp;
+constexpr int kFirstReverb = CEffectDlg::kReverbTime, kLastReverb = CEffectDlg::kReverbDamp;
+
+struct PolarityButton {
+  int buttonId, indicatorId;
+  BYTE (CKTV_Data::*get)() const;
+  void (CKTV_Data::*set)(BYTE);
+  int lockFlag;
+};
+
+constexpr PolarityButton kPolarities[CEffectDlg::kPolarityCount] = {
+    {1141, 1629, &CKTV_Data::GetReverbPolarity, &CKTV_Data::SetReverbPolarity, 10},
+    {1605, 1139, &CKTV_Data::GetLeftEchoPolarity, &CKTV_Data::SetLeftEchoPolarity, 5},
+    {1606, 1140, &CKTV_Data::GetRightEchoPolarity, &CKTV_Data::SetRightEchoPolarity, 0},
+};
+
+constexpr int kHighPassKindId = 1002, kHighPassSlopeId = 1164, kLowPassKindId = 1163, kLowPassSlopeId = 1165;
+constexpr int kHighPassEditId = 1594, kHighPassSpinId = 1145, kLowPassEditId = 1147, kLowPassSpinId = 1162;
+constexpr int kLevelEditId = 1540, kLevelSpinId = 1144, kLevelSliderId = 1537, kMuteId = 1138, kLampId = 1522;
+
+constexpr int kFrequencyKindHigh = 8, kFrequencyKindLow = 9;
+constexpr int kLevelKind = 13;
+constexpr int kValueTextLimit = 8, kLevelTextLimit = 6;
+constexpr int kHighPassBand = 5, kLowPassBand = 6;
+
+// The main panel's effect controls the level is mirrored on.
+constexpr int kPanelEffectOnId = 3624, kPanelEffectSliderId = 1617, kPanelEffectSpinId = 1181;
+
+// Bitmaps.
+constexpr UINT kBackCn = 250, kBackEn = 615, kShapeMask = 700;
+constexpr COLORREF kCutColour = RGB(0, 0, 0);
+constexpr UINT kSliderChannel = 198, kSliderThumb = 199, kSliderThumbActive = 279;
+constexpr UINT kPolarityCn = 3020, kPolarityEn = 3030, kPolarityDisabled = 664;
+constexpr UINT kMuteCn = 3415, kMuteEn = 3421, kMuteDisabled = 3414;
+constexpr UINT kIndicatorOff = 3456, kIndicatorOn = 3457;
+constexpr COLORREF kThumbKey = 0xFF000000;
+
+void SetSixBitmaps(CBitButton& button, UINT first) {
+  button.SetBitmaps(first, first + 1, first + 2, first + 3, first + 4, first + 5);
+}
+
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CEffectDlg, CDialog)
+  ON_COMMAND(1512, &CEffectDlg::OnRightEchoDelay)
+  ON_COMMAND(1513, &CEffectDlg::OnRightEchoDelay)
+  ON_COMMAND(1504, &CEffectDlg::OnRightEchoPreDelay)
+  ON_COMMAND(1505, &CEffectDlg::OnRightEchoPreDelay)
+  ON_COMMAND(1506, &CEffectDlg::OnRightEchoRepeat)
+  ON_COMMAND(1507, &CEffectDlg::OnRightEchoRepeat)
+  ON_COMMAND(1546, &CEffectDlg::OnRightEchoDamp)
+  ON_COMMAND(1161, &CEffectDlg::OnRightEchoDamp)
+  ON_COMMAND(1600, &CEffectDlg::OnLeftEchoDelay)
+  ON_COMMAND(1596, &CEffectDlg::OnLeftEchoDelay)
+  ON_COMMAND(1146, &CEffectDlg::OnLeftEchoPreDelay)
+  ON_COMMAND(1597, &CEffectDlg::OnLeftEchoPreDelay)
+  ON_COMMAND(1595, &CEffectDlg::OnLeftEchoRepeat)
+  ON_COMMAND(1598, &CEffectDlg::OnLeftEchoRepeat)
+  ON_COMMAND(1151, &CEffectDlg::OnLeftEchoDamp)
+  ON_COMMAND(1599, &CEffectDlg::OnLeftEchoDamp)
+  ON_COMMAND(1628, &CEffectDlg::OnReverbTime)
+  ON_COMMAND(1180, &CEffectDlg::OnReverbTime)
+  ON_COMMAND(1624, &CEffectDlg::OnReverbPreDelay)
+  ON_COMMAND(1625, &CEffectDlg::OnReverbPreDelay)
+  ON_COMMAND(1149, &CEffectDlg::OnReverbLevel)
+  ON_COMMAND(1626, &CEffectDlg::OnReverbLevel)
+  ON_COMMAND(1150, &CEffectDlg::OnReverbDamp)
+  ON_COMMAND(1627, &CEffectDlg::OnReverbDamp)
+  ON_COMMAND(kLevelEditId, &CEffectDlg::OnEffectLevel)
+  ON_COMMAND(kLevelSpinId, &CEffectDlg::OnEffectLevel)
+  ON_BN_CLICKED(kMuteId, &CEffectDlg::OnEffectMute)
+  ON_BN_CLICKED(1605, &CEffectDlg::OnLeftEchoPolarity)
+  ON_BN_CLICKED(1606, &CEffectDlg::OnRightEchoPolarity)
+  ON_BN_CLICKED(1141, &CEffectDlg::OnReverbPolarity)
+  ON_COMMAND(kHighPassEditId, &CEffectDlg::OnHighPassFreq)
+  ON_COMMAND(kHighPassSpinId, &CEffectDlg::OnHighPassFreq)
+  ON_COMMAND(kLowPassEditId, &CEffectDlg::OnLowPassFreq)
+  ON_COMMAND(kLowPassSpinId, &CEffectDlg::OnLowPassFreq)
+  ON_CBN_SELCHANGE(kHighPassKindId, &CEffectDlg::OnHighPassKind)
+  ON_CBN_SELCHANGE(kHighPassSlopeId, &CEffectDlg::OnHighPassSlope)
+  ON_CBN_SELCHANGE(kLowPassKindId, &CEffectDlg::OnLowPassKind)
+  ON_CBN_SELCHANGE(kLowPassSlopeId, &CEffectDlg::OnLowPassSlope)
+  ON_MESSAGE(WM_SLIDER_MOVING, &CEffectDlg::OnEffectSliderMoving)
+  ON_MESSAGE(WM_SLIDER_MOVED, &CEffectDlg::OnEffectSliderMoved)
+END_MESSAGE_MAP()
+
+void CEffectDlg::DoDataExchange(CDataExchange* dx) {
+  CDialog::DoDataExchange(dx);
+  DDX_Control(dx, kHighPassKindId, m_HighPassKind);
+  DDX_Control(dx, kHighPassSlopeId, m_HighPassSlope);
+  DDX_Control(dx, kLowPassKindId, m_LowPassKind);
+  DDX_Control(dx, kLowPassSlopeId, m_LowPassSlope);
+  DDX_Control(dx, kHighPassEditId, m_HighPassEdit);
+  DDX_Control(dx, kHighPassSpinId, m_HighPassSpin);
+  DDX_Control(dx, kLowPassEditId, m_LowPassEdit);
+  DDX_Control(dx, kLowPassSpinId, m_LowPassSpin);
+  for (int v = 0; v < kValueCount; ++v) {
+    DDX_Control(dx, kPairs[v].editId, m_ValueEdit[v]);
+    DDX_Control(dx, kPairs[v].spinId, m_ValueSpin[v]);
+  }
+  DDX_Control(dx, kLevelEditId, m_LevelEdit);
+  DDX_Control(dx, kLevelSpinId, m_LevelSpin);
+  DDX_Control(dx, kLevelSliderId, m_LevelSlider);
+  DDX_Control(dx, kMuteId, m_MuteButton);
+  for (int p = 0; p < kPolarityCount; ++p) {
+    DDX_Control(dx, kPolarities[p].buttonId, m_PolarityButton[p]);
+    DDX_Control(dx, kPolarities[p].indicatorId, m_PolarityIndicator[p]);
+  }
+  DDX_Control(dx, kLampId, m_Lamp);
+}
+
+BOOL CEffectDlg::OnInitDialog() {
+  CDialog::OnInitDialog();
+  {
+    CClientDC dc(this);
+    LoadBitmapToDC(&dc, kShapeMask, kCutColour);
+  }
+  m_bmpBackCn.LoadBitmap(kBackCn);
+  m_bmpBackEn.LoadBitmap(kBackEn);
+  BITMAP info{};
+  if (m_bmpBackCn.GetBitmap(&info)) {
+    CRect rect;
+    GetWindowRect(&rect);
+    if (CWnd* parent = GetParent()) parent->ScreenToClient(&rect);
+    MoveWindow(rect.left, rect.top, info.bmWidth, info.bmHeight);
+  }
+  SetUpControls();
+  ApplyLanguageSkin();
+  return TRUE;
+}
+
+BOOL CEffectDlg::LoadBitmapToDC(CDC* dc, UINT bitmapId, COLORREF transparent) {
+  CDC memory;
+  if (!memory.CreateCompatibleDC(dc)) {
+    AfxMessageBox("创建兼容DC失败！");
+    return FALSE;
+  }
+  CBitmap shape;
+  if (!shape.LoadBitmap(bitmapId)) {
+    AfxMessageBox("加载位图失败！");
+    return FALSE;
+  }
+  // A loaded bitmap always goes into a memory DC here, so selecting it cannot fail.
+  memory.SelectObject(&shape);
+  BITMAP info{};
+  shape.GetBitmap(&info);
+  MoveWindow(300, 300, info.bmWidth, info.bmHeight);
+  CRgn region;
+  region.CreateFromBitmap(shape, transparent);
+  SetWindowRgn(&region, TRUE);
+  return TRUE;
+}
+
+void CEffectDlg::SetUpControls() {
+  for (int v = 0; v < kValueCount; ++v) {
+    const ValuePair& pair = kPairs[v];
+    m_ValueSpin[v].SetBuddy(&m_ValueEdit[v]);
+    if (pair.scale != 0.0) m_ValueEdit[v].SetScale(pair.scale);
+    m_ValueEdit[v].SetValueKind(pair.kind);
+    m_ValueSpin[v].SetRange32(pair.lower, pair.upper);
+    m_ValueEdit[v].SetLimitText(kValueTextLimit);
+  }
+  m_HighPassSpin.SetBuddy(&m_HighPassEdit);
+  m_HighPassEdit.SetValueKind(kFrequencyKindHigh);
+  m_HighPassSpin.SetRange32(CFilter::MIN_FREQ, CFilter::MAX_FREQ);
+  m_LowPassSpin.SetBuddy(&m_LowPassEdit);
+  m_LowPassEdit.SetValueKind(kFrequencyKindLow);
+  m_LowPassSpin.SetRange32(CFilter::MIN_FREQ, CFilter::MAX_FREQ);
+  m_LevelSpin.SetBuddy(&m_LevelEdit);
+  m_LevelEdit.SetScale(1.0);
+  m_LevelEdit.SetValueKind(kLevelKind);
+  m_LevelSpin.SetRange32(0, PageLevelRules::kFullScale);
+  m_LevelEdit.SetLimitText(kLevelTextLimit);
+
+  m_LevelSlider.SetChannelBitmap(kSliderChannel);
+  m_LevelSlider.SetThumbBitmap(kSliderThumb, kSliderThumbActive, TRUE, kThumbKey);
+  m_LevelSlider.SetMargin(22, 0, 0, 0);
+  m_LevelSlider.SetVertical(TRUE);
+  m_LevelSlider.SetRange(0, PageLevelRules::kFullScale, FALSE);
+  m_LevelSlider.SetPos(0);
+
+  // The main window drives the lamp's level, but the page never shows it.
+  m_Lamp.Layout();
+  m_Lamp.SetLevel(0);
+  m_Lamp.ShowWindow(SW_HIDE);
+
+  m_MuteButton.SetDisabledBitmaps(kMuteDisabled, kMuteDisabled);
+  for (int p = 0; p < kPolarityCount; ++p) {
+    m_PolarityButton[p].SetDisabledBitmaps(kPolarityDisabled, kPolarityDisabled);
+    // Disabled by the template: they always show these two faces.
+    m_PolarityIndicator[p].SetDisabledBitmaps(kIndicatorOff, kIndicatorOn);
+  }
+}
+
+void CEffectDlg::ApplyLanguageSkin() {
+  if (!GetSafeHwnd()) return;
+  const bool chinese = g_bChinese;
+  for (CBitButton& button : m_PolarityButton) SetSixBitmaps(button, chinese ? kPolarityCn : kPolarityEn);
+  SetSixBitmaps(m_MuteButton, chinese ? kMuteCn : kMuteEn);
+  Invalidate(FALSE);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Refresh
+
+void CEffectDlg::RefreshFromData() {
+  if (!GetSafeHwnd() || !m_pData) return;
+  RefreshPassFilters();
+  RefreshValues(kFirstEcho, kLastEcho);
+  RefreshLevel();
+  RefreshPolarity(kLeftEchoPolarity);
+  RefreshPolarity(kRightEchoPolarity);
+  ApplyValueLocks(kFirstEcho, kLastEcho);
+  ApplyPolarityLock(kLeftEchoPolarity);
+  ApplyPolarityLock(kRightEchoPolarity);
+  ApplyLevelLock();
+  RefreshValues(kFirstReverb, kLastReverb);
+  RefreshPolarity(kReverbPolarity);
+  ApplyValueLocks(kFirstReverb, kLastReverb);
+  ApplyPolarityLock(kReverbPolarity);
+}
+
+void CEffectDlg::RefreshPassFilters() {
+  m_pHighPass = m_pData->GetEffectHPF();
+  m_pLowPass = m_pData->GetEffectLPF();
+  const bool locked = g_bLockEffect[LOCK_EFFECT_CUT] != 0;
+  m_HighPassEdit.SetLock(locked);
+  m_LowPassEdit.SetLock(locked);
+  m_HighPassSpin.EnableWindow(!locked);
+  m_LowPassSpin.EnableWindow(!locked);
+  if (locked) {
+    for (CComboBox* combo : {&m_HighPassKind, &m_HighPassSlope, &m_LowPassKind, &m_LowPassSlope})
+      PageControls::LockCombo(*combo);
+    return;
+  }
+  using namespace PageControls;
+  FillCombo(m_HighPassSlope, SlopeNames(), kSlopeCount, m_pHighPass->GetSlope());
+  FillCombo(m_LowPassSlope, SlopeNames(), kSlopeCount, m_pLowPass->GetSlope());
+  FillCombo(m_HighPassKind, KindNames(), kKindCount, m_pHighPass->GetKind());
+  FillCombo(m_LowPassKind, KindNames(), kKindCount, m_pLowPass->GetKind());
+  ShowInSpin(m_HighPassSpin, m_pHighPass->GetFreq());
+  ShowInSpin(m_LowPassSpin, m_pLowPass->GetFreq());
+}
+
+void CEffectDlg::RefreshValues(int first, int last) {
+  for (int v = first; v <= last; ++v) {
+    m_nValue[v] = (m_pData->*kPairs[v].get)();
+    PageControls::ShowInSpin(m_ValueSpin[v], m_nValue[v]);
+  }
+}
+
+void CEffectDlg::RefreshLevel() {
+  m_nEffectLevel = m_pData->GetEffectLevel();
+  m_bEffectMuted = m_pData->IsEffectMuted();
+  const PageLevelRules::Shown shown = PageLevelRules::ForLevel(m_nEffectLevel, m_bEffectMuted != FALSE);
+  m_LevelSpin.SetPos(shown.spin);
+  m_LevelSlider.SetPos(shown.slider);
+  m_MuteButton.SetCheck(shown.muteChecked);
+}
+
+void CEffectDlg::RefreshPolarity(Polarity p) {
+  m_nPolarity[p] = (m_pData->*kPolarities[p].get)();
+  m_PolarityButton[p].SetCheck(m_nPolarity[p] != 0);
+  m_PolarityIndicator[p].SetCheck(m_nPolarity[p] != 0);
+}
+
+void CEffectDlg::ApplyValueLocks(int first, int last) {
+  for (int v = first; v <= last; ++v) {
+    const bool locked = g_bLockEffect[kPairs[v].lockFlag] != 0;
+    m_ValueEdit[v].SetLock(locked);
+    m_ValueSpin[v].EnableWindow(!locked);
+  }
+}
+
+void CEffectDlg::ApplyPolarityLock(Polarity p) {
+  const bool locked = g_bLockEffect[kPolarities[p].lockFlag] != 0;
+  m_PolarityButton[p].EnableWindow(!locked);
+  m_PolarityIndicator[p].ShowWindow(locked ? SW_HIDE : SW_SHOW);
+}
+
+void CEffectDlg::ApplyLevelLock() {
+  const bool locked = g_bLockEffect[LOCK_EFFECT_VOLUME] != 0;
+  m_LevelEdit.SetLock(locked);
+  m_LevelSpin.EnableWindow(!locked);
+  m_MuteButton.EnableWindow(!locked);
+  m_LevelSlider.ShowWindow(locked ? SW_HIDE : SW_SHOW);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Echo, reverb and polarities
+
+void CEffectDlg::OnValue(Value v) {
+  if (!m_pData) return;
+  m_nValue[v] = m_ValueSpin[v].GetPos();
+  (m_pData->*kPairs[v].set)(static_cast<BYTE>(m_nValue[v]));
+}
+
+void CEffectDlg::TogglePolarity(Polarity p) {
+  if (!m_pData) return;
+  m_nPolarity[p] = (m_pData->*kPolarities[p].get)() ? 0 : 1;
+  (m_pData->*kPolarities[p].set)(static_cast<BYTE>(m_nPolarity[p]));
+  m_PolarityButton[p].SetCheck(m_nPolarity[p] != 0);
+  m_PolarityIndicator[p].SetCheck(m_nPolarity[p] != 0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Effect level
+
+void CEffectDlg::ShowLevel(int level, BOOL muteChecked) {
+  m_LevelSpin.SetPos(level);
+  m_LevelSlider.SetPos(PageLevelRules::SliderPos(level));
+  m_MuteButton.SetCheck(muteChecked);
+}
+
+void CEffectDlg::MirrorOnMainPanel(int level) {
+  if (!m_pMainDlg) return;
+  CWnd* panel = m_pMainDlg;
+  if (auto* on = dynamic_cast<CBitButton*>(panel->GetDlgItem(kPanelEffectOnId))) on->SetCheck(level != 0);
+  if (auto* slider = dynamic_cast<CBitmapSlider*>(panel->GetDlgItem(kPanelEffectSliderId)))
+    slider->SetPos(PageLevelRules::SliderPos(level));
+  if (auto* spin = dynamic_cast<CNumSpin*>(panel->GetDlgItem(kPanelEffectSpinId))) spin->SetPos(level);
+}
+
+void CEffectDlg::OnEffectLevel() {
+  if (!m_pData) return;
+  int level = m_LevelSpin.GetPos();
+  if (level > m_nMaxEffectLevel) {
+    level = PageLevelRules::Capped(level, m_nMaxEffectLevel);
+    m_LevelSpin.SetPos(level);
+  }
+  m_nEffectLevel = level;
+  m_LevelSlider.SetPos(PageLevelRules::SliderPos(level));
+  m_pData->SetEffectLevel(static_cast<BYTE>(level));
+  m_MuteButton.SetCheck(level == 0);
+  MirrorOnMainPanel(level);
+}
+
+void CEffectDlg::OnEffectMute() {
+  if (!m_pData) return;
+  const BOOL wasMuted = m_pData->IsEffectMuted();
+  const int level = PageLevelRules::ToggleLevel(m_pData->GetEffectLevel(), m_nMaxEffectLevel);
+  const int shown = wasMuted ? level : 0;
+  ShowLevel(shown, !wasMuted);
+  m_pData->SetEffectLevel(static_cast<BYTE>(level));
+  m_pData->SetEffectMute(!wasMuted);
+  m_nEffectLevel = level;
+  m_bEffectMuted = !wasMuted;
+  MirrorOnMainPanel(shown);
+}
+
+LRESULT CEffectDlg::OnEffectSliderMoving(WPARAM id, LPARAM) {
+  OnSliderPosition(id);
+  return 0;
+}
+
+LRESULT CEffectDlg::OnEffectSliderMoved(WPARAM id, LPARAM) {
+  OnSliderPosition(id);
+  return 0;
+}
+
+void CEffectDlg::OnSliderPosition(WPARAM id) {
+  if (id != static_cast<WPARAM>(kLevelSliderId) || !m_pData) return;
+  int pos = m_LevelSlider.GetPos();
+  const int highest = PageLevelRules::SliderPos(m_nMaxEffectLevel);
+  if (pos < highest) {
+    pos = highest;
+    m_LevelSlider.SetPos(pos);
+  }
+  const int level = PageLevelRules::LevelAt(pos);
+  m_LevelSpin.SetPos(level);
+  m_pData->SetEffectLevel(static_cast<BYTE>(level));
+  m_nEffectLevel = level;
+  m_MuteButton.SetCheck(level == 0);
+  MirrorOnMainPanel(level);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Pass filters
+
+void CEffectDlg::SelectGraphBand(int band) {
+  if (!m_pMainDlg) return;
+  m_pMainDlg->m_Graph.m_nSelBand = band;
+  m_pMainDlg->m_Graph.Redraw();
+}
+
+void CEffectDlg::OnHighPassFreq() {
+  if (!m_pData) return;
+  m_pHighPass = m_pData->GetEffectHPF();
+  m_pLowPass = m_pData->GetEffectLPF();
+  const int hz = m_HighPassSpin.GetPos();
+  if (PassFilterRules::HighPassFits(hz, m_pLowPass->GetFreq()))
+    m_pHighPass->SetFreq(hz);
+  else
+    m_HighPassSpin.SetPos(m_pHighPass->GetFreq());
+  SelectGraphBand(kHighPassBand);
+}
+
+void CEffectDlg::OnLowPassFreq() {
+  if (!m_pData) return;
+  m_pHighPass = m_pData->GetEffectHPF();
+  m_pLowPass = m_pData->GetEffectLPF();
+  const int hz = m_LowPassSpin.GetPos();
+  if (PassFilterRules::LowPassFits(hz, m_pHighPass->GetFreq()))
+    m_pLowPass->SetFreq(hz);
+  else
+    m_LowPassSpin.SetPos(m_pLowPass->GetFreq());
+  SelectGraphBand(kLowPassBand);
+}
+
+void CEffectDlg::OnPassShape(CComboBox& combo, bool highPass, bool kind) {
+  if (!m_pData) return;
+  CFilter* filter = highPass ? m_pData->GetEffectHPF() : m_pData->GetEffectLPF();
+  const int selected = combo.GetCurSel();
+  const int current = kind ? filter->GetKind() : filter->GetSlope();
+  if (selected >= 0 && selected != current) {
+    if (kind)
+      filter->SetKind(selected);
+    else
+      filter->SetSlope(selected);
+  }
+  SelectGraphBand(highPass ? kHighPassBand : kLowPassBand);
+}
+
+void CEffectDlg::OnHighPassKind() { OnPassShape(m_HighPassKind, true, true); }
+void CEffectDlg::OnHighPassSlope() { OnPassShape(m_HighPassSlope, true, false); }
+void CEffectDlg::OnLowPassKind() { OnPassShape(m_LowPassKind, false, true); }
+void CEffectDlg::OnLowPassSlope() { OnPassShape(m_LowPassSlope, false, false); }
+
+void CEffectDlg::UpdatePassFilter(int curve) {
+  if (!m_pData || !GetSafeHwnd()) return;
+  if (curve == kHighPassBand)
+    PageControls::ShowInSpin(m_HighPassSpin, m_pData->GetEffectHPF()->GetFreq());
+  else
+    PageControls::ShowInSpin(m_LowPassSpin, m_pData->GetEffectLPF()->GetFreq());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Painting and keys
+
+void CEffectDlg::OnPaint() {
+  CPaintDC dc(this);
+  CBitmap& background = g_bChinese ? m_bmpBackCn : m_bmpBackEn;
+  BITMAP info{};
+  if (!background.GetBitmap(&info)) return;
+  CDC memory;
+  memory.CreateCompatibleDC(&dc);
+  CBitmap* old = memory.SelectObject(&background);
+  dc.BitBlt(0, 0, info.bmWidth, info.bmHeight, &memory, 0, 0, SRCCOPY);
+  memory.SelectObject(old);
+}
+
+BOOL CEffectDlg::PreTranslateMessage(MSG* msg) {
+  if (msg->message == WM_KEYDOWN) {
+    // No key reaches the dialog manager, so Enter and Escape never end the page; they take the
+    // focus, which commits a value being typed.
+    if (msg->wParam == VK_RETURN || msg->wParam == VK_ESCAPE) SetFocus();
+    return FALSE;
+  }
+  return CDialog::PreTranslateMessage(msg);
+}

@@ -1,5 +1,207 @@
 #include "pages/OutPut1Dlg.h"
 
-// The page's controls and their rules arrive with the page itself; until then the main window
-// places and shows it.
-void COutPut1Dlg::RefreshFromData() {}
+#include <algorithm>
+#include <utility>
+
+#include "mainwnd/PageSelection.h"
+#include "model/DataDefine.h"
+#include "model/KTV_OutData.h"
+#include "model/KTV_OutRoute.h"
+#include "model/UserMessages.h"
+#include "pages/OutputLinkPropagation.h"
+#include "pages/PageControls.h"
+#include "platform/ui/CDC.h"
+
+namespace {
+
+constexpr int kReverbEditId = 1144, kReverbSpinId = 1181, kEchoEditId = 1501, kEchoSpinId = 1180;
+constexpr int kDelayEditId = 1502, kDelaySpinId = 1161, kSliderId = 1500, kPolarityId = 1503;
+
+constexpr int kShareKind = 13, kDelayKind = 19;
+constexpr int kShareTextLimit = 8;
+constexpr int kFullShare = 100;
+constexpr int kMaxDelayCode = 150;
+
+// Output lock flags of the page.
+constexpr int kLockDelay = 11, kLockPolarity = 10, kLockRatio = 6;
+
+constexpr UINT kBackCn = 260, kBackEn = 623;
+constexpr UINT kSliderChannel = 263, kSliderThumb = 264, kSliderThumbActive = 280;
+constexpr UINT kPolarityFaces = 3440, kPolarityDisabled = 3446;
+constexpr COLORREF kThumbKey = 0xFF000000;
+
+}  // namespace
+
+BEGIN_MESSAGE_MAP(COutPut1Dlg, CDialog)
+  ON_COMMAND(kEchoSpinId, &COutPut1Dlg::OnEchoShare)
+  ON_COMMAND(kEchoEditId, &COutPut1Dlg::OnEchoShare)
+  ON_COMMAND(kReverbSpinId, &COutPut1Dlg::OnReverbShare)
+  ON_COMMAND(kReverbEditId, &COutPut1Dlg::OnReverbShare)
+  ON_COMMAND(kDelaySpinId, &COutPut1Dlg::OnDelay)
+  ON_COMMAND(kDelayEditId, &COutPut1Dlg::OnDelay)
+  ON_BN_CLICKED(kPolarityId, &COutPut1Dlg::OnPolarity)
+  ON_MESSAGE(WM_SLIDER_MOVING, &COutPut1Dlg::OnRatioSliderMoving)
+  ON_MESSAGE(WM_SLIDER_MOVED, &COutPut1Dlg::OnRatioSliderMoved)
+END_MESSAGE_MAP()
+
+void COutPut1Dlg::DoDataExchange(CDataExchange* dx) {
+  CDialog::DoDataExchange(dx);
+  DDX_Control(dx, kReverbEditId, m_ReverbEdit);
+  DDX_Control(dx, kReverbSpinId, m_ReverbSpin);
+  DDX_Control(dx, kEchoEditId, m_EchoEdit);
+  DDX_Control(dx, kEchoSpinId, m_EchoSpin);
+  DDX_Control(dx, kDelayEditId, m_DelayEdit);
+  DDX_Control(dx, kDelaySpinId, m_DelaySpin);
+  DDX_Control(dx, kSliderId, m_RatioSlider);
+  DDX_Control(dx, kPolarityId, m_PolarityButton);
+}
+
+BOOL COutPut1Dlg::OnInitDialog() {
+  CDialog::OnInitDialog();
+  m_bmpBackCn.LoadBitmap(kBackCn);
+  m_bmpBackEn.LoadBitmap(kBackEn);
+  BITMAP info{};
+  if (m_bmpBackCn.GetBitmap(&info)) {
+    CRect rect;
+    GetWindowRect(&rect);
+    if (CWnd* parent = GetParent()) parent->ScreenToClient(&rect);
+    MoveWindow(rect.left, rect.top, info.bmWidth, info.bmHeight);
+  }
+  SetUpControls();
+  SetButtonBitmaps();
+  return TRUE;
+}
+
+void COutPut1Dlg::SetUpControls() {
+  m_RatioSlider.SetChannelBitmap(kSliderChannel);
+  m_RatioSlider.SetThumbBitmap(kSliderThumb, kSliderThumbActive, TRUE, kThumbKey);
+  m_RatioSlider.SetMargin(0, 2, 0, 0);
+  m_RatioSlider.SetVertical(FALSE);
+  m_RatioSlider.SetRange(0, kFullShare, FALSE);
+  m_RatioSlider.SetPos(0);
+  for (auto [spin, edit] : {std::pair{&m_ReverbSpin, &m_ReverbEdit}, std::pair{&m_EchoSpin, &m_EchoEdit}}) {
+    spin->SetBuddy(edit);
+    edit->SetScale(1.0);
+    edit->SetValueKind(kShareKind);
+    spin->SetRange32(0, kFullShare);
+    edit->SetLimitText(kShareTextLimit);
+  }
+  m_DelaySpin.SetBuddy(&m_DelayEdit);
+  m_DelayEdit.SetValueKind(kDelayKind);
+  m_DelaySpin.SetRange32(0, kMaxDelayCode);
+  m_DelaySpin.SetPos(0);
+}
+
+void COutPut1Dlg::SetButtonBitmaps() {
+  const UINT f = kPolarityFaces;
+  m_PolarityButton.SetBitmaps(f, f + 1, f + 2, f + 3, f + 4, f + 5);
+  m_PolarityButton.SetDisabledBitmaps(kPolarityDisabled, kPolarityDisabled);
+}
+
+void COutPut1Dlg::RefreshFromData() {
+  if (!GetSafeHwnd() || !m_pOutRoute || !m_pViewSelection) return;
+  m_pOutput = m_pOutRoute->GetOutput(m_pViewSelection->channel);
+  if (!m_pOutput) return;
+  m_nReverbShare = m_pOutput->GetEffectRatio();
+  m_nEchoShare = kFullShare - m_nReverbShare;
+  m_nDelay = m_pOutput->GetDelay();
+  m_nPolarity = m_pOutput->GetPolarity();
+  PageControls::ShowInSpin(m_EchoSpin, m_nEchoShare);
+  m_RatioSlider.SetPos(std::clamp(m_nEchoShare, 0, kFullShare));
+  PageControls::ShowInSpin(m_ReverbSpin, m_nReverbShare);
+  // Through the spin, so that its arrows step from the delay shown.
+  PageControls::ShowInSpin(m_DelaySpin, m_nDelay);
+  m_PolarityButton.SetCheck(m_nPolarity != 0);
+  ApplyLocks();
+}
+
+void COutPut1Dlg::ApplyLocks() {
+  const bool delay = g_bLockOutput[kLockDelay] != 0;
+  m_DelayEdit.SetLock(delay);
+  m_DelaySpin.EnableWindow(!delay);
+  m_PolarityButton.EnableWindow(g_bLockOutput[kLockPolarity] == 0);
+  const bool ratio = g_bLockOutput[kLockRatio] != 0;
+  m_ReverbEdit.SetLock(ratio);
+  m_EchoEdit.SetLock(ratio);
+  m_ReverbSpin.EnableWindow(!ratio);
+  m_EchoSpin.EnableWindow(!ratio);
+  m_RatioSlider.ShowWindow(ratio ? SW_HIDE : SW_SHOW);
+}
+
+void COutPut1Dlg::Propagate(OutputLinkEdit edit) { PropagateOutputEdit(edit, OutputLinkGroups::Current()); }
+
+void COutPut1Dlg::StoreRatio(int reverbShare) {
+  m_nReverbShare = reverbShare;
+  m_nEchoShare = kFullShare - reverbShare;
+  m_RatioSlider.SetPos(m_nEchoShare);
+  m_pOutput->SetEffectRatio(static_cast<BYTE>(m_nReverbShare));
+  Propagate(OutputLinkEdit::EffectRatio);
+}
+
+void COutPut1Dlg::OnEchoShare() {
+  if (!m_pOutput) return;
+  const int echo = m_EchoSpin.GetPos();
+  m_ReverbSpin.SetPos(kFullShare - echo);
+  StoreRatio(kFullShare - echo);
+}
+
+void COutPut1Dlg::OnReverbShare() {
+  if (!m_pOutput) return;
+  const int reverb = m_ReverbSpin.GetPos();
+  m_EchoSpin.SetPos(kFullShare - reverb);
+  StoreRatio(reverb);
+}
+
+void COutPut1Dlg::OnDelay() {
+  if (!m_pOutput) return;
+  m_nDelay = m_DelaySpin.GetPos();
+  m_pOutput->SetDelay(static_cast<WORD>(m_nDelay));
+  Propagate(OutputLinkEdit::Delay);
+}
+
+void COutPut1Dlg::OnPolarity() {
+  if (!m_pOutput) return;
+  m_nPolarity = m_pOutput->GetPolarity() ? 0 : 1;
+  m_pOutput->SetPolarity(static_cast<BYTE>(m_nPolarity));
+  Propagate(OutputLinkEdit::Polarity);
+  m_PolarityButton.SetCheck(m_nPolarity == 1);
+}
+
+LRESULT COutPut1Dlg::OnRatioSliderMoving(WPARAM id, LPARAM) {
+  OnRatioSlider(id);
+  return 0;
+}
+
+LRESULT COutPut1Dlg::OnRatioSliderMoved(WPARAM id, LPARAM) {
+  OnRatioSlider(id);
+  return 0;
+}
+
+void COutPut1Dlg::OnRatioSlider(WPARAM id) {
+  if (id != static_cast<WPARAM>(kSliderId) || !m_pOutput) return;
+  const int echo = m_RatioSlider.GetPos();
+  m_EchoSpin.SetPos(echo);
+  m_ReverbSpin.SetPos(kFullShare - echo);
+  StoreRatio(kFullShare - echo);
+}
+
+void COutPut1Dlg::OnPaint() {
+  CPaintDC dc(this);
+  CBitmap& background = g_bChinese ? m_bmpBackCn : m_bmpBackEn;
+  BITMAP info{};
+  if (!background.GetBitmap(&info)) return;
+  CDC memory;
+  memory.CreateCompatibleDC(&dc);
+  CBitmap* old = memory.SelectObject(&background);
+  dc.BitBlt(0, 0, info.bmWidth, info.bmHeight, &memory, 0, 0, SRCCOPY);
+  memory.SelectObject(old);
+}
+
+BOOL COutPut1Dlg::PreTranslateMessage(MSG* msg) {
+  if (msg->message == WM_KEYDOWN) {
+    // As on the effect page: Enter and Escape commit by taking the focus and never end the page.
+    if (msg->wParam == VK_RETURN || msg->wParam == VK_ESCAPE) SetFocus();
+    return FALSE;
+  }
+  return CDialog::PreTranslateMessage(msg);
+}

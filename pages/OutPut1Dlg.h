@@ -1,12 +1,20 @@
 #pragma once
-// The first output page: delay, polarity and the reverb/echo share.
+// The first output page: delay, polarity and the reverb/echo share of the selected output.
 // A child page of the main window, created from its template and placed by the main panel;
-// the main window sets the fields below before each RefreshFromData.
+// the main window sets the fields below before each RefreshFromData. Every edit is stored in the
+// output and copied to the other outputs of its link group.
+#include "controls/BitButton.h"
+#include "controls/BitmapSlider.h"
+#include "controls/NumEdit.h"
+#include "controls/NumSpin.h"
 #include "platform/ui/CDialog.h"
+#include "platform/ui/CGdiObjects.h"
 
 class CSabrelDlg;
 class CKTV_OutRoute;
+class CKTV_OutData;
 struct PageSelection;
+enum class OutputLinkEdit;
 
 class COutPut1Dlg : public CDialog {
 public:
@@ -18,6 +26,41 @@ public:
   void RefreshFromData();
 
   CSabrelDlg* m_pMainDlg = nullptr;
+  CBitmap m_bmpBackCn;
+  CBitmap m_bmpBackEn;
   PageSelection* m_pViewSelection = nullptr;
   CKTV_OutRoute* m_pOutRoute = nullptr;
+  CKTV_OutData* m_pOutput = nullptr;
+  int m_nEchoShare = 0;
+  int m_nReverbShare = 0;
+  int m_nDelay = 0;
+  int m_nPolarity = 0;
+
+  // Controls.
+  CNumEdit m_ReverbEdit, m_EchoEdit, m_DelayEdit;
+  CNumSpin m_ReverbSpin, m_EchoSpin, m_DelaySpin;
+  CBitmapSlider m_RatioSlider;
+  CBitButton m_PolarityButton;
+
+protected:
+  void DoDataExchange(CDataExchange* dx) override;
+  BOOL OnInitDialog() override;
+  BOOL PreTranslateMessage(MSG* msg) override;
+  void OnPaint() override;
+  void SetButtonBitmaps();
+
+  void OnEchoShare();
+  void OnReverbShare();
+  void OnDelay();
+  void OnPolarity();
+  LRESULT OnRatioSliderMoving(WPARAM id, LPARAM pos);
+  LRESULT OnRatioSliderMoved(WPARAM id, LPARAM pos);
+  DECLARE_MESSAGE_MAP()
+
+private:
+  void SetUpControls();
+  void ApplyLocks();
+  void StoreRatio(int reverbShare);
+  void OnRatioSlider(WPARAM id);
+  void Propagate(OutputLinkEdit edit);
 };

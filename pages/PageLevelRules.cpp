@@ -1,0 +1,19 @@
+#include "pages/PageLevelRules.h"
+
+#include "mainwnd/LevelRules.h"
+
+#include <algorithm>
+
+namespace PageLevelRules {
+
+Shown ForLevel(int level, bool muted) {
+  const int shown = std::clamp(level, 0, kFullScale);
+  if (muted || shown == 0) return {0, kFullScale, true};
+  return {shown, SliderPos(shown), false};
+}
+
+int ToggleLevel(int stored, int maximum) { return LevelRules::ToggleLevel(stored, maximum); }
+
+int Capped(int level, int maximum) { return std::min(level, maximum); }
+
+}  // namespace PageLevelRules

@@ -1,0 +1,123 @@
+// An edit on the effect page or an output page, taken by the change scanner as the link takes
+// it, reaches the simulated processor as the exact frames for the output and every output of
+// its link group.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "link/LinkGlobals.h"
+#include "mainwnd/Sabrel.h"
+#include "mainwnd/SabrelDlg.h"
+#include "model/DataDefine.h"
+#include "model/DeviceFrame.h"
+#include "model/KTV_OutData.h"
+#include "platform/ui/UiPlatform.h"
+#include "res/SabrelResources.h"
+#include "sim/SimProcessor.h"
+#include "tests/support/ByteText.h"
+#include "tests/support/RecordingMessageSink.h"
+
+namespace {
+
+std::string Hex(const std::vector<BYTE>& bytes) { return BytesToHex(std::string(bytes.begin(), bytes.end())); }
+
+class PageEditsReachProcessor : public ::testing::Test {
+protected:
+  void SetUp() override {
+    EnsureUiApplication();
+    RegisterSabrelResources();
+    CreateInterfaceFonts();
+    InitLinkBuffers();
+    window = std::make_unique<CSabrelDlg>();
+    ASSERT_TRUE(window->Create(CSabrelDlg::IDD));
+    window->ShowWindow(SW_SHOW);
+    PumpMessages();
+  }
+  void TearDown() override { window->DestroyWindow(); }
+
+  // Every pending change as the link sends it, each accepted by the processor.
+  std::vector<std::string> SendChanges() {
+    std::vector<std::string> sent;
+    for (int guard = 0; guard < 1000; ++guard) {
+      const DeviceFrame frame = window->m_Data.BuildNextChangedFrame();
+      if (frame.size() < 5 || frame[4] != CMD_WRITE) break;
+      const size_t before = processor.Received().size();
+      processor.Receive(frame.data(), frame.size());
+      EXPECT_EQ(processor.Received().size(), before + 1) << "the processor refused " << Hex(frame);
+      sent.push_back(Hex(frame));
+    }
+    return sent;
+  }
+  void Link(std::initializer_list<int> outputs, int group) {
+    for (int o : outputs) window->m_Data.GetOutRoute().GetOutput(o)->SetLinkGroup(static_cast<BYTE>(group));
+    window->m_Data.UpdateOutputLinkTable();
+  }
+  static void Type(CDialog& page, int id, const char* text) {
+    CWnd* edit = page.GetDlgItem(id);
+    edit->SetFocus();
+    QLineEdit* line = qobject_cast<QLineEdit*>(edit->GetSafeHwnd());
+    line->selectAll();
+    for (QChar c : QString::fromUtf8(text)) {
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+      QApplication::sendEvent(line, &press);
+    }
+    page.SetFocus();
+  }
+  static std::string Payload(const std::string& frame) { return frame.substr(12 * 3, 8 * 3 - 1); }
+  static int OutputRecord(int output, int place) { return sim::kOutputBlock + output * sim::kOutputBlockSize + place; }
+  std::string LiveRecord(int offset) {
+    const std::vector<BYTE> image = processor.Image(0);
+    return Hex(std::vector<BYTE>(image.begin() + offset, image.begin() + offset + 8));
+  }
+
+  RecordingMessageSink sink;
+  sim::Processor processor;
+  std::unique_ptr<CSabrelDlg> window;
+};
+
+TEST_F(PageEditsReachProcessor, AnEchoDelayOnTheEffectPage) {
+  window->OnEffectView();
+  SendChanges();
+  Type(window->m_EffectPage, 1600, "100");
+  const std::vector<std::string> sent = SendChanges();
+  ASSERT_EQ(sent.size(), 1u);
+  // Left echo delay 100 ms is 50 steps of 2 ms, the first byte of the echo record.
+  EXPECT_EQ(sent[0], "5a 5a 5a ee a1 01 00 02 00 09 00 08 32 54 44 44 05 05 00 00 c5 aa");
+  EXPECT_EQ(LiveRecord(sim::kEffectRecord + 72), Payload(sent[0]));
+}
+
+TEST_F(PageEditsReachProcessor, ADelayOnTheFirstOutputPageForEveryMemberOfTheGroup) {
+  Link({0, 2}, 0);
+  window->ShowOutputView(0);
+  SendChanges();
+  Type(window->m_OutputPage1, 1502, "12");
+  // 12 ms is delay code 102, bytes 4 and 5 of each output's main record.
+  const std::vector<std::string> sent = SendChanges();
+  EXPECT_EQ(sent, (std::vector<std::string>{"5a 5a 5a ee a1 01 00 04 00 09 00 08 01 00 14 5a 66 00 4a 22 e4 aa",
+                                            "5a 5a 5a ee a1 01 00 04 02 09 00 08 01 00 14 5a 66 00 4a 22 e6 aa"}));
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(LiveRecord(OutputRecord(0, 72)), Payload(sent[0]));
+  EXPECT_EQ(LiveRecord(OutputRecord(2, 72)), Payload(sent[1]));
+}
+
+TEST_F(PageEditsReachProcessor, AMusicMixLevelOnTheSecondOutputPageForEveryMemberOfTheGroup) {
+  Link({1, 3, 7}, 1);
+  window->ShowOutputView(3);
+  SendChanges();
+  Type(window->m_OutputPage2, 1493, "64");
+  // The music level is the third word of the mix record (64 = 0x40); group 1 in byte 7.
+  const std::vector<std::string> sent = SendChanges();
+  EXPECT_EQ(sent, (std::vector<std::string>{"5a 5a 5a ee a1 01 00 04 01 0b 00 08 64 00 64 00 40 00 20 01 c7 aa",
+                                            "5a 5a 5a ee a1 01 00 04 03 0b 00 08 64 00 64 00 40 00 20 01 c5 aa",
+                                            "5a 5a 5a ee a1 01 00 04 07 0b 00 08 64 00 64 00 40 00 20 01 c1 aa"}));
+  ASSERT_EQ(sent.size(), 3u);
+  EXPECT_EQ(LiveRecord(OutputRecord(7, 88)), Payload(sent[2]));
+}
+
+}  // namespace
