@@ -14,6 +14,7 @@
 #include "model/MIC_InData.h"
 #include "model/UserMessages.h"
 #include "mainwnd/AboutDlg.h"
+#include "presets/DataViewDlg.h"
 #include "platform/core/AppName.h"
 #include "platform/core/CurrentDirectory.h"
 #include "platform/ui/CMenu.h"
@@ -115,6 +116,7 @@ constexpr PagePlace kInputPlace{746, 525};
 
 BEGIN_MESSAGE_MAP(CSabrelDlg, CDialog)
   ON_BN_CLICKED(kLanguageButtonId, &CSabrelDlg::OnToggleLanguage)
+  ON_BN_CLICKED(CSabrelDlg::kDataViewButtonId, &CSabrelDlg::OnDataView)  // data view
 END_MESSAGE_MAP()
 
 CSabrelDlg::CSabrelDlg(CWnd* parent)
@@ -524,3 +526,12 @@ BOOL CSabrelDlg::PreTranslateMessage(MSG* msg) {
 }
 
 void CSabrelDlg::OnClose() { CDialog::OnClose(); }
+
+// Data view.
+
+void CSabrelDlg::OnDataView() {
+  CDataViewDlg dialog;
+  dialog.m_pData = &m_Data;
+  dialog.m_bStereoEcho = m_Data.GetStereoEcho() ? TRUE : FALSE;
+  dialog.DoModal();
+}

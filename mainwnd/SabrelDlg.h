@@ -177,4 +177,10 @@ private:
   void SetupMasterControls();
   void ApplyButtonSkins();
   CBitButton* ButtonById(int id);
+
+  // Data view.
+public:
+  static constexpr int kDataViewButtonId = 1167;
+  // Shows every value of the current program in the data view, modally.
+  void OnDataView();
 };
