@@ -26,6 +26,7 @@
 #include "presets/PresetFiles.h"
 #include "presets/ProgramDlg.h"
 #include "mainwnd/AboutDlg.h"
+#include "presets/DataViewDlg.h"
 #include "platform/core/AppName.h"
 #include "platform/core/CurrentDirectory.h"
 #include "platform/devices/CSerialWnd.h"
@@ -166,6 +167,7 @@ BEGIN_MESSAGE_MAP(CSabrelDlg, CDialog)
   ON_MESSAGE(WM_VERSION_MISMATCH, &CSabrelDlg::OnVersionMismatch)
   ON_MESSAGE(WM_LINK_ERROR, &CSabrelDlg::OnLinkError)
   ON_REGISTERED_MESSAGE(WM_SERIAL_EVENT, &CSabrelDlg::OnSerialEvent)
+  ON_BN_CLICKED(CSabrelDlg::kDataViewButtonId, &CSabrelDlg::OnDataView)  // data view
 END_MESSAGE_MAP()
 
 CSabrelDlg::CSabrelDlg(CWnd* parent)
@@ -1190,3 +1192,12 @@ void CSabrelDlg::OnProgram() {
 }
 
 void CSabrelDlg::ShowLinkNotOpenMessage() { ::ShowLinkNotOpenMessage(); }
+
+// Data view.
+
+void CSabrelDlg::OnDataView() {
+  CDataViewDlg dialog;
+  dialog.m_pData = &m_Data;
+  dialog.m_bStereoEcho = m_Data.GetStereoEcho() ? TRUE : FALSE;
+  dialog.DoModal();
+}

@@ -261,5 +261,10 @@ public:
   void PcSaveAllEffects();
   void OnProgram();
   void ShowLinkNotOpenMessage();
+  // Data view.
+public:
+  static constexpr int kDataViewButtonId = 1167;
+  // Shows every value of the current program in the data view, modally.
+  void OnDataView();
 };
 

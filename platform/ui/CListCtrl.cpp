@@ -30,6 +30,12 @@ public:
     m_list->GetDrawColours(index.row(), index.column(), text, back);
     QStyleOptionViewItem cell(option);
     initStyleOption(&cell, index);
+    // As in the standard list, the cells of every column but the first align as their column's
+    // format says; the first column's cells always start on the left.
+    if (index.column() > 0) {
+      const QVariant format = index.model()->headerData(index.column(), Qt::Horizontal, Qt::TextAlignmentRole);
+      if (format.isValid()) cell.displayAlignment = Qt::Alignment(format.toInt());
+    }
     const bool selected = cell.state & QStyle::State_Selected;
     painter->fillRect(cell.rect, selected ? cell.palette.color(QPalette::Highlight) : ToQColor(back));
     cell.backgroundBrush = Qt::NoBrush;
