@@ -524,3 +524,6 @@ BOOL CSabrelDlg::PreTranslateMessage(MSG* msg) {
 }
 
 void CSabrelDlg::OnClose() { CDialog::OnClose(); }
+
+// Lock and password dialogs.
+void CSabrelDlg::ShowLinkNotOpenMessage() { ::ShowLinkNotOpenMessage(); }
