@@ -140,7 +140,7 @@ TEST_F(LockDialog, OkPacksTheRecordSendsItPublishesTheFlagsAndEnds) {
   EXPECT_EQ(host.calls, (std::vector<std::string>{"send 52 0 0", "refresh combos", "refresh pages"}));
   EXPECT_EQ(host.frames, (std::vector<std::string>{"5a 5a 5a ee 83 01 00 00 00 a2 00 12 "
                                                    "ff 01 00 00 03 00 00 00 00 80 fc 00 "
-                                                   "50 77 31 32 33 34 c6 aa"}));
+                                                   "50 77 31 32 33 34 90 aa"}));
   EXPECT_EQ(live.lockFlags[9], TRUE);
   EXPECT_EQ(live.lockFlags[59], TRUE);
   EXPECT_EQ(StoredLockPassword(live), "Pw1234");

@@ -2,6 +2,7 @@
 // and the chain run through the real modal loops, each dialog driven through its controls.
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QTest>
 
 #include <cstring>
@@ -126,7 +127,9 @@ TEST_F(PasswordDialogs, TheEntriesAreMaskedAndTakeSixLettersOrDigitsWhateverTheW
   EXPECT_EQ(second->echoMode(), QLineEdit::Password);
   EXPECT_EQ(dlg.m_FirstEntry.GetLimitText(), 6u);
 
-  QTest::keyClicks(first, QString::fromUtf8("a b-c.1\xe5\xaf\x86"));
+  QTest::keyClicks(first, "a b-c.1");
+  QKeyEvent doubleByte(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromUtf8("\xe5\xaf\x86"));
+  QCoreApplication::sendEvent(first, &doubleByte);
   EXPECT_EQ(dlg.m_FirstEntry.GetWindowText(), "abc1");
   QTest::keyClicks(first, "23456");
   EXPECT_EQ(dlg.m_FirstEntry.GetWindowText(), "abc123") << "a seventh character cannot be typed";
