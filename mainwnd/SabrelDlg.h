@@ -36,8 +36,9 @@
 #include "platform/ui/CEdit.h"
 #include "platform/ui/CGdiObjects.h"
 #include "platform/ui/Cursor.h"
+#include "presets/LockFlowHost.h"
 
-class CSabrelDlg : public CDialog, public NextChangeSource, public TransferDisplay {
+class CSabrelDlg : public CDialog, public NextChangeSource, public TransferDisplay, public CLockFlowHost {
 public:
   static constexpr UINT IDD = 102;
   static constexpr int kSystemItems = 22;
@@ -266,5 +267,10 @@ public:
   static constexpr int kDataViewButtonId = 1167;
   // Shows every value of the current program in the data view, modally.
   void OnDataView();
+  // Lock and password dialogs: the main window as the host of their chain. SendSystemField,
+  // RefreshLinkCombos and RefreshPages above serve it as they stand.
+public:
+  BOOL IsLinkOpen() const override { return m_bConnected; }
+  KTV_SystemBlock& GetEngineSystemBlock() override { return *m_Command.GetSystemBlock(); }
 };
 
