@@ -60,7 +60,11 @@ constexpr int kFeedbackButtonId = 1151;
 constexpr int kMasterMuteId = 1152;
 constexpr int kFirstOutputMuteId = 3610;
 constexpr int kOnOffIds[3] = {3623, 3624, 3625};
-constexpr int kHelpId = 1102, kFlowChartId = 1168;
+constexpr int kHelpId = 1102, kFlowChartId = 1168, kProgramButtonId = 1166;
+constexpr int kFirstOutputCurveId = 3600, kFirstOutputViewId = 3640, kFirstSlotId = 3650;
+constexpr int kMic1CurveId = 3620, kMic2CurveId = 3621, kEffectCurveId = 3622;
+// Slot 5 is button 3655 and slot 6 button 3654, in screen order.
+constexpr int kSlotButtonOfProgram[6] = {3650, 3651, 3652, 3653, 3655, 3654};
 constexpr int kMic1ViewId = 1160, kEffectViewId = 1161, kMic2ViewId = 1162;
 // The document paths among the window's paths.
 constexpr int kHelpChinese = 7, kHelpEnglish = 8, kFlowChartChinese = 9, kFlowChartEnglish = 10;
@@ -167,7 +171,30 @@ BEGIN_MESSAGE_MAP(CSabrelDlg, CDialog)
   ON_MESSAGE(WM_VERSION_MISMATCH, &CSabrelDlg::OnVersionMismatch)
   ON_MESSAGE(WM_LINK_ERROR, &CSabrelDlg::OnLinkError)
   ON_REGISTERED_MESSAGE(WM_SERIAL_EVENT, &CSabrelDlg::OnSerialEvent)
-  ON_BN_CLICKED(CSabrelDlg::kDataViewButtonId, &CSabrelDlg::OnDataView)  // data view
+  ON_BN_CLICKED(CSabrelDlg::kDataViewButtonId, &CSabrelDlg::OnDataView)
+  ON_BN_CLICKED(kProgramButtonId, &CSabrelDlg::OnProgram)
+  ON_CONTROL_RANGE(BN_CLICKED, kFirstOutputMuteId, kFirstOutputMuteId + 7, &CSabrelDlg::OnOutputMuteButton)
+  ON_CONTROL_RANGE(BN_CLICKED, kFirstOutputCurveId, kFirstOutputCurveId + 7, &CSabrelDlg::OnOutputCurveButton)
+  ON_CONTROL_RANGE(BN_CLICKED, kFirstOutputViewId, kFirstOutputViewId + 7, &CSabrelDlg::OnOutputViewButton)
+  ON_CONTROL_RANGE(CBN_SELCHANGE, kFirstLinkComboId, kFirstLinkComboId + 7, &CSabrelDlg::OnLinkCombo)
+  ON_CONTROL_RANGE(BN_CLICKED, kFirstSlotId, kFirstSlotId + 5, &CSabrelDlg::OnSlotButton)
+  ON_CONTROL_RANGE(BN_CLICKED, kMic1CurveId, kMic2CurveId, &CSabrelDlg::OnInputCurveButton)
+  ON_BN_CLICKED(kEffectCurveId, &CSabrelDlg::ToggleEffectCurve)
+  ON_BN_CLICKED(kOnOffIds[0], &CSabrelDlg::OnMic1OnOff)
+  ON_BN_CLICKED(kOnOffIds[2], &CSabrelDlg::OnMic2OnOff)
+  ON_BN_CLICKED(kOnOffIds[1], &CSabrelDlg::ToggleEffectMute)
+  ON_BN_CLICKED(kMasterMuteId, &CSabrelDlg::OnMasterMute)
+  ON_BN_CLICKED(kFeedbackButtonId, &CSabrelDlg::OnFeedbackButton)
+  ON_BN_CLICKED(kMasterEditId, &CSabrelDlg::OnMasterLevelEdited)
+  ON_BN_CLICKED(kMasterSpinId, &CSabrelDlg::OnMasterLevelEdited)
+  ON_BN_CLICKED(1619, &CSabrelDlg::OnMic1LevelEdited)
+  ON_BN_CLICKED(1180, &CSabrelDlg::OnMic1LevelEdited)
+  ON_BN_CLICKED(155, &CSabrelDlg::OnMic2LevelEdited)
+  ON_BN_CLICKED(1182, &CSabrelDlg::OnMic2LevelEdited)
+  ON_BN_CLICKED(1620, &CSabrelDlg::ApplyEffectLevel)
+  ON_BN_CLICKED(1181, &CSabrelDlg::ApplyEffectLevel)
+  ON_MESSAGE(WM_SLIDER_MOVED, &CSabrelDlg::OnSliderMoved)
+  ON_MESSAGE(WM_SLIDER_MOVING, &CSabrelDlg::OnSliderMoving)
 END_MESSAGE_MAP()
 
 CSabrelDlg::CSabrelDlg(CWnd* parent)
@@ -524,10 +551,73 @@ void CSabrelDlg::SetStatusText(int program, const CString& name, const CString& 
 }
 
 void CSabrelDlg::SetSlotButtonCheck(int program, BOOL checked) {
-  // Slot 5 is button 3655 and slot 6 button 3654.
-  static constexpr int kSlotIds[6] = {3650, 3651, 3652, 3653, 3655, 3654};
   if (program < 1 || program > 6) return;
-  if (CBitButton* button = ButtonById(kSlotIds[program - 1])) button->SetCheck(checked);
+  if (CBitButton* button = ButtonById(kSlotButtonOfProgram[program - 1])) button->SetCheck(checked);
+}
+
+void CSabrelDlg::OnOutputMuteButton(UINT id) { ToggleOutputMute(static_cast<int>(id) - kFirstOutputMuteId); }
+
+void CSabrelDlg::OnOutputCurveButton(UINT id) { ToggleOutputCurve(static_cast<int>(id) - kFirstOutputCurveId); }
+
+void CSabrelDlg::OnOutputViewButton(UINT id) { ShowOutputView(static_cast<int>(id) - kFirstOutputViewId); }
+
+void CSabrelDlg::OnLinkCombo(UINT id) { OnLinkGroupChanged(static_cast<int>(id) - kFirstLinkComboId); }
+
+void CSabrelDlg::OnInputCurveButton(UINT id) { ToggleInputCurve(static_cast<int>(id) - kMic1CurveId); }
+
+void CSabrelDlg::OnSlotButton(UINT id) {
+  for (int slot = 1; slot <= 6; ++slot)
+    if (kSlotButtonOfProgram[slot - 1] == static_cast<int>(id)) RecallProgram(slot);
+}
+
+void CSabrelDlg::RecallProgram(int slot) {
+  if (!m_bConnected) {
+    ShowLinkNotOpenMessage();
+    return;
+  }
+  SetStatusText(slot, CString(), CString());
+  RequestProgram(slot);
+}
+
+// The curve of the channel a view shows is always drawn: its button does nothing.
+void CSabrelDlg::ToggleOutputCurve(int output) {
+  if (output < 0 || output >= OUTPUT_COUNT || g_nCurView == kFirstOutputView + output) return;
+  CBitButton& button = m_PanelButton[output];
+  const BOOL shown = !button.GetCheck();
+  button.SetCheck(shown);
+  m_Data.GetOutRoute().GetOutput(output)->SetShown(shown);
+  m_Graph.Redraw();
+}
+
+void CSabrelDlg::ToggleInputCurve(int input) {
+  if (input < 0 || input > 1 || g_nCurView == 1 + input) return;
+  CBitButton* button = ButtonById(kMic1CurveId + input);
+  const BOOL shown = !button->GetCheck();
+  button->SetCheck(shown);
+  m_Data.GetInRoute().GetMic(input)->SetCurveShown(shown);
+  m_Graph.Redraw();
+}
+
+void CSabrelDlg::ToggleEffectCurve() {
+  if (g_nCurView == 3) return;
+  CBitButton* button = ButtonById(kEffectCurveId);
+  const BOOL shown = !button->GetCheck();
+  button->SetCheck(shown);
+  m_Data.SetCurveShown(shown);
+  m_Graph.Redraw();
+}
+
+void CSabrelDlg::RefreshCurveButtons() {
+  ButtonById(kMic1CurveId)->SetCheck(m_Data.GetInRoute().GetMic(0)->IsCurveShown());
+  ButtonById(kMic2CurveId)->SetCheck(m_Data.GetInRoute().GetMic(1)->IsCurveShown());
+  ButtonById(kEffectCurveId)->SetCheck(m_Data.IsCurveShown());
+  for (int i = 0; i < OUTPUT_COUNT; ++i) m_PanelButton[i].SetCheck(m_Data.GetOutRoute().GetOutput(i)->IsShown());
+}
+
+void CSabrelDlg::ForceCurveButton(int buttonId) {
+  // The button of the channel the old view showed goes back to that channel's own flag.
+  RefreshCurveButtons();
+  ButtonById(buttonId)->SetCheck(TRUE);
 }
 
 void CSabrelDlg::ClearLamps() {
@@ -545,6 +635,7 @@ void CSabrelDlg::SetProgressPos(int pos) { m_Progress.SetPos(pos); }
 void CSabrelDlg::EnableMainWindow(BOOL enable) { EnableWindow(enable); }
 
 void CSabrelDlg::OnMic1View() {
+  ForceCurveButton(kMic1CurveId);
   m_InputPage.m_nMicMaxVolume = m_SystemBlock.volumeLimits[kMicMaximum];
   ShowInputView(0);
   // The output curves are laid out too, so that they can be drawn beside the input curves.
@@ -554,6 +645,7 @@ void CSabrelDlg::OnMic1View() {
 }
 
 void CSabrelDlg::OnMic2View() {
+  ForceCurveButton(kMic2CurveId);
   m_InputPage.m_pSystemBlock = &m_SystemBlock;
   m_InputPage.m_nMusicMaxVolume = m_SystemBlock.volumeLimits[kMic2Maximum];
   ShowInputView(1);
@@ -575,6 +667,7 @@ void CSabrelDlg::ShowInputView(int input) {
 }
 
 void CSabrelDlg::OnEffectView() {
+  ForceCurveButton(kEffectCurveId);
   m_PageSelection = PageSelection{PageSelection::kEffect, PageSelection::kEffect, 0};
   m_EffectEqPage.m_pMainDlg = m_EffectPage.m_pMainDlg = this;
   m_EffectEqPage.m_pViewSelection = m_EffectPage.m_pViewSelection = &m_PageSelection;
@@ -590,6 +683,7 @@ void CSabrelDlg::OnEffectView() {
 
 void CSabrelDlg::ShowOutputView(int output) {
   if (output < 0 || output >= OUTPUT_COUNT) return;
+  ForceCurveButton(kFirstOutputCurveId + output);
   m_PageSelection = PageSelection{PageSelection::kOutput, output, output};
   m_OutputEqPage.m_pMainDlg = m_OutputPage1.m_pMainDlg = m_OutputPage2.m_pMainDlg = this;
   m_OutputEqPage.m_pViewSelection = m_OutputPage1.m_pViewSelection = m_OutputPage2.m_pViewSelection = &m_PageSelection;

@@ -114,6 +114,13 @@ public:
   // The command engine's own serial port (the device-ID search) has bytes for it.
   LRESULT OnSerialEvent(WPARAM events, LPARAM);
 
+  // Curve buttons and program slots.
+  void ToggleOutputCurve(int output);
+  void ToggleInputCurve(int input);
+  void ToggleEffectCurve();
+  void RefreshCurveButtons();
+  void RecallProgram(int slot);
+
   // Views: the page selection record, g_nCurView, the pages and the graph.
   void OnMic1View();
   void OnEffectView();
@@ -201,6 +208,18 @@ protected:
 
 private:
   void SetupSystemMenu();
+  // Adapters from a control id of a range to its handler.
+  void OnOutputMuteButton(UINT id);
+  void OnOutputCurveButton(UINT id);
+  void OnOutputViewButton(UINT id);
+  void OnLinkCombo(UINT id);
+  void OnSlotButton(UINT id);
+  void OnInputCurveButton(UINT id);
+  void OnMic1OnOff() { ToggleMicMute(0); }
+  void OnMic2OnOff() { ToggleMicMute(1); }
+  void OnMic1LevelEdited() { ApplyMicLevel(0); }
+  void OnMic2LevelEdited() { ApplyMicLevel(1); }
+  void ForceCurveButton(int buttonId);
   void ShowInputView(int input);
   void RememberLink(int linkType);
   void OpenDocumentOrSay(int chinesePath, int englishPath);
