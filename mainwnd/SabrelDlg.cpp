@@ -524,3 +524,16 @@ BOOL CSabrelDlg::PreTranslateMessage(MSG* msg) {
 }
 
 void CSabrelDlg::OnClose() { CDialog::OnClose(); }
+
+// Input page, signal-source dialog, volume limits and display settings.
+void CSabrelDlg::UpdateInputSourceControls() {
+  constexpr int kSource71 = 4;
+  const bool hidden = m_Data.GetInRoute().GetMic(1)->GetSignalSource() == kSource71;
+  const int command = hidden ? SW_HIDE : SW_SHOW;
+  // The music level set: on button, edit and spin; the slider only while its lock is clear.
+  m_MoreButton[26].ShowWindow(command);
+  m_LevelEdit[0].ShowWindow(command);
+  m_LevelSpin[0].ShowWindow(command);
+  m_LevelSlider[0].ShowWindow(!hidden && !g_bLockMusic[LOCK_MUSIC_VOLUME] ? SW_SHOW : SW_HIDE);
+  m_Graph.Redraw();
+}

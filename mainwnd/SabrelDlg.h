@@ -177,4 +177,9 @@ private:
   void SetupMasterControls();
   void ApplyButtonSkins();
   CBitButton* ButtonById(int id);
+
+public:
+  // Input page, signal-source dialog, volume limits and display settings.
+  // The main panel's controls of input 1 give way while its source is the 7.1-channel input.
+  void UpdateInputSourceControls();
 };
