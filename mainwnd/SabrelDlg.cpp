@@ -526,6 +526,23 @@ BOOL CSabrelDlg::PreTranslateMessage(MSG* msg) {
 void CSabrelDlg::OnClose() { CDialog::OnClose(); }
 
 // Input page, signal-source dialog, volume limits and display settings.
+#include "pages/SetVolDlg.h"
+#include "pages/SystemDlg.h"
+
+void CSabrelDlg::OnSetVolume() {
+  CSetVolDlg dialog(this);
+  dialog.m_pMainDlg = this;
+  dialog.m_pSystemBlock = &m_SystemBlock;
+  dialog.DoModal();
+}
+
+void CSabrelDlg::OnSystem() {
+  CSystemDlg dialog(this);
+  dialog.m_pMainDlg = this;
+  dialog.m_pSystemBlock = &m_SystemBlock;
+  dialog.DoModal();
+}
+
 void CSabrelDlg::UpdateInputSourceControls() {
   constexpr int kSource71 = 4;
   const bool hidden = m_Data.GetInRoute().GetMic(1)->GetSignalSource() == kSource71;

@@ -182,4 +182,7 @@ public:
   // Input page, signal-source dialog, volume limits and display settings.
   // The main panel's controls of input 1 give way while its source is the 7.1-channel input.
   void UpdateInputSourceControls();
+  // Buttons 1170 (data limits) and 1169 (display): the settings dialogs on the block copy.
+  void OnSetVolume();
+  void OnSystem();
 };
