@@ -6,6 +6,8 @@
 
 #include <cstring>
 #include <filesystem>
+#include <random>
+#include <string>
 
 #include "SettingsFixture.h"
 #include "mainwnd/SabrelSettings.h"
@@ -25,7 +27,11 @@ protected:
     previousOpener = SetPasswordDialogOpener([this](const PasswordFlowState& next, CSabrelDlg*, KTV_SystemBlock*) {
       opened.push_back(next);
     });
-    settingsFolder = (std::filesystem::path(testing::TempDir()) / "sabrel_volume_dialog").string();
+    // Each test process its own folder: the tests run in parallel.
+    const std::string name = std::string("sabrel_volume_dialog_") +
+                             testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
+                             std::to_string(std::random_device{}());
+    settingsFolder = (std::filesystem::path(testing::TempDir()) / name).string();
     std::filesystem::remove_all(settingsFolder);
     output(7).GetHPF()->SetFreq(20);
   }
