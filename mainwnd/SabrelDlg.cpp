@@ -13,6 +13,8 @@
 #include "mainwnd/MainPanelSkins.h"
 #include "mainwnd/Sabrel.h"
 #include "mainwnd/SabrelSettings.h"
+#include "pages/SetVolDlg.h"
+#include "pages/SystemDlg.h"
 #include "mainwnd/SabrelPresetHost.h"
 #include "mainwnd/StatusText.h"
 #include "model/DataDefine.h"
@@ -61,6 +63,7 @@ constexpr int kMasterMuteId = 1152;
 constexpr int kFirstOutputMuteId = 3610;
 constexpr int kOnOffIds[3] = {3623, 3624, 3625};
 constexpr int kHelpId = 1102, kFlowChartId = 1168, kProgramButtonId = 1166;
+constexpr int kVolumeLimitsButtonId = 1170, kSystemButtonId = 1169;
 constexpr int kFirstOutputCurveId = 3600, kFirstOutputViewId = 3640, kFirstSlotId = 3650;
 constexpr int kMic1CurveId = 3620, kMic2CurveId = 3621, kEffectCurveId = 3622;
 // Slot 5 is button 3655 and slot 6 button 3654, in screen order.
@@ -173,6 +176,8 @@ BEGIN_MESSAGE_MAP(CSabrelDlg, CDialog)
   ON_REGISTERED_MESSAGE(WM_SERIAL_EVENT, &CSabrelDlg::OnSerialEvent)
   ON_BN_CLICKED(CSabrelDlg::kDataViewButtonId, &CSabrelDlg::OnDataView)
   ON_BN_CLICKED(kProgramButtonId, &CSabrelDlg::OnProgram)
+  ON_BN_CLICKED(kVolumeLimitsButtonId, &CSabrelDlg::OnSetVolume)
+  ON_BN_CLICKED(kSystemButtonId, &CSabrelDlg::OnSystem)
   ON_CONTROL_RANGE(BN_CLICKED, kFirstOutputMuteId, kFirstOutputMuteId + 7, &CSabrelDlg::OnOutputMuteButton)
   ON_CONTROL_RANGE(BN_CLICKED, kFirstOutputCurveId, kFirstOutputCurveId + 7, &CSabrelDlg::OnOutputCurveButton)
   ON_CONTROL_RANGE(BN_CLICKED, kFirstOutputViewId, kFirstOutputViewId + 7, &CSabrelDlg::OnOutputViewButton)
@@ -1295,3 +1300,20 @@ void CSabrelDlg::OnDataView() {
   dialog.m_bStereoEcho = m_Data.GetStereoEcho() ? TRUE : FALSE;
   dialog.DoModal();
 }
+
+// Input page, signal-source dialog, volume limits and display settings.
+
+void CSabrelDlg::OnSetVolume() {
+  CSetVolDlg dialog(this);
+  dialog.m_pMainDlg = this;
+  dialog.m_pSystemBlock = &m_SystemBlock;
+  dialog.DoModal();
+}
+
+void CSabrelDlg::OnSystem() {
+  CSystemDlg dialog(this);
+  dialog.m_pMainDlg = this;
+  dialog.m_pSystemBlock = &m_SystemBlock;
+  dialog.DoModal();
+}
+

@@ -291,5 +291,10 @@ public:
 public:
   BOOL IsLinkOpen() const override { return m_bConnected; }
   KTV_SystemBlock& GetEngineSystemBlock() override { return *m_Command.GetSystemBlock(); }
+public:
+  // Input page, signal-source dialog, volume limits and display settings.
+  // Buttons 1170 (data limits) and 1169 (display): the settings dialogs on the block copy.
+  void OnSetVolume();
+  void OnSystem();
 };
 
