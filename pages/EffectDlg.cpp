@@ -5,3 +5,6 @@
 void CEffectDlg::RefreshFromData() {}
 
 void CEffectDlg::ApplyLanguageSkin() {}
+
+// Equaliser pages: the page's frequency controls arrive with the page itself.
+void CEffectDlg::UpdatePassFilter(int band) {}

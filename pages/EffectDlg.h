@@ -23,4 +23,7 @@ public:
   PageSelection* m_pViewSelection = nullptr;
   CKTV_Data* m_pData = nullptr;
   int m_nMaxEffectLevel = 100;
+
+  // Equaliser pages: the frequency of the effect high-pass (5) or low-pass (6) after the response graph moved it.
+  void UpdatePassFilter(int band);
 };

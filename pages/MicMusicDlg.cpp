@@ -5,3 +5,6 @@
 void CMicMusicDlg::RefreshFromData() {}
 
 void CMicMusicDlg::ApplyLanguageSkin() {}
+
+// Equaliser pages: the page's frequency controls arrive with the page itself.
+void CMicMusicDlg::UpdatePassFilter(int band) {}

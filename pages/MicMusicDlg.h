@@ -26,4 +26,7 @@ public:
   KTV_SystemBlock* m_pSystemBlock = nullptr;
   int m_nMicMaxVolume = 100;
   int m_nMusicMaxVolume = 100;
+
+  // Equaliser pages: the frequency of the input high-pass (9) or low-pass (10) after the response graph moved it.
+  void UpdatePassFilter(int band);
 };

@@ -7,3 +7,6 @@ void COutPut2Dlg::RefreshFromData() {}
 void COutPut2Dlg::ApplyLanguageSkin() {}
 
 void COutPut2Dlg::RefreshMute(int output) {}
+
+// Equaliser pages: the page's frequency controls arrive with the page itself.
+void COutPut2Dlg::UpdatePassFilter(int band) {}

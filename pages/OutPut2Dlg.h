@@ -26,4 +26,7 @@ public:
   PageSelection* m_pViewSelection = nullptr;
   CKTV_OutRoute* m_pOutRoute = nullptr;
   CKTV_InRoute* m_pInRoute = nullptr;
+
+  // Equaliser pages: the frequency of the output high-pass (7) or low-pass (8) after the response graph moved it.
+  void UpdatePassFilter(int band);
 };
