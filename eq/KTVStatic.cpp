@@ -17,6 +17,7 @@
 namespace {
 
 // The plot inside the control: room for the gain labels on the left and the frequency labels below.
+constexpr int kControlWidth = 718, kControlHeight = 324;
 constexpr int kInsetLeft = 35, kInsetTop = 10, kInsetRight = 10, kInsetBottom = 20;
 constexpr int kGridFreq[GraphScene::GRID_POSITIONS] = {
     20,   30,   40,   50,   60,   70,   80,   90,   100,  200,  300,  400,  500,  600,
@@ -62,7 +63,12 @@ void CKTVStatic::LayOutDrawingRect() {
 }
 
 void CKTVStatic::InitGraph() {
-  if (GetSafeHwnd()) GetClientRect(&m_rcClient);
+  if (GetSafeHwnd()) {
+    // The plot's geometry (grid, zero row, label places) is laid out for the control's own size,
+    // which the dialog-unit rounding of the template may miss by a pixel.
+    SetWindowPos(nullptr, 0, 0, kControlWidth, kControlHeight, SWP_NOMOVE | SWP_NOZORDER);
+    GetClientRect(&m_rcClient);
+  }
   LayOutDrawingRect();
   if (m_pData) m_pData->SetGraphRect(m_rcGraph);
   if (GetSafeHwnd()) SetTimer(GRAPH_TIMER, GRAPH_TIMER_MS);

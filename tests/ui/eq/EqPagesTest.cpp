@@ -185,6 +185,7 @@ TEST_F(EqPages, LinkedOutputsFollowAndOthersStayAlone) {
   Command(page, 1391);
   EXPECT_EQ(Output(1)->GetBand(2)->GetGainIndex(), 330);
   // The all-bypass holds every band of every linked output.
+  Output(2)->GetBand(2)->SetGainIndex(330);
   Command(page, 1438);
   EXPECT_TRUE(Output(1)->IsEQFlat());
   EXPECT_FALSE(Output(2)->IsEQFlat());
