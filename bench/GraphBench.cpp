@@ -25,7 +25,6 @@ constexpr int kOutputs = 8;
 
 struct GraphRig {
   GraphRig() {
-    EnsureUiApplication();
     graph.SetData(&data);
     graph.InitGraph();
     graph.SetViewMode(CKTVStatic::GRAPH_VIEW_OUTPUT);
@@ -39,10 +38,12 @@ struct GraphRig {
     bitmap.CreateBitmap(kWidth, kHeight, 1, 32, nullptr);
     dc.SelectObject(&bitmap);
   }
+  // The window layer comes first: the graph loads its cursors as it is built.
+  bool uiReady = (EnsureUiApplication(), true);
   CKTV_Data data;
   CKTVStatic graph;
+  CBitmap bitmap;   // outlives the DC drawing into it
   CDC dc;
-  CBitmap bitmap;
 };
 
 void BM_DragStep(benchmark::State& state) {
