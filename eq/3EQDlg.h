@@ -1,23 +1,27 @@
 #pragma once
-// The effect equaliser page: five bands and the effect pass filters.
-// A child page of the main window, created from its template and placed by the main panel;
-// the main window sets the fields below before each RefreshFromData.
-#include "platform/ui/CDialog.h"
+// The effect equaliser page: the five bands of the effect channel, beside the effect page that
+// edits the effect pass filters. A child page of the main window; the main window sets the
+// fields below before each RefreshFromData.
+#include "eq/EqPage.h"
 
-class CSabrelDlg;
 class CKTV_Data;
-struct PageSelection;
 
-class C3EQDlg : public CDialog {
+class C3EQDlg : public CEqPage {
 public:
   static constexpr UINT IDD = 133;
+  static constexpr int BANDS = 5;
 
-  explicit C3EQDlg(CWnd* parent = nullptr) : CDialog(IDD, parent) {}
+  explicit C3EQDlg(CWnd* parent = nullptr);
 
-  // Every control of the page from the model, the page's lock flags applied.
-  void RefreshFromData();
+  BOOL OnInitDialog() override;
 
-  CSabrelDlg* m_pMainDlg = nullptr;
-  PageSelection* m_pViewSelection = nullptr;
   CKTV_Data* m_pData = nullptr;
+
+protected:
+  CFilter* Band(int i) const override;
+  BOOL IsAllFlat() override;
+  void SetAllBypass(BOOL bypass) override;
+  bool IsLocked() const override;
+  void UpdatePassFilter(int band) override;
+  bool RepeatsUnchangedGain() const override { return false; }
 };

@@ -1,25 +1,35 @@
 #pragma once
-// The output equaliser page: seven bands and the crossover of an output.
-// A child page of the main window, created from its template and placed by the main panel;
-// the main window sets the fields below before each RefreshFromData.
-#include "platform/ui/CDialog.h"
+// The output equaliser page: the seven bands of the output of the view; every edit also reaches
+// the same band of the outputs linked with it. A child page of the main window; the main window
+// sets the fields below before each RefreshFromData.
+#include "eq/EqPage.h"
 
-class CSabrelDlg;
+class CKTV_OutData;
 class CKTV_OutRoute;
-struct PageSelection;
 
-class C7EQDlg : public CDialog {
+class C7EQDlg : public CEqPage {
 public:
   static constexpr UINT IDD = 139;
+  static constexpr int BANDS = 7;
 
-  explicit C7EQDlg(CWnd* parent = nullptr) : CDialog(IDD, parent) {}
+  explicit C7EQDlg(CWnd* parent = nullptr);
 
-  // Every control of the page from the model, the page's lock flags applied.
-  void RefreshFromData();
-  // The controls of one band from the model, after the band was dragged on the graph.
-  void UpdateBand(int band);
+  BOOL OnInitDialog() override;
 
-  CSabrelDlg* m_pMainDlg = nullptr;
-  PageSelection* m_pViewSelection = nullptr;
   CKTV_OutRoute* m_pOutRoute = nullptr;
+
+protected:
+  CFilter* Band(int i) const override;
+  BOOL IsAllFlat() override;
+  void SetAllBypass(BOOL bypass) override;
+  bool IsLocked() const override;
+  void ForEachLinkedBand(int i, const std::function<void(CFilter&)>& apply) const override;
+  void UpdatePassFilter(int band) override;
+  void CopyBandToLinked(int i) override;
+
+private:
+  int CurrentIndex() const;
+  CKTV_OutData* CurrentOutput() const;
+  // The other outputs of the current output's link group, read afresh at each copy.
+  void ForEachLinkedOutput(const std::function<void(CKTV_OutData&)>& apply) const;
 };

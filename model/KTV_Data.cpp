@@ -16,7 +16,6 @@ namespace {
 constexpr int kEffectBands = 5;
 constexpr int kEffectCrossoverSlot = 8;
 // The row the effect's one-band curve puts 0 dB on, fixed for the graph control's height.
-constexpr int kEffectBandZeroRow = 108;
 constexpr BYTE kLastPolarity = 1;
 constexpr BYTE kLastEchoMode = 1;
 constexpr int kDefaultBandSlots = 8;   // effect-record slots 0..7 start with the default record
@@ -295,10 +294,11 @@ void CKTV_Data::UpdateCurve() {
 }
 
 void CKTV_Data::UpdateBandCurve(int band) {
+  // The band's curve lies on the graph's own 0 dB row, as the other channels' do, whatever the
+  // graph's height.
   m_EffectEQ.CalcEffectBandCurve(band);
-  const int zeroRow = DbToAxisPos(0, m_nGraphHeight) + GRAPH_PLOT_TOP;
   const CPoint* points = m_EffectEQ.GetCurve();
-  for (int i = 0; i < FREQ_POINTS; ++i) m_ptCurve[i].y = points[i].y + kEffectBandZeroRow - zeroRow;
+  for (int i = 0; i < FREQ_POINTS; ++i) m_ptCurve[i].y = points[i].y;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -1,0 +1,156 @@
+#include "eq/GraphPainter.h"
+
+#include <algorithm>
+
+#include "model/Filter.h"
+#include "model/KTVEQ.h"
+#include "platform/ui/WinDefs.h"
+
+namespace {
+
+constexpr int kLabelLeft = 6;
+constexpr int kTextDrop = 25;          // labels hang this far below their marker
+constexpr int kValuesWidth = 145;
+constexpr int kPassTextWidth = 60;
+constexpr int kPassTextWidthAtLeftEdge = 25;
+constexpr int kLowPassTextWidthAtLeftEdge = 45;
+constexpr int kTagWidening = 10;
+constexpr int kTagGap = 5;
+constexpr int kGridRows = 12;
+
+bool AtLeftEdge(const CFilter& filter) { return filter.GetFrequency() <= CFilter::MIN_FREQ; }
+bool IsShelf(int type) { return type == CFilter::TYPE_LOW_SHELF || type == CFilter::TYPE_HIGH_SHELF; }
+
+CRect Dropped(const CRect& marker) {
+  return CRect(std::max(marker.left, GRAPH_PLOT_LEFT), marker.top + kTextDrop, marker.right,
+               marker.bottom + kTextDrop);
+}
+
+}  // namespace
+
+void GraphPainter::PaintFrame(GraphCanvas& canvas, const CRect& client, const CRect& graph) {
+  canvas.Rectangle(client, FRAME_GREY, BLACK);
+  const int h = graph.Height(), w = graph.Width();
+  const int row = h / 12, third = w / 3;
+  struct Place {
+    const char* text;
+    int x, y;
+  };
+  const Place labels[] = {
+      {"+20", kLabelLeft, client.top + 5}, {"+10", kLabelLeft, row * 2 + 3}, {"0dB", kLabelLeft, row * 4 + 3},
+      {"-10", kLabelLeft, row * 6 + 5},    {"-20", kLabelLeft, row * 8 + 9}, {"-30", kLabelLeft, row * 10 + 9},
+      {"-40", kLabelLeft, h},              {"20", 30, graph.bottom},         {"50", third - 100, graph.bottom},
+      {"100", third - 39, graph.bottom},   {"200", third + 22, graph.bottom}, {"500", third * 2 - 104, graph.bottom},
+      {"1K", third * 2 - 35, graph.bottom}, {"2K", third * 2 + 27, graph.bottom}, {"5K", w - 104, graph.bottom},
+      {"10K", w - 42, graph.bottom},       {"20K", w + 15, graph.bottom},
+  };
+  for (const Place& p : labels) canvas.Label(p.x, p.y, p.text, FRAME_GREY, BLACK);
+}
+
+void GraphPainter::PaintView(GraphCanvas& canvas, const GraphScene& scene) {
+  canvas.Rectangle(scene.graph, PLOT_GREEN, BLACK);
+  if (scene.fill) canvas.Polygon(scene.fillPolygon, GraphScene::FILL_POINTS, FILL_BLUE_GREY);
+  PaintGrid(canvas, scene);
+  if (scene.gridOnly) return;
+  for (const GraphCurve& curve : scene.curves) canvas.Curve(curve.points, FREQ_POINTS, curve.colour);
+  if (!scene.channel.eq) return;
+  const bool handlesLast = scene.kind == GraphViewKind::Effect;
+  if (!scene.channel.eqLocked) {
+    PaintBandLabels(canvas, scene);
+    if (!handlesLast) PaintHandles(canvas, scene);
+  }
+  if (!scene.channel.cutLocked) PaintPassFilterTags(canvas, scene);
+  if (!scene.channel.eqLocked && handlesLast) PaintHandles(canvas, scene);
+}
+
+void GraphPainter::PaintGrid(GraphCanvas& canvas, const GraphScene& scene) {
+  const CRect& g = scene.graph;
+  // The 20 Hz position is the plot's own frame.
+  if (scene.gridX)
+    for (int i = 1; i < GraphScene::GRID_POSITIONS; ++i)
+      canvas.Line(CPoint(scene.gridX[i], g.top), CPoint(scene.gridX[i], g.bottom), GRID_GREEN);
+  const double rowHeight = g.Height() / static_cast<double>(kGridRows);
+  for (int j = 1; j <= kGridRows; ++j) {
+    const int y = g.top + static_cast<int>(rowHeight * j);
+    canvas.Line(CPoint(g.left, y), CPoint(g.right, y), GRID_GREEN);
+  }
+}
+
+CString GraphPainter::ValuesText(const CFilter& filter) {
+  const double gain = filter.GetGainIndex() * 0.1 - 30.0;
+  if (IsShelf(filter.GetType())) return CString::Formatted("%dHz %.1fdB", filter.GetFrequency(), gain);
+  const double bandwidth = filter.GetBandwidthIndex() * 0.01 + 0.05;
+  return CString::Formatted("%dHz %.1fdB %0.2f", filter.GetFrequency(), gain, bandwidth);
+}
+
+void GraphPainter::PaintBandLabels(GraphCanvas& canvas, const GraphScene& scene) {
+  const CRect& g = scene.graph;
+  const bool input = scene.kind == GraphViewKind::Input;
+  for (int i = scene.channel.bandCount - 1; i >= 0; --i) {
+    const CFilter* filter = scene.channel.eq->GetAt(i);
+    if (!filter) continue;
+    const CRect& m = filter->m_rcMarker;
+    const bool atRight = m.right >= g.right;
+    const bool atLeft = AtLeftEdge(*filter);
+    UINT format = TEXT_LEFT;
+    if (input && !atRight) format = atLeft ? TEXT_RIGHT : TEXT_CENTRE;
+    canvas.Text(CString::Formatted("%d", i + 1), m, format, WHITE);
+    if (i != scene.selBand) continue;
+    CRect r = Dropped(m);
+    r.right = m.right + kValuesWidth;
+    if (r.right > g.right && !atLeft) {
+      r.right = g.right;
+      r.left = g.right - kValuesWidth;
+    }
+    canvas.Text(ValuesText(*filter), r, TEXT_LEFT, WHITE);
+  }
+}
+
+void GraphPainter::PaintHandles(GraphCanvas& canvas, const GraphScene& scene) {
+  const CFilter* f = scene.selFilter;
+  if (!f || f->GetType() != CFilter::TYPE_PEQ) return;
+  canvas.Rectangle(f->m_rcLowHandle, scene.handleColour, FILL_BLUE_GREY);
+  canvas.Rectangle(f->m_rcHighHandle, scene.handleColour, FILL_BLUE_GREY);
+}
+
+void GraphPainter::PaintPassFilterTags(GraphCanvas& canvas, const GraphScene& scene) {
+  PaintPassFilterTag(canvas, scene, scene.channel.hpfIndex);
+  PaintPassFilterTag(canvas, scene, scene.channel.lpfIndex);
+}
+
+void GraphPainter::PaintPassFilterTag(GraphCanvas& canvas, const GraphScene& scene, int index) {
+  const CFilter* filter = scene.channel.eq->GetAt(index);
+  if (!filter || !filter->IsShown()) return;
+  const bool output = scene.kind == GraphViewKind::Output;
+  const bool highPass = index == scene.channel.hpfIndex;
+  const CRect& m = filter->m_rcMarker;
+  const CRect& g = scene.graph;
+  const int freq = filter->GetFrequency();
+
+  CRect r1 = Dropped(m);
+  if (freq <= CFilter::MIN_FREQ) {
+    r1.right = m.right + (!highPass && !output ? kLowPassTextWidthAtLeftEdge : kPassTextWidthAtLeftEdge);
+  } else if (m.right + kPassTextWidth > g.right) {
+    r1.right = g.right;
+    r1.left = g.right - kPassTextWidth;
+  } else {
+    r1.right = m.right + kPassTextWidth;
+  }
+
+  CRect tag = m;
+  UINT format = TEXT_LEFT;
+  if (freq <= CFilter::MIN_FREQ) {
+    format = TEXT_RIGHT;
+    if (!output) tag.right += kTagWidening;
+  } else if (freq >= CFilter::MAX_FREQ) {
+    if (!output) tag.left -= kTagWidening;
+  } else if (!output) {
+    if (highPass)
+      format = TEXT_RIGHT;
+    else
+      tag.right = r1.right + kTagGap;
+  }
+  const char* name = output ? (highPass ? "H" : "L") : (highPass ? "LC" : "HC");
+  canvas.Text(name, tag, format, WHITE);
+  if (scene.selBand == index) canvas.Text(CString::Formatted("%dHz", freq), r1, TEXT_LEFT, WHITE);
+}

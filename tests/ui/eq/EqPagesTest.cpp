@@ -1,0 +1,212 @@
+// The three equaliser pages offscreen, driven through their controls by id.
+#include <QLineEdit>
+#include <QTest>
+
+#include "EqFixture.h"
+#include "eq/3EQDlg.h"
+#include "eq/79EQDlg.h"
+#include "eq/7EQDlg.h"
+
+namespace {
+
+QLineEdit* Line(CWnd& wnd) { return qobject_cast<QLineEdit*>(wnd.GetSafeHwnd()); }
+
+class EqPages : public EqFixture {
+protected:
+  void Command(CEqPage& page, UINT id, UINT code = 0) { page.SendMessage(WM_COMMAND, MAKEWPARAM(id, code), 0); }
+  C3EQDlg& Effect() { return window->m_EffectEqPage; }
+  C79EQDlg& Input() { return window->m_InputEqPage; }
+  C7EQDlg& Out() { return window->m_OutputEqPage; }
+};
+
+TEST_F(EqPages, GainBypassAndAllBypassFollowTheModel) {
+  window->OnEffectView();
+  C3EQDlg& page = Effect();
+  CFilter* band = Data().GetEffectBand(1);
+  // +6.0 dB typed.
+  page.m_GainSpin[1].SetPos(360);
+  Command(page, 3511);
+  EXPECT_EQ(band->GetGainIndex(), 360);
+  EXPECT_EQ(page.m_GainSlider[1].GetPos(), 90);
+  EXPECT_FALSE(page.m_BypassButton[1].GetCheck());
+  EXPECT_FALSE(page.m_AllBypassButton.GetCheck());
+  // Bypassed: 0.0 and the slider at 150; switched on again: the stored gain comes back.
+  Command(page, 3581);
+  EXPECT_TRUE(band->IsFlat());
+  EXPECT_TRUE(page.m_BypassButton[1].GetCheck());
+  EXPECT_EQ(page.m_GainSlider[1].GetPos(), 150);
+  EXPECT_EQ(page.m_GainEdit[1].GetWindowText(), "0.0");
+  // A slider report that carries no new position keeps the stored gain.
+  page.SendMessage(WM_SLIDER_MOVED, 3591, 150);
+  Command(page, 3581);
+  EXPECT_FALSE(band->IsFlat());
+  EXPECT_EQ(band->GetGainIndex(), 360);
+  EXPECT_EQ(page.m_GainSlider[1].GetPos(), 90);
+  // Back to 0.0 dB by the slider: flat, and every band flat checks the all-bypass.
+  page.m_GainSlider[1].SetPos(150);
+  band->SetGainIndex(361);
+  page.SendMessage(WM_SLIDER_MOVED, 3591, 150);
+  EXPECT_TRUE(band->IsFlat());
+  EXPECT_TRUE(page.m_BypassButton[1].GetCheck());
+  EXPECT_TRUE(page.m_AllBypassButton.GetCheck());
+  // A 0.0 dB band cannot be switched on, nor can the all-bypass of such a page.
+  Command(page, 3581);
+  EXPECT_TRUE(page.m_BypassButton[1].GetCheck());
+  Command(page, 1138);
+  EXPECT_TRUE(page.m_AllBypassButton.GetCheck());
+}
+
+TEST_F(EqPages, AllBypassHoldsEveryBandAndReleasesIt) {
+  window->OnEffectView();
+  C3EQDlg& page = Effect();
+  for (int i = 0; i < 5; ++i) Data().GetEffectBand(i)->SetGainIndex(320 + i);
+  page.RefreshFromData();
+  Command(page, 1138);
+  EXPECT_TRUE(page.m_AllBypassButton.GetCheck());
+  for (int i = 0; i < 5; ++i) EXPECT_TRUE(page.m_BypassButton[i].GetCheck()) << i;
+  Command(page, 1138);
+  EXPECT_FALSE(page.m_AllBypassButton.GetCheck());
+  EXPECT_EQ(page.m_GainSpin[4].GetPos(), 324);
+}
+
+TEST_F(EqPages, AShelfShowsItsSlopeWhereTheQWas) {
+  window->OnEffectView();
+  C3EQDlg& page = Effect();
+  Data().GetEffectBand(2)->SetType(0);
+  page.RefreshFromData();
+  page.m_TypeCombo[2].SetCurSel(1);
+  Command(page, 4202, CBN_SELCHANGE);
+  EXPECT_EQ(Data().GetEffectBand(2)->GetType(), 1);
+  EXPECT_FALSE(page.m_QEdit[2].IsWindowVisible());
+  EXPECT_FALSE(page.m_BandwidthSpin[2].IsWindowVisible());
+  EXPECT_TRUE(page.m_SlopeCombo[2].IsWindowVisible());
+  page.m_TypeCombo[2].SetCurSel(0);
+  Command(page, 4202, CBN_SELCHANGE);
+  EXPECT_TRUE(page.m_QEdit[2].IsWindowVisible());
+  EXPECT_FALSE(page.m_SlopeCombo[2].IsWindowVisible());
+  // The bandwidth and the Q are one value.
+  page.m_BandwidthSpin[2].SetPos(30);
+  Command(page, 3522);
+  EXPECT_EQ(Data().GetEffectBand(2)->GetBandwidthIndex(), 30);
+  EXPECT_EQ(page.m_QSpin[2].GetPos(), 30);
+}
+
+TEST_F(EqPages, TheLockShowsTheLockTextAndUnlockingRestoresTheValues) {
+  g_bLockEffect[LOCK_EFFECT_EQ] = 1;
+  window->OnEffectView();
+  C3EQDlg& page = Effect();
+  CString text;
+  page.m_TypeCombo[0].GetLBText(0, text);
+  EXPECT_EQ(text, g_strLockText);
+  EXPECT_FALSE(page.m_TypeCombo[0].IsWindowEnabled());
+  EXPECT_EQ(page.m_FreqEdit[0].GetWindowText(), g_strLockText);
+  EXPECT_FALSE(page.m_GainSlider[0].IsWindowVisible());
+  EXPECT_FALSE(page.m_BypassButton[0].IsWindowVisible());
+  EXPECT_FALSE(page.m_AllBypassButton.IsWindowVisible());
+  g_bLockEffect[LOCK_EFFECT_EQ] = 0;
+  page.RefreshFromData();
+  EXPECT_TRUE(page.m_TypeCombo[0].IsWindowEnabled());
+  EXPECT_EQ(page.m_FreqEdit[0].GetWindowText(), CString::Formatted("%d", Data().GetEffectBand(0)->GetFreq()));
+  EXPECT_TRUE(page.m_AllBypassButton.IsWindowVisible());
+}
+
+TEST_F(EqPages, OutOfRangeValuesAreShownClampedWithoutAMessage) {
+  Data().GetEffectBand(0)->SetFreq(50000);
+  window->OnEffectView();
+  EXPECT_EQ(Effect().m_FreqSpin[0].GetPos(), 20000);
+}
+
+TEST_F(EqPages, EnterCommitsTheTypedValueAndKeepsThePageOpen) {
+  window->OnEffectView();
+  C3EQDlg& page = Effect();
+  page.m_FreqEdit[3].SetFocus();
+  Line(page.m_FreqEdit[3])->selectAll();
+  QTest::keyClicks(Line(page.m_FreqEdit[3]), "1234");
+  QTest::keyClick(Line(page.m_FreqEdit[3]), Qt::Key_Return);
+  PumpMessages();
+  EXPECT_EQ(Data().GetEffectBand(3)->GetFreq(), 1234);
+  EXPECT_TRUE(page.IsWindowVisible());
+}
+
+TEST_F(EqPages, ThePairedInputFollowsEveryEdit) {
+  window->OnMic2View();
+  C79EQDlg& page = Input();
+  page.m_GainSpin[3].SetPos(240);
+  Command(page, 4143);
+  EXPECT_EQ(Mic(1)->GetFilter(3)->GetGainIndex(), 240);
+  EXPECT_EQ(Mic(2)->GetFilter(3)->GetGainIndex(), 240);
+  Command(page, 1360);   // bypass band 1
+  EXPECT_TRUE(Mic(1)->GetFilter(1)->IsFlat());
+  EXPECT_TRUE(Mic(2)->GetFilter(1)->IsFlat());
+  page.m_FreqSpin[4].SetPos(3000);
+  Command(page, 4184);
+  EXPECT_EQ(Mic(2)->GetFilter(4)->GetFreq(), 3000);
+  // The first input view edits input 0 alone.
+  window->OnMic1View();
+  page.m_FreqSpin[4].SetPos(700);
+  Command(page, 4184);
+  EXPECT_EQ(Mic(0)->GetFilter(4)->GetFreq(), 700);
+  EXPECT_EQ(Mic(1)->GetFilter(4)->GetFreq(), 3000);
+}
+
+TEST_F(EqPages, TheOpticalSourceHidesTheBandsAndAnotherBringsThemBack) {
+  Mic(1)->SetSignalSource(4);
+  window->OnMic2View();
+  C79EQDlg& page = Input();
+  EXPECT_TRUE(page.IsSourceHidden());
+  EXPECT_FALSE(page.m_FreqEdit[0].IsWindowVisible());
+  EXPECT_FALSE(page.m_AllBypassButton.IsWindowVisible());
+  Mic(1)->SetSignalSource(1);
+  page.RefreshFromData();
+  EXPECT_TRUE(page.m_FreqEdit[0].IsWindowVisible());
+  EXPECT_EQ(page.m_FreqSpin[0].GetPos(), Mic(1)->GetFilter(0)->GetFreq());
+}
+
+TEST_F(EqPages, TheSecondInputFollowsTheMusicLock) {
+  g_bLockMic[LOCK_MIC_EQ] = 1;
+  window->OnMic1View();
+  EXPECT_FALSE(Input().m_AllBypassButton.IsWindowVisible());
+  window->OnMic2View();
+  EXPECT_TRUE(Input().m_AllBypassButton.IsWindowVisible());
+}
+
+TEST_F(EqPages, LinkedOutputsFollowAndOthersStayAlone) {
+  g_nOutLinkGroup[0] = g_nOutLinkGroup[1] = 9;
+  window->ShowOutputView(0);
+  C7EQDlg& page = Out();
+  page.m_FreqSpin[3].SetPos(1000);
+  Command(page, 1385);
+  EXPECT_EQ(Output(1)->GetBand(3)->GetFreq(), 1000);
+  EXPECT_NE(Output(2)->GetBand(3)->GetFreq(), 1000);
+  // Output 0's gain typed again still reaches output 1.
+  Output(0)->GetBand(2)->SetGainIndex(330);
+  Output(1)->GetBand(2)->SetGainIndex(310);
+  page.RefreshFromData();
+  Command(page, 1391);
+  EXPECT_EQ(Output(1)->GetBand(2)->GetGainIndex(), 330);
+  // The all-bypass holds every band of every linked output.
+  Output(2)->GetBand(2)->SetGainIndex(330);
+  Command(page, 1438);
+  EXPECT_TRUE(Output(1)->IsEQFlat());
+  EXPECT_FALSE(Output(2)->IsEQFlat());
+}
+
+// A drag's copy keeps a bypassed band's stored gain and the linked band's own type and slope.
+TEST_F(EqPages, ADragCopyCarriesTheStoredGainAndKeepsTheLinkedType) {
+  g_nOutLinkGroup[0] = g_nOutLinkGroup[1] = 9;
+  window->ShowOutputView(0);
+  CFilter* band = Output(0)->GetBand(4);
+  band->SetGainIndex(360);
+  band->SetFlat(TRUE);
+  band->SetBandwidthIndex(150);
+  CFilter* linked = Output(1)->GetBand(4);
+  linked->SetType(CFilter::TYPE_HIGH_SHELF);
+  Out().UpdateBand(4);
+  EXPECT_EQ(linked->GetBandwidthIndex(), 150);
+  EXPECT_TRUE(linked->IsFlat());
+  EXPECT_EQ(linked->GetType(), CFilter::TYPE_HIGH_SHELF);
+  linked->SetFlat(FALSE);
+  EXPECT_EQ(linked->GetGainIndex(), 360);
+}
+
+}  // namespace

@@ -1,0 +1,296 @@
+// The response graph: its geometry, what each view paints (through a recording canvas), a few
+// pixels of the real backing image, and dragging with synthesized mouse messages.
+#include <QDir>
+
+#include <string>
+
+#include "EqFixture.h"
+#include "RecordingCanvas.h"
+#include "eq/GraphPainter.h"
+#include "eq/KTVStatic.h"
+#include "model/KTVEQ.h"
+
+namespace {
+
+enum class View { Input, Output, Effect };
+
+class ResponseGraph : public EqFixture {
+protected:
+  void Show(View view) {
+    if (view == View::Input) window->OnMic1View();
+    if (view == View::Output) window->ShowOutputView(2);
+    if (view == View::Effect) window->OnEffectView();
+  }
+  CKTVEQ& ShownEQ() { return *Graph().ShownChannel().eq; }
+  CFilter* ShownBand(int i) { return ShownEQ().GetAt(i); }
+  RecordingCanvas Paint() {
+    RecordingCanvas canvas;
+    Graph().PaintView(canvas);
+    return canvas;
+  }
+  CPoint Centre(CFilter* f) { return f->m_rcMarker.CenterPoint(); }
+};
+
+TEST_F(ResponseGraph, LaysOutThePlotTheGridAndTheZeroRowAtTheControlSize) {
+  EXPECT_EQ(Graph().GetGraphRect(), CRect(35, 10, 708, 304));
+  const int expected[27] = {35,  74,  102, 124, 141, 156, 169, 181, 191, 259, 298, 326, 348, 365,
+                            380, 393, 405, 415, 483, 522, 550, 572, 589, 604, 617, 629, 639};
+  EXPECT_EQ(std::vector<int>(Graph().GetGridX(), Graph().GetGridX() + 27), std::vector<int>(expected, expected + 27));
+  EXPECT_EQ(Mic(0)->GetZeroRow(), 108);
+  EXPECT_EQ(Output(3)->GetCurveOffset(), 108);
+}
+
+// Plot, fill on the zero row, 26 grid columns and 12 rows, then the curves with the shown
+// channel on top, in every view.
+TEST_F(ResponseGraph, PaintsThePlotTheFillTheGridAndTheCurvesInOrder) {
+  Mic(1)->SetCurveShown(TRUE);
+  Output(5)->SetShown(TRUE);
+  for (View view : {View::Input, View::Output, View::Effect}) {
+    SCOPED_TRACE(static_cast<int>(view));
+    Show(view);
+    Graph().m_nSelBand = 2;
+    ShownBand(2)->SetGainIndex(400);
+    RecordingCanvas canvas = Paint();
+    ASSERT_GT(canvas.calls.size(), 40u);
+    EXPECT_EQ(canvas.calls[0].kind, CanvasCall::Rect);
+    EXPECT_EQ(canvas.calls[0].rect, CRect(35, 10, 708, 304));
+    EXPECT_EQ(canvas.calls[0].colour, GraphPainter::PLOT_GREEN);
+    EXPECT_EQ(canvas.calls[0].fill, GraphPainter::BLACK);
+    const CanvasCall& fill = canvas.calls[1];
+    ASSERT_EQ(fill.kind, CanvasCall::Poly);
+    ASSERT_EQ(fill.points.size(), 243u);
+    EXPECT_EQ(fill.colour, GraphPainter::FILL_BLUE_GREY);
+    EXPECT_EQ(fill.points.front(), CPoint(fill.points[1].x, 108));
+    EXPECT_EQ(fill.points.back(), CPoint(707, 108));
+    EXPECT_EQ(fill.points[241].x, 707);
+    EXPECT_LT(fill.points[1 + 120].y, 108);   // the band's peak region rises above 0 dB
+    for (int k = 2; k < 2 + 38; ++k) EXPECT_EQ(canvas.calls[k].kind, CanvasCall::Line) << k;
+    EXPECT_EQ(canvas.calls[2].rect, CRect(74, 10, 74, 304));
+    EXPECT_EQ(canvas.calls[2 + 26].rect, CRect(35, 34, 708, 34));
+    EXPECT_EQ(canvas.calls[2 + 37].rect, CRect(35, 304, 708, 304));
+    const auto curves = canvas.Of(CanvasCall::Curve);
+    ASSERT_FALSE(curves.empty());
+    const ArgbColor shown = view == View::Input    ? Mic(0)->GetGdiColor()
+                            : view == View::Output ? Output(2)->GetCurveColor()
+                                                   : Data().GetGdiColor();
+    EXPECT_EQ(curves.back().argb, shown);
+    EXPECT_EQ(curves.size(), view == View::Input ? 3u : 3u);   // output 5, input 1, the shown one
+  }
+}
+
+struct LockCase {
+  View view;
+  bool eqLock, cutLock;
+};
+
+// Band numbers, the values label and the handles go with the EQ lock, the tags with the cut lock.
+TEST_F(ResponseGraph, EachLockHidesItsOwnLayers) {
+  const LockCase cases[] = {
+      {View::Input, false, false}, {View::Input, true, false}, {View::Input, false, true}, {View::Input, true, true},
+      {View::Output, true, false}, {View::Output, false, true}, {View::Effect, true, false}, {View::Effect, false, true},
+  };
+  for (const LockCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << static_cast<int>(c.view) << c.eqLock << c.cutLock);
+    ClearLocks();
+    Show(c.view);
+    Mouse(WM_MOUSEMOVE, Centre(ShownBand(2)));
+    ASSERT_EQ(Graph().GetSelFilter(), ShownBand(2));
+    int* eq = c.view == View::Input ? &g_bLockMic[LOCK_MIC_EQ] : c.view == View::Output ? &g_bLockOutput[LOCK_OUTPUT_EQ] : &g_bLockEffect[LOCK_EFFECT_EQ];
+    int* cut = c.view == View::Input ? &g_bLockMic[LOCK_MIC_CUT] : c.view == View::Output ? &g_bLockOutput[LOCK_OUTPUT_CROSSOVER] : &g_bLockEffect[LOCK_EFFECT_CUT];
+    *eq = c.eqLock;
+    *cut = c.cutLock;
+    const RecordingCanvas canvas = Paint();
+    const int bands = Graph().ShownChannel().bandCount;
+    int numbers = 0, tags = 0, handles = 0;
+    for (const CanvasCall& t : canvas.Of(CanvasCall::Text)) {
+      numbers += t.text.size() == 1 && isdigit(t.text[0]);
+      tags += t.text == "LC" || t.text == "HC" || t.text == "H" || t.text == "L";
+    }
+    for (const CanvasCall& r : canvas.Of(CanvasCall::Rect)) handles += r.fill == GraphPainter::FILL_BLUE_GREY;
+    EXPECT_EQ(numbers, c.eqLock ? 0 : bands);
+    EXPECT_EQ(handles, c.eqLock ? 0 : 2);
+    EXPECT_EQ(tags, c.cutLock ? 0 : 2);
+    EXPECT_EQ(canvas.FindText(GraphPainter::ValuesText(*ShownBand(2)).GetString()) != nullptr, !c.eqLock);
+  }
+}
+
+TEST_F(ResponseGraph, PlacesNumbersValuesAndTagsAsEachViewDoes) {
+  Show(View::Input);
+  CFilter* band = Mic(0)->GetFilter(1);
+  band->SetFreq(20);
+  RecordingCanvas input = Paint();
+  EXPECT_EQ(input.FindText("2")->format, GraphPainter::TEXT_RIGHT);
+  EXPECT_EQ(input.FindText("4")->format, GraphPainter::TEXT_CENTRE);
+  EXPECT_TRUE(input.FindText("LC") && input.FindText("HC"));
+
+  Show(View::Output);
+  Output(2)->GetBand(1)->SetFreq(20);
+  RecordingCanvas output = Paint();
+  EXPECT_EQ(output.FindText("2")->format, GraphPainter::TEXT_LEFT);
+  EXPECT_TRUE(output.FindText("H") && output.FindText("L"));
+
+  // The selected band's values, and at the right edge the 145 pixels ending at the plot's edge.
+  CFilter* third = Output(2)->GetBand(2);
+  third->SetFreq(1000);
+  third->SetGainIndex(360);
+  third->SetBandwidthIndex(95);
+  Graph().m_nSelBand = 2;
+  RecordingCanvas first = Paint();
+  const CanvasCall* values = first.FindText("1000Hz 6.0dB 1.00");
+  ASSERT_TRUE(values);
+  EXPECT_EQ(values->rect.top, third->m_rcMarker.top + 25);
+  EXPECT_EQ(values->rect.right, third->m_rcMarker.right + 145);
+  third->SetFreq(20000);
+  RecordingCanvas atEdge = Paint();
+  values = atEdge.FindText("20000Hz 6.0dB 1.00");
+  ASSERT_TRUE(values);
+  EXPECT_EQ(values->rect, CRect(708 - 145, third->m_rcMarker.top + 25, 708, third->m_rcMarker.bottom + 25));
+}
+
+TEST_F(ResponseGraph, TheOpticalSecondInputShowsTheGridOnlyAndIgnoresTheMouse) {
+  Mic(1)->SetSignalSource(4);
+  window->OnMic2View();
+  const RecordingCanvas canvas = Paint();
+  ASSERT_EQ(canvas.calls.size(), 1u + 38u);
+  EXPECT_EQ(canvas.Of(CanvasCall::Poly).size(), 0u);
+  Mouse(WM_MOUSEMOVE, Centre(Mic(1)->GetFilter(2)));
+  EXPECT_EQ(Graph().GetSelFilter(), nullptr);
+}
+
+// An index left over from another view never reaches past the shown set.
+TEST_F(ResponseGraph, ClampsTheSelectedIndexToTheShownSet) {
+  Show(View::Input);
+  Graph().m_nSelBand = 10;
+  Show(View::Output);
+  const RecordingCanvas canvas = Paint();
+  EXPECT_EQ(Graph().m_nSelBand, 8);
+  EXPECT_TRUE(canvas.FindText(CString::Formatted("%dHz", Output(2)->GetLPF()->GetFrequency()).GetString()));
+}
+
+TEST_F(ResponseGraph, TheBackingImageShowsThePlotFrameAndTheShownCurveOnTop) {
+  Show(View::Effect);
+  Graph().Redraw();
+  const COLORREF green = GraphPainter::PLOT_GREEN;
+  EXPECT_EQ(Graph().GetBackingPixel(35, 10), green);
+  EXPECT_EQ(Graph().GetBackingPixel(707, 303), green);
+  EXPECT_EQ(Graph().GetBackingPixel(36, 290), GraphPainter::BLACK);
+  EXPECT_EQ(Graph().GetBackingPixel(415, 200), GraphPainter::GRID_GREEN);
+  // The frame labels stay outside the plot.
+  EXPECT_EQ(Graph().GetBackingPixel(2, 2), GraphPainter::BLACK);
+  const ArgbColor c = Data().GetGdiColor();
+  EXPECT_EQ(Graph().GetBackingPixel(200, 108), RGB(c.r, c.g, c.b));
+}
+
+TEST_F(ResponseGraph, WritesPicturesOfEachView) {
+  const QString dir = SABREL_PICTURE_DIR;
+  struct Picture {
+    View view;
+    const char* name;
+  };
+  for (Picture p : {Picture{View::Effect, "graph_effect.png"}, Picture{View::Input, "graph_input.png"},
+                    Picture{View::Output, "graph_output.png"}}) {
+    Show(p.view);
+    for (int i = 0; i < Graph().ShownChannel().bandCount; ++i) ShownBand(i)->SetGainIndex(300 + 40 * ((i % 3) - 1) + 10 * i);
+    Mouse(WM_MOUSEMOVE, Centre(ShownBand(1)));
+    Graph().Invalidate(FALSE);
+    PumpMessages();
+    const CString path = (dir + "/" + p.name).toUtf8().constData();
+    ASSERT_TRUE(Graph().SaveSnapshot(path)) << p.name;
+    EXPECT_TRUE(QFile::exists(dir + "/" + p.name));
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Dragging
+
+TEST_F(ResponseGraph, DraggingABandChangesItNotifiesTheOwnerAndSelectsItsSlider) {
+  Show(View::Input);
+  CFilter* band = Mic(0)->GetFilter(2);
+  const int freq = band->GetFreq();
+  const CPoint c = Centre(band);
+  Mouse(WM_MOUSEMOVE, c);
+  EXPECT_TRUE(Graph().IsHot());
+  Mouse(WM_LBUTTONDOWN, c, MK_LBUTTON);
+  Mouse(WM_MOUSEMOVE, c + CPoint(40, -30), MK_LBUTTON);
+  EXPECT_GT(band->GetFreq(), freq);
+  EXPECT_GT(band->GetGainIndex(), 300);
+  EXPECT_TRUE(band->IsChanged());
+  EXPECT_TRUE(Graph().IsChangePending());
+  Mouse(WM_LBUTTONUP, c + CPoint(40, -30));
+  EXPECT_EQ(CWnd::GetFocus(), &window->m_InputEqPage.m_GainSlider[2]);
+  EXPECT_EQ(window->m_InputEqPage.m_GainSlider[2].GetPos(), 450 - band->GetGainIndex());
+  Tick();
+  EXPECT_FALSE(Graph().IsChangePending());
+  EXPECT_EQ(window->m_InputEqPage.m_FreqSpin[2].GetPos(), band->GetFreq());
+  EXPECT_EQ(window->m_InputEqPage.m_GainSpin[2].GetPos(), band->GetGainIndex());
+}
+
+TEST_F(ResponseGraph, AClickWithoutMovementMovesNothing) {
+  Show(View::Input);
+  CFilter* band = Mic(0)->GetFilter(3);
+  band->SetGainIndex(360);
+  band->SetDirectMode(TRUE);
+  const int freq = band->GetFreq(), gain = band->GetGainIndex();
+  Drag(Centre(band) + CPoint(3, 3), {Centre(band) + CPoint(3, 3)});
+  EXPECT_EQ(band->GetFreq(), freq);
+  EXPECT_EQ(band->GetGainIndex(), gain);
+  EXPECT_FALSE(Graph().IsChangePending());
+}
+
+TEST_F(ResponseGraph, DraggingAHandleChangesTheBandwidth) {
+  Show(View::Output);
+  CFilter* band = Output(2)->GetBand(3);
+  band->SetBandwidthIndex(95);
+  Mouse(WM_MOUSEMOVE, Centre(band));
+  const CPoint handle = band->m_rcHighHandle.CenterPoint();
+  Drag(handle, {handle + CPoint(30, 0)});
+  EXPECT_GT(band->GetBandwidthIndex(), 95);
+  EXPECT_FALSE(band->m_bHighHandleGrabbed);
+}
+
+TEST_F(ResponseGraph, LockedPartsAreNeitherHoveredNorDragged) {
+  Show(View::Input);
+  CFilter* band = Mic(0)->GetFilter(2);
+  Mouse(WM_MOUSEMOVE, Centre(band));
+  ASSERT_EQ(Graph().GetSelFilter(), band);
+  g_bLockMic[LOCK_MIC_EQ] = 1;   // locked while selected
+  const int freq = band->GetFreq();
+  Drag(Centre(band), {Centre(band) + CPoint(50, 0)});
+  EXPECT_EQ(band->GetFreq(), freq);
+  Mouse(WM_MOUSEMOVE, Centre(Mic(0)->GetFilter(4)));
+  EXPECT_EQ(Graph().GetSelFilter(), nullptr);
+  // The pass filters stay free: a high-pass stops at its low-pass.
+  CFilter* hpf = Mic(0)->GetHPF();
+  CFilter* lpf = Mic(0)->GetLPF();
+  hpf->SetFreq(100);
+  lpf->SetFreq(2000);
+  Mouse(WM_MOUSEMOVE, Centre(hpf));
+  ASSERT_EQ(Graph().GetSelFilter(), hpf);
+  Drag(Centre(hpf), {Centre(hpf) + CPoint(200, 0), Centre(hpf) + CPoint(500, 0)});
+  EXPECT_EQ(hpf->GetFrequency(), 2000);
+}
+
+TEST_F(ResponseGraph, EveryBandADragChangedReachesTheLinkedInput) {
+  window->OnMic2View();
+  CFilter* second = Mic(1)->GetFilter(2);
+  CFilter* third = Mic(1)->GetFilter(5);
+  Drag(Centre(second), {Centre(second) + CPoint(20, -20)});
+  Drag(Centre(third), {Centre(third) + CPoint(-20, 20)});
+  EXPECT_EQ(Graph().m_nSelBand, 5);
+  Tick();
+  EXPECT_EQ(Mic(2)->GetFilter(2)->GetFreq(), second->GetFreq());
+  EXPECT_EQ(Mic(2)->GetFilter(2)->GetGainIndex(), second->GetGainIndex());
+  EXPECT_EQ(Mic(2)->GetFilter(5)->GetFreq(), third->GetFreq());
+  EXPECT_EQ(Graph().m_nSelBand, 5);
+}
+
+TEST_F(ResponseGraph, WithoutAnOwnerTheChangeWaits) {
+  Show(View::Effect);
+  Graph().SetOwnerPage(nullptr);
+  CFilter* band = Data().GetEffectBand(1);
+  Drag(Centre(band), {Centre(band) + CPoint(10, -10)});
+  Tick();
+  EXPECT_TRUE(Graph().IsChangePending());
+}
+
+}  // namespace
