@@ -79,6 +79,7 @@ private:
 class ConnectDialog : public ::testing::Test {
 protected:
   void SetUp() override {
+    g_bChinese = TRUE;  // the default build's language, whatever ran before
     EnsureUiApplication();
     RegisterSabrelResources();
     CreateInterfaceFonts();

@@ -18,6 +18,7 @@ namespace {
 class LinkDialogs : public ::testing::Test {
 protected:
   void SetUp() override {
+    g_bChinese = TRUE;  // the default build's language, whatever ran before
     EnsureUiApplication();
     RegisterSabrelResources();
     CreateInterfaceFonts();

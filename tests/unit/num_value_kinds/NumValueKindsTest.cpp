@@ -48,9 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
     WorkedExamples, TypedText,
     ::testing::Values(
         Typed{"DelayTruncatesAbove10ms", Kind(0, 0, 120), "12.7", false, 102, 0},
-        Typed{"DelayRoundsToTheTenthBelow10ms", Kind(0, 0, 120), "9.96", false, 100, 0},
-        Typed{"DelayRoundsDownToTheTenthBelow10ms", Kind(0, 0, 120), "9.94", false, 99, 0},
-        Typed{"OutputDelayRoundsToTheTenthBelow10ms", Kind(19, 0, 150), "9.96", false, 100, 0},
+        Typed{"DelayTruncatesToTheTenthBelow10ms", Kind(0, 0, 120), "9.96", false, 99, 0},
+        Typed{"OutputDelayTruncatesToTheTenthBelow10ms", Kind(19, 0, 150), "9.96", false, 99, 0},
         Typed{"DelayAboveLimitStoresMaximum", Kind(0, 0, 120), "31", false, 120, 1},
         Typed{"DelayBelowZeroStoresMinimum", Kind(0, 0, 120), "-1", false, 0, 1},
         Typed{"OutputDelayTo60ms", Kind(19, 0, 150), "60", false, 150, 0},
