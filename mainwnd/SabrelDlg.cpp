@@ -28,6 +28,7 @@
 #include "presets/PresetFiles.h"
 #include "presets/ProgramDlg.h"
 #include "mainwnd/AboutDlg.h"
+#include "mainwnd/ConnectDlg.h"
 #include "presets/DataViewDlg.h"
 #include "platform/core/AppName.h"
 #include "platform/core/CurrentDirectory.h"
@@ -235,6 +236,7 @@ void CSabrelDlg::DoDataExchange(CDataExchange* dx) {
 
 BOOL CSabrelDlg::OnInitDialog() {
   CDialog::OnInitDialog();
+  m_Command.SetSerialPort(&m_IdSearchPort);
   SetupSystemMenu();
   SetIcon(m_hIcon, TRUE);
   SetIcon(m_hIcon, FALSE);
@@ -774,8 +776,13 @@ void CSabrelDlg::OnConnect() {
     Disconnect();
     return;
   }
-  // The connection dialog chooses the link; until it is there the network link is the choice.
-  ConnectWith(LINK_NET, m_strPortPath, m_nDeviceId);
+  CConnectDlg dialog;
+  dialog.m_strPortName = m_strPortPath.IsEmpty() ? RememberedSerialPort() : m_strPortPath;
+  dialog.m_pCommand = &m_Command;
+  dialog.m_pData = &m_Data;
+  dialog.m_pMainWnd = this;
+  if (dialog.DoModal() != IDOK) return;
+  ConnectWith(dialog.GetLinkResult(), dialog.GetPortPath(), dialog.GetDeviceId());
 }
 
 BOOL CSabrelDlg::ConnectWith(int linkType, const CString& portPath, int deviceId) {
@@ -805,6 +812,12 @@ BOOL CSabrelDlg::ConnectWith(int linkType, const CString& portPath, int deviceId
   }
   RememberLink(linkType);
   return TRUE;
+}
+
+CString CSabrelDlg::RememberedSerialPort() {
+  SabrelSettings settings;
+  settings.Load();
+  return settings.SerialPort();
 }
 
 void CSabrelDlg::RememberLink(int linkType) {

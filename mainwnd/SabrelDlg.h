@@ -22,6 +22,8 @@
 #include "link/NextChangeSource.h"
 #include "link/SerialPort.h"
 #include "link/UsbPort.h"
+#include "link/KTVSerialWndPort.h"
+#include "mainwnd/ConnectDlgHost.h"
 #include "mainwnd/LinkTransfers.h"
 #include "mainwnd/PageSelection.h"
 #include "mainwnd/TransferDisplay.h"
@@ -38,7 +40,11 @@
 #include "platform/ui/Cursor.h"
 #include "presets/LockFlowHost.h"
 
-class CSabrelDlg : public CDialog, public NextChangeSource, public TransferDisplay, public CLockFlowHost {
+class CSabrelDlg : public CDialog,
+                   public NextChangeSource,
+                   public TransferDisplay,
+                   public CLockFlowHost,
+                   public ConnectDlgHost {
 public:
   static constexpr UINT IDD = 102;
   static constexpr int kSystemItems = 22;
@@ -93,7 +99,8 @@ public:
   void OnConnect();
   BOOL ConnectWith(int linkType, const CString& portPath, int deviceId);
   BOOL OpenLink();
-  BOOL Disconnect();
+  BOOL Disconnect() override;
+  CMessageTarget* SerialEventOwner() override { return this; }
 
   // Commands.
   void OnHelp();
@@ -177,6 +184,7 @@ public:
   int m_nEffectGroupSelection = 0;
   CString m_strEffectGroupName[kEffectGroupNames];
   CKTVCommand m_Command;
+  CKTVSerialWndPort m_IdSearchPort;  // the engine's own 9600-baud port of the device-ID search
   BOOL m_bConnected = FALSE;
   CString m_strPortPath;
   int m_nDeviceId = 1;
@@ -222,6 +230,7 @@ private:
   void ForceCurveButton(int buttonId);
   void ShowInputView(int input);
   void RememberLink(int linkType);
+  static CString RememberedSerialPort();
   void OpenDocumentOrSay(int chinesePath, int englishPath);
   void ShowLevel(int index, int level);
   void ApplyLevelLock(int onOffId, CBitmapSlider& slider, CNumSpin& spin, bool locked, bool sliderShown);
