@@ -440,12 +440,5 @@ UINT CEqPage::BackgroundId() const { return g_bChinese ? m_ids.backgroundChinese
 void CEqPage::OnPaint() {
   CPaintDC dc(this);
   CBitmap bitmap;
-  if (!bitmap.LoadBitmap(BackgroundId())) return;
-  BITMAP info{};
-  bitmap.GetBitmap(&info);
-  CDC memory;
-  memory.CreateCompatibleDC(&dc);
-  CBitmap* old = memory.SelectObject(&bitmap);
-  dc.BitBlt(0, 0, info.bmWidth, info.bmHeight, &memory, 0, 0, SRCCOPY);
-  memory.SelectObject(old);
+  if (bitmap.LoadBitmap(BackgroundId())) DrawBitmap(dc, bitmap);
 }

@@ -1,4 +1,5 @@
 #include "mainwnd/DisplayDlg.h"
+#include "controls/KeyFilter.h"
 
 #include <algorithm>
 
@@ -55,11 +56,7 @@ void CDisplayDlg::OnTimer(UINT_PTR id) {
 }
 
 BOOL CDisplayDlg::PreTranslateMessage(MSG* msg) {
-  if (msg->message == WM_KEYDOWN) {
-    // Enter and Escape would end the popup through the dialog manager; they only take the focus.
-    if (msg->wParam == VK_RETURN || msg->wParam == VK_ESCAPE) SetFocus();
-    return FALSE;
-  }
+  if (KeepKeyFromDialogManager(*this, *msg)) return FALSE;
   return CDialog::PreTranslateMessage(msg);
 }
 

@@ -1,4 +1,5 @@
 #include "mainwnd/SabrelDlg.h"
+#include "controls/KeyFilter.h"
 
 #include <algorithm>
 #include <cstring>
@@ -730,22 +731,11 @@ void CSabrelDlg::RefreshPages() {
 void CSabrelDlg::OnPaint() {
   CPaintDC dc(this);
   CBitmap& background = m_Background[g_bChinese ? 0 : 1];
-  CDC memory;
-  memory.CreateCompatibleDC(&dc);
-  CBitmap* old = memory.SelectObject(&background);
-  BITMAP info{};
-  background.GetBitmap(&info);
-  dc.BitBlt(0, 0, info.bmWidth, info.bmHeight, &memory, 0, 0, SRCCOPY);
-  memory.SelectObject(old);
+  DrawBitmap(dc, background);
 }
 
 BOOL CSabrelDlg::PreTranslateMessage(MSG* msg) {
-  if (msg->message == WM_KEYDOWN) {
-    // Return and Escape never end the main window; no key reaches the dialog manager, so Tab and
-    // the arrows do not move between controls either. The key still reaches its control.
-    if (msg->wParam == VK_RETURN || msg->wParam == VK_ESCAPE) SetFocus();
-    return FALSE;
-  }
+  if (KeepKeyFromDialogManager(*this, *msg)) return FALSE;
   return CDialog::PreTranslateMessage(msg);
 }
 

@@ -1,4 +1,5 @@
 #include "pages/EffectDlg.h"
+#include "controls/KeyFilter.h"
 
 #include <algorithm>
 
@@ -483,21 +484,10 @@ void CEffectDlg::UpdatePassFilter(int curve) {
 void CEffectDlg::OnPaint() {
   CPaintDC dc(this);
   CBitmap& background = g_bChinese ? m_bmpBackCn : m_bmpBackEn;
-  BITMAP info{};
-  if (!background.GetBitmap(&info)) return;
-  CDC memory;
-  memory.CreateCompatibleDC(&dc);
-  CBitmap* old = memory.SelectObject(&background);
-  dc.BitBlt(0, 0, info.bmWidth, info.bmHeight, &memory, 0, 0, SRCCOPY);
-  memory.SelectObject(old);
+  DrawBitmap(dc, background);
 }
 
 BOOL CEffectDlg::PreTranslateMessage(MSG* msg) {
-  if (msg->message == WM_KEYDOWN) {
-    // No key reaches the dialog manager, so Enter and Escape never end the page; they take the
-    // focus, which commits a value being typed.
-    if (msg->wParam == VK_RETURN || msg->wParam == VK_ESCAPE) SetFocus();
-    return FALSE;
-  }
+  if (KeepKeyFromDialogManager(*this, *msg)) return FALSE;
   return CDialog::PreTranslateMessage(msg);
 }

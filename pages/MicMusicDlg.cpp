@@ -1,4 +1,5 @@
 #include "pages/MicMusicDlg.h"
+#include "controls/KeyFilter.h"
 
 #include <algorithm>
 
@@ -607,11 +608,6 @@ void CMicMusicDlg::OnSignalSource() {
 }
 
 BOOL CMicMusicDlg::PreTranslateMessage(MSG* msg) {
-  if (msg->message == WM_KEYDOWN) {
-    // Enter and Escape commit the edit being typed in by taking the focus; no key reaches the
-    // dialog manager, so nothing closes and the focus does not move between controls.
-    if (msg->wParam == VK_RETURN || msg->wParam == VK_ESCAPE) SetFocus();
-    return FALSE;
-  }
+  if (KeepKeyFromDialogManager(*this, *msg)) return FALSE;
   return CDialog::PreTranslateMessage(msg);
 }

@@ -1,4 +1,5 @@
 #include "pages/OutPut1Dlg.h"
+#include "controls/KeyFilter.h"
 
 #include <algorithm>
 #include <utility>
@@ -188,20 +189,10 @@ void COutPut1Dlg::OnRatioSlider(WPARAM id) {
 void COutPut1Dlg::OnPaint() {
   CPaintDC dc(this);
   CBitmap& background = g_bChinese ? m_bmpBackCn : m_bmpBackEn;
-  BITMAP info{};
-  if (!background.GetBitmap(&info)) return;
-  CDC memory;
-  memory.CreateCompatibleDC(&dc);
-  CBitmap* old = memory.SelectObject(&background);
-  dc.BitBlt(0, 0, info.bmWidth, info.bmHeight, &memory, 0, 0, SRCCOPY);
-  memory.SelectObject(old);
+  DrawBitmap(dc, background);
 }
 
 BOOL COutPut1Dlg::PreTranslateMessage(MSG* msg) {
-  if (msg->message == WM_KEYDOWN) {
-    // As on the effect page: Enter and Escape commit by taking the focus and never end the page.
-    if (msg->wParam == VK_RETURN || msg->wParam == VK_ESCAPE) SetFocus();
-    return FALSE;
-  }
+  if (KeepKeyFromDialogManager(*this, *msg)) return FALSE;
   return CDialog::PreTranslateMessage(msg);
 }

@@ -1,4 +1,5 @@
 #include "pages/OutPut2Dlg.h"
+#include "controls/KeyFilter.h"
 
 #include <algorithm>
 
@@ -567,20 +568,10 @@ void COutPut2Dlg::OnPaint() {
   const bool sevenOne = m_nMic2Source == kSevenOneSource;
   CBitmap& background = g_bChinese ? (sevenOne ? m_bmpBackSevenOneCn : m_bmpBackCn)
                                    : (sevenOne ? m_bmpBackSevenOneEn : m_bmpBackEn);
-  BITMAP info{};
-  if (!background.GetBitmap(&info)) return;
-  CDC memory;
-  memory.CreateCompatibleDC(&dc);
-  CBitmap* old = memory.SelectObject(&background);
-  dc.BitBlt(0, 0, info.bmWidth, info.bmHeight, &memory, 0, 0, SRCCOPY);
-  memory.SelectObject(old);
+  DrawBitmap(dc, background);
 }
 
 BOOL COutPut2Dlg::PreTranslateMessage(MSG* msg) {
-  if (msg->message == WM_KEYDOWN) {
-    // As on the effect page: Enter and Escape commit by taking the focus and never end the page.
-    if (msg->wParam == VK_RETURN || msg->wParam == VK_ESCAPE) SetFocus();
-    return FALSE;
-  }
+  if (KeepKeyFromDialogManager(*this, *msg)) return FALSE;
   return CDialog::PreTranslateMessage(msg);
 }

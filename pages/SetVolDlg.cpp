@@ -1,4 +1,5 @@
 #include "pages/SetVolDlg.h"
+#include "controls/KeyFilter.h"
 
 #include <algorithm>
 
@@ -500,10 +501,6 @@ void CSetVolDlg::OnSetPassword() { ContinueWith(PasswordEvent::SetupPassword); }
 void CSetVolDlg::OnCancel() { EndWithoutApply(IDCANCEL); }
 
 BOOL CSetVolDlg::PreTranslateMessage(MSG* msg) {
-  if (msg->message == WM_KEYDOWN) {
-    // Enter and Escape only commit the edit being typed in; no key presses a button.
-    if (msg->wParam == VK_RETURN || msg->wParam == VK_ESCAPE) SetFocus();
-    return FALSE;
-  }
+  if (KeepKeyFromDialogManager(*this, *msg)) return FALSE;
   return CDialog::PreTranslateMessage(msg);
 }

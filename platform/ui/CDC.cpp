@@ -422,3 +422,14 @@ CClientDC::~CClientDC() {
   EndPainter();
   m_wnd->ShowBacking();
 }
+
+BOOL DrawBitmap(CDC& dc, CBitmap& bitmap, int x, int y) {
+  BITMAP info{};
+  if (!bitmap.GetBitmap(&info) || info.bmWidth <= 0) return FALSE;
+  CDC memory;
+  memory.CreateCompatibleDC(&dc);
+  CBitmap* old = memory.SelectObject(&bitmap);
+  dc.BitBlt(x, y, info.bmWidth, info.bmHeight, &memory, 0, 0, SRCCOPY);
+  memory.SelectObject(old);
+  return TRUE;
+}

@@ -162,3 +162,7 @@ private:
   CWnd* m_wnd;
 };
 using CWindowDC = CClientDC;
+
+// Copies a bitmap at its own size to (x, y) of dc, as a window paints its background; FALSE when
+// the bitmap is empty.
+BOOL DrawBitmap(CDC& dc, CBitmap& bitmap, int x = 0, int y = 0);
