@@ -81,9 +81,14 @@ TEST_F(MainWindowLink, ConnectsReadsTheDeviceRecallsAProgramAndSurvivesALostLink
 
   ASSERT_TRUE(PumpUntil([&] { return window->m_Data.GetOutRoute().GetOutput(0)->GetMasterVolume() == DeviceMaster(0); }));
 
+  // The initial read ends with its announcement too.
+  const std::vector<CString> ended{"数据传输结束"};
+  ASSERT_TRUE(PumpUntil([&] { return sink.Texts() == ended; }));
+  sink.Clear();
   window->RequestProgram(5);
   EXPECT_FALSE(window->IsWindowEnabled());  // until the program is in
-  ASSERT_TRUE(PumpUntil([&] { return window->IsWindowEnabled(); }));
+  // The program arrives, then the end of the transfer is announced.
+  ASSERT_TRUE(PumpUntil([&] { return window->IsWindowEnabled() && sink.Texts() == ended; }));
   EXPECT_EQ(g_nCurProgram.load(), 5);
   EXPECT_EQ(window->m_Data.GetOutRoute().GetOutput(0)->GetMasterVolume(), DeviceMaster(5));
 
