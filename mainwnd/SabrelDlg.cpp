@@ -14,7 +14,9 @@
 #include "mainwnd/MainPanelSkins.h"
 #include "mainwnd/Sabrel.h"
 #include "mainwnd/SabrelSettings.h"
+#include "pages/PasswordDialogOpener.h"
 #include "pages/SetVolDlg.h"
+#include "presets/PasswordFlowRunner.h"
 #include "pages/SystemDlg.h"
 #include "mainwnd/SabrelPresetHost.h"
 #include "mainwnd/StatusText.h"
@@ -238,6 +240,7 @@ void CSabrelDlg::DoDataExchange(CDataExchange* dx) {
 BOOL CSabrelDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   m_Command.SetSerialPort(&m_IdSearchPort);
+  RegisterPasswordChain();
   SetupSystemMenu();
   SetIcon(m_hIcon, TRUE);
   SetIcon(m_hIcon, FALSE);
@@ -266,6 +269,19 @@ BOOL CSabrelDlg::OnInitDialog() {
   OnMic1View();
   m_Data.GetInRoute().GetMic(0)->SetCurveShown(FALSE);
   return TRUE;
+}
+
+void CSabrelDlg::RegisterPasswordChain() {
+  // The settings dialog leads into the lock and password dialogs and some of them lead back: the
+  // chain runs as one loop of modal dialogs, and the settings dialog opens what follows it itself.
+  SetPasswordDialogOpener([](const PasswordFlowState& next, CSabrelDlg* window, KTV_SystemBlock* block) {
+    if (window == nullptr || block == nullptr) return;
+    CPasswordFlowRunner runner(*window, *block, [window](CLockFlowHost&, KTV_SystemBlock& copy) {
+      OpenPasswordDialog({PasswordDialog::Settings}, window, &copy);
+      return PasswordFlowState{};
+    });
+    runner.Run(next);
+  });
 }
 
 void CSabrelDlg::SetupSystemMenu() {

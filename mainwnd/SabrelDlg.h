@@ -216,6 +216,7 @@ protected:
 
 private:
   void SetupSystemMenu();
+  void RegisterPasswordChain();
   // Adapters from a control id of a range to its handler.
   void OnOutputMuteButton(UINT id);
   void OnOutputCurveButton(UINT id);
