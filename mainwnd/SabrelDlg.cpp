@@ -1,4 +1,5 @@
 #include "mainwnd/SabrelDlg.h"
+#include "controls/LevelControls.h"
 #include "controls/KeyFilter.h"
 
 #include <algorithm>
@@ -372,27 +373,13 @@ void CSabrelDlg::SetupControls() {
 
 void CSabrelDlg::SetupLevelControls() {
   for (int i = 0; i < 3; ++i) {
-    m_LevelSpin[i].SetBuddy(&m_LevelEdit[i]);
-    m_LevelEdit[i].SetScale(1.0);
-    m_LevelEdit[i].SetValueKind(kLevelKind);
-    m_LevelSpin[i].SetRange32(0, kLevelMax);
-    m_LevelEdit[i].SetLimitText(kLevelTextLimit);
-    CBitmapSlider& slider = m_LevelSlider[i];
-    slider.SetChannelBitmap(kLevelChannel);
-    slider.SetThumbBitmap(kLevelThumb, kLevelThumbActive, TRUE, kThumbKey);
-    slider.SetMargin(18, 0, 0, 0);
-    slider.SetVertical(TRUE);
-    slider.SetRange(0, kLevelMax);
-    slider.SetPos(0);
+    SetupLevelPair(m_LevelSpin[i], m_LevelEdit[i], kLevelKind, kLevelMax, kLevelTextLimit);
+    SetupLevelSlider(m_LevelSlider[i], {kLevelChannel, kLevelThumb, kLevelThumbActive, 18}, kLevelMax);
   }
 }
 
 void CSabrelDlg::SetupMasterControls() {
-  m_MasterSpin.SetBuddy(&m_MasterEdit);
-  m_MasterEdit.SetScale(1.0);
-  m_MasterEdit.SetValueKind(kMasterKind);
-  m_MasterSpin.SetRange32(0, kMasterMax);
-  m_MasterEdit.SetLimitText(kLevelTextLimit);
+  SetupLevelPair(m_MasterSpin, m_MasterEdit, kMasterKind, kMasterMax, kLevelTextLimit);
   m_MasterSlider.SetChannelBitmap(kMasterChannel);
   m_MasterSlider.SetThumbBitmap(kMasterThumb, kMasterThumbActive, TRUE, kThumbKey);
   m_MasterSlider.SetMargin(27, 1, 0, 3);
@@ -677,7 +664,7 @@ void CSabrelDlg::OnMic2View() {
 
 void CSabrelDlg::ShowInputView(int input) {
   // The second input view edits microphones 2 and 3 together.
-  m_PageSelection = PageSelection{PageSelection::kInput, input, input};
+  m_PageSelection = PageSelection{PageSelection::kInput, input, input, {}, {}};
   m_InputEqPage.m_pMainDlg = m_InputPage.m_pMainDlg = this;
   m_InputEqPage.m_pViewSelection = m_InputPage.m_pViewSelection = &m_PageSelection;
   m_InputEqPage.m_pInRoute = m_InputPage.m_pInRoute = &m_Data.GetInRoute();
@@ -692,7 +679,7 @@ void CSabrelDlg::ShowInputView(int input) {
 
 void CSabrelDlg::OnEffectView() {
   ForceCurveButton(kEffectCurveId);
-  m_PageSelection = PageSelection{PageSelection::kEffect, PageSelection::kEffect, 0};
+  m_PageSelection = PageSelection{PageSelection::kEffect, PageSelection::kEffect, 0, {}, {}};
   m_EffectEqPage.m_pMainDlg = m_EffectPage.m_pMainDlg = this;
   m_EffectEqPage.m_pViewSelection = m_EffectPage.m_pViewSelection = &m_PageSelection;
   m_EffectEqPage.m_pData = m_EffectPage.m_pData = &m_Data;
@@ -708,7 +695,7 @@ void CSabrelDlg::OnEffectView() {
 void CSabrelDlg::ShowOutputView(int output) {
   if (output < 0 || output >= OUTPUT_COUNT) return;
   ForceCurveButton(kFirstOutputCurveId + output);
-  m_PageSelection = PageSelection{PageSelection::kOutput, output, output};
+  m_PageSelection = PageSelection{PageSelection::kOutput, output, output, {}, {}};
   m_OutputEqPage.m_pMainDlg = m_OutputPage1.m_pMainDlg = m_OutputPage2.m_pMainDlg = this;
   m_OutputEqPage.m_pViewSelection = m_OutputPage1.m_pViewSelection = m_OutputPage2.m_pViewSelection = &m_PageSelection;
   m_OutputEqPage.m_pOutRoute = m_OutputPage1.m_pOutRoute = m_OutputPage2.m_pOutRoute = &m_Data.GetOutRoute();

@@ -1,4 +1,5 @@
 #include "pages/EffectDlg.h"
+#include "controls/LevelControls.h"
 #include "controls/KeyFilter.h"
 
 #include <algorithm>
@@ -77,7 +78,6 @@ constexpr UINT kSliderChannel = 198, kSliderThumb = 199, kSliderThumbActive = 27
 constexpr UINT kPolarityCn = 3020, kPolarityEn = 3030, kPolarityDisabled = 664;
 constexpr UINT kMuteCn = 3415, kMuteEn = 3421, kMuteDisabled = 3414;
 constexpr UINT kIndicatorOff = 3456, kIndicatorOn = 3457;
-constexpr COLORREF kThumbKey = 0xFF000000;
 
 void SetSixBitmaps(CBitButton& button, UINT first) {
   button.SetBitmaps(first, first + 1, first + 2, first + 3, first + 4, first + 5);
@@ -210,18 +210,8 @@ void CEffectDlg::SetUpControls() {
   m_LowPassSpin.SetBuddy(&m_LowPassEdit);
   m_LowPassEdit.SetValueKind(kFrequencyKindLow);
   m_LowPassSpin.SetRange32(CFilter::MIN_FREQ, CFilter::MAX_FREQ);
-  m_LevelSpin.SetBuddy(&m_LevelEdit);
-  m_LevelEdit.SetScale(1.0);
-  m_LevelEdit.SetValueKind(kLevelKind);
-  m_LevelSpin.SetRange32(0, PageLevelRules::kFullScale);
-  m_LevelEdit.SetLimitText(kLevelTextLimit);
-
-  m_LevelSlider.SetChannelBitmap(kSliderChannel);
-  m_LevelSlider.SetThumbBitmap(kSliderThumb, kSliderThumbActive, TRUE, kThumbKey);
-  m_LevelSlider.SetMargin(22, 0, 0, 0);
-  m_LevelSlider.SetVertical(TRUE);
-  m_LevelSlider.SetRange(0, PageLevelRules::kFullScale, FALSE);
-  m_LevelSlider.SetPos(0);
+  SetupLevelPair(m_LevelSpin, m_LevelEdit, kLevelKind, PageLevelRules::kFullScale, kLevelTextLimit);
+  SetupLevelSlider(m_LevelSlider, {kSliderChannel, kSliderThumb, kSliderThumbActive, 22}, PageLevelRules::kFullScale);
 
   // The main window drives the lamp's level, but the page never shows it.
   m_Lamp.Layout();

@@ -1,4 +1,5 @@
 #include "pages/MicMusicDlg.h"
+#include "controls/LevelControls.h"
 #include "controls/KeyFilter.h"
 
 #include <algorithm>
@@ -174,12 +175,7 @@ void CMicMusicDlg::SetupPairs() {
 }
 
 void CMicMusicDlg::SetupSlider() {
-  m_VolumeSlider.SetChannelBitmap(kSliderChannel);
-  m_VolumeSlider.SetThumbBitmap(kSliderThumb, kSliderThumbActive, TRUE);
-  m_VolumeSlider.SetMargin(kSliderMarginLeft, 0, 0, 0);
-  m_VolumeSlider.SetVertical(TRUE);
-  m_VolumeSlider.SetRange(0, kVolumeMax, FALSE);
-  m_VolumeSlider.SetPos(0);
+  SetupLevelSlider(m_VolumeSlider, {kSliderChannel, kSliderThumb, kSliderThumbActive, kSliderMarginLeft}, kVolumeMax);
 }
 
 void CMicMusicDlg::SetupSkins() {

@@ -1,4 +1,5 @@
 #include "pages/OutPut2Dlg.h"
+#include "controls/LevelControls.h"
 #include "controls/KeyFilter.h"
 
 #include <algorithm>
@@ -178,17 +179,8 @@ void COutPut2Dlg::SetUpControls() {
   m_ThresholdEdit.SetScale(kThresholdScale);
   m_ThresholdEdit.SetValueKind(kThresholdKind);
   m_ThresholdSpin.SetRange32(0, kThresholdOff);
-  m_LevelSpin.SetBuddy(&m_LevelEdit);
-  m_LevelEdit.SetScale(1.0);
-  m_LevelEdit.SetValueKind(kLevelKind);
-  m_LevelSpin.SetRange32(0, PageLevelRules::kFullScale);
-  m_LevelEdit.SetLimitText(kLevelTextLimit);
-  m_LevelSlider.SetChannelBitmap(kLevelChannel);
-  m_LevelSlider.SetThumbBitmap(kLevelThumb, kLevelThumbActive, TRUE, kThumbKey);
-  m_LevelSlider.SetMargin(22, 0, 0, 0);
-  m_LevelSlider.SetVertical(TRUE);
-  m_LevelSlider.SetRange(0, PageLevelRules::kFullScale, FALSE);
-  m_LevelSlider.SetPos(0);
+  SetupLevelPair(m_LevelSpin, m_LevelEdit, kLevelKind, PageLevelRules::kFullScale, kLevelTextLimit);
+  SetupLevelSlider(m_LevelSlider, {kLevelChannel, kLevelThumb, kLevelThumbActive, 22}, PageLevelRules::kFullScale);
   m_MuteButton.SetDisabledBitmaps(kMuteDisabled, kMuteDisabled);
   // Disabled by the template: it always shows one of these two.
   m_LimitIndicator.SetDisabledBitmaps(kIndicatorOff, kIndicatorOn);

@@ -115,7 +115,7 @@ std::string SettingsFile::DefaultFolder(const std::string& application) {
   const std::string forced = Environment(kFolderVariable);
   if (!forced.empty()) return forced;
   const std::string config = Environment("XDG_CONFIG_HOME");
-  // The base directory specification ignores relative paths.
+  // A relative XDG_CONFIG_HOME is ignored, as the desktop convention has it.
   if (!config.empty() && config[0] == '/') return config + "/" + application;
   const std::string home = Environment("HOME");
   if (!home.empty()) return home + "/.config/" + application;
