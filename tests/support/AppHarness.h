@@ -1,0 +1,143 @@
+#pragma once
+// The whole application window (offscreen) against a simulated processor on one of the three
+// links: TCP on loopback, a serial line over a pseudo-terminal, or USB through the fake HID
+// backend. Header only: a test program that includes it links mainwnd, sim and res.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "link/LinkGlobals.h"
+#include "mainwnd/Sabrel.h"
+#include "mainwnd/SabrelDlg.h"
+#include "model/DataDefine.h"
+#include "platform/devices/FakeHidBackend.h"
+#include "platform/ui/UiPlatform.h"
+#include "res/SabrelResources.h"
+#include "sim/SimHidDevice.h"
+#include "sim/SimProcessor.h"
+#include "sim/SimPty.h"
+#include "sim/SimTcpServer.h"
+#include "tests/support/RecordingMessageSink.h"
+
+// Delivers posted messages until the condition holds; false when the generous bound ran out.
+template <typename Condition>
+bool PumpUntil(Condition condition, int boundMs = 60000) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(boundMs);
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > until) return false;
+    PumpMessages();
+  }
+  return true;
+}
+
+inline const char* LinkName(int linkType) {
+  switch (linkType) {
+    case LINK_SERIAL: return "Serial";
+    case LINK_USB: return "Usb";
+    default: return "Tcp";
+  }
+}
+
+class AppHarness {
+public:
+  static constexpr BYTE kDeviceId = 1;
+
+  // configName: a folder of the test's own for what a connection remembers.
+  AppHarness(int linkType, const std::string& configName) : m_linkType(linkType) {
+    setenv("SABREL_CONFIG_DIR", (::testing::TempDir() + configName).c_str(), 1);
+    EnsureUiApplication();
+    RegisterSabrelResources();
+    CreateInterfaceFonts();
+    InitLinkBuffers();
+    StartTransport();
+    window = std::make_unique<CSabrelDlg>();
+    if (m_linkType == LINK_USB) window->m_UsbPort.SetBackend(&m_hidBackend);
+    created = window->Create(CSabrelDlg::IDD);
+    if (created) window->ShowWindow(SW_SHOW);
+    PumpMessages();
+  }
+  ~AppHarness() {
+    if (!window) return;
+    window->Disconnect();
+    PumpMessages();
+    window->DestroyWindow();
+    window.reset();
+  }
+  AppHarness(const AppHarness&) = delete;
+  AppHarness& operator=(const AppHarness&) = delete;
+
+  int LinkType() const { return m_linkType; }
+  CString PortPath() const { return m_pty ? CString(m_pty->SlavePath().c_str()) : CString(); }
+
+  // Opens the link as the connection dialog would and starts the initial reads.
+  bool Connect() { return window->ConnectWith(m_linkType, PortPath(), kDeviceId) != FALSE; }
+
+  // The end of a transfer: its announcement seen and the window usable again.
+  bool WaitForTransferEnd(int boundMs = 60000) {
+    return PumpUntil([&] { return window->IsWindowEnabled() && CountText(EndOfTransferText()) > 0; }, boundMs);
+  }
+  // Connects and waits for the initial read to end; the announcement is taken off the record.
+  bool ConnectAndRead() {
+    if (!Connect() || !WaitForTransferEnd()) return false;
+    sink.Clear();
+    return true;
+  }
+  // Every change made before the call has reached the processor and been answered. The link asks
+  // the change scanner for the next frame only with an empty queue, and the scanner asks for the
+  // meters only when no change is left: the second meters read after the mark was built after
+  // the call (the first may have been queued before it).
+  bool WaitForLinkIdle(int boundMs = 60000) {
+    const size_t mark = processor.Received().size();
+    return PumpUntil([&] { return MetersReadsSince(mark) >= 2; }, boundMs);
+  }
+  int MetersReadsSince(size_t mark) const {
+    const std::vector<sim::ReceivedFrame> received = processor.Received();
+    int reads = 0;
+    for (size_t i = mark; i < received.size(); ++i) {
+      const sim::Frame& f = received[i].frame;
+      reads += f.cmd == CMD_READ && f.type == BLOCK_SYSTEM && f.b8 == SYS_ITEM_METERS ? 1 : 0;
+    }
+    return reads;
+  }
+
+  static CString EndOfTransferText() { return g_bChinese ? CString("数据传输结束") : CString("End of data transfer"); }
+  int CountText(const CString& text) const {
+    int count = 0;
+    for (const CString& shown : sink.Texts()) count += shown == text ? 1 : 0;
+    return count;
+  }
+
+  RecordingMessageSink sink;
+  sim::Processor processor;
+  std::unique_ptr<CSabrelDlg> window;
+  bool created = false;
+
+private:
+  void StartTransport() {
+    switch (m_linkType) {
+      case LINK_SERIAL:
+        m_pty = std::make_unique<sim::PtyLink>(processor);
+        m_pty->Start();
+        break;
+      case LINK_USB:
+        m_hid = std::make_unique<sim::HidLink>(processor, m_hidBackend);
+        break;
+      default:
+        m_tcp = std::make_unique<sim::TcpServer>(processor);
+        m_tcp->Start();
+        g_strNetAddress = "127.0.0.1";
+        g_nNetPort = m_tcp->Port();
+        break;
+    }
+  }
+
+  int m_linkType;
+  FakeHidBackend m_hidBackend;
+  std::unique_ptr<sim::TcpServer> m_tcp;
+  std::unique_ptr<sim::PtyLink> m_pty;
+  std::unique_ptr<sim::HidLink> m_hid;
+};
