@@ -140,13 +140,15 @@ BOOL CProgramDlg::OnInitDialog() {
   FillProgramTypes();
   m_nSelectedProgram = 0;
   m_nSelectedEffectSlot = 0;
+  // The buttons read as their operations before the locks are applied, so that the locks have the
+  // last word: a button both locks disable reads "Lock", not an operation it cannot run.
+  ShowDeviceButtonText(kDeviceButton, m_nDeviceOperation);
+  ShowDeviceButtonText(kEffectDeviceButton, m_nEffectOperation);
   SetupGrids();
   FillPrograms();
   m_strEffectText.Empty();
   GetDlgItem(kSaveEffectRadio)->ShowWindow(SW_SHOW);
   GetDlgItem(kDeleteEffectButton)->ShowWindow(SW_SHOW);
-  ShowDeviceButtonText(kDeviceButton, m_nDeviceOperation);
-  ShowDeviceButtonText(kEffectDeviceButton, m_nEffectOperation);
   return TRUE;
 }
 

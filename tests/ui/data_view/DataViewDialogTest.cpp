@@ -31,6 +31,7 @@
 #include "presets/DataViewLocks.h"
 #include "presets/DataViewTable.h"
 #include "res/SabrelResources.h"
+#include "tests/support/ModalDialogs.h"
 #include "tests/support/RecordingMessageSink.h"
 #include "tests/support/RecordingPrintSink.h"
 #include "tests/ui/docs_layer/ReadBack.h"
@@ -55,21 +56,7 @@ void LockMusicBandsAndMaster() {
   g_bLockOutput[14] = 1;
 }
 
-// Runs `action` inside the modal loop of the window `isRunning` waits for, once it is shown.
-void WhenModal(std::function<bool()> isRunning, std::function<void()> action) {
-  QMetaObject::invokeMethod(
-      qApp,
-      [isRunning, action] {
-        if (isRunning()) action();
-        else WhenModal(isRunning, action);
-      },
-      Qt::QueuedConnection);
-}
-
-CDataViewDlg* ModalDataView() {
-  QWidget* modal = QApplication::activeModalWidget();
-  return modal ? dynamic_cast<CDataViewDlg*>(CWnd::FromHandle(modal)) : nullptr;
-}
+CDataViewDlg* ModalDataView() { return ActiveModal<CDataViewDlg>(); }
 
 std::vector<std::vector<std::string>> ListTexts(CListCtrl& list) {
   std::vector<std::vector<std::string>> rows(1);

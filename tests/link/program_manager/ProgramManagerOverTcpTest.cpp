@@ -1,0 +1,431 @@
+// The program manager opened with the main window's program button, the main window connected
+// over TCP to the simulated processor: each device operation reaches the processor as its exact
+// frames and changes what the processor holds, and after a new connection the grids show what
+// the processor holds. The processor's system locks shape the manager's controls.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QTest>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "link/LinkGlobals.h"
+#include "mainwnd/Sabrel.h"
+#include "mainwnd/SabrelDlg.h"
+#include "model/DataDefine.h"
+#include "model/DeviceImage.h"
+#include "model/KTV_OutData.h"
+#include "platform/ui/UiPlatform.h"
+#include "presets/ProgramDlg.h"
+#include "res/SabrelResources.h"
+#include "sim/SimFrame.h"
+#include "sim/SimProcessor.h"
+#include "sim/SimTcpServer.h"
+#include "tests/support/ByteText.h"
+#include "tests/support/ModalDialogs.h"
+#include "tests/support/PumpUntil.h"
+#include "tests/support/RecordingMessageSink.h"
+
+namespace {
+
+constexpr int kProgramButton = 1166;
+constexpr int kLoadProgramRadio = 1337, kSaveProgramRadio = 1338, kDeviceButton = 1343, kDeleteButton = 1447;
+constexpr int kEffectDeviceButton = 1344;
+constexpr int kPcLoadRadio = 2100, kPcSaveRadio = 2101, kPcLoadAllRadio = 2102, kPcSaveAllRadio = 2103;
+constexpr int kPcButton = 1355, kProgramNameEdit = 1346;
+constexpr BYTE kDeviceId = 1;
+constexpr int kNameColumn = 4, kEffectNameColumn = 2;
+constexpr int kRowOfProgram9 = 3;   // the program grid starts at program 7
+constexpr int kRowOfGroup2 = 2;
+
+// Names as the device holds them, in its encoding (GBK).
+constexpr const char* kFifteenByteName = "七个汉字的名字A";
+constexpr const char* kFifteenByteNameGbk = "c6 df b8 f6 ba ba d7 d6 b5 c4 c3 fb d7 d6 41";
+
+// The live lock record on the processor: a few function locks and a password.
+constexpr std::array<BYTE, sim::kLockBytes> kLiveLocks = {0x03, 0x01, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                                          '2',  '4',  '6', '8', '1', '0'};
+// Program 9's own lock record: every lock bit and a password of its own.
+constexpr std::array<BYTE, sim::kLockBytes> kProgram9Locks = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                                                              0xFF, 0xFF, 0xFF, 'a',  'b',  'c',  'd',  'e',  'f'};
+
+std::string Hex(const std::vector<BYTE>& bytes) { return BytesToHex(std::string(bytes.begin(), bytes.end())); }
+std::string Hex(const sim::Frame& frame) { return Hex(sim::EncodeFrame(frame)); }
+
+std::vector<BYTE> Slice(const std::vector<BYTE>& from, int at, int count) {
+  return {from.begin() + at, from.begin() + at + count};
+}
+
+sim::Frame Frame(BYTE cmd, BYTE slot, BYTE type, BYTE channel, BYTE item, std::vector<BYTE> payload) {
+  sim::Frame f;
+  f.cmd = cmd;
+  f.id = kDeviceId;
+  f.slot = slot;
+  f.type = type;
+  f.b8 = channel;
+  f.b9 = item;
+  f.payload = std::move(payload);
+  return f;
+}
+
+sim::Frame Request(BYTE slot, BYTE type, BYTE channel) {
+  return Frame(sim::kCmdRead, slot, type, channel, 0, std::vector<BYTE>(8, 0));
+}
+
+// Where each block of a program lies in the processor's image, and the frame that carries it.
+struct BlockPlace {
+  BYTE type, channel;
+  int at, size;
+};
+// A stored program's effect record lies at the same place in its own image on the processor and
+// at the place of its record number in the model's image.
+std::vector<BlockPlace> ProgramBlocks(int effectAt = sim::kEffectRecord) {
+  std::vector<BlockPlace> blocks;
+  for (BYTE m = 0; m < 3; ++m)
+    blocks.push_back({static_cast<BYTE>(m == 0 ? 1 : 3), m, sim::kMicBlock + sim::kMicBlockSize * m, sim::kMicBlockSize});
+  blocks.push_back({2, 0, effectAt, sim::kEffectRecordSize});
+  for (BYTE o = 0; o < 8; ++o)
+    blocks.push_back({4, o, sim::kOutputBlock + sim::kOutputBlockSize * o, sim::kOutputBlockSize});
+  return blocks;
+}
+constexpr int kOutputMasterByte = 72 + 2;   // in the main record
+
+void Press(CWnd& dialog, int id) { qobject_cast<QAbstractButton*>(dialog.GetDlgItem(id)->m_hWnd)->click(); }
+
+// A mouse click on a grid cell, as the user makes it.
+void ClickCell(CGridCtrl& grid, int row, int col) {
+  CRect cell;
+  ASSERT_TRUE(grid.GetCellRect(row, col, &cell));
+  const CPoint p = cell.CenterPoint();
+  const LPARAM at = MAKELPARAM(static_cast<WORD>(p.x), static_cast<WORD>(p.y));
+  grid.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, at);
+  grid.SendMessage(WM_LBUTTONUP, 0, at);
+}
+
+// Selects the row and types a name into its name cell: a click selects, a second one edits.
+void TypeName(CGridCtrl& grid, int row, int col, const CString& name) {
+  ClickCell(grid, row, col);
+  ClickCell(grid, row, col);
+  CWnd* editor = grid.GetInPlaceEditor();
+  ASSERT_NE(editor, nullptr);
+  editor->SetWindowText(name);
+  editor->SendMessage(WM_KEYDOWN, VK_RETURN);
+}
+
+class ProgramManagerOverTcp : public ::testing::Test {
+protected:
+  void SetUp() override {
+    setenv("SABREL_CONFIG_DIR", (::testing::TempDir() + "sabrel-program-manager").c_str(), 1);
+    EnsureUiApplication();
+    RegisterSabrelResources();
+    CreateInterfaceFonts();
+    InitLinkBuffers();
+    processor.FillProgram(0, 0x10);
+    processor.FillProgram(9, 0x90);
+    processor.SetProgramName(9, "Old Nine");
+    processor.SetLockRecord(0, kLiveLocks);
+    processor.SetLockRecord(9, kProgram9Locks);
+    processor.FillGroup(2, 0x22);
+    ASSERT_TRUE(server.Start());
+    g_strNetAddress = "127.0.0.1";
+    g_nNetPort = server.Port();
+    window = std::make_unique<CSabrelDlg>();
+    ASSERT_TRUE(window->Create(CSabrelDlg::IDD));
+    window->ShowWindow(SW_SHOW);
+    PumpMessages();
+  }
+  void TearDown() override {
+    window->Disconnect();
+    PumpMessages();
+    window->DestroyWindow();
+    std::fill(std::begin(g_bLockSystem), std::end(g_bLockSystem), 0);
+    g_bChinese = TRUE;
+  }
+
+  // Connects and waits until the connection's reads are in and announced.
+  void Connect() {
+    sink.Clear();
+    ASSERT_TRUE(window->ConnectWith(LINK_NET, CString(), kDeviceId));
+    ASSERT_TRUE(PumpUntil([&] { return window->IsWindowEnabled() && sink.Texts().size() == 1; }));
+    sink.Clear();
+    processor.ClearLog();
+  }
+  void Reconnect() {
+    window->Disconnect();
+    PumpMessages();
+    Connect();
+  }
+
+  // Opens the program manager with the main window's button and runs `script` in it; closes it
+  // (as Esc does) if the script left it open. TRUE when the script ran.
+  bool RunProgramManager(const std::function<void(CProgramDlg&)>& script) {
+    auto ran = std::make_shared<bool>(false);
+    WhenModal([] { return ActiveModal<CProgramDlg>() != nullptr; },
+              [ran, script] {
+                CProgramDlg* dialog = ActiveModal<CProgramDlg>();
+                script(*dialog);
+                *ran = true;
+                if (dialog->IsWindowVisible()) dialog->EndDialog(IDCANCEL);
+              });
+    QTest::mouseClick(window->GetDlgItem(kProgramButton)->m_hWnd, Qt::LeftButton);
+    return *ran;
+  }
+
+  // Every frame that reached the processor since the log was cleared, the meter polls left out.
+  std::vector<std::string> Sent() const {
+    std::vector<std::string> frames;
+    for (const sim::ReceivedFrame& r : processor.Received()) {
+      const bool meterPoll = r.frame.cmd == sim::kCmdRead && r.frame.type == 5 && r.frame.b8 == 3;
+      if (!meterPoll) frames.push_back(Hex(r.frame));
+    }
+    return frames;
+  }
+  // Waits until as many frames as expected are in, then gives them.
+  std::vector<std::string> SentOnce(size_t count) {
+    EXPECT_TRUE(PumpUntil([&] { return Sent().size() >= count; })) << Sent().size() << " of " << count;
+    return Sent();
+  }
+  // The model's device image, which holds each block as the model last packed it.
+  std::vector<BYTE> ModelImage() const {
+    CSingleLock lock(&g_csLink);
+    const BYTE* image = window->m_Data.GetDeviceImage();
+    return {image, image + DeviceImage::SIZE};
+  }
+
+  RecordingMessageSink sink;
+  sim::Processor processor;
+  sim::TcpServer server{processor};
+  std::unique_ptr<CSabrelDlg> window;
+};
+
+TEST_F(ProgramManagerOverTcp, StoringUnderAChineseNameWritesTheSlotAndTheGridShowsItAfterReconnecting) {
+  Connect();
+  const std::vector<BYTE> live = processor.Image(0);
+  bool closed = false;
+  ASSERT_TRUE(RunProgramManager([&](CProgramDlg& d) {
+    TypeName(d.m_ProgramGrid, kRowOfProgram9, kNameColumn, kFifteenByteName);
+    Press(d, kDeviceButton);
+    closed = !d.IsWindowVisible();
+  }));
+  EXPECT_TRUE(closed);
+
+  // The live lock record goes to program 9's lock slot, then the name, then the live program's blocks.
+  std::vector<std::string> expected = {
+      "5a 5a 5a ee 83 01 09 00 00 a2 00 12 03 01 00 00 00 00 00 00 00 00 00 00 32 34 36 38 31 30 30 aa",
+      "5a 5a 5a ee a1 01 09 05 00 00 00 10 " + std::string(kFifteenByteNameGbk) + " 00 e3 aa",
+  };
+  // The blocks carry the live program as the model packs it (its image holds program 9's effect
+  // record at record 9).
+  const std::vector<BYTE> packed = ModelImage();
+  for (const BlockPlace& b : ProgramBlocks(DeviceImage::EffectRecord(9)))
+    expected.push_back(Hex(Frame(sim::kCmdWrite, 9, b.type, b.channel, 0, Slice(packed, b.at, b.size))));
+  EXPECT_EQ(SentOnce(expected.size()), expected);
+  EXPECT_EQ(processor.RejectedFrames(), 0);
+
+  EXPECT_EQ(Hex(processor.ProgramName(9)), std::string(kFifteenByteNameGbk) + " 00");
+  EXPECT_EQ(processor.LockRecord(9), kLiveLocks);
+  const std::vector<BYTE> stored = processor.Image(9);
+  const std::vector<BlockPlace> places = ProgramBlocks();
+  const std::vector<BlockPlace> modelPlaces = ProgramBlocks(DeviceImage::EffectRecord(9));
+  for (size_t i = 0; i < places.size(); ++i)
+    EXPECT_EQ(Hex(Slice(stored, places[i].at, places[i].size)), Hex(Slice(packed, modelPlaces[i].at, modelPlaces[i].size)));
+  // Each output's master volume is the live program's.
+  for (int o = 0; o < 8; ++o) {
+    const int master = sim::kOutputBlock + sim::kOutputBlockSize * o + kOutputMasterByte;
+    EXPECT_EQ(stored[master], live[master]) << "output " << o;
+  }
+  EXPECT_EQ(processor.CurrentProgram(), 0);
+
+  // A new connection reads the names back from the processor; the grid shows them.
+  Reconnect();
+  CString shown, untouched;
+  ASSERT_TRUE(RunProgramManager([&](CProgramDlg& d) {
+    shown = d.m_ProgramGrid.GetItemText(kRowOfProgram9, kNameColumn);
+    untouched = d.m_ProgramGrid.GetItemText(kRowOfProgram9 + 1, kNameColumn);
+  }));
+  EXPECT_EQ(shown, kFifteenByteName);
+  EXPECT_EQ(untouched, "Program 10");
+}
+
+TEST_F(ProgramManagerOverTcp, ANameLongerThanTheDevicesFieldIsRefusedAndNothingIsSent) {
+  struct Case {
+    BOOL chinese;
+    const char* name;   // 16 bytes in the device's encoding
+  };
+  const Case cases[] = {{FALSE, "SixteenBytesName"}, {TRUE, "八个汉字的名字啊"}};
+  Connect();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    g_bChinese = c.chinese;
+    sink.Clear();
+    bool open = false;
+    ASSERT_TRUE(RunProgramManager([&](CProgramDlg& d) {
+      TypeName(d.m_ProgramGrid, kRowOfProgram9, kNameColumn, c.name);
+      Press(d, kDeviceButton);
+      open = d.IsWindowVisible();
+    }));
+    EXPECT_TRUE(open);
+    EXPECT_EQ(sink.Texts(), (std::vector<CString>{"char Len error"}));
+    // The meters go on being polled; once a few polls are in, anything queued before them is too.
+    const int polls = static_cast<int>(processor.Received().size()) + 3;
+    ASSERT_TRUE(PumpUntil([&] { return static_cast<int>(processor.Received().size()) >= polls; }));
+    EXPECT_EQ(Sent(), std::vector<std::string>{});
+    EXPECT_EQ(Hex(processor.ProgramName(9)), Hex(std::vector<BYTE>{'O', 'l', 'd', ' ', 'N', 'i', 'n', 'e', ' ', ' ',
+                                                                   ' ', ' ', ' ', ' ', ' ', 0}));
+  }
+}
+
+TEST_F(ProgramManagerOverTcp, RecallSwitchesTheProcessorAndDeletingTheCurrentProgramClearsItsNameLocksAndNumber) {
+  Connect();
+  bool closed = false;
+  ASSERT_TRUE(RunProgramManager([&](CProgramDlg& d) {
+    Press(d, kLoadProgramRadio);
+    ClickCell(d.m_ProgramGrid, kRowOfProgram9, 1);
+    Press(d, kDeviceButton);
+    closed = !d.IsWindowVisible();
+  }));
+  EXPECT_TRUE(closed);
+  const std::vector<BYTE> bulkOn = {1, 0, 0, 0, 0, 0, 0, 0}, bulkOff(8, 0), noRequest(sim::kLockBytes, 0);
+  std::vector<sim::Frame> recall = {
+      Frame(sim::kCmdWrite, 0, 5, 54, 0, bulkOn),
+      Frame(sim::kCmdWrite, 0, 5, 128, 0, {9}),
+      Frame(sim::kCmdLockRead, 9, 0, 0, 0xA1, noRequest),
+      Frame(sim::kCmdLockRead, 27, 0, 0, 0xA1, noRequest),
+      Request(9, 1, 0), Request(9, 3, 1), Request(9, 3, 2), Request(9, 2, 0),
+  };
+  for (BYTE o = 0; o < 8; ++o) recall.push_back(Request(9, 4, o));
+  recall.push_back(Frame(sim::kCmdWrite, 0, 5, 54, 0, bulkOff));
+  std::vector<std::string> expected;
+  for (const sim::Frame& f : recall) expected.push_back(Hex(f));
+  EXPECT_EQ(SentOnce(expected.size()), expected);
+  EXPECT_EQ(processor.CurrentProgram(), 9);
+  ASSERT_TRUE(PumpUntil([&] { return window->IsWindowEnabled() && g_nCurProgram.load() == 9; }));
+  EXPECT_EQ(window->m_Data.GetOutRoute().GetOutput(0)->GetMasterVolume(),
+            processor.Image(9)[sim::kOutputBlock + 72 + 2]);
+
+  processor.ClearLog();
+  bool open = false;
+  CString nameCell = "?";
+  ASSERT_TRUE(RunProgramManager([&](CProgramDlg& d) {
+    ClickCell(d.m_ProgramGrid, kRowOfProgram9, 1);
+    Press(d, kDeleteButton);
+    open = d.IsWindowVisible();
+    nameCell = d.m_ProgramGrid.GetItemText(kRowOfProgram9, kNameColumn);
+  }));
+  EXPECT_TRUE(open);
+  EXPECT_EQ(nameCell, "");
+  // The empty name, the current program 0, and program 9's lock record without locks but with
+  // its password.
+  expected = {
+      "5a 5a 5a ee a1 01 09 05 00 00 00 10 20 20 20 20 20 20 20 20 20 20 20 20 20 20 20 00 9c aa",
+      "5a 5a 5a ee a1 01 00 05 80 00 00 01 00 24 aa",
+      "5a 5a 5a ee 83 01 09 00 00 a2 00 12 00 00 00 00 00 00 00 00 00 00 00 00 61 62 63 64 65 66 3c aa",
+  };
+  EXPECT_EQ(SentOnce(expected.size()), expected);
+  EXPECT_EQ(Hex(processor.ProgramName(9)), Hex(std::vector<BYTE>(15, ' '))+ " 00");
+  EXPECT_EQ(processor.CurrentProgram(), 0);
+  std::array<BYTE, sim::kLockBytes> cleared = kProgram9Locks;
+  std::fill_n(cleared.begin(), 12, BYTE{0});
+  EXPECT_EQ(processor.LockRecord(9), cleared);
+  EXPECT_EQ(g_nCurProgram.load(), 0);
+}
+
+TEST_F(ProgramManagerOverTcp, StoringAnEffectGroupSendsTheLiveEffectAndItsNameAndTheGridShowsItAfterReconnecting) {
+  Connect();
+  bool open = false;
+  ASSERT_TRUE(RunProgramManager([&](CProgramDlg& d) {
+    TypeName(d.m_EffectGrid, kRowOfGroup2, kEffectNameColumn, "Club 2");
+    Press(d, kEffectDeviceButton);
+    open = d.IsWindowVisible();
+  }));
+  EXPECT_TRUE(open);
+  // The live effect as group 2 (slot 26); the change scanner then sends the name. (Group names
+  // come back from the processor as printable ASCII only, so the name is one.)
+  const std::vector<BYTE> packed = Slice(ModelImage(), DeviceImage::EffectRecord(2), sim::kEffectRecordSize);
+  const std::vector<std::string> expected = {
+      Hex(Frame(sim::kCmdWrite, 26, 2, 0, 0, packed)),
+      "5a 5a 5a ee a1 01 1a 05 01 00 00 0f 43 6c 75 62 20 32 00 00 00 00 00 00 00 00 00 9b aa",
+  };
+  EXPECT_EQ(SentOnce(expected.size()), expected);
+  EXPECT_EQ(Hex(processor.GroupRecord(2)), Hex(packed));
+
+  Reconnect();
+  CString shown, untouched;
+  ASSERT_TRUE(RunProgramManager([&](CProgramDlg& d) {
+    shown = d.m_EffectGrid.GetItemText(kRowOfGroup2, kEffectNameColumn);
+    untouched = d.m_EffectGrid.GetItemText(kRowOfGroup2 + 1, kEffectNameColumn);
+  }));
+  EXPECT_EQ(shown, "Club 2");
+  EXPECT_EQ(untouched, "Effect 3");
+}
+
+// The processor's system locks "1.Load Data", "2.Save Data" and "3.Delete Data" (bits 7, 6 and 5
+// of byte 9 of the live lock record) arrive with the connection and shape the manager's controls.
+TEST_F(ProgramManagerOverTcp, TheProcessorsSystemLocksShapeTheControls) {
+  struct State {
+    bool loadChecked, loadEnabled, saveChecked, saveEnabled;
+    const char* deviceText;
+    bool deviceEnabled, gridEditable, nameReadOnly;
+    bool pcLoadEnabled, pcSaveEnabled, pcLoadAllEnabled, pcSaveAllEnabled, pcEnabled;
+    const char* deleteText;
+    bool deleteEnabled;
+  };
+  struct Case {
+    BYTE byte9;
+    State state;
+  };
+  const Case cases[] = {
+      {0x00, {false, true, true, true, "保存", true, true, false, true, true, true, true, true, "删除", true}},
+      {0x80, {false, false, true, true, "保存", true, true, false, false, true, false, true, true, "删除", true}},
+      {0x40, {true, true, false, false, "加载", true, false, true, true, false, true, false, true, "删除", true}},
+      {0xC0, {true, false, false, false, "锁定", false, false, false, false, false, false, false, false, "删除", true}},
+      {0x20, {false, true, true, true, "保存", true, true, false, true, true, true, true, true, "锁定", false}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "byte 9 = " << int(c.byte9));
+    std::array<BYTE, sim::kLockBytes> locks = kLiveLocks;
+    locks[9] = c.byte9;
+    processor.SetLockRecord(0, locks);
+    Connect();
+    State s{};
+    CString deviceText, deleteText;
+    ASSERT_TRUE(RunProgramManager([&](CProgramDlg& d) {
+      auto checked = [&](int id) { return qobject_cast<QAbstractButton*>(d.GetDlgItem(id)->m_hWnd)->isChecked(); };
+      auto enabled = [&](int id) { return d.GetDlgItem(id)->IsWindowEnabled() != FALSE; };
+      s = {checked(kLoadProgramRadio), enabled(kLoadProgramRadio), checked(kSaveProgramRadio),
+           enabled(kSaveProgramRadio), nullptr, enabled(kDeviceButton), d.m_ProgramGrid.IsEditable() != FALSE,
+           qobject_cast<QLineEdit*>(d.GetDlgItem(kProgramNameEdit)->m_hWnd)->isReadOnly(), enabled(kPcLoadRadio),
+           enabled(kPcSaveRadio), enabled(kPcLoadAllRadio), enabled(kPcSaveAllRadio), enabled(kPcButton), nullptr,
+           enabled(kDeleteButton)};
+      deviceText = d.GetDlgItem(kDeviceButton)->GetWindowText();
+      deleteText = d.GetDlgItem(kDeleteButton)->GetWindowText();
+    }));
+    const State& e = c.state;
+    EXPECT_EQ(s.loadChecked, e.loadChecked);
+    EXPECT_EQ(s.loadEnabled, e.loadEnabled);
+    EXPECT_EQ(s.saveChecked, e.saveChecked);
+    EXPECT_EQ(s.saveEnabled, e.saveEnabled);
+    EXPECT_EQ(deviceText, e.deviceText);
+    EXPECT_EQ(s.deviceEnabled, e.deviceEnabled);
+    EXPECT_EQ(s.gridEditable, e.gridEditable);
+    EXPECT_EQ(s.nameReadOnly, e.nameReadOnly);
+    EXPECT_EQ(s.pcLoadEnabled, e.pcLoadEnabled);
+    EXPECT_EQ(s.pcSaveEnabled, e.pcSaveEnabled);
+    EXPECT_EQ(s.pcLoadAllEnabled, e.pcLoadAllEnabled);
+    EXPECT_EQ(s.pcSaveAllEnabled, e.pcSaveAllEnabled);
+    EXPECT_EQ(s.pcEnabled, e.pcEnabled);
+    EXPECT_EQ(deleteText, e.deleteText);
+    EXPECT_EQ(s.deleteEnabled, e.deleteEnabled);
+    window->Disconnect();
+    PumpMessages();
+  }
+}
+
+}  // namespace
