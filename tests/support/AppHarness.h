@@ -21,18 +21,8 @@
 #include "sim/SimProcessor.h"
 #include "sim/SimPty.h"
 #include "sim/SimTcpServer.h"
+#include "tests/support/PumpUntil.h"
 #include "tests/support/RecordingMessageSink.h"
-
-// Delivers posted messages until the condition holds; false when the generous bound ran out.
-template <typename Condition>
-bool PumpUntil(Condition condition, int boundMs = 60000) {
-  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(boundMs);
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() > until) return false;
-    PumpMessages();
-  }
-  return true;
-}
 
 inline const char* LinkName(int linkType) {
   switch (linkType) {

@@ -7,7 +7,7 @@
 #include "platform/ui/UiPlatform.h"
 
 template <typename Condition>
-bool PumpUntil(Condition condition, int boundMs = 30000) {
+bool PumpUntil(Condition condition, int boundMs = 60000) {
   const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(boundMs);
   while (!condition()) {
     if (std::chrono::steady_clock::now() > until) return false;
