@@ -48,6 +48,8 @@ TEST_P(EditStorm, LeavesTheProcessorHoldingWhatTheModelHolds) {
                " edits (SABREL_STORM_SEED and SABREL_STORM_EDITS repeat the run)");
   AppHarness app(GetParam(), std::string("sabrel-edit-storm-") + LinkName(GetParam()));
   ASSERT_TRUE(app.created);
+  // The processor starts from a whole, valid program: the model's own defaults as it packs them.
+  app.processor.SetImage(0, PackModelImage(app.window->m_Data));
   ASSERT_TRUE(app.ConnectAndRead());
   CKTV_Data& data = app.window->m_Data;
   ASSERT_TRUE(app.WaitForLinkIdle());
