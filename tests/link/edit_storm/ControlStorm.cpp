@@ -27,7 +27,6 @@ namespace {
 // slots recall), open or close the link, or switch the language.
 const std::set<int> kMainWindowLeftAlone = {1138, 1528, 1168, 1167, 1170, 1166, 1102, 1169, 1527,
                                             3650, 3651, 3652, 3653, 3654, 3655};
-constexpr int kRecentEdits = 12;
 constexpr int kDragSteps = 3;
 constexpr int kDragReach = 90;  // pixels a drag step moves at most
 
@@ -192,7 +191,6 @@ std::string ControlStorm::DragOnGraph() {
 void ControlStorm::Remember(std::string edit) {
   if (edit.empty()) return;
   m_recent.push_back(std::move(edit));
-  if (m_recent.size() > kRecentEdits) m_recent.pop_front();
 }
 
 std::string ControlStorm::RecentEdits() const {

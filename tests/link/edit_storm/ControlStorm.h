@@ -3,7 +3,6 @@
 // them: slider moves, spin steps, typed values ended with Enter, check boxes, combo choices, mute
 // and view buttons on the main panel and on whichever pages the current view shows, and drags
 // on the response graph. Controls that open a dialog or start a transfer are left alone.
-#include <deque>
 #include <random>
 #include <string>
 #include <vector>
@@ -17,8 +16,9 @@ public:
 
   // One edit on a control the user could reach now.
   void EditOnce();
-  // The last edits made, oldest first, for a failure report.
+  // The edits made since the last ForgetRecentEdits, oldest first, for a failure report.
   std::string RecentEdits() const;
+  void ForgetRecentEdits() { m_recent.clear(); }
 
 private:
   struct Page {
@@ -46,5 +46,5 @@ private:
   std::mt19937 m_random;
   Page m_main;
   std::vector<Page> m_pages;
-  std::deque<std::string> m_recent;
+  std::vector<std::string> m_recent;
 };

@@ -15,6 +15,7 @@ namespace {
 
 constexpr int kDefaultEdits = 3000;
 constexpr unsigned kDefaultSeed = 20240611;
+constexpr int kCheckpointEdits = 50;
 
 unsigned StormSeed() {
   const char* chosen = std::getenv("SABREL_STORM_SEED");
@@ -57,16 +58,22 @@ TEST_P(EditStorm, LeavesTheProcessorHoldingWhatTheModelHolds) {
 
   const size_t mark = app.processor.Received().size();
   ControlStorm storm(*app.window, seed);
-  for (int i = 0; i < edits; ++i) {
-    storm.EditOnce();
-    PumpMessages();
+  for (int done = 0; done < edits;) {
+    // Between checkpoints the link runs alongside the edits; at each one it catches up, and a
+    // difference is pinned to the edits since the last checkpoint (a later edit of the same
+    // record would otherwise hide a lost one).
+    for (int i = 0; i < kCheckpointEdits && done < edits; ++i, ++done) {
+      storm.EditOnce();
+      PumpMessages();
+    }
+    ASSERT_TRUE(app.WaitForLinkIdle()) << storm.RecentEdits();
+    ASSERT_EQ(Lines(DiffLiveImage(PackModelImage(data), app.processor.Image(0))), "")
+        << "after " << done << " edits; the edits since the last checkpoint:\n" << storm.RecentEdits();
+    storm.ForgetRecentEdits();
   }
-  ASSERT_TRUE(app.WaitForLinkIdle()) << storm.RecentEdits();
 
   EXPECT_TRUE(app.window->IsConnected()) << "the link closed during the storm";
   EXPECT_GT(WritesSince(app.processor, mark), edits / 10) << "the storm hardly reached the processor";
-  EXPECT_EQ(Lines(DiffLiveImage(PackModelImage(data), app.processor.Image(0))), "")
-      << "the last edits:\n" << storm.RecentEdits();
 }
 
 INSTANTIATE_TEST_SUITE_P(Links, EditStorm, ::testing::Values(LINK_NET),
