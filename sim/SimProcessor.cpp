@@ -373,6 +373,12 @@ void Processor::FillGroup(int group, BYTE seed) {
   for (size_t i = 0; i < record.size(); ++i) record[i] = static_cast<BYTE>(seed + i * 3);
 }
 
+void Processor::SetImage(int slot, const std::vector<BYTE>& image) {
+  std::lock_guard lock(m_mutex);
+  if (slot < 0 || slot > kPrograms) return;
+  CopyInto(m_images[static_cast<size_t>(slot)], 0, image, kImageSize);
+}
+
 std::vector<BYTE> Processor::Image(int slot) const {
   std::lock_guard lock(m_mutex);
   return slot >= 0 && slot <= kPrograms ? m_images[static_cast<size_t>(slot)] : std::vector<BYTE>{};

@@ -73,6 +73,7 @@ public:
   void SetSystemItem(int item, const std::vector<BYTE>& bytes);
   void FillProgram(int slot, BYTE seed);   // slot 0 live, 1..24 stored: a recognisable pattern
   void FillGroup(int group, BYTE seed);    // group 1..10
+  void SetImage(int slot, const std::vector<BYTE>& image);  // slot 0 live, 1..24 stored
   std::vector<BYTE> Image(int slot) const;
   std::vector<BYTE> GroupRecord(int group) const;
   std::vector<BYTE> ProgramName(int slot) const;

@@ -1,0 +1,18 @@
+#pragma once
+// The live program as the model would pack it for the processor, block by block in the device
+// image layout, and a record-by-record account of where it differs from the processor's own
+// image, so a failure names the block and record that went astray.
+#include <string>
+#include <vector>
+
+#include "platform/core/Types.h"
+
+class CKTV_Data;
+
+// The regions the model packs (music, microphone and output blocks, the route block, live
+// effect record), each at its place in a whole image; bytes outside them are left 0.
+std::vector<BYTE> PackModelImage(CKTV_Data& data);
+
+// One line per 8-byte record of those regions whose bytes differ, naming the block, the record
+// and both sides in hex; empty when they agree.
+std::vector<std::string> DiffLiveImage(const std::vector<BYTE>& model, const std::vector<BYTE>& processor);
