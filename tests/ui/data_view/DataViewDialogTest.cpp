@@ -31,6 +31,7 @@
 #include "presets/DataViewLocks.h"
 #include "presets/DataViewTable.h"
 #include "res/SabrelResources.h"
+#include "tests/support/ModalDialogs.h"
 #include "tests/support/RecordingMessageSink.h"
 #include "tests/support/RecordingPrintSink.h"
 #include "tests/ui/docs_layer/ReadBack.h"
@@ -53,17 +54,6 @@ void ClearLocks() {
 void LockMusicBandsAndMaster() {
   g_bLockMusic[5] = 1;
   g_bLockOutput[14] = 1;
-}
-
-// Runs `action` inside the modal loop of the window `isRunning` waits for, once it is shown.
-void WhenModal(std::function<bool()> isRunning, std::function<void()> action) {
-  QMetaObject::invokeMethod(
-      qApp,
-      [isRunning, action] {
-        if (isRunning()) action();
-        else WhenModal(isRunning, action);
-      },
-      Qt::QueuedConnection);
 }
 
 CDataViewDlg* ModalDataView() {
