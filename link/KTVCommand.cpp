@@ -187,7 +187,10 @@ CKTVCommand::ReplyResult CKTVCommand::CheckReceivedFrame() {
   m_nChannel = m_rcvFrame[FRAME_POS_CHANNEL];
   m_nItem = m_rcvFrame[FRAME_POS_ITEM];
   // A reply meant for another frame (the late twin of a resent one) must not pass for the head's.
-  if (!AnswersHead()) return ReplyResult::Ignored;
+  if (!AnswersHead()) {
+    if (IsLateIdQueryAnswer()) HandleSystemReply();
+    return ReplyResult::Ignored;
+  }
   switch (m_nCommand) {
     case REPLY_ACK:
     case REPLY_ACK2:
@@ -293,9 +296,9 @@ bool CKTVCommand::AnswersHead() const {
       return requestCommand == CMD_LOCK_READ && request[FRAME_POS_SLOT] == m_nSlot;
     case REPLY_DATA:
       if (requestCommand != CMD_READ) return false;
-      // The device-ID search drops unanswered queries on its own clock: an answer to any query
-      // still names a device that is there.
-      if (IsIdQueryAnswer()) return request[FRAME_POS_TYPE] == BLOCK_SYSTEM && request[FRAME_POS_CHANNEL] == SYS_ITEM_ID_QUERY;
+      // An ID answer carries the asked ID back in the slot byte. It answers that ID's query only:
+      // taken for the next one, it would drop a query that was never written.
+      if (IsIdQueryAnswer()) return IsIdQuery(request) && request[FRAME_POS_SLOT] == m_nSlot;
       // A data reply carries back the address bytes of the request it answers.
       return request[FRAME_POS_SLOT] == m_nSlot &&
              request[FRAME_POS_TYPE] == m_nBlockType && request[FRAME_POS_CHANNEL] == m_nChannel &&
@@ -307,6 +310,19 @@ bool CKTVCommand::AnswersHead() const {
 
 bool CKTVCommand::IsIdQueryAnswer() const {
   return m_nBlockType == BLOCK_SYSTEM && m_nChannel == SYS_ITEM_ID_QUERY;
+}
+
+bool CKTVCommand::IsIdQuery(const BYTE* request) {
+  return request[FRAME_POS_COMMAND] == CMD_READ && request[FRAME_POS_TYPE] == BLOCK_SYSTEM &&
+         request[FRAME_POS_CHANNEL] == SYS_ITEM_ID_QUERY;
+}
+
+bool CKTVCommand::IsLateIdQueryAnswer() const {
+  // The search drops an unanswered query on its own clock, so the answer may come while the next
+  // ID's query is at the head: it still names a device that is there.
+  if (m_nCommand != REPLY_DATA || !IsIdQueryAnswer()) return false;
+  const CSendData* head = m_queue.GetHead();
+  return head != nullptr && head->GetLength() >= FRAME_HEADER_SIZE && IsIdQuery(head->GetBytes());
 }
 
 void CKTVCommand::AnswerHead() {

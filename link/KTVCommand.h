@@ -100,6 +100,8 @@ private:
   void CollectSerialByte(BYTE byte);
   bool AnswersHead() const;
   bool IsIdQueryAnswer() const;
+  static bool IsIdQuery(const BYTE* request);
+  bool IsLateIdQueryAnswer() const;
   void AnswerHead();
   void CopyPayload(BYTE* target, int size) const;
   void Post(CMessageTarget* target, UINT message, WPARAM wParam) const;

@@ -325,14 +325,16 @@ void CEffectDlg::ApplyLevelLock() {
 
 void CEffectDlg::OnValue(Value v) {
   if (!m_pData) return;
+  const ValuePair& pair = kPairs[v];
   m_nValue[v] = m_ValueSpin[v].GetPos();
-  (m_pData->*kPairs[v].set)(static_cast<BYTE>(m_nValue[v]));
+  (m_pData->*pair.set)(static_cast<BYTE>(m_nValue[v]));
 }
 
 void CEffectDlg::TogglePolarity(Polarity p) {
   if (!m_pData) return;
-  m_nPolarity[p] = (m_pData->*kPolarities[p].get)() ? 0 : 1;
-  (m_pData->*kPolarities[p].set)(static_cast<BYTE>(m_nPolarity[p]));
+  const PolarityButton& button = kPolarities[p];
+  m_nPolarity[p] = (m_pData->*button.get)() ? 0 : 1;
+  (m_pData->*button.set)(static_cast<BYTE>(m_nPolarity[p]));
   m_PolarityButton[p].SetCheck(m_nPolarity[p] != 0);
   m_PolarityIndicator[p].SetCheck(m_nPolarity[p] != 0);
 }

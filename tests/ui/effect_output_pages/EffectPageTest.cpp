@@ -196,10 +196,12 @@ TEST_F(EffectPage, EachLockFlagLocksItsOwnControls) {
     }
     for (int id : r.disabled) EXPECT_FALSE(Enabled(page(), id)) << id;
     for (int id : r.hidden) EXPECT_FALSE(Visible(page(), id)) << id;
-    for (int id : all)
+    for (int id : all) {
       if (std::find(r.edits.begin(), r.edits.end(), id) == r.edits.end() &&
-          std::find(r.disabled.begin(), r.disabled.end(), id) == r.disabled.end())
+          std::find(r.disabled.begin(), r.disabled.end(), id) == r.disabled.end()) {
         EXPECT_TRUE(Enabled(page(), id)) << id;
+      }
+    }
   }
 }
 

@@ -201,7 +201,9 @@ TEST_F(ConnectDialog, EachConnectButtonGivesItsLinkAndCancelGivesNone) {
     EXPECT_EQ(dlg.DoModal(), c.result);
     EXPECT_EQ(dlg.GetLinkResult(), c.link);
     // USB needs no serial port: the path is still made from the list's "NULL".
-    if (c.link == LINK_USB) EXPECT_EQ(dlg.GetPortPath(), "NULL");
+    if (c.link == LINK_USB) {
+      EXPECT_EQ(dlg.GetPortPath(), "NULL");
+    }
   }
 }
 
@@ -209,7 +211,7 @@ TEST_F(ConnectDialog, EnterChoosesTheSerialLink) {
   CConnectDlg dlg;
   dlg.m_EnumeratePorts = [this] { return ports.Enumerate(); };
   QTimer::singleShot(0, [&] {
-    QTest::qWaitForWindowActive(dlg.m_hWnd);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(dlg.m_hWnd));
     CWnd* list = dlg.GetDlgItem(1381);
     list->SetFocus();
     QTest::keyClick(list->m_hWnd, Qt::Key_Return);

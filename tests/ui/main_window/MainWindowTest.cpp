@@ -203,10 +203,13 @@ TEST_F(MainWindow, APanelShowsSilentChannelsAsMutedAndHidesTheOpticalInputsLevel
 namespace {
 
 TEST_F(MainWindow, EachViewSetsTheSelectionRecordTheCurrentViewAndTheGraph) {
+  struct Selection {
+    int kind, channel, pair;
+  };
   struct Case {
     const char* what;
     std::function<void()> choose;
-    PageSelection selection;
+    Selection selection;
     int view, graphMode;
   };
   const Case cases[] = {

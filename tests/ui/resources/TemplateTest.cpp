@@ -101,7 +101,9 @@ TEST_F(Templates, EachHoldsTheControlsItsWindowBindsAndNoIdTwice) {
     for (int id : c.ids) EXPECT_NE(Find(t, id), nullptr) << "dialog " << c.dialog << " lacks control " << id;
     std::set<int> seen;
     for (const DialogItemTemplate& item : t.items)
-      if (item.id > 0) EXPECT_TRUE(seen.insert(item.id).second) << "dialog " << c.dialog << " has " << item.id << " twice";
+      if (item.id > 0) {
+        EXPECT_TRUE(seen.insert(item.id).second) << "dialog " << c.dialog << " has " << item.id << " twice";
+      }
     if (c.width) {
       EXPECT_EQ(t.rect.Width(), c.width) << c.dialog;
       EXPECT_EQ(t.rect.Height(), c.height) << c.dialog;

@@ -100,7 +100,9 @@ TEST_F(OutputLinkPropagationTest, AnOutputAloneInItsGroupOrNoSourceChangesNothin
   link.source = 2;
   EXPECT_TRUE(PropagateOutputEdit(OutputLinkEdit::Delay, link).empty());
   for (int j = 0; j < OUTPUT_COUNT; ++j)
-    if (j != 2) EXPECT_EQ(Out(j).GetDelay(), 0) << j;
+    if (j != 2) {
+      EXPECT_EQ(Out(j).GetDelay(), 0) << j;
+    }
   for (int source : {-1, 8}) {
     link.source = source;
     EXPECT_TRUE(PropagateOutputEdit(OutputLinkEdit::Delay, link).empty());

@@ -119,16 +119,40 @@ TEST_F(IdPortTest, QueryGoesOutAndAnAnswerSplitOverReadsMarksTheIdAndAnswersIt) 
   EXPECT_EQ(engine->GetQueueCount(), 1);
   EXPECT_TRUE(notify.Messages().empty());
 
-  // Two answers in one read, the second with the last ID, which ends the search.
+  // Two answers in one read, the second with the last ID, which ends the search. The first, a
+  // twin of 37's, answers nothing queued: only 38's query leaves.
   const std::vector<BYTE> last = Reply(REPLY_DATA, 38, BLOCK_SYSTEM, SYS_ITEM_ID_QUERY, 0, {38, 250});
   std::vector<BYTE> both = answer;
   both.insert(both.end(), last.begin(), last.end());
   QueueQuery(39);
   port.reads.push_back(both);
   engine->PollSerialReceive();
-  EXPECT_EQ(engine->GetQueueCount(), 0);
+  ASSERT_EQ(engine->GetQueueCount(), 1);
+  EXPECT_EQ(HeadSlot(), 39);
   EXPECT_EQ(g_nDeviceIDs[37].load(), 38);
   EXPECT_EQ(notify.Messages(), (std::vector<Posted>{{WM_ID_SEARCH_DONE, 0}}));
+}
+
+TEST_F(IdPortTest, LateAnswerMarksItsIdButLeavesTheNextIdsQueryToBeAsked) {
+  ASSERT_TRUE(engine->OpenSerialPort("/dev/ttyUSB0", &owner));
+  for (auto& entry : g_nDeviceIDs) entry = 0;
+  // The search gave up on 12 and moved on; 13's query is at the head, not yet written.
+  QueueQuery(13);
+  QueueQuery(14);
+  port.reads.push_back(Reply(REPLY_DATA, 12, BLOCK_SYSTEM, SYS_ITEM_ID_QUERY, 0, {12}));
+  engine->PollSerialReceive();
+  EXPECT_EQ(g_nDeviceIDs[11].load(), 12);
+  ASSERT_EQ(engine->GetQueueCount(), 2);
+  EXPECT_EQ(HeadSlot(), 13);
+
+  EXPECT_TRUE(engine->WriteQueueHead());
+  EXPECT_EQ(port.written.size(), 1u);
+  EXPECT_EQ(port.written[0].substr(0, 20), "5a 5a 5a ee a2 0d 0d");
+  port.reads.push_back(Reply(REPLY_DATA, 13, BLOCK_SYSTEM, SYS_ITEM_ID_QUERY, 0, {13}));
+  engine->PollSerialReceive();
+  EXPECT_EQ(g_nDeviceIDs[12].load(), 13);
+  EXPECT_EQ(HeadSlot(), 14);
+  EXPECT_TRUE(notify.Messages().empty());
 }
 
 TEST_F(IdPortTest, CorruptOrOversizedAnswersChangeNothingAndTheNextAnswerIsTaken) {

@@ -104,7 +104,9 @@ TEST(InputPageRules, EachViewObeysItsOwnLockGroup) {
     EXPECT_TRUE(LocksFor(c.channel, mic, music, system).*c.locked);
     // The other view's group, and the flags the view does not apply, change nothing.
     const InputLocks other = LocksFor(1 - c.channel, mic, music, system);
-    if (c.flags != system) EXPECT_FALSE(other.*c.locked);
+    if (c.flags != system) {
+      EXPECT_FALSE(other.*c.locked);
+    }
     c.flags[c.flag] = 0;
   }
   music[7] = 1;
