@@ -18,10 +18,14 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "link/LinkTiming.h"
+#include "model/DeviceFrame.h"
 #include "model/DeviceImage.h"
+#include "model/KTV_Data.h"
 #include "model/KTV_OutData.h"
 #include "model/MIC_InData.h"
 #include "platform/ui/CButton.h"
@@ -75,6 +79,17 @@ inline void DragOnGraph(CWnd& graph, CPoint from, std::initializer_list<CPoint> 
   CPoint last = from;
   for (CPoint p : path) mouse(WM_MOUSEMOVE, last = p, MK_LBUTTON);
   mouse(WM_LBUTTONUP, last, 0);
+}
+
+// The processor of these tests switches programs at once: the pause the link keeps after each
+// bulk-mode frame (four seconds by default, the real processor's time) is shortened on every
+// port of the window, so that a journey of recalls does not spend most of its time waiting.
+inline void ShortenBulkModePause(AppHarness& app, int pauseMs = 50) {
+  LinkTiming timing;
+  timing.bulkModePauseMs = pauseMs;
+  app.window->m_NetPort.SetTiming(timing);
+  app.window->m_SerialPort.SetTiming(timing);
+  app.window->m_UsbPort.SetTiming(timing);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -262,6 +277,25 @@ inline ProgramBlocks ModelBlocks(CSabrelDlg& window) {
                 image.begin() + DeviceImage::OutputBlock(o));
   std::copy_n(data.BuildEffectRecord(), DeviceImage::EFFECT_RECORD_SIZE, image.begin() + DeviceImage::EFFECT_RECORD);
   return BlocksOf(image);
+}
+
+// Gives the processor's program `slot` (0 live, 1..24 stored) the blocks of a fresh model that
+// `shape` has edited, written through the protocol as the window writes a program: a program
+// the window reads back exactly, unlike a byte pattern, whose out-of-table values a model
+// cannot hold.
+inline void SeedProgram(sim::Processor& processor, int slot, const std::function<void(CKTV_Data&)>& shape) {
+  auto data = std::make_unique<CKTV_Data>();
+  data->SetDeviceID(AppHarness::kDeviceId);
+  shape(*data);
+  std::vector<DeviceFrame> frames;
+  for (int m = 0; m < 3; ++m) frames.push_back(data->BuildMicBlockFrame(m, slot));
+  for (int o = 0; o < OUTPUT_COUNT; ++o) frames.push_back(data->BuildOutputBlockFrame(o, slot));
+  frames.push_back(data->BuildEffectBlockFrame(0, slot, 0));
+  for (const DeviceFrame& frame : frames) {
+    const size_t before = processor.Received().size();
+    processor.Receive(frame.data(), frame.size());
+    EXPECT_EQ(processor.Received().size(), before + 1) << "the processor refused a seeding frame";
+  }
 }
 
 // Where two byte runs first differ, for a readable failure.

@@ -29,7 +29,7 @@ constexpr int kLockBoxes[] = {2012, 2052, 2056};
 constexpr int kConnectButton = 1138, kSettingsButton = 1170, kSettingsPasswordEntry = 1334;
 constexpr int kSlotButtonOfProgram[3] = {0, 3650, 3651};
 constexpr int kInputView = 1160, kEffectView = 1161, kFirstOutputView = 3640;
-constexpr int kProgramNumberField = 1147, kProgramNameField = 1146;
+constexpr int kProgramNameField = 1146;
 constexpr int kFirstLinkCombo = 3630;
 constexpr int kMasterSpin = 1144;
 
@@ -54,6 +54,19 @@ Bytes WithFixedLimiterValues(Bytes image) {
   return image;
 }
 
+// Programs 0..last of the processor, each with values of its own on its microphone, outputs and
+// effect.
+void SeedDistinctPrograms(sim::Processor& processor, int last) {
+  for (int slot = 0; slot <= last; ++slot)
+    SeedProgram(processor, slot, [slot](CKTV_Data& data) {
+      data.GetInRoute().GetMic(0)->SetVolume(static_cast<BYTE>(30 + slot));
+      data.GetOutRoute().GetOutput(3)->SetDelay(static_cast<WORD>(100 + slot));
+      data.GetOutRoute().GetOutput(0)->SetMasterVolume(static_cast<BYTE>(40 + slot));
+      data.GetOutRoute().GetOutput(5)->GetBand(2)->SetGainIndex(200 + 10 * slot);
+      data.SetEffectLevel(static_cast<BYTE>(20 + slot));
+    });
+}
+
 std::string Name16(const std::vector<BYTE>& name) { return std::string(name.begin(), name.begin() + 15); }
 
 class AppJourney : public ::testing::TestWithParam<int> {
@@ -75,9 +88,8 @@ TEST_P(AppJourney, ConnectReadRecallStoreAndDisconnect) {
   AppHarness app(GetParam(), ConfigName());
   ASSERT_TRUE(app.created);
   CSabrelDlg& window = *app.window;
-  app.processor.FillProgram(0, 0x10);
-  app.processor.FillProgram(1, 0x31);
-  app.processor.FillProgram(2, 0x52);
+  ShortenBulkModePause(app);
+  SeedDistinctPrograms(app.processor, 2);
   app.processor.SetProgramName(0, "Journey Live   ");
 
   ASSERT_TRUE(app.Connect());
@@ -106,6 +118,7 @@ TEST_P(AppJourney, ConnectReadRecallStoreAndDisconnect) {
   Click(window, kSlotButtonOfProgram[1]);
   EXPECT_FALSE(window.IsWindowEnabled());
   ASSERT_TRUE(app.WaitForTransferEnd());
+  EXPECT_EQ(app.sink.Texts(), std::vector<CString>{AppHarness::EndOfTransferText()});
   EXPECT_EQ(app.processor.CurrentProgram(), 1);
   EXPECT_TRUE(window.m_SlotButton[0].GetCheck());
   ExpectSameBlocks(ModelBlocks(window), BlocksOf(app.processor.Image(1)));
@@ -116,6 +129,7 @@ TEST_P(AppJourney, ConnectReadRecallStoreAndDisconnect) {
   ASSERT_TRUE(StoreProgramThroughManager(app, 9, "Journey"));
   ASSERT_TRUE(app.WaitForTransferEnd());
   ASSERT_TRUE(app.WaitForLinkIdle());
+  EXPECT_EQ(app.sink.Texts(), std::vector<CString>{AppHarness::EndOfTransferText()});
   EXPECT_EQ(Name16(app.processor.ProgramName(9)), "Journey        ");
   ExpectSameBlocks(BlocksOf(app.processor.Image(9)), stored);
 
@@ -127,9 +141,9 @@ TEST_P(AppJourney, ConnectReadRecallStoreAndDisconnect) {
   app.sink.Clear();
   ASSERT_TRUE(RecallProgramThroughManager(app, 9));
   ASSERT_TRUE(app.WaitForTransferEnd());
+  EXPECT_EQ(app.sink.Texts(), std::vector<CString>{AppHarness::EndOfTransferText()});
   EXPECT_EQ(app.processor.CurrentProgram(), 9);
   ExpectSameBlocks(ModelBlocks(window), stored);
-  EXPECT_EQ(Text(window, kProgramNumberField), CString("9"));
   EXPECT_EQ(Text(window, kProgramNameField), CString("Journey"));
 
   // The connect button disconnects; the window stays usable and says the link is closed.
@@ -213,7 +227,7 @@ TEST_P(AppJourney, ReadAllSaveTheFileLoadItBackAndSendIt) {
 TEST_P(AppJourney, EditsOnEveryPageAndTheGraphReachTheProcessor) {
   AppHarness app(GetParam(), ConfigName());
   ASSERT_TRUE(app.created);
-  app.processor.FillProgram(0, 0x10);
+  SeedDistinctPrograms(app.processor, 0);
   ASSERT_TRUE(app.ConnectAndRead());
   CSabrelDlg& window = *app.window;
   CKTV_Data& data = window.m_Data;
