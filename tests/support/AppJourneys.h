@@ -100,8 +100,8 @@ using ModalStep = std::function<void(CDialog&)>;
 
 // Works the modal dialogs that `open` brings up, one step each, in the order they appear. A
 // dialog the script has no step for is a failure and is cancelled, so a test never hangs in a
-// modal loop. Each step runs once its dialog's loop runs and it is shown, and the next step
-// waits until that dialog has gone.
+// modal loop. Each step runs once its dialog's loop runs and it is shown; a step that leaves its
+// dialog open leaves the test waiting in that dialog's loop.
 class ModalScript {
 public:
   explicit ModalScript(std::vector<ModalStep> steps) : m_steps(steps.begin(), steps.end()) {}

@@ -67,6 +67,18 @@ void SeedDistinctPrograms(sim::Processor& processor, int last) {
     });
 }
 
+// Whether the program manager offers recalling a program from the processor and loading all
+// programs from a file; the dialog is closed again.
+std::pair<bool, bool> ProgramManagerLoadsEnabled(CSabrelDlg& window) {
+  std::pair<bool, bool> enabled{};
+  EXPECT_TRUE(PressWithDialogs(window, kProgramButton, {[&enabled](CDialog& d) {
+    enabled = {d.GetDlgItem(kLoadProgramRadio)->IsWindowEnabled() != FALSE,
+               d.GetDlgItem(kPcLoadAllRadio)->IsWindowEnabled() != FALSE};
+    d.EndDialog(IDCANCEL);
+  }}));
+  return enabled;
+}
+
 std::string Name16(const std::vector<BYTE>& name) { return std::string(name.begin(), name.begin() + 15); }
 
 class AppJourney : public ::testing::TestWithParam<int> {
@@ -185,6 +197,14 @@ TEST_P(AppJourney, ReadAllSaveTheFileLoadItBackAndSendIt) {
   EXPECT_EQ(upper, 24 * 13 - 1);
   EXPECT_EQ(app.window->m_Progress.GetPos(), upper);
 
+  // The names read with the programs are what the program manager now lists.
+  CString listed;
+  EXPECT_TRUE(PressWithDialogs(*app.window, kProgramButton, {[&listed](CDialog& d) {
+    if (CProgramDlg* manager = AsProgramManager(d)) listed = manager->m_ProgramGrid.GetItemText(1, CProgramDlg::kProgramNameColumn);
+    d.EndDialog(IDCANCEL);
+  }}));
+  EXPECT_EQ(listed, CString("Stored 7"));
+
   AllProgramsFile file;
   ASSERT_TRUE(ReadAllProgramsFile(path, file, PresetFile::kRunOffset));
   EXPECT_EQ(file.title, "dat_zq_Title");
@@ -300,6 +320,7 @@ TEST_P(AppJourney, LockAndUnlockThroughTheSettingsDialogs) {
   EXPECT_EQ(g_bLockSystem[7], 1);
   for (int id = kFirstLinkCombo; id < kFirstLinkCombo + OUTPUT_COUNT; ++id)
     EXPECT_FALSE(window.GetDlgItem(id)->IsWindowEnabled()) << id;
+  EXPECT_EQ(ProgramManagerLoadsEnabled(window), std::make_pair(false, false)) << "loading is locked";
 
   ASSERT_TRUE(PressWithDialogs(window, kSettingsButton, {
       [](CDialog& d) {
@@ -319,6 +340,7 @@ TEST_P(AppJourney, LockAndUnlockThroughTheSettingsDialogs) {
   EXPECT_EQ(g_bLockSystem[7], 0);
   for (int id = kFirstLinkCombo; id < kFirstLinkCombo + OUTPUT_COUNT; ++id)
     EXPECT_TRUE(window.GetDlgItem(id)->IsWindowEnabled()) << id;
+  EXPECT_EQ(ProgramManagerLoadsEnabled(window), std::make_pair(true, true));
   EXPECT_TRUE(app.sink.Texts().empty());
 }
 
