@@ -348,3 +348,31 @@ INSTANTIATE_TEST_SUITE_P(Links, AppJourney, ::testing::Values(LINK_NET, LINK_SER
                          [](const ::testing::TestParamInfo<int>& info) { return std::string(LinkName(info.param)); });
 
 }  // namespace
+
+namespace {
+
+// A file loaded in a session that never read the programs' lock records sends the file's locks
+// with the window's idea of each program's password: the processor's own passwords must stay.
+// Disabled while it fails: the window sends the passwords it holds, zeros in a fresh session, so
+// a load wipes them. The load has to read the processor's program lock records before it sends.
+TEST(AppJourneyOnTcp, DISABLED_LoadingAFileKeepsTheProcessorsProgramPasswords) {
+  const std::string path = (std::filesystem::path(::testing::TempDir()) / "journey-passwords.datzq").string();
+  {
+    AppHarness first(LINK_NET, "sabrel-journey-passwords-first");
+    ASSERT_TRUE(first.ConnectAndRead());
+    ASSERT_TRUE(ReadAllAndSaveFile(first, path));
+  }
+  AppHarness second(LINK_NET, "sabrel-journey-passwords-second");
+  for (int n = 1; n <= sim::kPrograms; ++n) second.processor.SetLockRecord(n, LockPattern(n));
+  ASSERT_TRUE(second.ConnectAndRead());
+  ASSERT_TRUE(LoadFileAndSendAll(second, path));
+  ASSERT_TRUE(second.WaitForLinkIdle());
+  for (int n = 1; n <= sim::kPrograms; ++n) {
+    const std::array<BYTE, sim::kLockBytes> device = second.processor.LockRecord(n);
+    const std::array<BYTE, sim::kLockBytes> pattern = LockPattern(n);
+    EXPECT_EQ(Bytes(device.begin() + 12, device.end()), Bytes(pattern.begin() + 12, pattern.end())) << n;
+  }
+  std::filesystem::remove(path);
+}
+
+}  // namespace
