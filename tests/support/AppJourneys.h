@@ -1,0 +1,348 @@
+#pragma once
+// What a user does with the whole application window, step by step, for tests built on
+// AppHarness: modal dialogs worked by a script, the program manager's operations, edits through
+// the pages' controls, and the checks that compare what the window holds with what the processor
+// holds. Header only, like AppHarness.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstring>
+#include <deque>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "link/LinkTiming.h"
+#include "model/DeviceFrame.h"
+#include "model/DeviceImage.h"
+#include "model/KTV_Data.h"
+#include "model/KTV_OutData.h"
+#include "model/MIC_InData.h"
+#include "platform/ui/CButton.h"
+#include "presets/ProgramDlg.h"
+#include "tests/support/AppHarness.h"
+
+namespace journeys {
+
+// ---------------------------------------------------------------------------------------------
+// Controls
+
+// A button pressed as the user presses it: a real click where the control is a Qt button (check
+// boxes toggle), its command otherwise.
+inline void Click(CWnd& owner, int id) {
+  CWnd* control = owner.GetDlgItem(id);
+  ASSERT_NE(control, nullptr) << id;
+  if (auto* button = qobject_cast<QAbstractButton*>(control->m_hWnd)) {
+    button->click();
+    return;
+  }
+  owner.SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0);
+}
+
+// A value set on a spin and committed, as its arrows or a typed value with Enter commit it.
+inline void CommitSpin(CWnd& page, CWnd& spin, int value) {
+  dynamic_cast<CNumSpin&>(spin).SetPos(value);
+  page.SendMessage(WM_COMMAND, MAKEWPARAM(spin.GetDlgCtrlID(), 0), 0);
+}
+inline void CommitSpin(CWnd& page, int spinId, int value) { CommitSpin(page, *page.GetDlgItem(spinId), value); }
+
+// Text typed into an edit of a page over its whole content; leaving the edit commits it.
+inline void Type(CWnd& page, int editId, const char* text) {
+  CWnd* edit = page.GetDlgItem(editId);
+  ASSERT_NE(edit, nullptr) << editId;
+  edit->SetFocus();
+  auto* line = qobject_cast<QLineEdit*>(edit->GetSafeHwnd());
+  ASSERT_NE(line, nullptr) << editId;
+  line->selectAll();
+  for (QChar c : QString::fromUtf8(text)) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(line, &press);
+  }
+  page.SetFocus();
+}
+
+// Press at `from`, move through `path`, release at its end: a drag on the response graph.
+inline void DragOnGraph(CWnd& graph, CPoint from, std::initializer_list<CPoint> path) {
+  auto mouse = [&](UINT message, CPoint p, UINT flags) { graph.SendMessage(message, flags, MAKELPARAM(p.x, p.y)); };
+  mouse(WM_MOUSEMOVE, from, 0);
+  mouse(WM_LBUTTONDOWN, from, MK_LBUTTON);
+  CPoint last = from;
+  for (CPoint p : path) mouse(WM_MOUSEMOVE, last = p, MK_LBUTTON);
+  mouse(WM_LBUTTONUP, last, 0);
+}
+
+// The processor of these tests switches programs at once: the pause the link keeps after each
+// bulk-mode frame (four seconds by default, the real processor's time) is shortened on every
+// port of the window, so that a journey of recalls does not spend most of its time waiting.
+inline void ShortenBulkModePause(AppHarness& app, int pauseMs = 50) {
+  LinkTiming timing;
+  timing.bulkModePauseMs = pauseMs;
+  app.window->m_NetPort.SetTiming(timing);
+  app.window->m_SerialPort.SetTiming(timing);
+  app.window->m_UsbPort.SetTiming(timing);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Modal dialogs
+
+// One modal dialog's worth of user action; it should end the dialog.
+using ModalStep = std::function<void(CDialog&)>;
+
+// Works the modal dialogs that `open` brings up, one step each, in the order they appear. A
+// dialog the script has no step for is a failure and is cancelled, so a test never hangs in a
+// modal loop. Each step runs once its dialog's loop runs and it is shown; a step that leaves its
+// dialog open leaves the test waiting in that dialog's loop.
+class ModalScript {
+public:
+  explicit ModalScript(std::vector<ModalStep> steps) : m_steps(steps.begin(), steps.end()) {}
+
+  void Run(const std::function<void()>& open) {
+    QTimer timer;
+    timer.setInterval(1);
+    QObject::connect(&timer, &QTimer::timeout, [this] { Drive(); });
+    timer.start();
+    open();
+    timer.stop();
+  }
+  bool Done() const { return m_steps.empty(); }
+  // The titles of the dialogs in the order they were worked.
+  const std::vector<std::string>& Seen() const { return m_seen; }
+
+private:
+  void Drive() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr || !modal->isVisible() || WorkedAlready(modal)) return;
+    auto* dialog = dynamic_cast<CDialog*>(CWnd::FromHandle(modal));
+    if (dialog == nullptr || !dialog->IsModalRunning()) return;
+    m_worked.emplace_back(modal);
+    m_seen.push_back(dialog->GetWindowText().str());
+    if (m_steps.empty()) {
+      ADD_FAILURE() << "no step for the dialog \"" << m_seen.back() << "\"";
+      dialog->EndDialog(IDCANCEL);
+      return;
+    }
+    // The step may open further dialogs modally; run it outside this timer's call so that the
+    // timer keeps firing inside their loops.
+    QPointer<QWidget> alive(modal);
+    QMetaObject::invokeMethod(qApp, [step = m_steps.front(), alive, dialog] {
+      if (alive) step(*dialog);
+    }, Qt::QueuedConnection);
+    m_steps.pop_front();
+  }
+  // A dialog on its way out stays the modal widget for a moment; it is never worked twice.
+  bool WorkedAlready(QWidget* modal) const {
+    return std::any_of(m_worked.begin(), m_worked.end(), [modal](const QPointer<QWidget>& w) { return w == modal; });
+  }
+
+  std::deque<ModalStep> m_steps;
+  std::vector<QPointer<QWidget>> m_worked;
+  std::vector<std::string> m_seen;
+};
+
+// Presses a main-window button whose handler runs modal dialogs, working them with the steps.
+// TRUE when every step was used.
+inline bool PressWithDialogs(CWnd& window, int buttonId, std::vector<ModalStep> steps) {
+  ModalScript script(std::move(steps));
+  script.Run([&] { window.SendMessage(WM_COMMAND, MAKEWPARAM(buttonId, BN_CLICKED), 0); });
+  return script.Done();
+}
+
+inline ModalStep Press(int id) {
+  return [id](CDialog& d) { Click(d, id); };
+}
+
+// ---------------------------------------------------------------------------------------------
+// The program manager (button 1166, dialog 130)
+
+constexpr int kProgramButton = 1166;
+constexpr int kLoadProgramRadio = 1337, kSaveProgramRadio = 1338, kDeviceButton = 1343;
+// The PC radios in the order the dialog numbers them.
+constexpr int kPcRadios[4] = {2100, 2101, 2103, 2102};
+constexpr int kPcSaveAllRadio = 2103, kPcLoadAllRadio = 2102, kPcButton = 1355;
+
+// The program manager the step was given, or nullptr (a failure; the dialog is cancelled).
+inline CProgramDlg* AsProgramManager(CDialog& d) {
+  auto* manager = dynamic_cast<CProgramDlg*>(&d);
+  if (manager != nullptr) return manager;
+  ADD_FAILURE() << "\"" << d.GetWindowText().str() << "\" opened instead of the program manager";
+  d.EndDialog(IDCANCEL);
+  return nullptr;
+}
+
+inline void CheckOnly(CDialog& d, std::initializer_list<int> group, int chosen) {
+  for (int id : group) dynamic_cast<CButton*>(d.GetDlgItem(id))->SetCheck(id == chosen ? BST_CHECKED : BST_UNCHECKED);
+}
+
+inline void SelectProgramRow(CProgramDlg& manager, int program) {
+  NM_GRIDVIEW note{};
+  note.hdr.idFrom = static_cast<UINT_PTR>(CProgramDlg::kProgramGrid);
+  note.hdr.code = GVN_SELCHANGED;
+  note.iRow = program - CProgramDlg::kProgramRowOffset;
+  note.iColumn = CProgramDlg::kProgramNameColumn;
+  manager.SendMessage(WM_NOTIFY, static_cast<WPARAM>(CProgramDlg::kProgramGrid), reinterpret_cast<LPARAM>(&note));
+}
+
+// Stores the live program in user slot `program` (7..24) under `name`: the store radio, the
+// program's row, its name typed into the grid, and the device button.
+inline bool StoreProgramThroughManager(AppHarness& app, int program, const char* name) {
+  return PressWithDialogs(*app.window, kProgramButton, {[program, name](CDialog& d) {
+    CProgramDlg* manager = AsProgramManager(d);
+    if (manager == nullptr) return;
+    CheckOnly(d, {kLoadProgramRadio, kSaveProgramRadio}, kSaveProgramRadio);
+    Click(d, kSaveProgramRadio);
+    SelectProgramRow(*manager, program);
+    manager->m_ProgramGrid.SetItemText(program - CProgramDlg::kProgramRowOffset, CProgramDlg::kProgramNameColumn, name);
+    Click(d, kDeviceButton);
+  }});
+}
+
+// Recalls user slot `program` (7..24) from the processor: the recall radio, the row, the button.
+inline bool RecallProgramThroughManager(AppHarness& app, int program) {
+  return PressWithDialogs(*app.window, kProgramButton, {[program](CDialog& d) {
+    CProgramDlg* manager = AsProgramManager(d);
+    if (manager == nullptr) return;
+    CheckOnly(d, {kLoadProgramRadio, kSaveProgramRadio}, kLoadProgramRadio);
+    Click(d, kLoadProgramRadio);
+    SelectProgramRow(*manager, program);
+    Click(d, kDeviceButton);
+  }});
+}
+
+// One of the program manager's PC operations on the program side.
+inline bool PcProgramOperation(AppHarness& app, int radio) {
+  return PressWithDialogs(*app.window, kProgramButton, {[radio](CDialog& d) {
+    if (AsProgramManager(d) == nullptr) return;
+    CheckOnly(d, {kPcRadios[0], kPcRadios[1], kPcRadios[2], kPcRadios[3]}, radio);
+    Click(d, kPcButton);
+  }});
+}
+
+// "Save all programs to PC": every program is read from the processor, then the file dialog
+// (answered with `path`) and the file. TRUE once the file was asked for and the window is usable.
+inline bool ReadAllAndSaveFile(AppHarness& app, const std::string& path, int boundMs = 300000) {
+  const size_t asked = app.sink.FileDialogs().size();
+  app.sink.QueueFileAnswer(CString(path.c_str()));
+  if (!PcProgramOperation(app, kPcSaveAllRadio)) return false;
+  return PumpUntil([&] { return app.sink.FileDialogs().size() > asked && app.window->IsWindowEnabled(); }, boundMs);
+}
+
+// "Load all programs from PC" with the file dialog answered with `path`: the file is read and
+// every program sent; TRUE once the end of the transfer was announced.
+inline bool LoadFileAndSendAll(AppHarness& app, const std::string& path, int boundMs = 300000) {
+  app.sink.QueueFileAnswer(CString(path.c_str()));
+  if (!PcProgramOperation(app, kPcLoadAllRadio)) return false;
+  return app.WaitForTransferEnd(boundMs);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Comparisons
+
+using Bytes = std::vector<BYTE>;
+
+inline Bytes Slice(const BYTE* bytes, int offset, int count) { return Bytes(bytes + offset, bytes + offset + count); }
+inline Bytes Slice(const Bytes& bytes, int offset, int count) { return Slice(bytes.data(), offset, count); }
+
+// The blocks of a program the window reads and writes whole: the three microphones, the eight
+// outputs and (at `effectRecord`) the effect.
+struct ProgramBlocks {
+  Bytes mics, outputs, effect;
+  friend bool operator==(const ProgramBlocks&, const ProgramBlocks&) = default;
+};
+inline ProgramBlocks BlocksOf(const BYTE* image, int effectRecord = 0) {
+  return {Slice(image, DeviceImage::MIC_BLOCK, 3 * DeviceImage::MIC_BLOCK_SIZE),
+          Slice(image, DeviceImage::OUTPUT_BLOCK, OUTPUT_COUNT * DeviceImage::OUTPUT_BLOCK_SIZE),
+          Slice(image, DeviceImage::EffectRecord(effectRecord), DeviceImage::EFFECT_RECORD_SIZE)};
+}
+inline ProgramBlocks BlocksOf(const Bytes& image, int effectRecord = 0) { return BlocksOf(image.data(), effectRecord); }
+
+// The window's model packed as the processor holds a program.
+inline ProgramBlocks ModelBlocks(CSabrelDlg& window) {
+  Bytes image(DeviceImage::SIZE, 0);
+  CSingleLock lock(&g_csLink);
+  CKTV_Data& data = window.m_Data;
+  for (int m = 0; m < 3; ++m)
+    std::copy_n(data.GetInRoute().GetMic(m)->BuildRecord(), DeviceImage::MIC_BLOCK_SIZE, image.begin() + DeviceImage::MicBlock(m));
+  for (int o = 0; o < OUTPUT_COUNT; ++o)
+    std::copy_n(data.GetOutRoute().GetOutput(o)->PackBlock(), DeviceImage::OUTPUT_BLOCK_SIZE,
+                image.begin() + DeviceImage::OutputBlock(o));
+  std::copy_n(data.BuildEffectRecord(), DeviceImage::EFFECT_RECORD_SIZE, image.begin() + DeviceImage::EFFECT_RECORD);
+  return BlocksOf(image);
+}
+
+// Gives the processor's program `slot` (0 live, 1..24 stored) the blocks of a fresh model that
+// `shape` has edited, written through the protocol as the window writes a program: a program
+// the window reads back exactly, unlike a byte pattern, whose out-of-table values a model
+// cannot hold.
+inline void SeedProgram(sim::Processor& processor, int slot, const std::function<void(CKTV_Data&)>& shape) {
+  auto data = std::make_unique<CKTV_Data>();
+  data->SetDeviceID(AppHarness::kDeviceId);
+  shape(*data);
+  std::vector<DeviceFrame> frames;
+  for (int m = 0; m < 3; ++m) frames.push_back(data->BuildMicBlockFrame(m, slot));
+  for (int o = 0; o < OUTPUT_COUNT; ++o) frames.push_back(data->BuildOutputBlockFrame(o, slot));
+  frames.push_back(data->BuildEffectBlockFrame(0, slot, 0));
+  for (const DeviceFrame& frame : frames) {
+    const size_t before = processor.Received().size();
+    processor.Receive(frame.data(), frame.size());
+    EXPECT_EQ(processor.Received().size(), before + 1) << "the processor refused a seeding frame";
+  }
+}
+
+// Where two byte runs first differ, for a readable failure.
+inline std::string FirstDifference(const Bytes& a, const Bytes& b) {
+  if (a.size() != b.size()) return "sizes " + std::to_string(a.size()) + " and " + std::to_string(b.size());
+  const auto at = std::mismatch(a.begin(), a.end(), b.begin());
+  if (at.first == a.end()) return "none";
+  const size_t i = static_cast<size_t>(at.first - a.begin());
+  return "byte " + std::to_string(i) + ": " + std::to_string(a[i]) + " and " + std::to_string(b[i]);
+}
+inline void ExpectSameBlocks(const ProgramBlocks& a, const ProgramBlocks& b) {
+  EXPECT_TRUE(a.mics == b.mics) << "microphones differ at " << FirstDifference(a.mics, b.mics);
+  EXPECT_TRUE(a.outputs == b.outputs) << "outputs differ at " << FirstDifference(a.outputs, b.outputs);
+  EXPECT_TRUE(a.effect == b.effect) << "effect differs at " << FirstDifference(a.effect, b.effect);
+}
+
+// A 24-program file as it lies on disk: the title, then per program its name, an image-sized
+// window on the run of all images, its lock bytes and a password field. The run starts a few
+// bytes into program 1, so program n's image is the run from (n - 1) image sizes on.
+struct AllProgramsFile {
+  std::string title;
+  std::vector<std::string> names;   // programs 1..24 at 0..23, 16 bytes each
+  Bytes run;                        // every image back to back, the first few bytes zero
+  std::vector<Bytes> locks;         // 18 bytes each: 12 lock bytes and 6 password bytes
+  Bytes Image(int program) const { return Slice(run, (program - 1) * DeviceImage::SIZE, DeviceImage::SIZE); }
+};
+
+inline bool ReadAllProgramsFile(const std::string& path, AllProgramsFile& file, int runOffset) {
+  std::ifstream in(path, std::ios::binary);
+  const Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  constexpr int kName = 16, kLock = 12, kPassword = 6;
+  if (bytes.empty()) return false;
+  const size_t titleLength = bytes[0];
+  const size_t perProgram = kName + DeviceImage::SIZE + kLock + kPassword;
+  if (bytes.size() != 1 + titleLength + PROGRAM_SLOTS * perProgram) return false;
+  file.title.assign(bytes.begin() + 1, bytes.begin() + 1 + static_cast<long>(titleLength));
+  file.run.assign(static_cast<size_t>(runOffset), 0);
+  size_t at = 1 + titleLength;
+  for (int p = 0; p < PROGRAM_SLOTS; ++p) {
+    file.names.emplace_back(bytes.begin() + static_cast<long>(at), bytes.begin() + static_cast<long>(at + kName));
+    at += kName;
+    file.run.insert(file.run.end(), bytes.begin() + static_cast<long>(at), bytes.begin() + static_cast<long>(at + DeviceImage::SIZE));
+    at += DeviceImage::SIZE;
+    file.locks.emplace_back(bytes.begin() + static_cast<long>(at), bytes.begin() + static_cast<long>(at + kLock + kPassword));
+    at += kLock + kPassword;
+  }
+  return true;
+}
+
+}  // namespace journeys
