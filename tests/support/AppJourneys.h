@@ -9,8 +9,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QPointer>
-#include <QTimer>
 
 #include <algorithm>
 #include <cstring>
@@ -31,6 +29,7 @@
 #include "platform/ui/CButton.h"
 #include "presets/ProgramDlg.h"
 #include "tests/support/AppHarness.h"
+#include "tests/support/ModalDialogs.h"
 
 namespace journeys {
 
@@ -96,65 +95,14 @@ inline void ShortenBulkModePause(AppHarness& app, int pauseMs = 50) {
 // Modal dialogs
 
 // One modal dialog's worth of user action; it should end the dialog.
-using ModalStep = std::function<void(CDialog&)>;
-
-// Works the modal dialogs that `open` brings up, one step each, in the order they appear. A
-// dialog the script has no step for is a failure and is cancelled, so a test never hangs in a
-// modal loop. Each step runs once its dialog's loop runs and it is shown; a step that leaves its
-// dialog open leaves the test waiting in that dialog's loop.
-class ModalScript {
-public:
-  explicit ModalScript(std::vector<ModalStep> steps) : m_steps(steps.begin(), steps.end()) {}
-
-  void Run(const std::function<void()>& open) {
-    QTimer timer;
-    timer.setInterval(1);
-    QObject::connect(&timer, &QTimer::timeout, [this] { Drive(); });
-    timer.start();
-    open();
-    timer.stop();
-  }
-  bool Done() const { return m_steps.empty(); }
-  // The titles of the dialogs in the order they were worked.
-  const std::vector<std::string>& Seen() const { return m_seen; }
-
-private:
-  void Drive() {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (modal == nullptr || !modal->isVisible() || WorkedAlready(modal)) return;
-    auto* dialog = dynamic_cast<CDialog*>(CWnd::FromHandle(modal));
-    if (dialog == nullptr || !dialog->IsModalRunning()) return;
-    m_worked.emplace_back(modal);
-    m_seen.push_back(dialog->GetWindowText().str());
-    if (m_steps.empty()) {
-      ADD_FAILURE() << "no step for the dialog \"" << m_seen.back() << "\"";
-      dialog->EndDialog(IDCANCEL);
-      return;
-    }
-    // The step may open further dialogs modally; run it outside this timer's call so that the
-    // timer keeps firing inside their loops.
-    QPointer<QWidget> alive(modal);
-    QMetaObject::invokeMethod(qApp, [step = m_steps.front(), alive, dialog] {
-      if (alive) step(*dialog);
-    }, Qt::QueuedConnection);
-    m_steps.pop_front();
-  }
-  // A dialog on its way out stays the modal widget for a moment; it is never worked twice.
-  bool WorkedAlready(QWidget* modal) const {
-    return std::any_of(m_worked.begin(), m_worked.end(), [modal](const QPointer<QWidget>& w) { return w == modal; });
-  }
-
-  std::deque<ModalStep> m_steps;
-  std::vector<QPointer<QWidget>> m_worked;
-  std::vector<std::string> m_seen;
-};
+using ModalStep = ModalScript::Step;
 
 // Presses a main-window button whose handler runs modal dialogs, working them with the steps.
 // TRUE when every step was used.
 inline bool PressWithDialogs(CWnd& window, int buttonId, std::vector<ModalStep> steps) {
-  ModalScript script(std::move(steps));
-  script.Run([&] { window.SendMessage(WM_COMMAND, MAKEWPARAM(buttonId, BN_CLICKED), 0); });
-  return script.Done();
+  ModalScript script(std::deque<ModalStep>(steps.begin(), steps.end()));
+  window.SendMessage(WM_COMMAND, MAKEWPARAM(buttonId, BN_CLICKED), 0);
+  return script.Finished();
 }
 
 inline ModalStep Press(int id) {
