@@ -1,0 +1,162 @@
+// The whole application on each link when the processor stops answering in the middle of a path,
+// or leaves the link altogether: the user is told once, in the link's own words; the window stays
+// usable and shows itself disconnected; nothing of the dropped transfer goes out later; and a new
+// connection reads the processor afresh, so that the window again holds what the processor holds.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "tests/support/AppFaults.h"
+#include "tests/support/TypeIntoEdit.h"
+
+namespace {
+
+using sim::Fault;
+
+constexpr int kForever = 1000000;
+
+enum class Path { InitialRead, Recall, ReadAllPrograms, Edit };
+
+struct FatalCase {
+  const char* name;
+  Path path;
+  Fault fault;
+  int skip;  // replies of the path (the meters poll's not counted) that still come back
+};
+
+const FatalCase kFatal[] = {
+    {"SilenceInTheInitialRead", Path::InitialRead, Fault::Silence, 20},
+    {"SilenceInARecall", Path::Recall, Fault::Silence, 6},
+    {"SilenceInTheReadOfAllPrograms", Path::ReadAllPrograms, Fault::Silence, 40},
+    {"SilenceAfterAnEdit", Path::Edit, Fault::Silence, 0},
+    {"EveryReplyCutInARecall", Path::Recall, Fault::Disconnect, 6},
+};
+
+class AppAfterFatalFault : public ::testing::TestWithParam<std::tuple<int, FatalCase>> {
+protected:
+  int Link() const { return std::get<0>(GetParam()); }
+  const FatalCase& Case() const { return std::get<1>(GetParam()); }
+};
+
+// Gone: said once in the link's words, the window usable, the connection shown closed.
+void ExpectToldOnceAndDisconnected(AppHarness& app) {
+  EXPECT_EQ(app.sink.Texts(), std::vector<CString>{LinkFailureText(app.LinkType())});
+  EXPECT_TRUE(app.window->IsWindowEnabled());
+  EXPECT_FALSE(app.window->m_ConnectButton.GetCheck());
+  EXPECT_EQ(g_nLinkType, LINK_NONE);
+  EXPECT_EQ(app.window->m_Progress.GetPos(), 0);
+}
+
+// A new connection reads the processor afresh, and nothing of the old one goes out: no write
+// reaches the processor while the initial read runs.
+void ExpectReconnectReadsAfresh(AppHarness& app) {
+  const size_t mark = app.processor.Received().size();
+  app.sink.Clear();
+  ASSERT_TRUE(app.Connect());
+  ASSERT_TRUE(app.WaitForTransferEnd());
+  EXPECT_EQ(app.sink.Texts(), std::vector<CString>{AppHarness::EndOfTransferText()});
+  EXPECT_TRUE(app.window->m_ConnectButton.GetCheck());
+  ExpectModelHoldsLiveProgram(app);
+  for (size_t i = mark; i < app.processor.Received().size(); ++i)
+    EXPECT_NE(app.processor.Received()[i].frame.cmd, CMD_WRITE) << "frame " << i - mark << " of the new connection";
+}
+
+TEST_P(AppAfterFatalFault, TheUserIsToldOnceTheWindowStaysUsableAndAReconnectReadsAfresh) {
+  AppHarness app(Link(), std::string("sabrel-app-faults-fatal-") + LinkName(Link()) + Case().name);
+  ASSERT_TRUE(app.created);
+  SeedAllPrograms(app.processor);
+  auto fail = [&] { app.processor.InjectFault(Case().fault, kForever, 0, Case().skip, sim::FaultTarget::AllButMeters); };
+
+  size_t editMark = 0;
+  std::vector<BYTE> lastEdit;
+  if (Case().path == Path::InitialRead) {
+    fail();
+    ASSERT_TRUE(app.Connect());
+  } else {
+    ASSERT_TRUE(app.ConnectAndRead());
+    if (Case().path == Path::Edit) {
+      ClickControl(*app.window, kEffectViewButtonId);
+      ASSERT_TRUE(app.WaitForLinkIdle());
+      editMark = app.processor.Received().size();
+    }
+    fail();
+  }
+  switch (Case().path) {
+    case Path::Recall: ClickControl(*app.window, kSlotThreeButtonId); break;
+    case Path::ReadAllPrograms: app.window->PcSaveAllPrograms(); break;
+    case Path::Edit: {
+      TypeIntoEdit(app.window->m_EffectPage, kLeftEchoDelayEditId, "100");
+      BYTE record[8] = {};
+      app.window->m_Data.PackEchoRecord(record);
+      lastEdit.assign(record, record + 8);
+      break;
+    }
+    default: break;
+  }
+  ASSERT_TRUE(PumpUntil([&] { return !app.window->IsConnected(); }));
+  ExpectToldOnceAndDisconnected(app);
+  if (Case().path == Path::ReadAllPrograms) EXPECT_TRUE(app.sink.FileDialogs().empty()) << "nothing to save";
+  if (Case().path == Path::Edit) {
+    // The unanswered edit went out as the same bytes each time the link tried, and no other write.
+    const std::vector<std::vector<BYTE>> writes = WritesTo(app.processor, editMark, BLOCK_EFFECT, 0, kEchoRecordItem);
+    EXPECT_EQ(writes, std::vector<std::vector<BYTE>>(3, lastEdit));
+  }
+
+  app.processor.ClearFaults();
+  ExpectReconnectReadsAfresh(app);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, AppAfterFatalFault,
+                         ::testing::Combine(::testing::Values(LINK_NET, LINK_SERIAL, LINK_USB), ::testing::ValuesIn(kFatal)),
+                         [](const ::testing::TestParamInfo<std::tuple<int, FatalCase>>& info) {
+                           return std::string(LinkName(std::get<0>(info.param))) + "_" + std::get<1>(info.param).name;
+                         });
+
+// The network module goes away in the middle of the read of all programs: the link cannot
+// reconnect and says so at once; while it is away a connection fails with the same words; back on
+// its port, it is reached again.
+TEST(AppWhenTheProcessorLeaves, TheNetworkModuleGoesAwayAndComesBack) {
+  AppHarness app(LINK_NET, "sabrel-app-faults-net-gone");
+  ASSERT_TRUE(app.created);
+  SeedAllPrograms(app.processor);
+  ASSERT_TRUE(app.ConnectAndRead());
+  const size_t mark = app.processor.Received().size();
+  app.window->PcSaveAllPrograms();
+  constexpr int kSomeFrames = 30;
+  ASSERT_TRUE(PumpUntil([&] { return app.processor.Received().size() >= mark + kSomeFrames; }));
+  app.StopNetServer();
+  ASSERT_TRUE(PumpUntil([&] { return !app.window->IsConnected(); }));
+  ExpectToldOnceAndDisconnected(app);
+
+  app.sink.Clear();
+  EXPECT_FALSE(app.Connect());
+  EXPECT_EQ(app.sink.Texts(), std::vector<CString>{LinkFailureText(LINK_NET)});
+  EXPECT_FALSE(app.window->m_ConnectButton.GetCheck());
+
+  ASSERT_TRUE(app.RestartNetServer());
+  ExpectReconnectReadsAfresh(app);
+}
+
+// The USB processor is pulled out during a recall: after the resends the user is told; while it is
+// out a connection fails with the same words; plugged in again, it is reached again.
+TEST(AppWhenTheProcessorLeaves, TheUsbProcessorIsPulledOutAndPluggedInAgain) {
+  AppHarness app(LINK_USB, "sabrel-app-faults-usb-gone");
+  ASSERT_TRUE(app.created);
+  SeedAllPrograms(app.processor);
+  ASSERT_TRUE(app.ConnectAndRead());
+  app.UnplugUsb();
+  ClickControl(*app.window, kSlotThreeButtonId);
+  ASSERT_TRUE(PumpUntil([&] { return !app.window->IsConnected(); }));
+  ExpectToldOnceAndDisconnected(app);
+
+  app.sink.Clear();
+  EXPECT_FALSE(app.Connect());
+  EXPECT_EQ(app.sink.Texts(), std::vector<CString>{LinkFailureText(LINK_USB)});
+
+  app.ReplugUsb();
+  ExpectReconnectReadsAfresh(app);
+}
+
+}  // namespace
