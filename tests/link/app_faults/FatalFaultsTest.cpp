@@ -4,6 +4,7 @@
 // connection reads the processor afresh, so that the window again holds what the processor holds.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -25,6 +26,9 @@ struct FatalCase {
   Fault fault;
   int skip;  // replies of the path (the meters poll's not counted) that still come back
 };
+
+// Test names carry the case's name; so does the printed parameter.
+void PrintTo(const FatalCase& c, std::ostream* os) { *os << c.name; }
 
 const FatalCase kFatal[] = {
     {"SilenceInTheInitialRead", Path::InitialRead, Fault::Silence, 20},
@@ -49,18 +53,20 @@ void ExpectToldOnceAndDisconnected(AppHarness& app) {
   EXPECT_EQ(app.window->m_Progress.GetPos(), 0);
 }
 
-// A new connection reads the processor afresh, and nothing of the old one goes out: no write
-// reaches the processor while the initial read runs.
+// A new connection reads the processor afresh, and nothing edited before it goes out: once the
+// link is idle no write has reached the processor, and the window holds the processor's program.
 void ExpectReconnectReadsAfresh(AppHarness& app) {
   const size_t mark = app.processor.Received().size();
   app.sink.Clear();
   ASSERT_TRUE(app.Connect());
   ASSERT_TRUE(app.WaitForTransferEnd());
+  ASSERT_TRUE(app.WaitForLinkIdle());
   EXPECT_EQ(app.sink.Texts(), std::vector<CString>{AppHarness::EndOfTransferText()});
   EXPECT_TRUE(app.window->m_ConnectButton.GetCheck());
   ExpectModelHoldsLiveProgram(app);
-  for (size_t i = mark; i < app.processor.Received().size(); ++i)
-    EXPECT_NE(app.processor.Received()[i].frame.cmd, CMD_WRITE) << "frame " << i - mark << " of the new connection";
+  const std::vector<sim::ReceivedFrame> received = app.processor.Received();
+  for (size_t i = mark; i < received.size(); ++i)
+    EXPECT_NE(received[i].frame.cmd, CMD_WRITE) << "frame " << i - mark << " of the new connection";
 }
 
 TEST_P(AppAfterFatalFault, TheUserIsToldOnceTheWindowStaysUsableAndAReconnectReadsAfresh) {
@@ -87,19 +93,23 @@ TEST_P(AppAfterFatalFault, TheUserIsToldOnceTheWindowStaysUsableAndAReconnectRea
     case Path::Recall: ClickControl(*app.window, kSlotThreeButtonId); break;
     case Path::ReadAllPrograms: app.window->PcSaveAllPrograms(); break;
     case Path::Edit: {
+      // The first edit goes out and is never answered; the second waits behind it.
       TypeIntoEdit(app.window->m_EffectPage, kLeftEchoDelayEditId, "100");
       BYTE record[8] = {};
       app.window->m_Data.PackEchoRecord(record);
       lastEdit.assign(record, record + 8);
+      ASSERT_TRUE(PumpUntil([&] { return !WritesTo(app.processor, editMark, BLOCK_EFFECT, 0, kEchoRecordItem).empty(); }));
+      TypeIntoEdit(app.window->m_EffectPage, kLeftEchoDelayEditId, "120");
       break;
     }
     default: break;
   }
   ASSERT_TRUE(PumpUntil([&] { return !app.window->IsConnected(); }));
   ExpectToldOnceAndDisconnected(app);
-  if (Case().path == Path::ReadAllPrograms) EXPECT_TRUE(app.sink.FileDialogs().empty()) << "nothing to save";
+  EXPECT_TRUE(app.sink.FileDialogs().empty()) << "nothing to save";
   if (Case().path == Path::Edit) {
-    // The unanswered edit went out as the same bytes each time the link tried, and no other write.
+    // The unanswered edit went out as the same bytes each time the link tried; the one behind it
+    // never went out.
     const std::vector<std::vector<BYTE>> writes = WritesTo(app.processor, editMark, BLOCK_EFFECT, 0, kEchoRecordItem);
     EXPECT_EQ(writes, std::vector<std::vector<BYTE>>(3, lastEdit));
   }

@@ -4,6 +4,7 @@
 // of the transfers, every transfer completes, and every edit reaches the processor once, in order.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -21,6 +22,9 @@ struct Recoverable {
   int param;
   int resends;  // how often the frame whose reply the fault hits goes out again
 };
+
+// Test names carry the case's name; so does the printed parameter.
+void PrintTo(const Recoverable& c, std::ostream* os) { *os << c.name; }
 
 const Recoverable kRecoverable[] = {
     {"LateWithinTheWait", Fault::Late, 1000, 0},
@@ -101,5 +105,40 @@ INSTANTIATE_TEST_SUITE_P(Faults, AppUnderRecoverableFault,
                          [](const ::testing::TestParamInfo<std::tuple<int, Recoverable>>& info) {
                            return std::string(LinkName(std::get<0>(info.param))) + "_" + std::get<1>(info.param).name;
                          });
+
+// The read of all programs through one bad check byte, one reply cut off and a run of replies in
+// pieces: it completes without a word, its file is asked for once, and every stored program is the
+// processor's own.
+class ReadAllProgramsUnderFaults : public ::testing::TestWithParam<int> {};
+
+TEST_P(ReadAllProgramsUnderFaults, EveryProgramArrivesAndTheFileIsAskedForOnce) {
+  AppHarness app(GetParam(), std::string("sabrel-app-faults-read-all-") + LinkName(GetParam()));
+  ASSERT_TRUE(app.created);
+  SeedAllPrograms(app.processor);
+  ASSERT_TRUE(app.ConnectAndRead());
+  app.sink.QueueFileAnswer(CString((::testing::TempDir() + "sabrel-app-faults-all-" + LinkName(GetParam()) + ".dat").c_str()));
+  // A program takes 13 replies: the faults hit programs 5, 13 and 18.
+  const auto target = sim::FaultTarget::AllButMeters;
+  app.processor.InjectFault(Fault::BadCheck, 1, 0, 60, target);
+  app.processor.InjectFault(Fault::Disconnect, 1, 0, 100, target);
+  app.processor.InjectFault(Fault::Split, 13, 4, 60, target);
+  app.window->PcSaveAllPrograms();
+  ASSERT_TRUE(PumpUntil([&] { return !app.sink.FileDialogs().empty(); }, 300000));
+  PumpMessages();
+
+  EXPECT_EQ(app.sink.FileDialogs().size(), 1u);
+  EXPECT_TRUE(app.sink.Texts().empty());
+  EXPECT_TRUE(app.window->IsWindowEnabled());
+  EXPECT_TRUE(app.window->IsConnected());
+  for (int slot = 1; slot <= sim::kPrograms; ++slot) {
+    SCOPED_TRACE(slot);
+    const CLinkTransfers::ProgramImage& stored = (*app.window->m_ProgramImages)[static_cast<size_t>(slot - 1)];
+    ExpectSameBlocks(ImageBlocks(std::vector<BYTE>(stored.begin(), stored.end()), slot),
+                     ImageBlocks(app.processor.Image(slot)));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, ReadAllProgramsUnderFaults, ::testing::Values(LINK_NET, LINK_SERIAL, LINK_USB),
+                         [](const ::testing::TestParamInfo<int>& info) { return std::string(LinkName(info.param)); });
 
 }  // namespace
