@@ -30,12 +30,20 @@ struct FatalCase {
 // Test names carry the case's name; so does the printed parameter.
 void PrintTo(const FatalCase& c, std::ostream* os) { *os << c.name; }
 
-const FatalCase kFatal[] = {
-    {"SilenceInTheInitialRead", Path::InitialRead, Fault::Silence, 20},
-    {"SilenceInARecall", Path::Recall, Fault::Silence, 6},
-    {"SilenceInTheReadOfAllPrograms", Path::ReadAllPrograms, Fault::Silence, 40},
-    {"SilenceAfterAnEdit", Path::Edit, Fault::Silence, 0},
-    {"EveryReplyCutInARecall", Path::Recall, Fault::Disconnect, 6},
+const FatalCase kInitialRead{"SilenceInTheInitialRead", Path::InitialRead, Fault::Silence, 20};
+const FatalCase kRecall{"SilenceInARecall", Path::Recall, Fault::Silence, 6};
+const FatalCase kEdit{"SilenceAfterAnEdit", Path::Edit, Fault::Silence, 0};
+const FatalCase kReadAll{"SilenceInTheReadOfAllPrograms", Path::ReadAllPrograms, Fault::Silence, 40};
+const FatalCase kEveryReplyCut{"EveryReplyCutInARecall", Path::Recall, Fault::Disconnect, 6};
+
+// Each link gives up on its own clock, which differs between the progress-marked frames of a
+// read and an edit's frame, and a recall must give the disabled window back: those three on
+// every link. Giving up in the middle of the read of all programs is the same on every link
+// once the link has given up; and only the network link drops a connection that is cut.
+const std::tuple<int, FatalCase> kFatalRuns[] = {
+    {LINK_NET, kInitialRead},    {LINK_NET, kRecall},    {LINK_NET, kEdit},    {LINK_NET, kReadAll}, {LINK_NET, kEveryReplyCut},
+    {LINK_SERIAL, kInitialRead}, {LINK_SERIAL, kRecall}, {LINK_SERIAL, kEdit},
+    {LINK_USB, kInitialRead},    {LINK_USB, kRecall},    {LINK_USB, kEdit},
 };
 
 class AppAfterFatalFault : public ::testing::TestWithParam<std::tuple<int, FatalCase>> {
@@ -118,8 +126,7 @@ TEST_P(AppAfterFatalFault, TheUserIsToldOnceTheWindowStaysUsableAndAReconnectRea
   ExpectReconnectReadsAfresh(app);
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, AppAfterFatalFault,
-                         ::testing::Combine(::testing::Values(LINK_NET, LINK_SERIAL, LINK_USB), ::testing::ValuesIn(kFatal)),
+INSTANTIATE_TEST_SUITE_P(Faults, AppAfterFatalFault, ::testing::ValuesIn(kFatalRuns),
                          [](const ::testing::TestParamInfo<std::tuple<int, FatalCase>>& info) {
                            return std::string(LinkName(std::get<0>(info.param))) + "_" + std::get<1>(info.param).name;
                          });

@@ -61,7 +61,7 @@ protected:
   }
 };
 
-TEST_P(AppUnderRecoverableFault, ReadRecallAndEditsCompleteSilentlyWithEveryEditOnceInOrder) {
+TEST_P(AppUnderRecoverableFault, TransfersCompleteSilentlyAndEveryEditArrivesOnceInOrder) {
   AppHarness app(Link(), std::string("sabrel-app-faults-mend-") + LinkName(Link()) + Case().name);
   ASSERT_TRUE(app.created);
   SeedAllPrograms(app.processor);
@@ -72,12 +72,17 @@ TEST_P(AppUnderRecoverableFault, ReadRecallAndEditsCompleteSilentlyWithEveryEdit
   ExpectQuietEnd(app);
   ExpectModelHoldsLiveProgram(app);
 
-  Inject(app, kRecallLastBlockSkip);
-  ClickControl(*app.window, kSlotThreeButtonId);
-  ASSERT_TRUE(app.WaitForTransferEnd());
-  ExpectQuietEnd(app);
-  EXPECT_EQ(app.processor.CurrentProgram(), 3);
-  ExpectModelHoldsLiveProgram(app);
+  // A fault the link mends by resending also hits the block whose reply ends a recall: the end is
+  // announced once and the window comes back. (The other faults change nothing a recall adds to
+  // the initial read; the read of all programs below meets them in long replies.)
+  if (Case().resends > 0) {
+    Inject(app, kRecallLastBlockSkip);
+    ClickControl(*app.window, kSlotThreeButtonId);
+    ASSERT_TRUE(app.WaitForTransferEnd());
+    ExpectQuietEnd(app);
+    EXPECT_EQ(app.processor.CurrentProgram(), 3);
+    ExpectModelHoldsLiveProgram(app);
+  }
 
   ClickControl(*app.window, kEffectViewButtonId);
   ASSERT_TRUE(app.WaitForLinkIdle());
