@@ -90,7 +90,7 @@ void CLinkTransfers::OnLinkOpened(int deviceId, CMessageTarget* owner) {
   m_nTransferCount = 0;
   g_nDeviceId = deviceId;
   m_model.SetDeviceID(static_cast<UINT>(deviceId));
-  m_model.SetAllChanged(FALSE);
+  ForgetEditsBeforeConnecting();
   m_model.UpdateOutputLinkTable();
   m_model.SetCurveShown(FALSE);
   for (int i = 0; i < kMicChannels; ++i) m_model.GetInRoute().GetMic(i)->SetCurveShown(FALSE);
@@ -98,6 +98,19 @@ void CLinkTransfers::OnLinkOpened(int deviceId, CMessageTarget* owner) {
   m_command.SetOwnerWnd(owner);
   SendInitialRequests();
   RequestProgram(0);
+}
+
+void CLinkTransfers::ForgetEditsBeforeConnecting() {
+  // An edit made while no link was open (or while the last one was failing) must not go out once
+  // the program read has replaced the model's values: the processor would then hold the edit while
+  // the window shows what the read brought.
+  m_model.SetAllChanged(FALSE);
+  for (int group = 0; group < CKTV_Data::GROUPS; ++group) {
+    m_model.SetEchoChanged(group, FALSE);
+    m_model.SetReverbChanged(group, FALSE);
+    m_model.SetNameChanged(group, FALSE);
+    m_model.SetEffectBlockChanged(group, FALSE);
+  }
 }
 
 void CLinkTransfers::OnLinkClosed(int linkType) {

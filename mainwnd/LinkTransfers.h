@@ -88,6 +88,9 @@ private:
   // its position and advances it. A frame the builder refused is not queued and not counted.
   void Queue(DeviceFrame frame, bool progress, TransferEnd end = TransferEnd::None);
   void QueueLockRead(int record, BYTE item);
+  // Lowers every change flag of the model, also the effect groups' echo, reverb, name and block
+  // flags that SetAllChanged leaves raised.
+  void ForgetEditsBeforeConnecting();
   void QueueProgramBlockRequests(int program, BYTE item, TransferEnd lastEnd);
   void FinishTransfer();
   DeviceFrame BuildSystemField(int item, int index, int extra);

@@ -8,6 +8,7 @@ namespace sim {
 
 namespace {
 
+constexpr BYTE kTypeSystem = 5;
 constexpr BYTE kSubItemBulk = 0x77;  // 'w': a read the program files by slot; carried back as is
 
 constexpr int kItemName = 0, kItemGroupName = 1, kItemSource = 2, kItemMeters = 3, kItemModel = 4;
@@ -102,7 +103,8 @@ std::vector<Output> Processor::Receive(const BYTE* data, size_t length) {
     if (m_log.size() >= kLogLimit) m_log.erase(m_log.begin(), m_log.begin() + kLogLimit / 2);
     m_log.push_back({f, std::chrono::steady_clock::now()});
     std::vector<BYTE> reply = Handle(f);
-    if (!reply.empty()) AppendWithFaults(std::move(reply), out);
+    const bool meters = f.cmd == kCmdRead && f.type == kTypeSystem && f.b8 == kItemMeters;
+    if (!reply.empty()) AppendWithFaults(std::move(reply), meters, out);
   }
   return out;
 }
@@ -112,9 +114,9 @@ void Processor::ResetReader() {
   m_reader.Reset();
 }
 
-void Processor::AppendWithFaults(std::vector<BYTE> reply, std::vector<Output>& out) {
+void Processor::AppendWithFaults(std::vector<BYTE> reply, bool metersReply, std::vector<Output>& out) {
   ++m_replies;
-  if (m_faults.empty()) {
+  if (m_faults.empty() || (metersReply && m_faults.front().target == FaultTarget::AllButMeters)) {
     out.push_back({std::move(reply)});
     return;
   }
@@ -317,9 +319,9 @@ std::vector<BYTE> Processor::Data(const Frame& r, BYTE cmd, std::vector<BYTE> pa
   return EncodeFrame(d);
 }
 
-void Processor::InjectFault(Fault fault, int count, int param, int skip) {
+void Processor::InjectFault(Fault fault, int count, int param, int skip, FaultTarget target) {
   std::lock_guard lock(m_mutex);
-  m_faults.push_back({fault, count, param, skip});
+  m_faults.push_back({fault, count, param, skip, target});
 }
 
 void Processor::ClearFaults() {

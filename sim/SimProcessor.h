@@ -39,6 +39,11 @@ enum class Fault {
   WrongId,     // the reply carries another device ID
 };
 
+// The replies a fault counts and hits. An idle link asks for the meters on its own clock, so a
+// fault meant for the Nth reply of a transfer or for an edit's acknowledgement passes over the
+// meters replies to hit the same reply however the polls and the user's actions interleave.
+enum class FaultTarget { AnyReply, AllButMeters };
+
 // One piece of output: the bytes to send once delayMs have passed since the previous piece.
 struct Output {
   std::vector<BYTE> bytes;
@@ -61,7 +66,8 @@ public:
   void ResetReader();
 
   // Faults for the replies to come: the next `count` replies after `skip` good ones.
-  void InjectFault(Fault fault, int count = 1, int param = 0, int skip = 0);
+  void InjectFault(Fault fault, int count = 1, int param = 0, int skip = 0,
+                   FaultTarget target = FaultTarget::AnyReply);
   void ClearFaults();
 
   // State, for tests and for seeding.
@@ -94,6 +100,7 @@ private:
     int count;
     int param;
     int skip;
+    FaultTarget target;
   };
 
   std::vector<BYTE> Handle(const Frame& request);
@@ -107,7 +114,7 @@ private:
   std::vector<BYTE>* ImageOf(int slot);
   // The 8-byte record place of a record frame in an image, or -1.
   static int RecordPlace(const Frame& request);
-  void AppendWithFaults(std::vector<BYTE> reply, std::vector<Output>& out);
+  void AppendWithFaults(std::vector<BYTE> reply, bool metersReply, std::vector<Output>& out);
 
   mutable std::mutex m_mutex;
   FrameReader m_reader;

@@ -130,4 +130,20 @@ private:
   std::unique_ptr<sim::TcpServer> m_tcp;
   std::unique_ptr<sim::PtyLink> m_pty;
   std::unique_ptr<sim::HidLink> m_hid;
+
+  // ---- Faults (app_faults): the processor leaves the link and comes back ----
+public:
+  // The processor's network module stops listening and drops its connection; it comes back on
+  // the same port.
+  void StopNetServer() { m_tcp->Stop(); }
+  bool RestartNetServer() { return m_tcp->Start(g_nNetPort); }
+  // The USB processor is pulled out; plugged in again it is a new device at a new path.
+  void UnplugUsb() { m_hid->Device()->Unplug(); }
+  void ReplugUsb() {
+    m_hid.reset();
+    m_hid = std::make_unique<sim::HidLink>(processor, m_hidBackend, "/dev/hidraw-sim" + std::to_string(++m_plugs));
+  }
+
+private:
+  int m_plugs = 0;
 };

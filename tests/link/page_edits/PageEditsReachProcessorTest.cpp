@@ -3,10 +3,6 @@
 // its link group.
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QKeyEvent>
-#include <QLineEdit>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +18,7 @@
 #include "sim/SimProcessor.h"
 #include "tests/support/ByteText.h"
 #include "tests/support/RecordingMessageSink.h"
+#include "tests/support/TypeIntoEdit.h"
 
 namespace {
 
@@ -58,17 +55,7 @@ protected:
     for (int o : outputs) window->m_Data.GetOutRoute().GetOutput(o)->SetLinkGroup(static_cast<BYTE>(group));
     window->m_Data.UpdateOutputLinkTable();
   }
-  static void Type(CDialog& page, int id, const char* text) {
-    CWnd* edit = page.GetDlgItem(id);
-    edit->SetFocus();
-    QLineEdit* line = qobject_cast<QLineEdit*>(edit->GetSafeHwnd());
-    line->selectAll();
-    for (QChar c : QString::fromUtf8(text)) {
-      QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-      QApplication::sendEvent(line, &press);
-    }
-    page.SetFocus();
-  }
+  static void Type(CDialog& page, int id, const char* text) { TypeIntoEdit(page, id, text); }
   static std::string Payload(const std::string& frame) { return frame.substr(12 * 3, 8 * 3 - 1); }
   static int OutputRecord(int output, int place) { return sim::kOutputBlock + output * sim::kOutputBlockSize + place; }
   std::string LiveRecord(int offset) {

@@ -199,6 +199,18 @@ TEST(SimProcessor, InjectedFaultsShapeTheReplies) {
   EXPECT_EQ(static_cast<int>(p.Received().size()), 9);
 }
 
+TEST(SimProcessor, AFaultAimedPastTheMetersPollCountsAndHitsOnlyOtherReplies) {
+  Processor p;
+  const std::string meters = HexToBytes(kMetersRequest);
+  const std::string write = HexToBytes(kOutputRecordWrite);
+  p.InjectFault(Fault::Silence, 1, 0, 1, sim::FaultTarget::AllButMeters);
+  EXPECT_EQ(Joined(Send(p, meters)), HexToBytes(kMetersReply));
+  EXPECT_EQ(Joined(Send(p, write)), HexToBytes(kOutputRecordAck));  // the one good reply it skips
+  EXPECT_EQ(Joined(Send(p, meters)), HexToBytes(kMetersReply));
+  EXPECT_TRUE(Send(p, write).empty());
+  EXPECT_EQ(Joined(Send(p, write)), HexToBytes(kOutputRecordAck));
+}
+
 }  // namespace
 
 TEST(SimFaultOption, ReadsTheKindAndItsNumbersAndRefusesAnythingElse) {

@@ -168,6 +168,10 @@ TEST_F(TransfersTest, ConnectingForgetsEarlierEditsAndHidesTheCurvesOfSixOutputs
   SendPendingChanges();
   model.GetInRoute().GetMic(1)->SetVolume(33);
   model.GetOutRoute().GetOutput(2)->SetDelay(40);
+  // The echo, the reverb and a group's name too: their flags outlive what SetAllChanged lowers.
+  model.SetLeftEchoDelay(60);
+  model.SetReverbTime(20);
+  model.SetEffectGroupName(3, CString("Hall"));
 
   transfers.OnLinkOpened(1, nullptr);
   TakeQueued();

@@ -1,0 +1,120 @@
+#pragma once
+// The whole application under the simulated processor's faults: what the user reads when a link
+// gives up, programs the processor holds as the model's own builders pack them (so that what the
+// window reads back packs to the same bytes), and what of the user's writes reached the processor.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "link/LinkGlobals.h"
+#include "model/DeviceFrame.h"
+#include "model/DeviceImage.h"
+#include "model/KTV_Data.h"
+#include "model/KTV_OutData.h"
+#include "model/MIC_InData.h"
+#include "tests/support/AppHarness.h"
+
+// A link that gives up says what a link that cannot be opened says.
+inline CString LinkFailureText(int linkType) {
+  switch (linkType) {
+    case LINK_SERIAL: return g_bChinese ? CString("不能打开串口") : CString("Unable to Open COM-Port");
+    case LINK_USB: return g_bChinese ? CString("不能打开USB") : CString("Unable to Open USB");
+    default: return g_bChinese ? CString("不能打开网络") : CString("Unable to Open NetWork");
+  }
+}
+
+// Gives a program slot of the processor a valid program of its own: a few values tell the slots
+// apart.
+inline void SeedProgram(sim::Processor& processor, int slot) {
+  constexpr int kMics = 3;
+  CKTV_Data program;
+  program.SetDeviceID(AppHarness::kDeviceId);
+  program.GetOutRoute().GetOutput(0)->SetMasterVolume(static_cast<BYTE>(20 + slot));
+  program.GetOutRoute().GetOutput(slot % OUTPUT_COUNT)->SetDelay(static_cast<WORD>(10 + slot));
+  program.GetInRoute().GetMic(0)->SetVolume(static_cast<BYTE>(30 + slot));
+  program.SetLeftEchoDelay(static_cast<BYTE>(40 + slot));
+  auto give = [&](const DeviceFrame& frame) { processor.Receive(frame.data(), frame.size()); };
+  for (int m = 0; m < kMics; ++m) give(program.BuildMicBlockFrame(m, slot));
+  give(program.BuildEffectBlockFrame(0, slot, 0));
+  for (int o = 0; o < OUTPUT_COUNT; ++o) give(program.BuildOutputBlockFrame(o, slot));
+}
+
+// Every program slot seeded, and the processor's log emptied of the seeding.
+inline void SeedAllPrograms(sim::Processor& processor) {
+  for (int slot = 0; slot <= sim::kPrograms; ++slot) SeedProgram(processor, slot);
+  processor.ClearLog();
+}
+
+// The blocks of a program the model and the processor must agree on: the three microphone
+// blocks, the eight output blocks and the effect record.
+struct ProgramBlocks {
+  std::vector<BYTE> mics, outputs, effect;
+};
+
+inline ProgramBlocks ImageBlocks(const std::vector<BYTE>& image, int effectRecord = 0) {
+  auto slice = [&](int at, int count) { return std::vector<BYTE>(image.begin() + at, image.begin() + at + count); };
+  return {slice(DeviceImage::MIC_BLOCK, 3 * DeviceImage::MIC_BLOCK_SIZE),
+          slice(DeviceImage::OUTPUT_BLOCK, OUTPUT_COUNT * DeviceImage::OUTPUT_BLOCK_SIZE),
+          slice(DeviceImage::EffectRecord(effectRecord), DeviceImage::EFFECT_RECORD_SIZE)};
+}
+
+inline ProgramBlocks ModelBlocks(CKTV_Data& model) {
+  // The packers share their buffers with the link's change scanner.
+  CSingleLock lock(&g_csLink);
+  ProgramBlocks blocks;
+  for (int m = 0; m < 3; ++m) {
+    const BYTE* record = model.GetInRoute().GetMic(m)->BuildRecord();
+    blocks.mics.insert(blocks.mics.end(), record, record + DeviceImage::MIC_BLOCK_SIZE);
+  }
+  for (int o = 0; o < OUTPUT_COUNT; ++o) {
+    const BYTE* block = model.GetOutRoute().GetOutput(o)->PackBlock();
+    blocks.outputs.insert(blocks.outputs.end(), block, block + DeviceImage::OUTPUT_BLOCK_SIZE);
+  }
+  const BYTE* effect = model.BuildEffectRecord();
+  blocks.effect.assign(effect, effect + DeviceImage::EFFECT_RECORD_SIZE);
+  return blocks;
+}
+
+inline void ExpectSameBlocks(const ProgramBlocks& model, const ProgramBlocks& device) {
+  EXPECT_EQ(model.mics, device.mics) << "microphone blocks";
+  EXPECT_EQ(model.outputs, device.outputs) << "output blocks";
+  EXPECT_EQ(model.effect, device.effect) << "effect record";
+}
+
+// The window's program is the processor's live one, byte for byte.
+inline void ExpectModelHoldsLiveProgram(AppHarness& app) {
+  ExpectSameBlocks(ModelBlocks(app.window->m_Data), ImageBlocks(app.processor.Image(0)));
+}
+
+// The payloads of the writes to one record (block type, channel, item) the processor accepted
+// since a mark of its log, in order of arrival.
+inline std::vector<std::vector<BYTE>> WritesTo(const sim::Processor& processor, size_t mark, BYTE type, BYTE channel,
+                                               BYTE item) {
+  const std::vector<sim::ReceivedFrame> received = processor.Received();
+  std::vector<std::vector<BYTE>> writes;
+  for (size_t i = mark; i < received.size(); ++i) {
+    const sim::Frame& f = received[i].frame;
+    if (f.cmd == CMD_WRITE && f.type == type && f.b8 == channel && f.b9 == item) writes.push_back(f.payload);
+  }
+  return writes;
+}
+
+// The writes with each resend taken out: a resent frame is the same bytes again, right after.
+inline std::vector<std::vector<BYTE>> WithoutResends(const std::vector<std::vector<BYTE>>& writes, int& resends) {
+  std::vector<std::vector<BYTE>> distinct;
+  resends = 0;
+  for (const std::vector<BYTE>& w : writes) {
+    if (!distinct.empty() && distinct.back() == w) ++resends;
+    else distinct.push_back(w);
+  }
+  return distinct;
+}
+
+// A click on a button of a window, by its control id.
+inline void ClickControl(CWnd& window, int id) { window.SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0); }
+
+// The controls the fault tests drive.
+constexpr int kEffectViewButtonId = 1161;
+constexpr int kSlotThreeButtonId = 3652;
+constexpr int kLeftEchoDelayEditId = 1600;     // on the effect page
+constexpr BYTE kEchoRecordItem = 9;            // byte 9 of the echo record's frames
