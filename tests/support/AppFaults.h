@@ -13,6 +13,7 @@
 #include "model/KTV_OutData.h"
 #include "model/MIC_InData.h"
 #include "tests/support/AppHarness.h"
+#include "tests/support/ProgramBlocks.h"
 
 // A link that gives up says what a link that cannot be opened says.
 inline CString LinkFailureText(int linkType) {
@@ -26,59 +27,18 @@ inline CString LinkFailureText(int linkType) {
 // Gives a program slot of the processor a valid program of its own: a few values tell the slots
 // apart.
 inline void SeedProgram(sim::Processor& processor, int slot) {
-  constexpr int kMics = 3;
-  CKTV_Data program;
-  program.SetDeviceID(AppHarness::kDeviceId);
-  program.GetOutRoute().GetOutput(0)->SetMasterVolume(static_cast<BYTE>(20 + slot));
-  program.GetOutRoute().GetOutput(slot % OUTPUT_COUNT)->SetDelay(static_cast<WORD>(10 + slot));
-  program.GetInRoute().GetMic(0)->SetVolume(static_cast<BYTE>(30 + slot));
-  program.SetLeftEchoDelay(static_cast<BYTE>(40 + slot));
-  auto give = [&](const DeviceFrame& frame) { processor.Receive(frame.data(), frame.size()); };
-  for (int m = 0; m < kMics; ++m) give(program.BuildMicBlockFrame(m, slot));
-  give(program.BuildEffectBlockFrame(0, slot, 0));
-  for (int o = 0; o < OUTPUT_COUNT; ++o) give(program.BuildOutputBlockFrame(o, slot));
+  SeedProgram(processor, slot, [slot](CKTV_Data& program) {
+    program.GetOutRoute().GetOutput(0)->SetMasterVolume(static_cast<BYTE>(20 + slot));
+    program.GetOutRoute().GetOutput(slot % OUTPUT_COUNT)->SetDelay(static_cast<WORD>(10 + slot));
+    program.GetInRoute().GetMic(0)->SetVolume(static_cast<BYTE>(30 + slot));
+    program.SetLeftEchoDelay(static_cast<BYTE>(40 + slot));
+  }, AppHarness::kDeviceId);
 }
 
 // Every program slot seeded, and the processor's log emptied of the seeding.
 inline void SeedAllPrograms(sim::Processor& processor) {
   for (int slot = 0; slot <= sim::kPrograms; ++slot) SeedProgram(processor, slot);
   processor.ClearLog();
-}
-
-// The blocks of a program the model and the processor must agree on: the three microphone
-// blocks, the eight output blocks and the effect record.
-struct ProgramBlocks {
-  std::vector<BYTE> mics, outputs, effect;
-};
-
-inline ProgramBlocks ImageBlocks(const std::vector<BYTE>& image, int effectRecord = 0) {
-  auto slice = [&](int at, int count) { return std::vector<BYTE>(image.begin() + at, image.begin() + at + count); };
-  return {slice(DeviceImage::MIC_BLOCK, 3 * DeviceImage::MIC_BLOCK_SIZE),
-          slice(DeviceImage::OUTPUT_BLOCK, OUTPUT_COUNT * DeviceImage::OUTPUT_BLOCK_SIZE),
-          slice(DeviceImage::EffectRecord(effectRecord), DeviceImage::EFFECT_RECORD_SIZE)};
-}
-
-inline ProgramBlocks ModelBlocks(CKTV_Data& model) {
-  // The packers share their buffers with the link's change scanner.
-  CSingleLock lock(&g_csLink);
-  ProgramBlocks blocks;
-  for (int m = 0; m < 3; ++m) {
-    const BYTE* record = model.GetInRoute().GetMic(m)->BuildRecord();
-    blocks.mics.insert(blocks.mics.end(), record, record + DeviceImage::MIC_BLOCK_SIZE);
-  }
-  for (int o = 0; o < OUTPUT_COUNT; ++o) {
-    const BYTE* block = model.GetOutRoute().GetOutput(o)->PackBlock();
-    blocks.outputs.insert(blocks.outputs.end(), block, block + DeviceImage::OUTPUT_BLOCK_SIZE);
-  }
-  const BYTE* effect = model.BuildEffectRecord();
-  blocks.effect.assign(effect, effect + DeviceImage::EFFECT_RECORD_SIZE);
-  return blocks;
-}
-
-inline void ExpectSameBlocks(const ProgramBlocks& model, const ProgramBlocks& device) {
-  EXPECT_EQ(model.mics, device.mics) << "microphone blocks";
-  EXPECT_EQ(model.outputs, device.outputs) << "output blocks";
-  EXPECT_EQ(model.effect, device.effect) << "effect record";
 }
 
 // The window's program is the processor's live one, byte for byte.

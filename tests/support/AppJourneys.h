@@ -30,6 +30,7 @@
 #include "presets/ProgramDlg.h"
 #include "tests/support/AppHarness.h"
 #include "tests/support/ModalDialogs.h"
+#include "tests/support/ProgramBlocks.h"
 
 namespace journeys {
 
@@ -199,66 +200,6 @@ using Bytes = std::vector<BYTE>;
 
 inline Bytes Slice(const BYTE* bytes, int offset, int count) { return Bytes(bytes + offset, bytes + offset + count); }
 inline Bytes Slice(const Bytes& bytes, int offset, int count) { return Slice(bytes.data(), offset, count); }
-
-// The blocks of a program the window reads and writes whole: the three microphones, the eight
-// outputs and (at `effectRecord`) the effect.
-struct ProgramBlocks {
-  Bytes mics, outputs, effect;
-  friend bool operator==(const ProgramBlocks&, const ProgramBlocks&) = default;
-};
-inline ProgramBlocks BlocksOf(const BYTE* image, int effectRecord = 0) {
-  return {Slice(image, DeviceImage::MIC_BLOCK, 3 * DeviceImage::MIC_BLOCK_SIZE),
-          Slice(image, DeviceImage::OUTPUT_BLOCK, OUTPUT_COUNT * DeviceImage::OUTPUT_BLOCK_SIZE),
-          Slice(image, DeviceImage::EffectRecord(effectRecord), DeviceImage::EFFECT_RECORD_SIZE)};
-}
-inline ProgramBlocks BlocksOf(const Bytes& image, int effectRecord = 0) { return BlocksOf(image.data(), effectRecord); }
-
-// The window's model packed as the processor holds a program.
-inline ProgramBlocks ModelBlocks(CSabrelDlg& window) {
-  Bytes image(DeviceImage::SIZE, 0);
-  CSingleLock lock(&g_csLink);
-  CKTV_Data& data = window.m_Data;
-  for (int m = 0; m < 3; ++m)
-    std::copy_n(data.GetInRoute().GetMic(m)->BuildRecord(), DeviceImage::MIC_BLOCK_SIZE, image.begin() + DeviceImage::MicBlock(m));
-  for (int o = 0; o < OUTPUT_COUNT; ++o)
-    std::copy_n(data.GetOutRoute().GetOutput(o)->PackBlock(), DeviceImage::OUTPUT_BLOCK_SIZE,
-                image.begin() + DeviceImage::OutputBlock(o));
-  std::copy_n(data.BuildEffectRecord(), DeviceImage::EFFECT_RECORD_SIZE, image.begin() + DeviceImage::EFFECT_RECORD);
-  return BlocksOf(image);
-}
-
-// Gives the processor's program `slot` (0 live, 1..24 stored) the blocks of a fresh model that
-// `shape` has edited, written through the protocol as the window writes a program: a program
-// the window reads back exactly, unlike a byte pattern, whose out-of-table values a model
-// cannot hold.
-inline void SeedProgram(sim::Processor& processor, int slot, const std::function<void(CKTV_Data&)>& shape) {
-  auto data = std::make_unique<CKTV_Data>();
-  data->SetDeviceID(AppHarness::kDeviceId);
-  shape(*data);
-  std::vector<DeviceFrame> frames;
-  for (int m = 0; m < 3; ++m) frames.push_back(data->BuildMicBlockFrame(m, slot));
-  for (int o = 0; o < OUTPUT_COUNT; ++o) frames.push_back(data->BuildOutputBlockFrame(o, slot));
-  frames.push_back(data->BuildEffectBlockFrame(0, slot, 0));
-  for (const DeviceFrame& frame : frames) {
-    const size_t before = processor.Received().size();
-    processor.Receive(frame.data(), frame.size());
-    EXPECT_EQ(processor.Received().size(), before + 1) << "the processor refused a seeding frame";
-  }
-}
-
-// Where two byte runs first differ, for a readable failure.
-inline std::string FirstDifference(const Bytes& a, const Bytes& b) {
-  if (a.size() != b.size()) return "sizes " + std::to_string(a.size()) + " and " + std::to_string(b.size());
-  const auto at = std::mismatch(a.begin(), a.end(), b.begin());
-  if (at.first == a.end()) return "none";
-  const size_t i = static_cast<size_t>(at.first - a.begin());
-  return "byte " + std::to_string(i) + ": " + std::to_string(a[i]) + " and " + std::to_string(b[i]);
-}
-inline void ExpectSameBlocks(const ProgramBlocks& a, const ProgramBlocks& b) {
-  EXPECT_TRUE(a.mics == b.mics) << "microphones differ at " << FirstDifference(a.mics, b.mics);
-  EXPECT_TRUE(a.outputs == b.outputs) << "outputs differ at " << FirstDifference(a.outputs, b.outputs);
-  EXPECT_TRUE(a.effect == b.effect) << "effect differs at " << FirstDifference(a.effect, b.effect);
-}
 
 // A 24-program file as it lies on disk: the title, then per program its name, an image-sized
 // window on the run of all images, its lock bytes and a password field. The run starts a few

@@ -123,7 +123,7 @@ TEST_P(AppJourney, ConnectReadRecallStoreAndDisconnect) {
   EXPECT_FALSE(enabledBeforeTheEnd);
   EXPECT_EQ(app.sink.Texts(), std::vector<CString>{AppHarness::EndOfTransferText()});
   EXPECT_EQ(window.m_Data.GetName(), CString("Journey Live"));
-  ExpectSameBlocks(ModelBlocks(window), BlocksOf(app.processor.Image(0)));
+  ExpectSameBlocks(ModelBlocks(window.m_Data), ImageBlocks(app.processor.Image(0)));
 
   // Slot button 1 recalls program 1: the processor switches to it and the window shows it.
   app.sink.Clear();
@@ -133,29 +133,29 @@ TEST_P(AppJourney, ConnectReadRecallStoreAndDisconnect) {
   EXPECT_EQ(app.sink.Texts(), std::vector<CString>{AppHarness::EndOfTransferText()});
   EXPECT_EQ(app.processor.CurrentProgram(), 1);
   EXPECT_TRUE(window.m_SlotButton[0].GetCheck());
-  ExpectSameBlocks(ModelBlocks(window), BlocksOf(app.processor.Image(1)));
+  ExpectSameBlocks(ModelBlocks(window.m_Data), ImageBlocks(app.processor.Image(1)));
 
   // The program manager stores what the window shows as user program 9 under a new name.
-  const ProgramBlocks stored = ModelBlocks(window);
+  const ProgramBlocks stored = ModelBlocks(window.m_Data);
   app.sink.Clear();
   ASSERT_TRUE(StoreProgramThroughManager(app, 9, "Journey"));
   ASSERT_TRUE(app.WaitForTransferEnd());
   ASSERT_TRUE(app.WaitForLinkIdle());
   EXPECT_EQ(app.sink.Texts(), std::vector<CString>{AppHarness::EndOfTransferText()});
   EXPECT_EQ(Name16(app.processor.ProgramName(9)), "Journey        ");
-  ExpectSameBlocks(BlocksOf(app.processor.Image(9)), stored);
+  ExpectSameBlocks(ImageBlocks(app.processor.Image(9)), stored);
 
   // Another program comes in through its slot button; the manager brings program 9 back.
   app.sink.Clear();
   Click(window, kSlotButtonOfProgram[2]);
   ASSERT_TRUE(app.WaitForTransferEnd());
-  ASSERT_FALSE(ModelBlocks(window) == stored);
+  ASSERT_FALSE(ModelBlocks(window.m_Data) == stored);
   app.sink.Clear();
   ASSERT_TRUE(RecallProgramThroughManager(app, 9));
   ASSERT_TRUE(app.WaitForTransferEnd());
   EXPECT_EQ(app.sink.Texts(), std::vector<CString>{AppHarness::EndOfTransferText()});
   EXPECT_EQ(app.processor.CurrentProgram(), 9);
-  ExpectSameBlocks(ModelBlocks(window), stored);
+  ExpectSameBlocks(ModelBlocks(window.m_Data), stored);
   EXPECT_EQ(Text(window, kProgramNameField), CString("Journey"));
 
   // The connect button disconnects; the window stays usable and says the link is closed.
@@ -212,7 +212,7 @@ TEST_P(AppJourney, ReadAllSaveTheFileLoadItBackAndSendIt) {
     SCOPED_TRACE("program " + std::to_string(n));
     const size_t i = static_cast<size_t>(n);
     // A stored program keeps its effect in its own record.
-    ExpectSameBlocks(BlocksOf(file.Image(n), n), BlocksOf(images[i]));
+    ExpectSameBlocks(ImageBlocks(file.Image(n), n), ImageBlocks(images[i]));
     EXPECT_EQ(file.names[i - 1].substr(0, 15), Name16(names[i]));
     const std::array<BYTE, sim::kLockBytes> lock = LockPattern(n);
     EXPECT_EQ(Slice(file.locks[i - 1], 0, 12), Bytes(lock.begin(), lock.begin() + 12));
@@ -232,8 +232,8 @@ TEST_P(AppJourney, ReadAllSaveTheFileLoadItBackAndSendIt) {
   for (int n = 1; n <= sim::kPrograms; ++n) {
     SCOPED_TRACE("program " + std::to_string(n));
     const size_t i = static_cast<size_t>(n);
-    ExpectSameBlocks(BlocksOf(app.processor.Image(n)), BlocksOf((*app.window->m_ProgramImages)[i - 1].data(), n));
-    ExpectSameBlocks(BlocksOf(app.processor.Image(n)), BlocksOf(WithFixedLimiterValues(file.Image(n)), n));
+    ExpectSameBlocks(ImageBlocks(app.processor.Image(n)), ImageBlocks((*app.window->m_ProgramImages)[i - 1].data(), n));
+    ExpectSameBlocks(ImageBlocks(app.processor.Image(n)), ImageBlocks(WithFixedLimiterValues(file.Image(n)), n));
     EXPECT_EQ(Name16(app.processor.ProgramName(n)), Name16(names[i]));
     const std::array<BYTE, sim::kLockBytes> lock = app.processor.LockRecord(n);
     const std::array<BYTE, sim::kLockBytes> pattern = LockPattern(n);
@@ -284,7 +284,7 @@ TEST_P(AppJourney, EditsOnEveryPageAndTheGraphReachTheProcessor) {
   EXPECT_NE(band->GetFreq(), freq);
 
   ASSERT_TRUE(app.WaitForLinkIdle());
-  ExpectSameBlocks(BlocksOf(app.processor.Image(0)), ModelBlocks(window));
+  ExpectSameBlocks(ImageBlocks(app.processor.Image(0)), ModelBlocks(window.m_Data));
   EXPECT_TRUE(app.sink.Texts().empty());
 }
 
