@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QWidget>
+#include <chrono>
 #include <memory>
 
 #include "link/LinkGlobals.h"
@@ -33,8 +34,11 @@ void BM_BareQtWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_BareQtWindow)->Unit(benchmark::kMillisecond);
 
+// Only the way to the shown window is timed; taking the window down again (closing its three
+// ports, which never opened) is reported beside it.
 void BM_MainWindowShown(benchmark::State& state) {
   Prepare();
+  double teardownSeconds = 0;
   for (auto _ : state) {
     auto window = std::make_unique<CSabrelDlg>();
     if (!window->Create(CSabrelDlg::IDD)) {
@@ -43,8 +47,14 @@ void BM_MainWindowShown(benchmark::State& state) {
     }
     window->ShowWindow(SW_SHOW);
     PumpMessages();
+    state.PauseTiming();
+    const auto teardown = std::chrono::steady_clock::now();
     window->DestroyWindow();
+    window.reset();
+    teardownSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - teardown).count();
+    state.ResumeTiming();
   }
+  state.counters["teardown_ms"] = 1000.0 * teardownSeconds / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_MainWindowShown)->Unit(benchmark::kMillisecond);
 
