@@ -122,14 +122,21 @@ void BM_AppReadAllProgramsOverTcp(benchmark::State& state) {
 }
 BENCHMARK(BM_AppReadAllProgramsOverTcp)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 
-// The share of one core the whole process (window, link worker and the simulator answering it)
-// spends over a stretch of the event loop.
-double CoreShareOver(int ms) {
-  const double cpu0 = ProcessCpuSeconds();
+// Shares of one core over a stretch of the event loop: the whole process, and of that the
+// simulated processor answering the link (a device of its own in real life).
+struct CoreShare {
+  double process = 0;
+  double simulator = 0;
+  double Program() const { return process - simulator; }
+};
+
+CoreShare CoreShareOver(int ms) {
+  const double process0 = ProcessCpuSeconds();
+  const double simulator0 = ThreadsCpuSeconds(sim::TcpServer::kThreadName);
   const auto wall0 = std::chrono::steady_clock::now();
   RunEventLoopFor(ms);
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count();
-  return (ProcessCpuSeconds() - cpu0) / wall;
+  return {(ProcessCpuSeconds() - process0) / wall, (ThreadsCpuSeconds(sim::TcpServer::kThreadName) - simulator0) / wall};
 }
 
 void BM_AppIdleLinkCpu(benchmark::State& state) {
@@ -138,7 +145,7 @@ void BM_AppIdleLinkCpu(benchmark::State& state) {
     state.SkipWithError("the window was not built");
     return;
   }
-  double shown = 0, idle = 0;
+  CoreShare shown, idle;
   size_t polls = 0;
   for (auto _ : state) {
     RunEventLoopFor(kSettleMs);
@@ -153,9 +160,11 @@ void BM_AppIdleLinkCpu(benchmark::State& state) {
     polls = app.processor.Received().size() - mark;
     app.window->Disconnect();
   }
-  state.counters["shown_no_link_pct"] = 100.0 * shown;
-  state.counters["idle_link_pct"] = 100.0 * idle;
-  state.counters["link_cost_pct"] = 100.0 * (idle - shown);
+  state.counters["shown_no_link_pct"] = 100.0 * shown.process;
+  state.counters["idle_link_pct"] = 100.0 * idle.process;
+  state.counters["simulator_pct"] = 100.0 * idle.simulator;
+  // What the open link costs the program: above the shown window, the simulator's share left out.
+  state.counters["link_cost_pct"] = 100.0 * (idle.Program() - shown.Program());
   state.counters["polls_per_s"] = 1000.0 * static_cast<double>(polls) / kIdleStretchMs;
 }
 BENCHMARK(BM_AppIdleLinkCpu)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
