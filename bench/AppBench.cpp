@@ -9,6 +9,7 @@
 
 #include <QEventLoop>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
 #include <vector>
 
@@ -80,6 +81,15 @@ std::vector<FrameBytes> ExchangesOfRead(const std::vector<sim::ReceivedFrame>& r
   return {};
 }
 
+double Median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  const size_t middle = values.size() / 2;
+  return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// Each iteration times the window's read and then the bare round trips of its exchanges, back to
+// back, so both meet the same load; the medians keep a moment of a busy machine from deciding.
 void BM_AppReadAllProgramsOverTcp(benchmark::State& state) {
   AppHarness app(LINK_NET, "bench-read-all");
   if (!app.created || !app.ConnectAndRead()) {
@@ -94,7 +104,7 @@ void BM_AppReadAllProgramsOverTcp(benchmark::State& state) {
     return;
   }
   SaveDialogWatch watch;
-  double windowSeconds = 0, bareSeconds = 0;
+  std::vector<double> windowMs, bareMs, ratios;
   size_t frames = 0;
   for (auto _ : state) {
     const size_t mark = app.processor.Received().size();
@@ -104,23 +114,24 @@ void BM_AppReadAllProgramsOverTcp(benchmark::State& state) {
       state.SkipWithError("the read did not end");
       return;
     }
-    windowSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    const double window = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
     const std::vector<FrameBytes> read = ExchangesOfRead(app.processor.Received(), mark);
     frames = read.size();
-    const double bare = read.empty() ? -1 : BareRoundTripSeconds(bareServer.Port(), read);
-    if (bare < 0) {
+    const double bare = read.empty() ? -1 : 1000.0 * BareRoundTripSeconds(bareServer.Port(), read);
+    if (bare <= 0) {
       state.SkipWithError("the bare round trips failed");
       return;
     }
-    bareSeconds += bare;
+    windowMs.push_back(window);
+    bareMs.push_back(bare);
+    ratios.push_back(window / bare);
   }
-  const auto perRead = [&](double seconds) { return 1000.0 * seconds / static_cast<double>(state.iterations()); };
   state.counters["frames"] = static_cast<double>(frames);
-  state.counters["bare_ms"] = perRead(bareSeconds);
-  state.counters["window_ms"] = perRead(windowSeconds);
-  state.counters["ratio"] = bareSeconds > 0 ? windowSeconds / bareSeconds : 0;
+  state.counters["bare_ms"] = Median(bareMs);
+  state.counters["window_ms"] = Median(windowMs);
+  state.counters["ratio"] = Median(ratios);
 }
-BENCHMARK(BM_AppReadAllProgramsOverTcp)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+BENCHMARK(BM_AppReadAllProgramsOverTcp)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(31);
 
 // Shares of one core over a stretch of the event loop: the whole process, and of that the
 // simulated processor answering the link (a device of its own in real life).
