@@ -7,11 +7,12 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
-#include <ctime>
 #include <memory>
 #include <thread>
 #include <vector>
 
+#include "bench/support/BareRoundTrips.h"
+#include "bench/support/ProcessCpu.h"
 #include "link/KTVCommand.h"
 #include "link/LinkGlobals.h"
 #include "link/NetPort.h"
@@ -22,7 +23,6 @@
 #include "model/KTV_Data.h"
 #include "model/UserMessages.h"
 #include "platform/devices/FakeHidBackend.h"
-#include "platform/devices/TcpClient.h"
 #include "sim/SimHidDevice.h"
 #include "sim/SimPty.h"
 #include "sim/SimTcpServer.h"
@@ -66,12 +66,6 @@ private:
   CKTV_Data& m_data;
   CKTVCommand& m_command;
 };
-
-double CpuSeconds() {
-  timespec t{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
-}
 
 // The frames of the main window's read of all programs, 13 per program, with the progress marks
 // the main window gives them.
@@ -133,25 +127,10 @@ struct NetRig {
   CNetPort port;
 };
 
-// The bare cost of the same exchanges: one frame out, its whole reply in, nothing else. This is
-// all the network link's pacing allows, and the yardstick of the link's read.
-double BareRoundTripSeconds(int port, const std::vector<std::unique_ptr<CSendData>>& frames) {
-  TcpClient client;
-  if (!client.Connect("127.0.0.1", port, 1000)) return -1;
-  BYTE buffer[512];
-  const auto started = std::chrono::steady_clock::now();
-  for (const auto& frame : frames) {
-    client.SendAll(frame->GetBytes(), frame->GetLength());
-    int got = 0;
-    int expected = FRAME_HEADER_SIZE;
-    while (got < expected) {
-      const int n = client.Receive(buffer + got, static_cast<int>(sizeof buffer) - got, 1000);
-      if (n <= 0) return -1;
-      got += n;
-      if (got >= FRAME_HEADER_SIZE) expected = FrameLength(buffer[FRAME_POS_LENGTH]);
-    }
-  }
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+std::vector<FrameBytes> BytesOf(const std::vector<std::unique_ptr<CSendData>>& frames) {
+  std::vector<FrameBytes> bytes;
+  for (const auto& frame : frames) bytes.emplace_back(frame->GetBytes(), frame->GetBytes() + frame->GetLength());
+  return bytes;
 }
 
 // The read of all programs over the network link, against the bare round trips of the same frames
@@ -174,7 +153,7 @@ void BM_ReadAllProgramsOverTcp(benchmark::State& state) {
   for (auto _ : state) {
     std::vector<std::unique_ptr<CSendData>> read = ReadAllProgramsFrames(rig.data);
     frames = read.size();
-    const double bare = BareRoundTripSeconds(bareServer.Port(), read);
+    const double bare = BareRoundTripSeconds(bareServer.Port(), BytesOf(read));
     if (bare < 0) {
       state.SkipWithError("the bare round trips failed");
       return;
@@ -217,10 +196,10 @@ void MeasureIdle(benchmark::State& state, Rig& rig) {
   double cpu = 0;
   double wall = 0;
   for (auto _ : state) {
-    const double cpu0 = CpuSeconds();
+    const double cpu0 = ProcessCpuSeconds();
     const auto wall0 = std::chrono::steady_clock::now();
     std::this_thread::sleep_for(std::chrono::seconds(2));
-    cpu += CpuSeconds() - cpu0;
+    cpu += ProcessCpuSeconds() - cpu0;
     wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count();
   }
   state.counters["cpu_percent"] = 100.0 * cpu / wall;

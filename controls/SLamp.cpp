@@ -25,6 +25,7 @@ int CSLamp::LitSegmentsForLevel(int level) {
 }
 
 void CSLamp::Layout() {
+  m_bDrawn = false;
   GetClientRect(&m_rcClient);
   m_szSegment = CSize(m_rcClient.right, (m_rcClient.Height() - kSpareRows) / kSegments);
   PlaceOnLowestSegment();
@@ -36,8 +37,14 @@ void CSLamp::PlaceOnLowestSegment() {
 
 void CSLamp::SetLevel(int level) {
   const int lit = LitSegmentsForLevel(level);
-  for (int i = 0; i < kSegments; ++i) m_bLit[i] = i < lit ? 1 : 0;
-  Draw();
+  bool changed = !m_bDrawn;
+  for (int i = 0; i < kSegments; ++i) {
+    const BYTE on = i < lit ? 1 : 0;
+    changed = changed || m_bLit[i] != on;
+    m_bLit[i] = on;
+  }
+  // The meters come twenty times a second on an idle link and mostly light what is lit already.
+  if (changed) Draw();
 }
 
 void CSLamp::Clear() {
@@ -63,4 +70,5 @@ void CSLamp::Draw() {
     m_rcSegment.OffsetRect(0, -(m_szSegment.cy + kSegmentGap));
   }
   PlaceOnLowestSegment();
+  m_bDrawn = true;
 }

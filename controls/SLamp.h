@@ -29,4 +29,5 @@ private:
   CRect m_rcClient;
   CSize m_szSegment;
   BYTE m_bLit[kSegments] = {1, 1, 1, 1};
+  bool m_bDrawn = false;  // the window shows the lit segments since the last layout
 };

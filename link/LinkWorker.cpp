@@ -74,7 +74,9 @@ void LinkWorker::Listen(bool on) {
 }
 
 void LinkWorker::FrameWritten() {
-  if (m_send[LinkFrameBuffer::kShowProgress]) Post(WM_TRANSFER_PROGRESS, m_send.GetWord(LinkFrameBuffer::kProgressPos));
+  // Only the bar's newest position matters: a fast link does not wake the window for every frame.
+  if (m_send[LinkFrameBuffer::kShowProgress] && m_owner)
+    m_owner->PostLatestMessage(WM_TRANSFER_PROGRESS, m_send.GetWord(LinkFrameBuffer::kProgressPos), 0);
   m_endPending = m_send[LinkFrameBuffer::kReadEnd] || m_send[LinkFrameBuffer::kWriteEnd];
   ++m_writes;
 }

@@ -45,8 +45,12 @@ BOOL CNetPort::StartThread() {
 }
 
 BOOL CNetPort::Close() {
+  // The paced resets belong to closing a link; a port that never opened (the main window owns
+  // one of each kind and closes all three when it goes) has nothing to pace.
+  const bool wasOpen = m_worker.ThreadRunning() || m_socket.IsOpen();
   m_worker.StopThread(m_events, kExit);
-  ResetEvents();
+  if (wasOpen) ResetEvents();
+  else m_events.ResetAll();
   m_socket.Close();
   m_worker.Reset();
   return TRUE;

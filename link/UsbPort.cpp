@@ -47,8 +47,11 @@ BOOL CUsbPort::StopThread() {
 }
 
 void CUsbPort::Close() {
+  // The paced resets belong to closing a link; a port that never opened has nothing to pace.
+  const bool wasOpen = m_worker.ThreadRunning() || m_device != nullptr;
   StopThread();
-  ResetEvents();
+  if (wasOpen) ResetEvents();
+  else m_events.ResetAll();
   m_device.reset();
   g_bUsbOpen = 0;
   m_worker.Reset();

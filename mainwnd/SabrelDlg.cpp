@@ -971,10 +971,11 @@ void CSabrelDlg::ShowLimiterState(CDialog& page, int indicatorId, int lampId, in
   // The limiter works when it is set (a threshold other than "off") and the signal reaches it.
   constexpr int kLimiterOff = 500, kLimitingMeter = 16;
   if (auto* lamp = dynamic_cast<CSLamp*>(page.GetDlgItem(lampId))) lamp->SetLevel(meter);
-  if (auto* indicator = dynamic_cast<CBitButton*>(page.GetDlgItem(indicatorId))) {
-    indicator->SetCheck(threshold != kLimiterOff && meter >= kLimitingMeter);
-    indicator->Invalidate(FALSE);
-  }
+  // The meters come twenty times a second on an idle link and mostly change nothing: an indicator
+  // is repainted (its face decoded afresh) only when it turns on or off.
+  const BOOL limiting = threshold != kLimiterOff && meter >= kLimitingMeter;
+  if (auto* indicator = dynamic_cast<CBitButton*>(page.GetDlgItem(indicatorId)))
+    if (indicator->GetCheck() != limiting) indicator->SetCheck(limiting);
 }
 
 LRESULT CSabrelDlg::OnEffectRead(WPARAM, LPARAM) {

@@ -5,6 +5,7 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <pthread.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -83,6 +84,7 @@ bool TcpServer::Deliver(int client, const std::vector<Output>& out) {
 }
 
 void TcpServer::Serve() {
+  pthread_setname_np(pthread_self(), kThreadName);
   int client = -1;
   BYTE buffer[1024];
   while (!m_stop) {

@@ -10,6 +10,9 @@ namespace sim {
 
 class TcpServer {
 public:
+  // The serving thread's name, by which a benchmark tells the processor's CPU from the program's.
+  static constexpr const char* kThreadName = "sim-tcp";
+
   explicit TcpServer(Processor& processor) : m_processor(processor) {}
   ~TcpServer() { Stop(); }
 

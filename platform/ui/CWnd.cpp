@@ -50,6 +50,7 @@ CWnd::CWnd() = default;
 CWnd::~CWnd() {
   for (auto& entry : m_timers) entry.second->stop();
   m_timers.clear();
+  m_latestIntervals.clear();
   if (g_capture == this) g_capture = nullptr;
   if (m_host) {
     if (m_ownsWidget) {
@@ -88,9 +89,11 @@ void CWnd::DetachHost() {
     std::lock_guard lock(m_postLock);
     m_host = nullptr;
     m_hWnd = nullptr;
+    m_latestPosts.clear();
   }
   for (auto& entry : m_timers) entry.second->stop();
   m_timers.clear();
+  m_latestIntervals.clear();
   if (g_capture == this) g_capture = nullptr;
   m_current = nullptr;
 }
@@ -182,6 +185,44 @@ BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   if (!m_hWnd) return FALSE;
   QCoreApplication::postEvent(m_hWnd, new PostedMessageEvent(message, wParam, lParam));
   return TRUE;
+}
+
+BOOL CWnd::PostLatestMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  std::lock_guard lock(m_postLock);
+  if (!m_hWnd) return FALSE;
+  std::shared_ptr<LatestPost>& latest = m_latestPosts[message];
+  if (!latest) latest = std::make_shared<LatestPost>();
+  if (latest->Store(wParam, lParam)) QCoreApplication::postEvent(m_hWnd, new PostedMessageEvent(message, latest));
+  return TRUE;
+}
+
+void CWnd::DeliverLatest(UINT message, LatestPost& latest) {
+  WPARAM wParam = 0;
+  LPARAM lParam = 0;
+  if (!latest.TakeQueued(wParam, lParam)) return;
+  std::unique_ptr<QTimer>& interval = m_latestIntervals[message];
+  if (!interval) {
+    interval = std::make_unique<QTimer>();
+    interval->setSingleShot(true);
+    QObject::connect(interval.get(), &QTimer::timeout, interval.get(), [this, message] { EndLatestInterval(message); });
+  }
+  interval->start(LatestPost::kIntervalMs);
+  WindowProc(message, wParam, lParam);
+}
+
+void CWnd::EndLatestInterval(UINT message) {
+  std::shared_ptr<LatestPost> latest;
+  {
+    std::lock_guard lock(m_postLock);
+    auto it = m_latestPosts.find(message);
+    if (it == m_latestPosts.end()) return;
+    latest = it->second;
+  }
+  WPARAM wParam = 0;
+  LPARAM lParam = 0;
+  if (!latest->TakeAtIntervalEnd(wParam, lParam)) return;
+  m_latestIntervals[message]->start(LatestPost::kIntervalMs);
+  WindowProc(message, wParam, lParam);
 }
 
 BOOL CWnd::FindMapEntry(MapEntryKind kind, UINT message, UINT id, WPARAM wParam, LPARAM lParam, LRESULT& result) {

@@ -17,6 +17,7 @@
 class QWidget;
 class QEvent;
 class QTimer;
+class LatestPost;
 class WindowHost;
 class CDC;
 class CFont;
@@ -81,6 +82,9 @@ public:
   // Messages.
   LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
   BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) override;
+  BOOL PostLatestMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) override;
+  // The window's thread: a PostLatestMessage event arrived for message.
+  void DeliverLatest(UINT message, LatestPost& latest);
   virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
   virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT Default();
@@ -263,6 +267,9 @@ private:
   bool m_trackLeave = false;
   std::map<UINT_PTR, std::unique_ptr<QTimer>> m_timers;
   std::mutex m_postLock;  // PostMessage from workers against the window going away
+  void EndLatestInterval(UINT message);
+  std::map<UINT, std::shared_ptr<LatestPost>> m_latestPosts;  // by message, under m_postLock
+  std::map<UINT, std::unique_ptr<QTimer>> m_latestIntervals;  // by message, the window's thread only
   HICON m_icons[2] = {nullptr, nullptr};  // ICON_SMALL, ICON_BIG
   std::unique_ptr<CMenu> m_systemMenu;
   BYTE m_layeredAlpha = 255;

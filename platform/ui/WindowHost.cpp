@@ -271,6 +271,11 @@ bool WindowHost::Translate(QEvent* event) {
   QEvent::Type type = event->type();
   if (type == PostedMessageEvent::Type()) {
     auto* posted = static_cast<PostedMessageEvent*>(event);
+    posted->delivered = true;
+    if (posted->latest) {
+      wnd->DeliverLatest(posted->message, *posted->latest);
+      return true;
+    }
     wnd->WindowProc(posted->message, posted->wParam, posted->lParam);
     return true;
   }

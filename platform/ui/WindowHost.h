@@ -5,9 +5,11 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QWidget>
+#include <memory>
 #include <utility>
 
 #include "platform/core/CString.h"
+#include "platform/ui/LatestPost.h"
 #include "platform/ui/WinDefs.h"
 
 class CWnd;
@@ -17,9 +19,17 @@ public:
   static QEvent::Type Type();
   PostedMessageEvent(UINT message, WPARAM wParam, LPARAM lParam)
       : QEvent(Type()), message(message), wParam(wParam), lParam(lParam) {}
+  // A PostLatestMessage delivery: the values are taken from latest when it arrives.
+  PostedMessageEvent(UINT message, std::shared_ptr<LatestPost> latest)
+      : QEvent(Type()), message(message), latest(std::move(latest)) {}
+  ~PostedMessageEvent() override {
+    if (latest && !delivered) latest->Dropped();
+  }
   UINT message;
-  WPARAM wParam;
-  LPARAM lParam;
+  WPARAM wParam = 0;
+  LPARAM lParam = 0;
+  std::shared_ptr<LatestPost> latest;
+  bool delivered = false;
 };
 
 class WindowHost {

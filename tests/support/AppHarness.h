@@ -1,9 +1,7 @@
 #pragma once
 // The whole application window (offscreen) against a simulated processor on one of the three
 // links: TCP on loopback, a serial line over a pseudo-terminal, or USB through the fake HID
-// backend. Header only: a test program that includes it links mainwnd, sim and res.
-#include <gtest/gtest.h>
-
+// backend. Header only: a test or benchmark program that includes it links mainwnd, sim and res.
 #include <chrono>
 #include <cstdlib>
 #include <memory>
@@ -23,6 +21,7 @@
 #include "sim/SimTcpServer.h"
 #include "tests/support/PumpUntil.h"
 #include "tests/support/RecordingMessageSink.h"
+#include "tests/support/ScratchDir.h"
 
 inline const char* LinkName(int linkType) {
   switch (linkType) {
@@ -38,7 +37,7 @@ public:
 
   // configName: a folder of the test's own for what a connection remembers.
   AppHarness(int linkType, const std::string& configName) : m_linkType(linkType) {
-    setenv("SABREL_CONFIG_DIR", (::testing::TempDir() + configName).c_str(), 1);
+    setenv("SABREL_CONFIG_DIR", (ScratchDir() + configName).c_str(), 1);
     EnsureUiApplication();
     RegisterSabrelResources();
     CreateInterfaceFonts();

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QWheelEvent>
 #include <atomic>
+#include <chrono>
 #include <thread>
 #include <vector>
 
@@ -215,6 +216,66 @@ TEST_F(WindowLayerTest, PostsFromWorkersArriveInOrderInsideAModalLoop) {
   ASSERT_EQ(dlg.pings.size(), size_t(kPosts + 1));
   for (int i = 0; i < kPosts; ++i) EXPECT_EQ(dlg.pings[size_t(i)], i);
   EXPECT_FALSE(dlg.PostMessage(WM_TEST_PING));  // the window is gone: nothing is queued
+}
+
+// A window that records the two test messages that reach it.
+class PostRecordingWnd : public CWnd {
+public:
+  std::vector<Event> posted;
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message != WM_TEST_PING && message != WM_TEST_PING + 1) return CWnd::WindowProc(message, wParam, lParam);
+    posted.push_back({message, wParam, lParam});
+    return 0;
+  }
+  std::vector<WPARAM> Values(UINT message) const {
+    std::vector<WPARAM> values;
+    for (const Event& e : posted)
+      if (e.message == message) values.push_back(e.wParam);
+    return values;
+  }
+};
+
+// Delivers posted messages until the condition holds; false when the generous bound ran out.
+template <typename Condition>
+bool PumpUntilHolds(Condition condition) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > until) return false;
+    PumpMessages();
+  }
+  return true;
+}
+
+// A worker's burst of positions reaches the window as one message with the newest; what comes
+// while the window shows it arrives at the end of the interval, again only the newest; and plain
+// posts keep their place and every value.
+TEST_F(WindowLayerTest, LatestPostsDeliverOnlyTheNewestValues) {
+  constexpr UINT kPosition = WM_TEST_PING, kPlain = WM_TEST_PING + 1;
+  PostRecordingWnd wnd;
+  ASSERT_TRUE(wnd.Create("STATIC", "", 0, CRect(0, 0, 10, 10), nullptr, 7));
+  std::thread([&] {
+    for (WPARAM i = 0; i < 100; ++i) wnd.PostLatestMessage(kPosition, i);
+    wnd.PostMessage(kPlain, 1);
+    wnd.PostMessage(kPlain, 2);
+  }).join();
+  ASSERT_TRUE(PumpUntilHolds([&] { return wnd.posted.size() == 3; }));
+  EXPECT_EQ(wnd.Values(kPosition), (std::vector<WPARAM>{99}));
+  EXPECT_EQ(wnd.posted.front().message, kPosition);
+  EXPECT_EQ(wnd.Values(kPlain), (std::vector<WPARAM>{1, 2}));
+
+  std::thread([&] {
+    wnd.PostLatestMessage(kPosition, 100);
+    wnd.PostLatestMessage(kPosition, 101);
+  }).join();
+  ASSERT_TRUE(PumpUntilHolds([&] { return wnd.Values(kPosition).back() == 101; }));
+  EXPECT_EQ(wnd.Values(kPosition), (std::vector<WPARAM>{99, 101}));
+
+  // A window gone with a delivery still queued takes nothing more.
+  wnd.PostLatestMessage(kPosition, 102);
+  wnd.DestroyWindow();
+  EXPECT_FALSE(wnd.PostLatestMessage(kPosition, 103));
+  PumpMessages();
+  EXPECT_EQ(wnd.Values(kPosition), (std::vector<WPARAM>{99, 101}));
 }
 
 TEST_F(WindowLayerTest, SendMessageRefusesOtherThreads) {

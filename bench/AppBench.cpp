@@ -1,0 +1,183 @@
+// The whole application window (offscreen) against the simulated processor over TCP, with the
+// event loop waiting for events as the application's own loop does:
+// - a read of all 24 programs, from the call to the save dialog that follows the last program,
+//   against the bare round trips of the very exchanges the window made (all the network link's
+//   pacing allows: a read of all programs carries no bulk-mode pause);
+// - what an open, idle link costs in CPU, against the same stretch with the window shown and no
+//   link open.
+#include <benchmark/benchmark.h>
+
+#include <QEventLoop>
+#include <QTimer>
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include "bench/support/BareRoundTrips.h"
+#include "bench/support/ProcessCpu.h"
+#include "model/DataDefine.h"
+#include "model/DeviceFrame.h"
+#include "sim/SimFrame.h"
+#include "tests/support/AppHarness.h"
+
+namespace {
+
+constexpr int kReadBoundMs = 60000;
+constexpr int kIdleStretchMs = 4000;
+constexpr int kSettleMs = 500;  // past the first exchanges after the initial read
+
+// Runs the event loop until quit or until boundMs; false when the bound ran out.
+bool RunEventLoop(QEventLoop& loop, int boundMs) {
+  bool timedOut = false;
+  QTimer bound;
+  bound.setSingleShot(true);
+  QObject::connect(&bound, &QTimer::timeout, &loop, [&] {
+    timedOut = true;
+    loop.quit();
+  });
+  bound.start(boundMs);
+  loop.exec();
+  return !timedOut;
+}
+
+void RunEventLoopFor(int ms) {
+  QEventLoop loop;
+  RunEventLoop(loop, ms);
+}
+
+// The user at the save dialog that follows a read of all programs: cancels it, and ends the
+// event loop that waits for it.
+class SaveDialogWatch : public RecordingMessageSink {
+public:
+  BOOL ChooseFileName(FileDialogRequest& request) override {
+    RecordingMessageSink::ChooseFileName(request);
+    ++m_dialogs;
+    m_loop.quit();
+    return FALSE;
+  }
+  bool WaitForDialog(int boundMs) {
+    const int before = m_dialogs;
+    RunEventLoop(m_loop, boundMs);
+    return m_dialogs > before;
+  }
+
+private:
+  QEventLoop m_loop;
+  int m_dialogs = 0;
+};
+
+bool IsLastRequestOfReadAll(const sim::Frame& f) {
+  return f.cmd == CMD_READ && f.type == BLOCK_OUTPUT && f.slot == PROGRAM_SLOTS && f.b8 == OUTPUT_COUNT - 1 &&
+         f.b9 == ITEM_SET_READ;
+}
+
+// The frames the processor received from mark up to the read's last request, as they went out.
+std::vector<FrameBytes> ExchangesOfRead(const std::vector<sim::ReceivedFrame>& received, size_t mark) {
+  std::vector<FrameBytes> frames;
+  for (size_t i = mark; i < received.size(); ++i) {
+    frames.push_back(sim::EncodeFrame(received[i].frame));
+    if (IsLastRequestOfReadAll(received[i].frame)) return frames;
+  }
+  return {};
+}
+
+double Median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  const size_t middle = values.size() / 2;
+  return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// Each iteration times the window's read and then the bare round trips of its exchanges, back to
+// back, so both meet the same load; the medians keep a moment of a busy machine from deciding.
+void BM_AppReadAllProgramsOverTcp(benchmark::State& state) {
+  AppHarness app(LINK_NET, "bench-read-all");
+  if (!app.created || !app.ConnectAndRead()) {
+    state.SkipWithError("the window did not connect");
+    return;
+  }
+  // The simulator serves one connection at a time: the bare round trips get a server of their
+  // own in front of the same processor.
+  sim::TcpServer bareServer(app.processor);
+  if (!bareServer.Start()) {
+    state.SkipWithError("no server for the bare round trips");
+    return;
+  }
+  SaveDialogWatch watch;
+  std::vector<double> windowMs, bareMs, ratios;
+  size_t frames = 0;
+  for (auto _ : state) {
+    const size_t mark = app.processor.Received().size();
+    const auto started = std::chrono::steady_clock::now();
+    app.window->ReadAllPrograms();
+    if (!watch.WaitForDialog(kReadBoundMs)) {
+      state.SkipWithError("the read did not end");
+      return;
+    }
+    const double window = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    const std::vector<FrameBytes> read = ExchangesOfRead(app.processor.Received(), mark);
+    frames = read.size();
+    const double bare = read.empty() ? -1 : 1000.0 * BareRoundTripSeconds(bareServer.Port(), read);
+    if (bare <= 0) {
+      state.SkipWithError("the bare round trips failed");
+      return;
+    }
+    windowMs.push_back(window);
+    bareMs.push_back(bare);
+    ratios.push_back(window / bare);
+  }
+  state.counters["frames"] = static_cast<double>(frames);
+  state.counters["bare_ms"] = Median(bareMs);
+  state.counters["window_ms"] = Median(windowMs);
+  state.counters["ratio"] = Median(ratios);
+}
+BENCHMARK(BM_AppReadAllProgramsOverTcp)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(31);
+
+// Shares of one core over a stretch of the event loop: the whole process, and of that the
+// simulated processor answering the link (a device of its own in real life).
+struct CoreShare {
+  double process = 0;
+  double simulator = 0;
+  double Program() const { return process - simulator; }
+};
+
+CoreShare CoreShareOver(int ms) {
+  const double process0 = ProcessCpuSeconds();
+  const double simulator0 = ThreadsCpuSeconds(sim::TcpServer::kThreadName);
+  const auto wall0 = std::chrono::steady_clock::now();
+  RunEventLoopFor(ms);
+  const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count();
+  return {(ProcessCpuSeconds() - process0) / wall, (ThreadsCpuSeconds(sim::TcpServer::kThreadName) - simulator0) / wall};
+}
+
+void BM_AppIdleLinkCpu(benchmark::State& state) {
+  AppHarness app(LINK_NET, "bench-idle");
+  if (!app.created) {
+    state.SkipWithError("the window was not built");
+    return;
+  }
+  CoreShare shown, idle;
+  size_t polls = 0;
+  for (auto _ : state) {
+    RunEventLoopFor(kSettleMs);
+    shown = CoreShareOver(kIdleStretchMs);
+    if (!app.ConnectAndRead()) {
+      state.SkipWithError("the window did not connect");
+      return;
+    }
+    RunEventLoopFor(kSettleMs);
+    const size_t mark = app.processor.Received().size();
+    idle = CoreShareOver(kIdleStretchMs);
+    polls = app.processor.Received().size() - mark;
+    app.window->Disconnect();
+  }
+  state.counters["shown_no_link_pct"] = 100.0 * shown.process;
+  state.counters["idle_link_pct"] = 100.0 * idle.process;
+  state.counters["simulator_pct"] = 100.0 * idle.simulator;
+  // What the open link costs the program: above the shown window, the simulator's share left out.
+  state.counters["link_cost_pct"] = 100.0 * (idle.Program() - shown.Program());
+  state.counters["polls_per_s"] = 1000.0 * static_cast<double>(polls) / kIdleStretchMs;
+}
+BENCHMARK(BM_AppIdleLinkCpu)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+}  // namespace
