@@ -18,20 +18,10 @@
 #include "res/SabrelResources.h"
 #include "sim/SimProcessor.h"
 #include "sim/SimTcpServer.h"
+#include "tests/support/PumpUntil.h"
 #include "tests/support/RecordingMessageSink.h"
 
 namespace {
-
-// Delivers posted messages until the condition holds; false when the generous bound ran out.
-template <typename Condition>
-bool PumpUntil(Condition condition, int boundMs = 30000) {
-  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(boundMs);
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() > until) return false;
-    PumpMessages();
-  }
-  return true;
-}
 
 class MainWindowLink : public ::testing::Test {
 protected:
