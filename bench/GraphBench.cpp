@@ -18,7 +18,9 @@
 #include "eq/KTVStatic.h"
 #include "model/Filter.h"
 #include "model/KTV_Data.h"
+#include "model/KTV_InRoute.h"
 #include "model/KTV_OutData.h"
+#include "model/MIC_InData.h"
 #include "platform/ui/CDC.h"
 #include "platform/ui/UiPlatform.h"
 
@@ -30,8 +32,9 @@ constexpr int kShownBands = 7;
 constexpr int kDraggedBand = 3;
 constexpr int kMovesPerFrame = 4;   // a mouse reporting at 250 Hz against a 60 Hz screen
 
-// The graph as a window of its own showing output 0 with every output's curve on, and a memory DC
-// of the control's size for the repaint.
+// The graph as a window of its own showing output 0 with the eight outputs' curves on and the
+// inputs' and the effect's off, so the picture has as many curves as the yardstick; and a memory
+// DC of the control's size for the repaint.
 struct GraphRig {
   GraphRig() {
     graph.Create("STATIC", "", WS_VISIBLE | SS_NOTIFY, CRect(0, 0, kWidth, kHeight), nullptr, 1101);
@@ -44,6 +47,8 @@ struct GraphRig {
       out->SetShown(TRUE);
       for (int b = 0; b < kShownBands; ++b) out->GetBand(b)->SetGainIndex(300 + 20 * ((b + k) % 5) - 40);
     }
+    for (int i = 0; i < data.GetInRoute().GetMicCount(); ++i) data.GetInRoute().GetMic(i)->SetCurveShown(FALSE);
+    data.SetCurveShown(FALSE);
     dc.CreateCompatibleDC(nullptr);
     bitmap.CreateBitmap(kWidth, kHeight, 1, 32, nullptr);
     dc.SelectObject(&bitmap);
