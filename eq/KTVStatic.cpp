@@ -280,29 +280,37 @@ void CKTVStatic::PaintViewOn(CDC& dc) {
   // Only the plot is drawn on, so markers overhanging it never paint over the axis labels.
   const int saved = dc.SaveDC();
   dc.IntersectClipRect(m_rcGraph);
+  // The labels keep the device context's own font, whatever font the dialog gave the control.
+  dc.SelectObject(static_cast<CFont*>(nullptr));
   DcGraphCanvas canvas(dc, m_rcGraph);
   PaintView(canvas);
   dc.RestoreDC(saved);
 }
 
-void CKTVStatic::DrawGrid(CDC& dc) {
-  if (m_rcClient.IsRectEmpty()) return;
-  if (!(m_rcFrameLayer == m_rcClient && m_rcFrameLayerGraph == m_rcGraph)) {
-    m_frameLayer.DeleteObject();
-    m_frameLayer.CreateCompatibleBitmap(nullptr, m_rcClient.Width(), m_rcClient.Height());
-    CDC layer;
-    layer.CreateCompatibleDC(&dc);
-    layer.SelectObject(&m_frameLayer);
-    layer.SetWindowOrg(m_rcClient.left, m_rcClient.top);
-    DcGraphCanvas canvas(layer, m_rcClient);
-    PaintFrame(canvas);
-    m_rcFrameLayer = m_rcClient;
-    m_rcFrameLayerGraph = m_rcGraph;
-  }
-  CDC layer;
-  layer.CreateCompatibleDC(&dc);
+void CKTVStatic::OpenFrameLayer(CDC& layer) {
+  layer.CreateCompatibleDC(nullptr);
   layer.SelectObject(&m_frameLayer);
   layer.SetWindowOrg(m_rcClient.left, m_rcClient.top);
+}
+
+// The frame and labels are drawn again only when the geometry they were drawn for changed.
+void CKTVStatic::UpdateFrameLayer() {
+  if (m_rcFrameLayer == m_rcClient && m_rcFrameLayerGraph == m_rcGraph) return;
+  m_frameLayer.DeleteObject();
+  m_frameLayer.CreateCompatibleBitmap(nullptr, m_rcClient.Width(), m_rcClient.Height());
+  CDC layer;
+  OpenFrameLayer(layer);
+  DcGraphCanvas canvas(layer, m_rcClient);
+  PaintFrame(canvas);
+  m_rcFrameLayer = m_rcClient;
+  m_rcFrameLayerGraph = m_rcGraph;
+}
+
+void CKTVStatic::DrawGrid(CDC& dc) {
+  if (m_rcClient.IsRectEmpty()) return;
+  UpdateFrameLayer();
+  CDC layer;
+  OpenFrameLayer(layer);
   dc.BitBlt(m_rcClient.left, m_rcClient.top, m_rcClient.Width(), m_rcClient.Height(), &layer, m_rcClient.left,
             m_rcClient.top, SRCCOPY);
 }

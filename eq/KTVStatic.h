@@ -95,6 +95,8 @@ private:
   void LoadCursors();
   void LayOutDrawingRect();
   void DrawGrid(CDC& dc);
+  void UpdateFrameLayer();
+  void OpenFrameLayer(CDC& layer);
   void PaintViewOn(CDC& dc);
   bool HasView() const;
   CMIC_InData* CurrentMic() const;

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/ui/CRgn.h"
 #include "platform/ui/CWnd.h"
 #include "platform/ui/ImageSurface.h"
 

@@ -11,6 +11,7 @@
 #include "platform/core/CString.h"
 #include "platform/core/Colour.h"
 #include "platform/ui/CGdiObjects.h"
+#include "platform/ui/CRgn.h"
 #include "platform/ui/WinDefs.h"
 
 class CWnd;
