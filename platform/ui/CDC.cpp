@@ -352,7 +352,9 @@ BOOL CDC::LineTo(int x, int y) {
     if (m_penPos.x == x || m_penPos.y == y) {
       int dx = (x > m_penPos.x) - (x < m_penPos.x), dy = (y > m_penPos.y) - (y < m_penPos.y);
       if ((dx || dy) && DrawsPlainRuns()) {
-        const QRect run = QRect(QPoint(m_penPos.x, m_penPos.y), QPoint(x - dx, y - dy)).normalized();
+        const int endX = x - dx, endY = y - dy;
+        const QRect run(QPoint(std::min(m_penPos.x, endX), std::min(m_penPos.y, endY)),
+                        QPoint(std::max(m_penPos.x, endX), std::max(m_penPos.y, endY)));
         p.fillRect(run, p.pen().color());
       } else if (dx || dy) {
         p.drawLine(m_penPos.x, m_penPos.y, x - dx, y - dy);
