@@ -4,7 +4,6 @@
 
 #include "eq/DcGraphCanvas.h"
 #include "eq/GraphPainter.h"
-#include "controls/memdc.h"
 #include "model/Filter.h"
 #include "model/KTV_Data.h"
 #include "model/KTV_InRoute.h"
@@ -29,6 +28,10 @@ constexpr int kSecondInput = 1;
 int IsSet(const int* flags, int i) { return flags[i] != 0; }
 
 }  // namespace
+
+BEGIN_MESSAGE_MAP(CKTVStatic, CStatic)
+  ON_MESSAGE(CKTVStatic::WM_GRAPH_FLUSH_REDRAW, &CKTVStatic::OnFlushRedraw)
+END_MESSAGE_MAP()
 
 CKTVStatic::CKTVStatic() { LoadCursors(); }
 
@@ -274,28 +277,71 @@ void CKTVStatic::PaintFrame(GraphCanvas& canvas) const { GraphPainter::PaintFram
 
 void CKTVStatic::PaintViewOn(CDC& dc) {
   if (!HasView() || m_rcGraph.IsRectEmpty()) return;
-  // Only the plot is copied back, so markers overhanging it never paint over the axis labels.
-  CMemDC memory(&dc, &m_rcGraph, CMemDC::Start::uncleared);
-  DcGraphCanvas canvas(memory, m_rcGraph);
+  // Only the plot is drawn on, so markers overhanging it never paint over the axis labels.
+  const int saved = dc.SaveDC();
+  dc.IntersectClipRect(m_rcGraph);
+  // The labels keep the device context's own font, whatever font the dialog gave the control.
+  dc.SelectObject(static_cast<CFont*>(nullptr));
+  DcGraphCanvas canvas(dc, m_rcGraph);
   PaintView(canvas);
+  dc.RestoreDC(saved);
+}
+
+void CKTVStatic::OpenFrameLayer(CDC& layer) {
+  layer.CreateCompatibleDC(nullptr);
+  layer.SelectObject(&m_frameLayer);
+  layer.SetWindowOrg(m_rcClient.left, m_rcClient.top);
+}
+
+// The frame and labels are drawn again only when the geometry they were drawn for changed.
+void CKTVStatic::UpdateFrameLayer() {
+  if (m_rcFrameLayer == m_rcClient && m_rcFrameLayerGraph == m_rcGraph) return;
+  m_frameLayer.DeleteObject();
+  m_frameLayer.CreateCompatibleBitmap(nullptr, m_rcClient.Width(), m_rcClient.Height());
+  CDC layer;
+  OpenFrameLayer(layer);
+  DcGraphCanvas canvas(layer, m_rcClient);
+  PaintFrame(canvas);
+  m_rcFrameLayer = m_rcClient;
+  m_rcFrameLayerGraph = m_rcGraph;
 }
 
 void CKTVStatic::DrawGrid(CDC& dc) {
-  CMemDC memory(&dc, &m_rcClient, CMemDC::Start::uncleared);
-  DcGraphCanvas canvas(memory, m_rcClient);
-  PaintFrame(canvas);
+  if (m_rcClient.IsRectEmpty()) return;
+  UpdateFrameLayer();
+  CDC layer;
+  OpenFrameLayer(layer);
+  dc.BitBlt(m_rcClient.left, m_rcClient.top, m_rcClient.Width(), m_rcClient.Height(), &layer, m_rcClient.left,
+            m_rcClient.top, SRCCOPY);
+}
+
+void CKTVStatic::PaintControl(CDC& dc) {
+  DrawGrid(dc);
+  PaintViewOn(dc);
 }
 
 void CKTVStatic::Redraw() {
+  m_bRedrawPending = FALSE;
   if (!GetSafeHwnd()) return;
   CClientDC dc(this);
   PaintViewOn(dc);
 }
 
+void CKTVStatic::RequestRedraw() {
+  if (m_bRedrawPending || !GetSafeHwnd()) return;
+  m_bRedrawPending = PostMessage(WM_GRAPH_FLUSH_REDRAW);
+}
+
+LRESULT CKTVStatic::OnFlushRedraw(WPARAM, LPARAM) {
+  // A direct repaint since the request has already shown everything it asked for.
+  if (m_bRedrawPending) Redraw();
+  return 0;
+}
+
 void CKTVStatic::OnPaint() {
+  m_bRedrawPending = FALSE;
   CPaintDC dc(this);
-  DrawGrid(dc);
-  PaintViewOn(dc);
+  PaintControl(dc);
 }
 
 // ---------------------------------------------------------------------------------------------

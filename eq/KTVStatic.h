@@ -10,6 +10,7 @@
 #include "eq/GraphScene.h"
 #include "platform/core/CPoint.h"
 #include "platform/core/CRect.h"
+#include "platform/ui/CGdiObjects.h"
 #include "platform/ui/CStatic.h"
 #include "platform/ui/Cursor.h"
 
@@ -32,6 +33,8 @@ public:
   static constexpr int GRAPH_VIEW_EFFECT = 3;
   static constexpr UINT_PTR GRAPH_TIMER = 3;
   static constexpr UINT GRAPH_TIMER_MS = 300;
+  // Posted by the graph to itself: the one repaint the mouse moves since the last paint asked for.
+  static constexpr UINT WM_GRAPH_FLUSH_REDRAW = WM_USER + 305;
 
   CKTVStatic();
   ~CKTVStatic() override;
@@ -53,6 +56,10 @@ public:
   CWnd* GetOwnerPage() const { return m_pOwnerPage; }
   // Repaints the plot of the current view at once.
   void Redraw();
+  // Asks for one repaint of the plot after the messages already queued: mouse moves come faster
+  // than frames, and however many of them ask before the repaint, it happens once.
+  void RequestRedraw();
+  BOOL IsRedrawPending() const { return m_bRedrawPending; }
 
   // The shown channel and one paint of its view, as the painter receives them; a mode outside
   // 0..3 has no channel. Building the scene brings the drawn curves up to date.
@@ -60,6 +67,8 @@ public:
   GraphScene DescribeView();
   void PaintView(GraphCanvas& canvas);
   void PaintFrame(GraphCanvas& canvas) const;
+  // The whole control as a paint message draws it: the frame and axis labels, then the plot.
+  void PaintControl(CDC& dc);
 
   const CRect& GetGraphRect() const { return m_rcGraph; }
   const CRect& GetClientArea() const { return m_rcClient; }
@@ -79,11 +88,15 @@ protected:
   void OnPaint() override;
   BOOL OnSetCursor(CWnd* wnd, UINT hitTest, UINT message) override;
   void OnTimer(UINT_PTR id) override;
+  LRESULT OnFlushRedraw(WPARAM, LPARAM);
+  DECLARE_MESSAGE_MAP()
 
 private:
   void LoadCursors();
   void LayOutDrawingRect();
   void DrawGrid(CDC& dc);
+  void UpdateFrameLayer();
+  void OpenFrameLayer(CDC& layer);
   void PaintViewOn(CDC& dc);
   bool HasView() const;
   CMIC_InData* CurrentMic() const;
@@ -138,4 +151,9 @@ private:
   // would shift the band.
   CPoint m_ptPress;
   bool m_bMovedSincePress = false;
+  BOOL m_bRedrawPending = FALSE;
+  // The frame and axis labels drawn once for the geometry they were drawn for; paints copy them.
+  CBitmap m_frameLayer;
+  CRect m_rcFrameLayer;
+  CRect m_rcFrameLayerGraph;
 };

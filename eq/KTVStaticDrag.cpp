@@ -39,7 +39,7 @@ void CKTVStatic::Select(CFilter* filter, int index) {
   m_pSelFilter = filter;
   filter->m_bMarkerHot = TRUE;
   m_nSelBand = index;
-  Redraw();
+  RequestRedraw();
 }
 
 void CKTVStatic::DropSelection() {
@@ -67,7 +67,7 @@ void CKTVStatic::DragStep(BOOL changed) {
   m_bChangePending = TRUE;
   const int index = IndexOf(ShownChannel(), m_pSelFilter);
   if (index >= 0 && index < static_cast<int>(m_changedBands.size())) m_changedBands.set(index);
-  Redraw();
+  RequestRedraw();
 }
 
 void CKTVStatic::TrackPoint(CPoint point) {

@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <algorithm>
 #include <utility>
 
 #include "platform/ui/CWnd.h"
@@ -9,9 +10,12 @@
 
 namespace {
 
-QFont DefaultFont() {
-  QFont font(QStringLiteral("DejaVu Sans"));
-  font.setPixelSize(12);
+const QFont& DefaultFont() {
+  static const QFont font = [] {
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(12);
+    return f;
+  }();
   return font;
 }
 
@@ -69,18 +73,18 @@ void CDC::EndPainter() {
 }
 
 QPainter& CDC::Painter() {
-  if (!m_painter && m_device) {
+  if (m_painter) return *m_painter;
+  if (m_device) {
     m_painter = std::make_unique<QPainter>(m_device);
-    m_painter->translate(-m_origin.x, -m_origin.y);
-  }
-  if (!m_painter) {
+  } else {
     if (!m_surface) {
       m_defaultBitmap.CreateBitmap(1, 1, 1, 1, nullptr);
       m_surface = m_defaultBitmap.Surface();
     }
     m_painter = std::make_unique<QPainter>(&m_surface->image);
-    m_painter->translate(-m_origin.x, -m_origin.y);
   }
+  m_painter->translate(-m_origin.x, -m_origin.y);
+  if (m_clipped) m_painter->setClipRect(QRect(m_clip.left, m_clip.top, m_clip.Width(), m_clip.Height()));
   return *m_painter;
 }
 
@@ -127,7 +131,8 @@ CBrush* CDC::SelectObject(CBrush* brush) {
 }
 
 int CDC::SaveDC() {
-  m_saved.push_back({m_textColour, m_bkColour, m_bkMode, m_font, m_pen, m_brush, m_origin, m_rop2, m_polyFillMode});
+  m_saved.push_back(
+      {m_textColour, m_bkColour, m_bkMode, m_font, m_pen, m_brush, m_origin, m_rop2, m_polyFillMode, m_clipped, m_clip});
   return static_cast<int>(m_saved.size());
 }
 
@@ -145,6 +150,11 @@ BOOL CDC::RestoreDC(int saved) {
   m_rop2 = s.rop2;
   m_polyFillMode = s.polyFillMode;
   SetWindowOrg(s.origin.x, s.origin.y);
+  if (m_clipped != s.clipped || !(m_clip == s.clip)) {
+    m_clipped = s.clipped;
+    m_clip = s.clip;
+    ApplyClip();
+  }
   return TRUE;
 }
 
@@ -181,6 +191,27 @@ CPoint CDC::SetWindowOrg(int x, int y) {
   return previous;
 }
 
+int CDC::IntersectClipRect(const CRect& rect) {
+  CRect area = rect;
+  area.NormalizeRect();
+  if (m_clipped)
+    area = CRect(std::max(area.left, m_clip.left), std::max(area.top, m_clip.top),
+                 std::max(std::min(area.right, m_clip.right), area.left),
+                 std::max(std::min(area.bottom, m_clip.bottom), area.top));
+  m_clipped = true;
+  m_clip = area;
+  ApplyClip();
+  return m_clip.IsRectEmpty() ? NULLREGION : SIMPLEREGION;
+}
+
+void CDC::ApplyClip() {
+  if (!m_painter) return;   // a painter made later takes the area as it starts
+  if (m_clipped)
+    m_painter->setClipRect(QRect(m_clip.left, m_clip.top, m_clip.Width(), m_clip.Height()));
+  else
+    m_painter->setClipping(false);
+}
+
 int CDC::GetClipBox(CRect* rect) const {
   if (!rect) return 0;
   int w = m_device ? m_device->width() : m_surface ? m_surface->Width() : 1;
@@ -200,6 +231,18 @@ BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* src, int xSrc, int yS
 BOOL CDC::StretchBlt(int x, int y, int width, int height, CDC* src, int xSrc, int ySrc, int srcWidth,
                      int srcHeight, DWORD rop) {
   if (!src || !src->m_surface || width <= 0 || height <= 0 || srcWidth <= 0 || srcHeight <= 0) return FALSE;
+  const bool sameKind = src->m_surface->monochrome == (m_surface && m_surface->monochrome);
+  const QRect from(xSrc - src->m_origin.x, ySrc - src->m_origin.y, srcWidth, srcHeight);
+  if (sameKind && src->m_surface != m_surface && srcWidth == width && srcHeight == height &&
+      src->m_surface->image.rect().contains(from)) {
+    // A plain copy reads the source in place.
+    QPainter& p = Painter();
+    p.save();
+    p.setCompositionMode(ModeOf(rop));
+    p.drawImage(QPoint(x, y), src->m_surface->image, from);
+    p.restore();
+    return TRUE;
+  }
   QImage piece = src->m_surface->image.copy(xSrc - src->m_origin.x, ySrc - src->m_origin.y, srcWidth, srcHeight);
   bool srcMono = src->m_surface->monochrome;
   Painter();
@@ -296,6 +339,11 @@ BOOL CDC::Ellipse(int left, int top, int right, int bottom) {
 
 CPoint CDC::MoveTo(int x, int y) { return std::exchange(m_penPos, CPoint(x, y)); }
 
+bool CDC::DrawsPlainRuns() const {
+  const bool solid = !m_pen || (m_pen->Style() == PS_SOLID && m_pen->Width() <= 1);
+  return solid && !m_painter->testRenderHint(QPainter::Antialiasing);
+}
+
 BOOL CDC::LineTo(int x, int y) {
   if (BeginPenDrawing()) {
     ApplyPen();
@@ -303,7 +351,14 @@ BOOL CDC::LineTo(int x, int y) {
     QPainter& p = Painter();
     if (m_penPos.x == x || m_penPos.y == y) {
       int dx = (x > m_penPos.x) - (x < m_penPos.x), dy = (y > m_penPos.y) - (y < m_penPos.y);
-      if (dx || dy) p.drawLine(m_penPos.x, m_penPos.y, x - dx, y - dy);
+      if ((dx || dy) && DrawsPlainRuns()) {
+        const int endX = x - dx, endY = y - dy;
+        const QRect run(QPoint(std::min(m_penPos.x, endX), std::min(m_penPos.y, endY)),
+                        QPoint(std::max(m_penPos.x, endX), std::max(m_penPos.y, endY)));
+        p.fillRect(run, p.pen().color());
+      } else if (dx || dy) {
+        p.drawLine(m_penPos.x, m_penPos.y, x - dx, y - dy);
+      }
     } else {
       p.drawLine(m_penPos.x, m_penPos.y, x, y);
     }

@@ -11,6 +11,7 @@
 #include "platform/core/CString.h"
 #include "platform/core/Colour.h"
 #include "platform/ui/CGdiObjects.h"
+#include "platform/ui/CRgn.h"
 #include "platform/ui/WinDefs.h"
 
 class CWnd;
@@ -67,6 +68,9 @@ public:
   CPoint SetWindowOrg(CPoint p) { return SetWindowOrg(p.x, p.y); }
   CPoint GetWindowOrg() const { return m_origin; }
   int GetClipBox(CRect* rect) const;
+  // Narrows the area drawing reaches to its part inside rect (logical coordinates); SaveDC and
+  // RestoreDC keep and bring back the area. Returns NULLREGION when nothing is left.
+  int IntersectClipRect(const CRect& rect);
 
   BOOL BitBlt(int x, int y, int width, int height, CDC* src, int xSrc, int ySrc, DWORD rop);
   BOOL StretchBlt(int x, int y, int width, int height, CDC* src, int xSrc, int ySrc, int srcWidth,
@@ -114,10 +118,16 @@ private:
     CPoint origin;
     int rop2;
     int polyFillMode;
+    bool clipped;
+    CRect clip;
   };
   void ApplyPen();
   void ApplyBrush();
   void ApplyFont();
+  void ApplyClip();
+  // A solid pen one pixel wide drawing without antialiasing: its horizontal and vertical lines
+  // are the pixel runs a fill gives, at a fraction of a stroked line's cost.
+  bool DrawsPlainRuns() const;
   // The pen or brush colour as the mix mode draws it (R2_BLACK and R2_WHITE ignore it).
   QColor MixColour(COLORREF colour) const;
   // FALSE when the mix mode draws nothing (R2_NOP).
@@ -139,6 +149,8 @@ private:
   int m_polyFillMode = ALTERNATE;
   CPoint m_origin;
   CPoint m_penPos;
+  bool m_clipped = false;
+  CRect m_clip;
   std::vector<State> m_saved;
 };
 

@@ -16,13 +16,11 @@
 #include "platform/ui/UiPlatform.h"
 #include "res/SabrelResources.h"
 #include "sim/SimProcessor.h"
-#include "tests/support/ByteText.h"
+#include "tests/support/ChangesToProcessor.h"
 #include "tests/support/RecordingMessageSink.h"
 #include "tests/support/TypeIntoEdit.h"
 
 namespace {
-
-std::string Hex(const std::vector<BYTE>& bytes) { return BytesToHex(std::string(bytes.begin(), bytes.end())); }
 
 class PageEditsReachProcessor : public ::testing::Test {
 protected:
@@ -38,30 +36,15 @@ protected:
   }
   void TearDown() override { window->DestroyWindow(); }
 
-  // Every pending change as the link sends it, each accepted by the processor.
-  std::vector<std::string> SendChanges() {
-    std::vector<std::string> sent;
-    for (int guard = 0; guard < 1000; ++guard) {
-      const DeviceFrame frame = window->m_Data.BuildNextChangedFrame();
-      if (frame.size() < 5 || frame[4] != CMD_WRITE) break;
-      const size_t before = processor.Received().size();
-      processor.Receive(frame.data(), frame.size());
-      EXPECT_EQ(processor.Received().size(), before + 1) << "the processor refused " << Hex(frame);
-      sent.push_back(Hex(frame));
-    }
-    return sent;
-  }
+  std::vector<std::string> SendChanges() { return SendChangesTo(window->m_Data, processor); }
   void Link(std::initializer_list<int> outputs, int group) {
     for (int o : outputs) window->m_Data.GetOutRoute().GetOutput(o)->SetLinkGroup(static_cast<BYTE>(group));
     window->m_Data.UpdateOutputLinkTable();
   }
   static void Type(CDialog& page, int id, const char* text) { TypeIntoEdit(page, id, text); }
-  static std::string Payload(const std::string& frame) { return frame.substr(12 * 3, 8 * 3 - 1); }
+  static std::string Payload(const std::string& frame) { return RecordPayload(frame); }
   static int OutputRecord(int output, int place) { return sim::kOutputBlock + output * sim::kOutputBlockSize + place; }
-  std::string LiveRecord(int offset) {
-    const std::vector<BYTE> image = processor.Image(0);
-    return Hex(std::vector<BYTE>(image.begin() + offset, image.begin() + offset + 8));
-  }
+  std::string LiveRecord(int offset) { return LiveRecordHex(processor, offset); }
 
   RecordingMessageSink sink;
   sim::Processor processor;

@@ -1,6 +1,7 @@
 // The response graph: its geometry, what each view paints (through a recording canvas), a few
 // pixels of the real backing image, and dragging with synthesized mouse messages.
 #include <QDir>
+#include <QImage>
 
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "eq/GraphPainter.h"
 #include "eq/KTVStatic.h"
 #include "model/KTVEQ.h"
+#include "platform/ui/ImageSurface.h"
 
 namespace {
 
@@ -223,6 +225,37 @@ TEST_F(ResponseGraph, DraggingABandChangesItNotifiesTheOwnerAndSelectsItsSlider)
   EXPECT_FALSE(Graph().IsChangePending());
   EXPECT_EQ(window->m_InputEqPage.m_FreqSpin[2].GetPos(), band->GetFreq());
   EXPECT_EQ(window->m_InputEqPage.m_GainSpin[2].GetPos(), band->GetGainIndex());
+}
+
+// A drag step schedules one coalesced repaint per frame: the moves only ask for it, and the
+// request they posted paints the plot once, as the model stands by then. A page's own repaint is
+// immediate and leaves no request behind.
+TEST_F(ResponseGraph, MouseMovesAskForOneRepaintWhichTheirPostedRequestMakes) {
+  Show(View::Output);
+  CFilter* band = Output(2)->GetBand(3);
+  const CPoint c = Centre(band);
+  Mouse(WM_MOUSEMOVE, c);
+  PumpMessages();
+  ASSERT_FALSE(Graph().IsRedrawPending());
+  const QImage before = Graph().GetBackingSurface()->image.copy();
+
+  Mouse(WM_LBUTTONDOWN, c, MK_LBUTTON);
+  for (int d : {10, 20, 30, 40}) Mouse(WM_MOUSEMOVE, c + CPoint(d, -d), MK_LBUTTON);
+  EXPECT_TRUE(Graph().IsRedrawPending());
+  EXPECT_TRUE(Graph().GetBackingSurface()->image == before);
+  PumpMessages();
+  EXPECT_FALSE(Graph().IsRedrawPending());
+  const QImage flushed = Graph().GetBackingSurface()->image.copy();
+  EXPECT_FALSE(flushed == before);
+  Graph().Redraw();
+  EXPECT_TRUE(Graph().GetBackingSurface()->image == flushed);   // the last move's picture
+
+  Mouse(WM_MOUSEMOVE, c + CPoint(50, -45), MK_LBUTTON);
+  ASSERT_TRUE(Graph().IsRedrawPending());
+  Graph().Redraw();
+  EXPECT_FALSE(Graph().IsRedrawPending());
+  EXPECT_FALSE(Graph().GetBackingSurface()->image == flushed);
+  Mouse(WM_LBUTTONUP, c + CPoint(50, -45));
 }
 
 TEST_F(ResponseGraph, AClickWithoutMovementMovesNothing) {

@@ -1,0 +1,235 @@
+// Drags made with real mouse events on the response graph of the main window (control 1101): each
+// kind of drag in each view changes the shown filter, raises the graph's pending change, and
+// reaches the simulated processor as the exact frames the change scanner builds, for the shown
+// channel and for what follows it: the partner input of the paired input view, the other outputs
+// of a link group. One drag goes the whole way over the network link.
+#include <QApplication>
+#include <QMouseEvent>
+#include <QWidget>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "eq/KTVStatic.h"
+#include "link/LinkGlobals.h"
+#include "model/DeviceImage.h"
+#include "model/KTVEQ.h"
+#include "sim/SimTcpServer.h"
+#include "tests/support/ChangesToProcessor.h"
+#include "tests/support/PumpUntil.h"
+#include "tests/support/RecordingMessageSink.h"
+#include "tests/ui/eq/EqFixture.h"
+
+namespace {
+
+constexpr int kGraphId = 1101;
+
+enum class View { PairedInput, OutputGroup, Effect };
+enum class DragKind { Marker, BandwidthHandle, PassFilter };
+
+struct DragCase {
+  const char* name;
+  View view;
+  DragKind drag;
+  // What the filter holds after the drag: frequency, gain index, bandwidth index.
+  int freq, gainIndex, bandwidthIndex;
+  // Every frame the scanner sends after the graph's notification, in order.
+  std::vector<std::string> frames;
+};
+
+void PrintTo(const DragCase& c, std::ostream* os) { *os << c.name; }
+
+constexpr int kBand = 3;            // a parametric band of every view
+constexpr int kOutput = 2;          // shown, linked with kLinkedOutput
+constexpr int kLinkedOutput = 5;
+constexpr int kOutputGroup = kOutput;   // every other output keeps a group of its own
+constexpr int kPairedInput = 1, kPartnerInput = 2;
+constexpr int kRecord = 8;
+constexpr int kPassFilterPlace = 80;    // in an input's or an output's block
+
+// Where the processor keeps the dragged filter's record of the shown channel or of its follower.
+int RecordPlace(View view, DragKind drag, bool follower) {
+  const bool pass = drag == DragKind::PassFilter;
+  switch (view) {
+    case View::PairedInput:
+      return DeviceImage::MicBlock(follower ? kPartnerInput : kPairedInput) + (pass ? kPassFilterPlace : kRecord * kBand);
+    case View::OutputGroup:
+      return DeviceImage::OutputBlock(follower ? kLinkedOutput : kOutput) + (pass ? kPassFilterPlace : kRecord * kBand);
+    case View::Effect:
+      return DeviceImage::EffectRecord(0) + (pass ? CKTV_Data::EFFECT_FILTER_OFFSET : kRecord * kBand);
+  }
+  return 0;
+}
+
+class GraphDrags : public EqFixture {
+protected:
+  void SetUp() override {
+    EqFixture::SetUp();
+    ASSERT_EQ(window->GetDlgItem(kGraphId), &window->m_Graph);
+    graph = window->GetDlgItem(kGraphId)->GetSafeHwnd();
+  }
+
+  void Show(View view) {
+    switch (view) {
+      case View::PairedInput:
+        window->OnMic2View();
+        break;
+      case View::OutputGroup:
+        for (int o : {kOutput, kLinkedOutput}) Output(o)->SetLinkGroup(kOutputGroup);
+        Data().UpdateOutputLinkTable();
+        window->ShowOutputView(kOutput);
+        break;
+      case View::Effect:
+        window->OnEffectView();
+        break;
+    }
+  }
+  CFilter* Filter(DragKind drag) {
+    const GraphChannel channel = Graph().ShownChannel();
+    return channel.eq->GetAt(drag == DragKind::PassFilter ? channel.hpfIndex : kBand);
+  }
+
+  void Send(QEvent::Type type, CPoint p, Qt::MouseButton button, Qt::MouseButtons buttons) {
+    const QPointF local(p.x, p.y);
+    QMouseEvent event(type, local, graph->mapToGlobal(local), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(graph, &event);
+  }
+  void Hover(CPoint p) { Send(QEvent::MouseMove, p, Qt::NoButton, Qt::NoButton); }
+  // Onto the point, press, through the path with the button held, release at its end.
+  void DragAlong(CPoint from, std::initializer_list<CPoint> path) {
+    Hover(from);
+    Send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    CPoint last = from;
+    for (CPoint p : path) Send(QEvent::MouseMove, last = p, Qt::NoButton, Qt::LeftButton);
+    Send(QEvent::MouseButtonRelease, last, Qt::LeftButton, Qt::NoButton);
+  }
+  void DragFilter(DragKind drag, CFilter* filter) {
+    const CPoint centre = filter->m_rcMarker.CenterPoint();
+    if (drag == DragKind::BandwidthHandle) {
+      Hover(centre);   // selects the band, whose handles then answer the pointer
+      const CPoint handle = filter->m_rcHighHandle.CenterPoint();
+      DragAlong(handle, {handle + CPoint(10, 0), handle + CPoint(24, 1), handle + CPoint(30, 0)});
+    } else {
+      DragAlong(centre, {centre + CPoint(10, -6), centre + CPoint(30, -20), centre + CPoint(41, -27)});
+    }
+  }
+  std::vector<std::string> SendChanges() { return SendChangesTo(Data(), processor); }
+
+  RecordingMessageSink sink;
+  sim::Processor processor;
+  QWidget* graph = nullptr;
+};
+
+class GraphDragsReachProcessor : public GraphDrags, public ::testing::WithParamInterface<DragCase> {};
+
+TEST_P(GraphDragsReachProcessor, TheDragReachesTheProcessorForTheChannelAndWhatFollowsIt) {
+  const DragCase& c = GetParam();
+  Show(c.view);
+  CFilter* filter = Filter(c.drag);
+  if (c.drag == DragKind::PassFilter) filter->SetFreq(100);   // clear of the bands and the plot's edge
+  SendChanges();
+
+  DragFilter(c.drag, filter);
+  EXPECT_EQ(filter->GetFreq(), c.freq);
+  EXPECT_EQ(filter->GetGainIndex(), c.gainIndex);
+  EXPECT_EQ(filter->GetBandwidthIndex(), c.bandwidthIndex);
+  EXPECT_TRUE(Graph().IsChangePending());
+
+  Tick();
+  EXPECT_FALSE(Graph().IsChangePending());
+  const std::vector<std::string> sent = SendChanges();
+  EXPECT_EQ(sent, c.frames);
+  ASSERT_FALSE(sent.empty());
+  // The processor holds what it was told last: the shown channel first, its follower last.
+  EXPECT_EQ(LiveRecordHex(processor, RecordPlace(c.view, c.drag, false)), RecordPayload(sent.front()));
+  if (c.view != View::Effect) {
+    EXPECT_EQ(LiveRecordHex(processor, RecordPlace(c.view, c.drag, true)), RecordPayload(sent.back()));
+  }
+}
+
+// Band 3 starts at 0.0 dB and 0.30 octave, at 317 Hz (631 Hz on the outputs). Its point moves
+// 41 px right and 27 px up: 479 Hz (954 Hz) and +6.0 dB; its high-side handle 30 px right: 0.89
+// octave. The high-pass moves from 100 Hz to 151 Hz. Band records: frequency, gain code, bandwidth index, slope, type; pass-filter records:
+// high-pass frequency, kind, slope, then the low-pass. A partner whose high-pass stood far off
+// (20 Hz) is brought there an octave a frame, and its last step goes out once more.
+const DragCase kCases[] = {
+    {"InputMarker", View::PairedInput, DragKind::Marker, 479, 360, 25,
+     {"5a 5a 5a ee a1 01 00 03 01 03 00 08 df 01 94 02 19 00 00 00 f8 aa",
+      "5a 5a 5a ee a1 01 00 03 02 03 00 08 df 01 94 02 19 00 00 00 fb aa"}},
+    {"InputHandle", View::PairedInput, DragKind::BandwidthHandle, 317, 300, 84,
+     {"5a 5a 5a ee a1 01 00 03 01 03 00 08 3d 01 58 02 54 00 00 00 9b aa",
+      "5a 5a 5a ee a1 01 00 03 02 03 00 08 3d 01 58 02 54 00 00 00 98 aa"}},
+    {"InputPassFilter", View::PairedInput, DragKind::PassFilter, 151, 300, 25,
+     {"5a 5a 5a ee a1 01 00 03 01 0a 00 08 97 00 02 02 20 4e 02 02 59 aa",
+      "5a 5a 5a ee a1 01 00 03 02 0a 00 08 28 00 02 02 20 4e 02 02 e5 aa",
+      "5a 5a 5a ee a1 01 00 03 02 0a 00 08 50 00 02 02 20 4e 02 02 9d aa",
+      "5a 5a 5a ee a1 01 00 03 02 0a 00 08 97 00 02 02 20 4e 02 02 5a aa",
+      "5a 5a 5a ee a1 01 00 03 02 0a 00 08 97 00 02 02 20 4e 02 02 5a aa",
+      // the page copies the low-pass along with the high-pass
+      "5a 5a 5a ee a1 01 00 03 02 0a 00 08 97 00 02 02 20 4e 02 02 5a aa"}},
+    // Output frames carry the link flag in byte 10.
+    {"OutputMarker", View::OutputGroup, DragKind::Marker, 954, 360, 25,
+     {"5a 5a 5a ee a1 01 00 04 02 03 01 08 ba 03 94 02 19 00 00 00 9a aa",
+      "5a 5a 5a ee a1 01 00 04 05 03 01 08 ba 03 94 02 19 00 00 00 9d aa"}},
+    {"OutputHandle", View::OutputGroup, DragKind::BandwidthHandle, 631, 300, 84,
+     {"5a 5a 5a ee a1 01 00 04 02 03 01 08 77 02 58 02 54 00 00 00 d7 aa",
+      "5a 5a 5a ee a1 01 00 04 05 03 01 08 77 02 58 02 54 00 00 00 d0 aa"}},
+    {"OutputPassFilter", View::OutputGroup, DragKind::PassFilter, 151, 300, 25,
+     {"5a 5a 5a ee a1 01 00 04 02 0a 01 08 97 00 02 00 20 4e 02 00 5c aa",
+      "5a 5a 5a ee a1 01 00 04 05 0a 01 08 28 00 02 00 20 4e 02 00 e4 aa",
+      "5a 5a 5a ee a1 01 00 04 05 0a 01 08 50 00 02 00 20 4e 02 00 9c aa",
+      "5a 5a 5a ee a1 01 00 04 05 0a 01 08 97 00 02 00 20 4e 02 00 5b aa",
+      "5a 5a 5a ee a1 01 00 04 05 0a 01 08 97 00 02 00 20 4e 02 00 5b aa"}},
+    {"EffectMarker", View::Effect, DragKind::Marker, 479, 360, 25,
+     {"5a 5a 5a ee a1 01 00 02 00 03 00 08 df 01 94 02 19 00 00 00 f8 aa"}},
+    {"EffectHandle", View::Effect, DragKind::BandwidthHandle, 317, 300, 84,
+     {"5a 5a 5a ee a1 01 00 02 00 03 00 08 3d 01 58 02 54 00 00 00 9b aa"}},
+    {"EffectPassFilter", View::Effect, DragKind::PassFilter, 151, 300, 25,
+     {"5a 5a 5a ee a1 01 00 02 00 08 00 08 97 00 02 02 20 4e 02 02 5b aa"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(EveryViewAndKind, GraphDragsReachProcessor, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The main window connected to the processor over TCP: the link's own scanner takes the drag of a
+// band point of a grouped output to the processor for both outputs of the group.
+class GraphDragOverTcp : public GraphDrags {
+protected:
+  void SetUp() override {
+    setenv("SABREL_CONFIG_DIR", (::testing::TempDir() + "sabrel-graph-drags").c_str(), 1);
+    GraphDrags::SetUp();
+    // The processor starts with the program the window shows, so the first read changes nothing.
+    Data().SetAllChanged(TRUE);
+    SendChanges();
+    ASSERT_TRUE(server.Start());
+    g_strNetAddress = "127.0.0.1";
+    g_nNetPort = server.Port();
+  }
+  void TearDown() override {
+    window->Disconnect();
+    GraphDrags::TearDown();
+  }
+  sim::TcpServer server{processor};
+};
+
+TEST_F(GraphDragOverTcp, ABandPointDraggedOnAGroupedOutputReachesTheProcessorForTheGroup) {
+  const std::vector<CString> transferEnded{"数据传输结束"};
+  ASSERT_TRUE(window->ConnectWith(LINK_NET, CString(), 1));
+  ASSERT_TRUE(PumpUntil([&] { return window->IsWindowEnabled() && sink.Texts() == transferEnded; }));
+  Show(View::OutputGroup);
+  CFilter* band = Filter(DragKind::Marker);
+  DragFilter(DragKind::Marker, band);
+  EXPECT_EQ(band->GetFreq(), 954);
+  EXPECT_EQ(band->GetGainIndex(), 360);
+
+  // The band and its copy in the other output of the group, once the graph's timer told the page.
+  const std::string payload = "ba 03 94 02 19 00 00 00";
+  ASSERT_TRUE(PumpUntil([&] {
+    return LiveRecordHex(processor, RecordPlace(View::OutputGroup, DragKind::Marker, false)) == payload &&
+           LiveRecordHex(processor, RecordPlace(View::OutputGroup, DragKind::Marker, true)) == payload;
+  }));
+  EXPECT_FALSE(Graph().IsChangePending());
+}
+
+}  // namespace
