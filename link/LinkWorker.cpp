@@ -16,6 +16,7 @@ void LinkWorker::Attach(CKTVCommand* command, CMessageTarget* owner, NextChangeS
 
 void LinkWorker::StartThread(EventSet& events, int stopEvent, int fetchEvent, std::function<void()> body) {
   events.Reset(stopEvent);
+  m_inFlight = false;  // a new worker starts from the queue head
   m_events = &events;
   m_stopEvent = stopEvent;
   m_fetchEvent = fetchEvent;
@@ -33,6 +34,12 @@ void LinkWorker::StopThread(EventSet& events, int stopEvent) {
 }
 
 bool LinkWorker::FetchOrWait() {
+  if (m_inFlight) {
+    // Fetching now would write the unanswered frame again, and its second acknowledgement (acks
+    // carry no address) would be taken for the answer to the next frame.
+    m_events->Reset(m_fetchEvent);
+    return false;
+  }
   int waitMs = m_timing.emptyQueuePauseMs;
   if (FetchNextFrame(waitMs) == Fetch::Fetched) {
     m_events->Reset(m_fetchEvent);
@@ -59,6 +66,7 @@ LinkWorker::Fetch LinkWorker::FetchNextFrame(int& waitMs) {
     if (m_command->GetQueueCount() == 0) return Fetch::Empty;
   }
   m_command->GetQueueHeadFrame(m_send);
+  m_inFlight = true;
   m_writes = 0;
   // A new frame starts from its first piece, whatever an abandoned one left.
   m_send[LinkFrameBuffer::kChunkOffset] = 0;

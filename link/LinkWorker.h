@@ -29,6 +29,10 @@ public:
   // cleared. Otherwise (nothing to send, or an idle link polled the meters a moment ago) it waits
   // on the transport's events until a frame is queued, the link stops or the poll is due, leaves
   // the fetch event set so that the worker asks again, and answers false.
+  // While the frame fetched last is in flight (from its fetch until its reply is accepted, through
+  // its resends, and after the link gave up on it until the link is closed) the queue head is
+  // that frame: it answers false at once with the fetch event cleared, and the reply's handler
+  // sets the event again.
   bool FetchOrWait();
   // Runs body on the link's worker thread: the transport's stop event is cleared first, and its
   // fetch event set once the thread runs, so the worker starts by fetching a frame. While the
@@ -45,13 +49,15 @@ public:
   // waits a moment for it (on `pause`), so that it is discarded instead of answering the next frame.
   template <typename Pause>
   void ReplyAccepted(Pause pause) {
+    m_inFlight = false;
     const bool resent = m_writes > 1;
     AnnounceEnd();
     if (resent) pause(m_timing.resentReplyGraceMs);
   }
   void PostLinkError();
-  // Forgets a transfer end that will never be answered (the link closed).
+  // Forgets a frame and a transfer end that will never be answered (the link closed).
   void Reset() {
+    m_inFlight = false;
     m_endPending = false;
     m_writes = 0;
   }
@@ -74,6 +80,7 @@ private:
   NextChangeSource* m_nextChange = nullptr;
   bool m_endPending = false;
   int m_writes = 0;  // how often the frame in the send buffer went out
+  bool m_inFlight = false;  // the frame in the send buffer awaits its reply
   std::chrono::steady_clock::time_point m_nextPoll{};
   EventSet* m_events = nullptr;  // the transport's, while its thread runs
   int m_stopEvent = 0;

@@ -78,12 +78,6 @@ void CNetPort::ThreadLoop() {
 }
 
 void CNetPort::OnDequeue() {
-  // A frame queued while the reply to the written one is still awaited (during the pause after a
-  // bulk-mode frame) waits its turn: fetching now would write the unanswered frame a second time.
-  if (m_events.IsSet(kReceive)) {
-    OnReceive();
-    return;
-  }
   if (m_worker.FetchOrWait()) m_events.Set(kSend);
 }
 

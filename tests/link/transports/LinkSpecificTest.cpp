@@ -65,9 +65,14 @@ TEST(UsbLink, TheLinkErrorRepeatsUntilTheLinkIsClosed) {
   link.processor.InjectFault(sim::Fault::Silence, 1000);
   link.Queue(LinkHarness::Request(CMD_READ, 0, BLOCK_SYSTEM, SYS_ITEM_METERS, 0));
   ASSERT_TRUE(link.OpenAndStart());
-  ASSERT_TRUE(link.window.WaitFor(WM_LINK_ERROR, 2));
+  ASSERT_TRUE(link.window.WaitFor(WM_LINK_ERROR));
+  // A frame queued after the error is handled before the next time-out, which reports it again.
+  link.Queue(LinkHarness::Request(CMD_WRITE, 0, BLOCK_OUTPUT, 4, 9));
+  ASSERT_TRUE(link.window.WaitFor(WM_LINK_ERROR, link.window.Count(WM_LINK_ERROR) + 1));
   EXPECT_TRUE(link.Link().ThreadAlive());
-  EXPECT_EQ(link.Received(CMD_READ, BLOCK_SYSTEM, SYS_ITEM_METERS), 3);  // no writes after the error
+  // No writes after the error: neither the unanswered frame again nor the queued one.
+  EXPECT_EQ(link.Received(CMD_READ, BLOCK_SYSTEM, SYS_ITEM_METERS), 3);
+  EXPECT_EQ(link.Received(CMD_WRITE, BLOCK_OUTPUT, 4), 0);
 }
 
 TEST(SerialLink, AMissingPortFailsWithoutAWarningBox) {
@@ -114,9 +119,12 @@ TEST(NetLink, AfterTheLinkErrorTheWorkerWaitsToBeClosed) {
   link.Queue(LinkHarness::Request(CMD_READ, 0, BLOCK_SYSTEM, SYS_ITEM_METERS, 0));
   ASSERT_TRUE(link.OpenAndStart());
   ASSERT_TRUE(link.window.WaitFor(WM_LINK_ERROR));
+  link.Queue(LinkHarness::Request(CMD_WRITE, 0, BLOCK_OUTPUT, 4, 9));  // nor does a frame queued now wake it
   std::this_thread::sleep_for(std::chrono::milliseconds(3 * FastTiming().netReceiveTimeoutMs));
   EXPECT_EQ(link.window.Count(WM_LINK_ERROR), 1);
   EXPECT_TRUE(link.Link().ThreadAlive());
+  EXPECT_EQ(link.Received(CMD_READ, BLOCK_SYSTEM, SYS_ITEM_METERS), 3);
+  EXPECT_EQ(link.Received(CMD_WRITE, BLOCK_OUTPUT, 4), 0);
   // Each failed exchange reconnected before the frame went out again.
   EXPECT_EQ(static_cast<NetUnderTest&>(link.Link()).Server().Connections(), 3);
 }

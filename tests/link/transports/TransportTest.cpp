@@ -6,12 +6,20 @@ namespace {
 
 using sim::Fault;
 
-std::string LinkName(const ::testing::TestParamInfo<int>& info) {
-  switch (info.param) {
+std::string LinkTypeName(int link) {
+  switch (link) {
     case LINK_SERIAL: return "Serial";
     case LINK_USB: return "Usb";
     default: return "Net";
   }
+}
+
+std::string LinkName(const ::testing::TestParamInfo<int>& info) { return LinkTypeName(info.param); }
+
+// Names a case of a table run on every link: link, then case.
+template <typename Case>
+std::string LinkAndCaseName(const ::testing::TestParamInfo<std::tuple<int, Case>>& info) {
+  return LinkTypeName(std::get<0>(info.param)) + "_" + std::get<1>(info.param).name;
 }
 
 class Transport : public ::testing::TestWithParam<int> {
@@ -170,6 +178,50 @@ TEST_P(Transport, TheLateTwinOfAResentFramesReplyAnswersNoOtherFrame) {
   }
 }
 
+// A frame queued while the reply to the written one is awaited: held back by the processor, or
+// come during the pause after a bulk-mode frame. The link must wait for that reply and write the
+// queued frame once it is in, never the unanswered frame a second time (whose second
+// acknowledgement would then answer the queued write, which the processor never accepted).
+struct AwaitedCase {
+  const char* name;
+  BYTE type, channel, fill;  // the first frame, a write
+  int lateMs;                // how long its reply is held back
+};
+
+class QueuedWhileAwaited : public ::testing::TestWithParam<std::tuple<int, AwaitedCase>> {};
+
+TEST_P(QueuedWhileAwaited, TheQueuedFrameFollowsTheReplyAndTheFirstGoesOutOnce) {
+  const int linkType = std::get<0>(GetParam());
+  const AwaitedCase c = std::get<1>(GetParam());
+  LinkTiming patient = FastTiming();
+  // Room for the test to queue while the reply is awaited, and no resend on a loaded machine.
+  patient.bulkModePauseMs = 1000;
+  patient.serialIdleWaitMs = patient.usbWaitMs = patient.netReceiveTimeoutMs = 20000;
+  LinkHarness link(linkType, patient);
+  link.pollMeters = false;
+  if (c.lateMs > 0) link.processor.InjectFault(Fault::Late, 1, c.lateMs);
+  link.Queue(LinkHarness::Request(CMD_WRITE, 0, c.type, c.channel, 0, 8, c.fill));
+  ASSERT_TRUE(link.OpenAndStart());
+  ASSERT_TRUE(LinkHarness::WaitUntil([&] { return link.Received(CMD_WRITE, c.type, c.channel) == 1; }));
+  link.Queue(LinkHarness::Request(CMD_WRITE, 0, BLOCK_OUTPUT, 5, 9, 8, 0x55));
+  ASSERT_TRUE(LinkHarness::WaitUntil([&] { return link.QueueCount() == 0; }, 20000));
+
+  std::vector<std::pair<BYTE, BYTE>> written;
+  for (const sim::ReceivedFrame& r : link.processor.Received()) written.emplace_back(r.frame.type, r.frame.b8);
+  EXPECT_EQ(written, (std::vector<std::pair<BYTE, BYTE>>{{c.type, c.channel}, {BLOCK_OUTPUT, 5}}));
+  EXPECT_EQ(link.processor.Image(0)[496 + 5 * 120 + 72], 0x55);
+  EXPECT_EQ(link.window.Count(WM_LINK_ERROR), 0);
+}
+
+const AwaitedCase kAwaited[] = {
+    {"HeldBackReply", BLOCK_OUTPUT, 2, 0x21, 1000},
+    {"BulkModePause", BLOCK_SYSTEM, SYS_ITEM_BULK, 1, 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Links, QueuedWhileAwaited,
+                         ::testing::Combine(::testing::Values(LINK_SERIAL, LINK_USB, LINK_NET), ::testing::ValuesIn(kAwaited)),
+                         LinkAndCaseName<AwaitedCase>);
+
 // Each fault spoils the first reply; the link must get the exchange through and go on.
 struct FaultCase {
   const char* name;
@@ -214,10 +266,6 @@ const FaultCase kFaults[] = {
 
 INSTANTIATE_TEST_SUITE_P(Faults, TransportRecovery,
                          ::testing::Combine(::testing::Values(LINK_SERIAL, LINK_USB, LINK_NET), ::testing::ValuesIn(kFaults)),
-                         [](const ::testing::TestParamInfo<std::tuple<int, FaultCase>>& info) {
-                           const int link = std::get<0>(info.param);
-                           return std::string(link == LINK_SERIAL ? "Serial" : link == LINK_USB ? "Usb" : "Net") + "_" +
-                                  std::get<1>(info.param).name;
-                         });
+                         LinkAndCaseName<FaultCase>);
 
 }  // namespace
