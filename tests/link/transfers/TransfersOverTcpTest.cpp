@@ -180,10 +180,14 @@ TEST_F(TransfersOverTcp, AWriteOfAllProgramsKeepsTheProcessorsPasswords) {
   EXPECT_EQ(PostedPositions(), positions) << "the lock reads take no position";
   EXPECT_EQ(display.range, std::make_pair(0, 335));
   std::vector<std::pair<int, int>> lockFrames, expectedLockFrames;
-  for (const sim::ReceivedFrame& r : processor.Received())
+  int readsOfProgram3 = 0;
+  for (const sim::ReceivedFrame& r : processor.Received()) {
+    readsOfProgram3 += r.frame.cmd == sim::kCmdLockRead && r.frame.slot == 3;
     if (r.frame.cmd == sim::kCmdLockRead || r.frame.cmd == sim::kCmdLockWrite)
       if (lockFrames.empty() || lockFrames.back() != std::make_pair<int, int>(r.frame.cmd, r.frame.slot))
         lockFrames.emplace_back(r.frame.cmd, r.frame.slot);
+  }
+  EXPECT_EQ(readsOfProgram3, 2) << "the broken-off read went out again";
   for (int n = 1; n <= 24; ++n) {
     expectedLockFrames.emplace_back(sim::kCmdLockRead, n);
     expectedLockFrames.emplace_back(sim::kCmdLockWrite, n);
