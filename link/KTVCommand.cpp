@@ -86,6 +86,16 @@ void CKTVCommand::ClearQueue() {
   m_queue.RemoveAll();
 }
 
+void CKTVCommand::DropHeadsAwaitingPassword() {
+  CSingleLock lock(&g_csLink);
+  // Such writes carry no progress or end marks, so dropping one leaves the transfer's bar and end
+  // announcement as they were.
+  while (const CSendData* head = m_queue.GetHead()) {
+    if (!head->AwaitsPassword()) return;
+    RemoveQueueHead();
+  }
+}
+
 BOOL CKTVCommand::GetQueueHeadFrame(LinkFrameBuffer& sendBuffer) {
   CSingleLock lock(&g_csLink);
   const CSendData* head = m_queue.GetHead();
@@ -278,8 +288,21 @@ void CKTVCommand::PostStoredProgram(int slot) {
 void CKTVCommand::StoreLockReply() {
   // A short record would leave an earlier frame's bytes (or none) in the password: keep the old one.
   if (m_nSlot >= KTV_SystemBlock::kLockRecords || m_nLength < KTV_LockRecord::kWireBytes) return;
-  std::copy_n(m_rcvFrame.data() + FRAME_HEADER_SIZE, KTV_LockRecord::kWireBytes,
-              m_systemBlock.lockRecords[m_nSlot].WireBytes());
+  KTV_LockRecord& record = m_systemBlock.lockRecords[m_nSlot];
+  std::copy_n(m_rcvFrame.data() + FRAME_HEADER_SIZE, KTV_LockRecord::kWireBytes, record.WireBytes());
+  PutPasswordIntoAwaitingWrites(record);
+}
+
+void CKTVCommand::PutPasswordIntoAwaitingWrites(const KTV_LockRecord& record) {
+  // Taken from the reply itself, not from the block later: the window may copy its own block over
+  // the engine's before the write goes out. Only the first waiting write is this read's own; a
+  // later one has its read queued before it, after any write that changes the password between.
+  bool completed = false;
+  m_queue.ForEach([&](CSendData& unit) {
+    if (completed || !unit.AwaitsPasswordOf(m_nSlot)) return;
+    unit.PutPassword(record.password);
+    completed = true;
+  });
 }
 
 bool CKTVCommand::AnswersHead() const {

@@ -60,6 +60,10 @@ public:
   CSendData* GetQueueHead();
   void RemoveQueueHead();
   void ClearQueue();
+  // Drops the lock writes at the head whose slot's password never arrived (the read before them
+  // was answered without a whole record): sent as they are, they would overwrite the processor's
+  // password with the window's. The worker calls it before it takes the head.
+  void DropHeadsAwaitingPassword();
   // Copies the head into a link's send buffer with its marks; returns the write-end mark.
   BOOL GetQueueHeadFrame(LinkFrameBuffer& sendBuffer);
 
@@ -111,6 +115,7 @@ private:
   void StoreOutputReply();
   void StoreRouteReply();
   void StoreLockReply();
+  void PutPasswordIntoAwaitingWrites(const KTV_LockRecord& record);
   void StoreEffectGroupName();
   void StoreFilteredText(BYTE* target, int size, BYTE highest) const;
 

@@ -55,6 +55,7 @@ bool LinkWorker::FetchOrWait() {
 LinkWorker::Fetch LinkWorker::FetchNextFrame(int& waitMs) {
   using Clock = std::chrono::steady_clock;
   CSingleLock lock(&g_csLink);
+  m_command->DropHeadsAwaitingPassword();
   if (m_command->GetQueueCount() == 0) {
     m_events->Reset(m_fetchEvent);
     const Clock::time_point now = Clock::now();

@@ -33,6 +33,15 @@ public:
   void SetQueryId(int id) { m_nQueryId = id; }
   int GetQueryId() const { return m_nQueryId; }
 
+  // A lock write that must carry the processor's own password of lock slot `slot` rather than
+  // whatever the window holds: it may go out only after a lock reply for that slot has put the
+  // password in (PutPassword); one still waiting when it reaches the head is dropped unsent.
+  void AwaitDevicePassword(int slot) { m_nPasswordSlot = slot; }
+  bool AwaitsPasswordOf(int slot) const { return AwaitsPassword() && m_nPasswordSlot == slot; }
+  bool AwaitsPassword() const { return m_nPasswordSlot >= 0; }
+  // Puts the record's password bytes into the frame's payload and renews its check byte.
+  void PutPassword(const BYTE* password);
+
 private:
   DeviceFrame m_frame;
   int m_nTicks = 0;
@@ -42,4 +51,5 @@ private:
   BOOL m_bReadEnd = FALSE;
   BOOL m_bWriteEnd = FALSE;
   int m_nQueryId = 0;
+  int m_nPasswordSlot = -1;  // none awaited
 };

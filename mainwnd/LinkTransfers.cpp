@@ -76,9 +76,18 @@ void CLinkTransfers::Queue(DeviceFrame frame, bool progress, TransferEnd end) {
   if (progress) ++m_nTransferCount;
 }
 
-void CLinkTransfers::QueueLockRead(int record, BYTE item) {
+void CLinkTransfers::QueueLockRead(int record, BYTE item, bool progress) {
   Queue(m_model.BuildPayloadFrame(CMD_LOCK_READ, record, item, m_systemBlock.requestField, kRequestFieldBytes),
-        true);
+        progress);
+}
+
+void CLinkTransfers::QueueProgramLockKeepingDevicePassword(int program) {
+  DeviceFrame write = BuildSystemField(kItemProgramLock, program, 0);
+  if (write.size() < static_cast<size_t>(FRAME_OVERHEAD)) return;
+  QueueLockRead(program, LOCK_ITEM_READ_ALL, false);
+  auto unit = std::make_unique<CSendData>(std::move(write));
+  unit->AwaitDevicePassword(program);
+  m_command.QueueFrame(std::move(unit));
 }
 
 void CLinkTransfers::FinishTransfer() { m_display.SetProgressRange(0, m_nTransferCount - 1); }
@@ -248,7 +257,7 @@ void CLinkTransfers::SendAllPrograms() {
       const BYTE* image = m_programs[static_cast<size_t>(n - 1)].data();
       SendSystemField(kItemProgramName, n, 0);
       m_nTransferCount += kSkipInProgress;
-      SendSystemField(kItemProgramLock, n, 0);
+      QueueProgramLockKeepingDevicePassword(n);
       m_nTransferCount += kSkipInProgress;
       for (int m = 0; m < kMicChannels; ++m)
         Queue(m_model.BuildMicBlockFrame(m, n, image + DeviceImage::MicBlock(m)), true);

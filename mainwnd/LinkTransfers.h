@@ -61,6 +61,8 @@ public:
   // 0 writes the model as the live program, 1..24 stores it in that slot.
   void SendProgram(int program);
   void SendEffectGroup(int slot);
+  // Each program's lock bytes go out with the processor's own password of its slot, read just
+  // before: passwords are neither kept in preset files nor taken from them.
   void SendAllPrograms();
   void SendAllEffectGroups();
   // One system item from the window's copy of the system block; `index` is the slot byte (and the
@@ -87,7 +89,10 @@ private:
   // Queues a frame with its marks; a progress-marked frame takes the transfer counter's value as
   // its position and advances it. A frame the builder refused is not queued and not counted.
   void Queue(DeviceFrame frame, bool progress, TransferEnd end = TransferEnd::None);
-  void QueueLockRead(int record, BYTE item);
+  void QueueLockRead(int record, BYTE item, bool progress = true);
+  // The lock write of stored program `program`'s record, carrying the processor's own password of
+  // that slot: its lock read goes first, and the engine puts the reply's password into the write.
+  void QueueProgramLockKeepingDevicePassword(int program);
   // Lowers every change flag of the model, also the effect groups' echo, reverb, name and block
   // flags that SetAllChanged leaves raised.
   void ForgetEditsBeforeConnecting();

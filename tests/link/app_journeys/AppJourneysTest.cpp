@@ -238,6 +238,7 @@ TEST_P(AppJourney, ReadAllSaveTheFileLoadItBackAndSendIt) {
     const std::array<BYTE, sim::kLockBytes> lock = app.processor.LockRecord(n);
     const std::array<BYTE, sim::kLockBytes> pattern = LockPattern(n);
     EXPECT_EQ(Bytes(lock.begin(), lock.begin() + 12), Bytes(pattern.begin(), pattern.begin() + 12));
+    EXPECT_EQ(Bytes(lock.begin() + 12, lock.end()), Bytes(6, 0)) << "the processor's password now, not the one read before";
   }
   std::filesystem::remove(path);
 }
@@ -351,11 +352,9 @@ INSTANTIATE_TEST_SUITE_P(Links, AppJourney, ::testing::Values(LINK_NET, LINK_SER
 
 namespace {
 
-// A file loaded in a session that never read the programs' lock records sends the file's locks
-// with the window's idea of each program's password: the processor's own passwords must stay.
-// Disabled while it fails: the window sends the passwords it holds, zeros in a fresh session, so
-// a load wipes them. The load has to read the processor's program lock records before it sends.
-TEST(AppJourneyOnTcp, DISABLED_LoadingAFileKeepsTheProcessorsProgramPasswords) {
+// A file loaded in a session that never read the programs' lock records: the window knows no
+// program's password, and the file holds none, yet the processor's own passwords stay.
+TEST(AppJourneyOnTcp, LoadingAFileKeepsTheProcessorsProgramPasswords) {
   const std::string path = (std::filesystem::path(::testing::TempDir()) / "journey-passwords.datzq").string();
   {
     AppHarness first(LINK_NET, "sabrel-journey-passwords-first");
@@ -371,6 +370,30 @@ TEST(AppJourneyOnTcp, DISABLED_LoadingAFileKeepsTheProcessorsProgramPasswords) {
     const std::array<BYTE, sim::kLockBytes> device = second.processor.LockRecord(n);
     const std::array<BYTE, sim::kLockBytes> pattern = LockPattern(n);
     EXPECT_EQ(Bytes(device.begin() + 12, device.end()), Bytes(pattern.begin() + 12, pattern.end())) << n;
+  }
+  std::filesystem::remove(path);
+}
+
+
+// A one-program file holds only the live function locks: loading it sends the live lock record to
+// lock slots 0 and 27 with the live password the processor gave at connecting, which stays.
+TEST(AppJourneyOnTcp, LoadingAProgramFileKeepsTheLivePassword) {
+  const std::string path = (std::filesystem::path(::testing::TempDir()) / "journey-live-password.diazq").string();
+  AppHarness app(LINK_NET, "sabrel-journey-live-password");
+  const std::array<BYTE, sim::kLockBytes> live = LockPattern(3);
+  for (int slot : {0, 27}) app.processor.SetLockRecord(slot, live);
+  ASSERT_TRUE(app.ConnectAndRead());
+  app.sink.QueueFileAnswer(CString(path.c_str()));
+  ASSERT_TRUE(PcProgramOperation(app, kPcRadios[1]));
+  ASSERT_TRUE(std::filesystem::exists(path));
+
+  app.sink.QueueFileAnswer(CString(path.c_str()));
+  ASSERT_TRUE(PcProgramOperation(app, kPcRadios[0]));
+  ASSERT_TRUE(app.WaitForTransferEnd());
+  ASSERT_TRUE(app.WaitForLinkIdle());
+  for (int slot : {0, 27}) {
+    const std::array<BYTE, sim::kLockBytes> device = app.processor.LockRecord(slot);
+    EXPECT_EQ(Bytes(device.begin() + 12, device.end()), Bytes(live.begin() + 12, live.end())) << slot;
   }
   std::filesystem::remove(path);
 }

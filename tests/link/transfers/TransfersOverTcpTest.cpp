@@ -1,5 +1,6 @@
 // The transfers over the real network link against the simulated processor: what the connect
-// sequence brings back, and a read of all programs whose stored images are the processor's own.
+// sequence brings back, a read of all programs whose stored images are the processor's own, and a
+// write of all programs that leaves the processor's passwords as they were.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -150,4 +151,50 @@ TEST_F(TransfersOverTcp, AReadOfAllProgramsStoresTheProcessorsImages) {
   }
   EXPECT_EQ(systemBlock.lockRecords[0].lockBits[0], 0xC3) << "the live record stays the window's";
   EXPECT_EQ(std::memcmp(systemBlock.programNames[3], "Ballads", 7), 0);
+}
+
+// The window knows no password (none comes from a file): each program's lock write carries the
+// window's lock bytes with the password the processor answered for that slot just before, even
+// when that answer was lost once and the read went out again.
+TEST_F(TransfersOverTcp, AWriteOfAllProgramsKeepsTheProcessorsPasswords) {
+  Connect();
+  ASSERT_TRUE(window.WaitFor(WM_TRANSFER_END, 1, kEventWaitMs));
+  for (int n = 1; n <= 24; ++n) {
+    KTV_LockRecord& record = systemBlock.lockRecords[n];
+    std::fill(std::begin(record.lockBits), std::end(record.lockBits), static_cast<BYTE>(0xA0 + n));
+    std::fill(std::begin(record.password), std::end(record.password), BYTE{0});
+  }
+  window.Clear();
+  processor.ClearLog();
+  // Per program the name, the lock read and write, then twelve blocks: the reply to program 3's
+  // lock read breaks off and the connection drops.
+  constexpr int kFramesPerProgram = 15;
+  processor.InjectFault(sim::Fault::Disconnect, 1, 0, 2 * kFramesPerProgram + 1);
+
+  transfers.SendAllPrograms();
+  ASSERT_TRUE(window.WaitFor(WM_TRANSFER_END, 1, kEventWaitMs));
+
+  std::vector<int> positions;
+  for (int n = 1; n <= 24; ++n)
+    for (int k = 2; k < 14; ++k) positions.push_back(14 * (n - 1) + k);
+  EXPECT_EQ(PostedPositions(), positions) << "the lock reads take no position";
+  EXPECT_EQ(display.range, std::make_pair(0, 335));
+  std::vector<std::pair<int, int>> lockFrames, expectedLockFrames;
+  int readsOfProgram3 = 0;
+  for (const sim::ReceivedFrame& r : processor.Received()) {
+    readsOfProgram3 += r.frame.cmd == sim::kCmdLockRead && r.frame.slot == 3;
+    if (r.frame.cmd == sim::kCmdLockRead || r.frame.cmd == sim::kCmdLockWrite)
+      if (lockFrames.empty() || lockFrames.back() != std::make_pair<int, int>(r.frame.cmd, r.frame.slot))
+        lockFrames.emplace_back(r.frame.cmd, r.frame.slot);
+  }
+  EXPECT_EQ(readsOfProgram3, 2) << "the broken-off read went out again";
+  for (int n = 1; n <= 24; ++n) {
+    expectedLockFrames.emplace_back(sim::kCmdLockRead, n);
+    expectedLockFrames.emplace_back(sim::kCmdLockWrite, n);
+    SCOPED_TRACE("program " + std::to_string(n));
+    const std::array<BYTE, sim::kLockBytes> device = processor.LockRecord(n);
+    EXPECT_EQ(Slice(device.data(), 0, 12), std::vector<BYTE>(12, static_cast<BYTE>(0xA0 + n)));
+    EXPECT_EQ(Slice(device.data(), 12, 6), Slice(LockPattern(n).data(), 12, 6));
+  }
+  EXPECT_EQ(lockFrames, expectedLockFrames) << "a resent read counted once";
 }

@@ -61,3 +61,38 @@ TEST_F(EngineTest, HeadFrameCarriesItsMarksIntoTheSendBuffer) {
   EXPECT_EQ(send[LinkFrameBuffer::kReadEnd], 1);
   EXPECT_EQ(send[LinkFrameBuffer::kWriteEnd], 0);
 }
+
+// A lock write that keeps the processor's password goes out with the password of its slot's lock
+// reply and a check byte to match; one whose read brought no whole record never goes out.
+TEST_F(EngineTest, ALockWriteAwaitingThePasswordTakesItFromItsSlotsReplyOrIsDropped) {
+  auto queueWrite = [&](int slot) {
+    std::vector<BYTE> record = Counting(12);
+    record.resize(KTV_LockRecord::kWireBytes, 0);  // the window knows no password
+    auto unit = std::make_unique<CSendData>(MakeDeviceFrame(
+        {CMD_LOCK_WRITE, 1, static_cast<BYTE>(slot), 0, 0, LOCK_ITEM_WRITE_ALL, 0}, record.data(), 18));
+    unit->AwaitDevicePassword(slot);
+    engine->QueueFrame(std::move(unit));
+  };
+  const std::vector<BYTE> reply3 = Reply(CMD_LOCK_READ, 3, 0, 0, LOCK_ITEM_READ_ALL, Counting(18, 0x41));
+  const std::vector<BYTE> shortReply4 = Reply(CMD_LOCK_READ, 4, 0, 0, LOCK_ITEM_READ_ALL, Counting(12, 0x41));
+  QueueRequestFor(reply3);
+  queueWrite(3);
+  QueueRequestFor(shortReply4);
+  queueWrite(4);
+  QueueRequests(1);
+
+  ASSERT_TRUE(Feed(reply3));
+  engine->DropHeadsAwaitingPassword();
+  LinkFrameBuffer send;
+  engine->GetQueueHeadFrame(send);
+  EXPECT_EQ(Hex(send.data(), 32),
+            "5a 5a 5a ee 83 01 03 00 00 b2 00 12 01 02 03 04 05 06 07 08 09 0a 0b 0c 4d 4e 4f 50 51 52 32 aa");
+  EXPECT_EQ(send[LinkFrameBuffer::kCheckByte], 0x32);
+
+  ASSERT_TRUE(Feed(kAck));
+  ASSERT_TRUE(Feed(shortReply4));
+  engine->DropHeadsAwaitingPassword();
+  ASSERT_EQ(engine->GetQueueCount(), 1) << "the write of slot 4 is dropped";
+  EXPECT_EQ(engine->GetQueueHead()->GetBytes()[FRAME_POS_COMMAND], CMD_WRITE);
+  EXPECT_EQ(HeadSlot(), 0);
+}

@@ -23,17 +23,20 @@ TEST_F(TransfersTest, AWriteOfAllProgramsSendsEachStoredImageWithItsNameAndLockR
   transfers.SendAllPrograms();
   const std::vector<QueuedFrame> queued = TakeQueued();
 
-  ASSERT_EQ(queued.size(), 24u * 14u);
+  ASSERT_EQ(queued.size(), 24u * 15u);
   for (int n = 1; n <= 24; ++n) {
     SCOPED_TRACE("program " + std::to_string(n));
-    const QueuedFrame* f = &queued[static_cast<size_t>(14 * (n - 1))];
+    const QueuedFrame* f = &queued[static_cast<size_t>(15 * (n - 1))];
     const BYTE* image = (*programs)[n - 1].data();
     auto payload = [&](int i) { return Hex(f[i].Payload(), f[i].Length()); };
     EXPECT_EQ(payload(0), Hex(systemBlock.programNames[n], 16));
-    EXPECT_EQ(payload(1), Hex(systemBlock.lockRecords[n].WireBytes(), 18));
-    for (int m = 0; m < 3; ++m) EXPECT_EQ(payload(2 + m), ImageHex(image, DeviceImage::MicBlock(m), 112));
-    for (int o = 0; o < 8; ++o) EXPECT_EQ(payload(5 + o), ImageHex(image, DeviceImage::OutputBlock(o), 120));
-    EXPECT_EQ(payload(13), ImageHex(image, DeviceImage::EffectRecord(n), 96)) << "the program's own effect record";
+    EXPECT_EQ(payload(1), Hex(systemBlock.requestField, 18)) << "the lock read";
+    // The window's lock bytes; the password is the processor's own, put in from the read's reply.
+    EXPECT_EQ(payload(2), Hex(systemBlock.lockRecords[n].WireBytes(), 18));
+    for (int i = 0; i < 15; ++i) EXPECT_EQ(f[i].awaitsPassword, i == 2) << i;
+    for (int m = 0; m < 3; ++m) EXPECT_EQ(payload(3 + m), ImageHex(image, DeviceImage::MicBlock(m), 112));
+    for (int o = 0; o < 8; ++o) EXPECT_EQ(payload(6 + o), ImageHex(image, DeviceImage::OutputBlock(o), 120));
+    EXPECT_EQ(payload(14), ImageHex(image, DeviceImage::EffectRecord(n), 96)) << "the program's own effect record";
   }
 }
 

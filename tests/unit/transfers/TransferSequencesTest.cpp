@@ -91,11 +91,13 @@ const std::vector<TransferCase> kTransfers = {
      [] { return std::vector<std::string>{Row(W, 30, 2, 0, 0, 96)}; }, {}},
     {"write of all programs", [](CLinkTransfers& t) { t.SendAllPrograms(); },
      [] {
-       // The name and lock frames are unmarked but still take a position each.
+       // The name and lock frames are unmarked but still take a position each; the lock read
+       // that fetches the slot's password for the lock write takes none.
        std::vector<std::string> rows;
        for (int n = 1; n <= 24; ++n) {
          const int base = 14 * (n - 1);
          rows.push_back(Row(W, n, 5, 0, 0, 16));
+         rows.push_back(Row(LR, n, 0, 0, 0xB1, 18));
          rows.push_back(Row(LW, n, 0, 0, 0xB2, 18));
          rows.push_back(Row(W, n, 1, 0, 0, 112, base + 2));
          rows.push_back(Row(W, n, 3, 1, 0, 112, base + 3));

@@ -40,6 +40,7 @@ struct QueuedFrame {
   int pos;
   BOOL readEnd;
   BOOL writeEnd;
+  bool awaitsPassword;  // goes out only with the password of its slot's lock reply
 
   const BYTE* Payload() const { return frame.data() + FRAME_HEADER_SIZE; }
   int Length() const { return frame[FRAME_POS_LENGTH]; }
@@ -82,7 +83,7 @@ protected:
     CSingleLock lock(&g_csLink);
     while (const CSendData* head = command.GetQueueHead()) {
       taken.push_back({head->GetFrame(), head->GetShowProgress(), head->GetProgressPos(), head->IsReadEnd(),
-                       head->IsWriteEnd()});
+                       head->IsWriteEnd(), head->AwaitsPassword()});
       command.RemoveQueueHead();
     }
     return taken;
