@@ -9,6 +9,9 @@ namespace {
 
 QColor ToQ(ArgbColor c) { return QColor(c.r, c.g, c.b, c.a); }
 
+// A pen as the antialiased drawing layer makes one by default: flat ends, mitred corners.
+QPen StrokePen(const Pen& pen) { return QPen(ToQ(pen.Colour()), pen.Width(), Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin); }
+
 QPolygonF Polygon(const PointF* points, int count) {
   QPolygonF polygon;
   for (int i = 0; points && i < count; ++i) polygon << QPointF(points[i].X, points[i].Y);
@@ -32,14 +35,14 @@ void Graphics::ResetClip() { m_dc->Painter().setClipping(false); }
 
 void Graphics::DrawLine(const Pen& pen, PointF from, PointF to) {
   QPainter& p = m_dc->Painter();
-  p.setPen(QPen(ToQ(pen.Colour()), pen.Width(), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.setPen(StrokePen(pen));
   p.drawLine(QPointF(from.X, from.Y), QPointF(to.X, to.Y));
 }
 
 void Graphics::DrawLines(const Pen& pen, const PointF* points, int count) {
   if (count < 2) return;
   QPainter& p = m_dc->Painter();
-  p.setPen(QPen(ToQ(pen.Colour()), pen.Width(), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.setPen(StrokePen(pen));
   p.setBrush(Qt::NoBrush);
   p.drawPolyline(Polygon(points, count));
 }
