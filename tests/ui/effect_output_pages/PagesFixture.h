@@ -20,6 +20,7 @@
 #include "platform/ui/UiPlatform.h"
 #include "res/SabrelResources.h"
 #include "tests/support/RecordingMessageSink.h"
+#include "tests/support/TypeIntoEdit.h"
 
 class PagesTest : public ::testing::Test {
 protected:
@@ -60,17 +61,7 @@ protected:
   static bool Visible(CDialog& page, int id) { return page.GetDlgItem(id)->IsWindowVisible(); }
 
   // Types into an edit as the user does and leaves it for the page, which commits the value.
-  static void Type(CDialog& page, int id, const char* text) {
-    CWnd* edit = page.GetDlgItem(id);
-    edit->SetFocus();
-    QLineEdit* line = qobject_cast<QLineEdit*>(edit->GetSafeHwnd());
-    line->selectAll();
-    for (QChar c : QString::fromUtf8(text)) {
-      QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-      QApplication::sendEvent(line, &press);
-    }
-    page.SetFocus();
-  }
+  static void Type(CDialog& page, int id, const char* text) { TypeIntoEdit(page, id, text); }
   static void Click(CDialog& page, int id) { page.SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0); }
   static void Choose(CDialog& page, int id, int index) {
     Item<CComboBox>(page, id).SetCurSel(index);
