@@ -81,6 +81,24 @@ std::vector<FrameBytes> ExchangesOfRead(const std::vector<sim::ReceivedFrame>& r
   return {};
 }
 
+// What a read costs outside its exchanges: from the call to the processor receiving the first
+// frame (queueing and the worker waking), and from the processor receiving the last request to
+// the save dialog (the last round trip and the window waking).
+struct ReadEnds {
+  double headUs = 0;
+  double tailUs = 0;
+};
+
+ReadEnds EndsOfRead(const std::vector<sim::ReceivedFrame>& received, size_t mark,
+                    std::chrono::steady_clock::time_point started, double windowMs) {
+  size_t last = mark;
+  while (last + 1 < received.size() && !IsLastRequestOfReadAll(received[last].frame)) ++last;
+  if (mark >= received.size()) return {};
+  const auto us = [](auto span) { return std::chrono::duration<double, std::micro>(span).count(); };
+  const double head = us(received[mark].at - started);
+  return {head, 1000.0 * windowMs - us(received[last].at - started)};
+}
+
 double Median(std::vector<double> values) {
   if (values.empty()) return 0;
   std::sort(values.begin(), values.end());
@@ -104,7 +122,7 @@ void BM_AppReadAllProgramsOverTcp(benchmark::State& state) {
     return;
   }
   SaveDialogWatch watch;
-  std::vector<double> windowMs, bareMs, ratios;
+  std::vector<double> windowMs, bareMs, ratios, heads, tails;
   size_t frames = 0;
   for (auto _ : state) {
     const size_t mark = app.processor.Received().size();
@@ -122,6 +140,9 @@ void BM_AppReadAllProgramsOverTcp(benchmark::State& state) {
       state.SkipWithError("the bare round trips failed");
       return;
     }
+    const ReadEnds ends = EndsOfRead(app.processor.Received(), mark, started, window);
+    heads.push_back(ends.headUs);
+    tails.push_back(ends.tailUs);
     windowMs.push_back(window);
     bareMs.push_back(bare);
     ratios.push_back(window / bare);
@@ -130,6 +151,8 @@ void BM_AppReadAllProgramsOverTcp(benchmark::State& state) {
   state.counters["bare_ms"] = Median(bareMs);
   state.counters["window_ms"] = Median(windowMs);
   state.counters["ratio"] = Median(ratios);
+  state.counters["head_us"] = Median(heads);
+  state.counters["tail_us"] = Median(tails);
 }
 BENCHMARK(BM_AppReadAllProgramsOverTcp)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(31);
 

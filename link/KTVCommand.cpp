@@ -118,8 +118,14 @@ BOOL CKTVCommand::FeedReceivedBytes(int link, const BYTE* bytes, int count) {
   CSingleLock lock(&g_csLink);
   LinkFrameBuffer* buffer = LinkReceiveBuffer(link);
   if (buffer == nullptr || link != g_nLinkType || bytes == nullptr) return FALSE;
-  for (int i = 0; i < count; ++i) {
-    if (!AssembleByte(*buffer, bytes[i])) continue;
+  for (int i = 0; i < count;) {
+    // The payload needs no look at each byte: it is taken whole, the framing bytes one by one.
+    const int run = TakePayloadRun(*buffer, bytes + i, count - i);
+    if (run > 0) {
+      i += run;
+      continue;
+    }
+    if (!AssembleByte(*buffer, bytes[i++])) continue;
     // Bytes after the end byte of this call are dropped: a reply comes alone.
     m_rcvFrame = *buffer;
     switch (CheckReceivedFrame()) {
@@ -162,6 +168,17 @@ bool CKTVCommand::AssembleByte(LinkFrameBuffer& buffer, BYTE byte) {
   if (index != FRAME_HEADER_SIZE + length + 1) return false;
   buffer[LinkFrameBuffer::kEndByte] = byte;
   return true;
+}
+
+int CKTVCommand::TakePayloadRun(LinkFrameBuffer& buffer, const BYTE* bytes, int count) {
+  if (!buffer[LinkFrameBuffer::kSynced]) return 0;
+  const int index = buffer[LinkFrameBuffer::kWriteIndex];
+  const int checkIndex = FRAME_HEADER_SIZE + buffer.PayloadLength();
+  if (index < FRAME_HEADER_SIZE || index >= checkIndex) return 0;
+  const int run = std::min(count, checkIndex - index);
+  std::copy_n(bytes, run, buffer.data() + index);
+  buffer[LinkFrameBuffer::kWriteIndex] = static_cast<BYTE>(index + run);
+  return run;
 }
 
 bool CKTVCommand::IsFrameComplete(const LinkFrameBuffer& buffer) {
@@ -297,12 +314,8 @@ void CKTVCommand::PutPasswordIntoAwaitingWrites(const KTV_LockRecord& record) {
   // Taken from the reply itself, not from the block later: the window may copy its own block over
   // the engine's before the write goes out. Only the first waiting write is this read's own; a
   // later one has its read queued before it, after any write that changes the password between.
-  bool completed = false;
-  m_queue.ForEach([&](CSendData& unit) {
-    if (completed || !unit.AwaitsPasswordOf(m_nSlot)) return;
-    unit.PutPassword(record.password);
-    completed = true;
-  });
+  CSendData* awaiting = m_queue.FindFirst([this](const CSendData& unit) { return unit.AwaitsPasswordOf(m_nSlot); });
+  if (awaiting) awaiting->PutPassword(record.password);
 }
 
 bool CKTVCommand::AnswersHead() const {

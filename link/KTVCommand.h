@@ -97,6 +97,9 @@ private:
   ReplyResult CheckReceivedFrame();
   // Stores one byte; true when it completed a frame.
   static bool AssembleByte(LinkFrameBuffer& buffer, BYTE byte);
+  // Copies the payload bytes at the start of bytes that the frame being assembled still lacks;
+  // how many it took (0 outside a payload).
+  static int TakePayloadRun(LinkFrameBuffer& buffer, const BYTE* bytes, int count);
   static bool IsFrameComplete(const LinkFrameBuffer& buffer);
   static void ClearFrameAssembly(LinkFrameBuffer& buffer);
   ReplyResult DispatchDataReply();

@@ -2,7 +2,6 @@
 // The command engine's send queue: units in the order they were queued, element 0 the head. The
 // queue owns its units from the moment they are added.
 #include <deque>
-#include <functional>
 #include <memory>
 
 #include "link/SendData.h"
@@ -17,9 +16,12 @@ public:
   // Deletes the head; an empty queue is left alone.
   void RemoveHead();
   void RemoveAll() { m_units.clear(); }
-  // Every unit, head first.
-  void ForEach(const std::function<void(CSendData&)>& visit) const {
-    for (const auto& unit : m_units) visit(*unit);
+  // The unit nearest the head that matches; nullptr when none does.
+  template <typename Predicate>
+  CSendData* FindFirst(Predicate matches) const {
+    for (const auto& unit : m_units)
+      if (matches(*unit)) return unit.get();
+    return nullptr;
   }
 
 private:

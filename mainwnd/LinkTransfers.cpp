@@ -189,18 +189,19 @@ void CLinkTransfers::RequestEffectGroup(int slot) {
 
 void CLinkTransfers::ReadAllPrograms() {
   if (!Connected()) return;
-  {
+  m_display.SetProgressPos(0);
+  m_nTransferCount = 0;
+  // A program at a time: the link reads the first while the others are still being queued. Each
+  // program's frames stay together; an edit can only come between two programs, which the read
+  // does not mind.
+  for (int n = 1; n <= GetProgramCount(); ++n) {
     CSingleLock lock(&g_csLink);
-    m_display.SetProgressPos(0);
-    m_nTransferCount = 0;
-    for (int n = 1; n <= GetProgramCount(); ++n) {
-      Queue(m_model.BuildRequestFrame(n, BLOCK_EFFECT, 0, ITEM_SET_READ), true);
-      QueueLockRead(n, LOCK_ITEM_READ_ALL);
-      for (int m = 0; m < kMicChannels; ++m)
-        Queue(m_model.BuildRequestFrame(n, MicBlockType(m), static_cast<BYTE>(m), ITEM_SET_READ), true);
-      for (int o = 0; o < kOutputChannels; ++o)
-        Queue(m_model.BuildRequestFrame(n, BLOCK_OUTPUT, static_cast<BYTE>(o), ITEM_SET_READ), true);
-    }
+    Queue(m_model.BuildRequestFrame(n, BLOCK_EFFECT, 0, ITEM_SET_READ), true);
+    QueueLockRead(n, LOCK_ITEM_READ_ALL);
+    for (int m = 0; m < kMicChannels; ++m)
+      Queue(m_model.BuildRequestFrame(n, MicBlockType(m), static_cast<BYTE>(m), ITEM_SET_READ), true);
+    for (int o = 0; o < kOutputChannels; ++o)
+      Queue(m_model.BuildRequestFrame(n, BLOCK_OUTPUT, static_cast<BYTE>(o), ITEM_SET_READ), true);
   }
   FinishTransfer();
 }
