@@ -17,6 +17,7 @@ void LinkWorker::Attach(CKTVCommand* command, CMessageTarget* owner, NextChangeS
 void LinkWorker::StartThread(EventSet& events, int stopEvent, int fetchEvent, std::function<void()> body) {
   events.Reset(stopEvent);
   m_inFlight = false;  // a new worker starts from the queue head
+  ++m_connection;
   m_events = &events;
   m_stopEvent = stopEvent;
   m_fetchEvent = fetchEvent;
@@ -96,10 +97,10 @@ void LinkWorker::AnnounceEnd() {
   m_writes = 0;
 }
 
-void LinkWorker::PostLinkError() { Post(WM_LINK_ERROR, static_cast<WPARAM>(m_linkType)); }
+void LinkWorker::PostLinkError() { Post(WM_LINK_ERROR, static_cast<WPARAM>(m_linkType), static_cast<LPARAM>(m_connection.load())); }
 
-void LinkWorker::Post(UINT message, WPARAM wParam) {
-  if (m_owner) m_owner->PostMessage(message, wParam, 0);
+void LinkWorker::Post(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (m_owner) m_owner->PostMessage(message, wParam, lParam);
 }
 
 bool LinkWorker::IsMetersRequest(const LinkFrameBuffer& frame) {

@@ -2,6 +2,7 @@
 // What the three transports' workers do alike around the command engine: take the next frame
 // into the send buffer, tell the main window about progress and the end of a transfer, and keep
 // an idle link's meter polling at a civil pace.
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <thread>
@@ -54,7 +55,11 @@ public:
     AnnounceEnd();
     if (resent) pause(m_timing.resentReplyGraceMs);
   }
+  // Tells the window that the link failed; the message carries the connection it is about.
   void PostLinkError();
+  // Which connection the running (or last) worker serves: each start takes a new number, so that
+  // a failure an old connection posted cannot be taken for the new one's.
+  unsigned Connection() const { return m_connection.load(); }
   // Forgets a frame and a transfer end that will never be answered (the link closed).
   void Reset() {
     m_inFlight = false;
@@ -69,7 +74,7 @@ private:
   enum class Fetch { Fetched, Empty, Paced };
   Fetch FetchNextFrame(int& waitMs);
   void Listen(bool on);
-  void Post(UINT message, WPARAM wParam);
+  void Post(UINT message, WPARAM wParam, LPARAM lParam = 0);
   void AnnounceEnd();
 
   int m_linkType;
@@ -86,4 +91,5 @@ private:
   int m_stopEvent = 0;
   int m_fetchEvent = 0;
   std::thread m_thread;
+  std::atomic<unsigned> m_connection{0};
 };

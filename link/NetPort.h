@@ -18,6 +18,7 @@ public:
   // The engine, the window the link posts to and the main window's next-change entry.
   void Attach(CKTVCommand* command, CMessageTarget* owner, NextChangeSource* nextChange) { m_worker.Attach(command, owner, nextChange); }
   void SetTiming(const LinkTiming& timing) { m_worker.SetTiming(timing); }
+  unsigned Connection() const { return m_worker.Connection(); }
 
   // Probes g_strNetAddress and connects to it on g_nNetPort.
   BOOL Open();

@@ -22,6 +22,7 @@ public:
 
   void Attach(CKTVCommand* command, CMessageTarget* owner, NextChangeSource* nextChange) { m_worker.Attach(command, owner, nextChange); }
   void SetTiming(const LinkTiming& timing) { m_worker.SetTiming(timing); }
+  unsigned Connection() const { return m_worker.Connection(); }
 
   // Opens and sets up the port; the owner receives the link's messages. A setup step the port
   // refuses is named in a "WARNING" box and the port stays open.

@@ -19,6 +19,7 @@ public:
 
   void Attach(CKTVCommand* command, CMessageTarget* owner, NextChangeSource* nextChange) { m_worker.Attach(command, owner, nextChange); }
   void SetTiming(const LinkTiming& timing) { m_worker.SetTiming(timing); }
+  unsigned Connection() const { return m_worker.Connection(); }
   // Where the next Open looks for the processor (a test's fake devices); nullptr is the system's.
   void SetBackend(HidBackend* backend) { m_backend = backend ? backend : &SystemHidBackend(); }
 

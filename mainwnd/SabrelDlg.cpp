@@ -862,10 +862,22 @@ BOOL CSabrelDlg::Disconnect() {
   return TRUE;
 }
 
-LRESULT CSabrelDlg::OnLinkError(WPARAM linkType, LPARAM) {
+LRESULT CSabrelDlg::OnLinkError(WPARAM linkType, LPARAM connection) {
+  // The user may have closed the failing link and opened another before this arrived.
+  if (!IsCurrentConnection(static_cast<int>(linkType), static_cast<unsigned>(connection))) return 0;
   // A link that keeps failing repeats its message until it is closed: say it once.
   if (Disconnect()) ShowLinkOpenFailedMessage(static_cast<int>(linkType));
   return 0;
+}
+
+bool CSabrelDlg::IsCurrentConnection(int linkType, unsigned connection) const {
+  if (linkType != g_nLinkType) return false;
+  switch (linkType) {
+    case LINK_SERIAL: return m_SerialPort.Connection() == connection;
+    case LINK_USB: return m_UsbPort.Connection() == connection;
+    case LINK_NET: return m_NetPort.Connection() == connection;
+    default: return false;
+  }
 }
 
 LRESULT CSabrelDlg::OnSerialEvent(WPARAM events, LPARAM) {

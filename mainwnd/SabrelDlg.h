@@ -117,7 +117,9 @@ public:
   LRESULT OnAllEffectsRead(WPARAM slot, LPARAM);
   LRESULT OnProgramNumber(WPARAM program, LPARAM);
   LRESULT OnVersionMismatch(WPARAM version, LPARAM);
-  LRESULT OnLinkError(WPARAM linkType, LPARAM);
+  LRESULT OnLinkError(WPARAM linkType, LPARAM connection);
+  // Whether a link failure was posted by the connection open now.
+  bool IsCurrentConnection(int linkType, unsigned connection) const;
   // The command engine's own serial port (the device-ID search) has bytes for it.
   LRESULT OnSerialEvent(WPARAM events, LPARAM);
 

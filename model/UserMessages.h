@@ -22,7 +22,7 @@ constexpr UINT WM_EFFECT_RECEIVED = WM_USER + 119;           // wParam effect bl
 constexpr UINT WM_EFFECTS_RECEIVED = WM_USER + 120;          // wParam 34
 constexpr UINT WM_VERSION_MISMATCH = WM_USER + 121;          // wParam the device's version
 constexpr UINT WM_PROGRAM_NUMBER_RECEIVED = WM_USER + 122;   // wParam program number 0..255
-constexpr UINT WM_LINK_ERROR = WM_USER + 200;                // wParam link type 1..3
+constexpr UINT WM_LINK_ERROR = WM_USER + 200;                // wParam link type 1..3, lParam its connection
 // A transport wrote a progress-marked frame: the transfer progress bar moves to wParam. Posted so
 // that no worker ever touches the bar itself.
 constexpr UINT WM_TRANSFER_PROGRESS = WM_USER + 117;         // wParam progress position
