@@ -1,4 +1,5 @@
 #include "pages/EffectDlg.h"
+#include "controls/SpinDisplay.h"
 #include "controls/LevelControls.h"
 
 #include <algorithm>
@@ -238,7 +239,7 @@ void CEffectDlg::RefreshPassFilters() {
 void CEffectDlg::RefreshValues(int first, int last) {
   for (int v = first; v <= last; ++v) {
     m_nValue[v] = (m_pData->*kPairs[v].get)();
-    PageControls::ShowInSpin(m_ValueSpin[v], m_nValue[v]);
+    ShowOnSpin(m_ValueSpin[v], m_nValue[v]);
   }
 }
 

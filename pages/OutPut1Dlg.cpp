@@ -1,4 +1,5 @@
 #include "pages/OutPut1Dlg.h"
+#include "controls/SpinDisplay.h"
 #include "controls/LevelControls.h"
 
 #include <algorithm>
@@ -90,11 +91,11 @@ void COutPut1Dlg::RefreshFromData() {
   m_nEchoShare = kFullShare - m_nReverbShare;
   m_nDelay = m_pOutput->GetDelay();
   m_nPolarity = m_pOutput->GetPolarity();
-  PageControls::ShowInSpin(m_EchoSpin, m_nEchoShare);
+  ShowOnSpin(m_EchoSpin, m_nEchoShare);
   m_RatioSlider.SetPos(std::clamp(m_nEchoShare, 0, kFullShare));
-  PageControls::ShowInSpin(m_ReverbSpin, m_nReverbShare);
+  ShowOnSpin(m_ReverbSpin, m_nReverbShare);
   // Through the spin, so that its arrows step from the delay shown.
-  PageControls::ShowInSpin(m_DelaySpin, m_nDelay);
+  ShowOnSpin(m_DelaySpin, m_nDelay);
   m_PolarityButton.SetCheck(m_nPolarity != 0);
   ApplyLocks();
 }

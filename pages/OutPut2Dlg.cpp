@@ -1,4 +1,5 @@
 #include "pages/OutPut2Dlg.h"
+#include "controls/SpinDisplay.h"
 #include "controls/LevelControls.h"
 
 #include <algorithm>
@@ -205,7 +206,7 @@ void COutPut2Dlg::RefreshFromData() {
     m_MixPolarity[c].SetCheck(m_nPolarity[c] != 0);
   }
   m_nThreshold = m_pOutput->GetThreshold();
-  PageControls::ShowInSpin(m_ThresholdSpin, m_nThreshold);
+  ShowOnSpin(m_ThresholdSpin, m_nThreshold);
   if (m_pMainDlg) m_pMainDlg->m_Graph.SetOwnerPage(this);
   RefreshMute(m_nOutput);
   ApplyLocks();
