@@ -16,7 +16,7 @@ int ToggleLevel(int stored, int maximum) { return LevelRules::ToggleLevel(stored
 
 Toggled ToggleMute(bool muted, int stored, int maximum) {
   const int level = ToggleLevel(stored, maximum);
-  return {level, muted ? level : 0, !muted};
+  return {level, muted ? std::clamp(level, 0, kFullScale) : 0, !muted};
 }
 
 int Capped(int level, int maximum) { return std::min(level, maximum); }

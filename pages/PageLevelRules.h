@@ -22,7 +22,8 @@ Shown ForLevel(int level, bool muted);
 int ToggleLevel(int stored, int maximum = kFullScale);
 
 // A press of a mute button: the level stored, what the spin and slider show, and the new state.
-// Unmuting shows the stored level; muting shows 0 and keeps the level for the next unmute.
+// Unmuting shows the stored level (clamped, as ForLevel shows it); muting shows 0 and keeps the
+// level for the next unmute.
 struct Toggled {
   int level;
   int shown;

@@ -44,6 +44,7 @@ TEST(LevelRules, AMutePressStoresTheRestoredLevelAndShowsItOnlyWhenUnmuting) {
   } cases[] = {
       {false, 70, 100, 70, 0, true}, {true, 70, 100, 70, 70, false}, {true, 0, 100, 50, 50, false},
       {false, 0, 100, 50, 0, true},  {true, 0, 30, 30, 30, false},
+      {true, 230, 100, 230, 100, false},  // a device value past the scale shows clamped
   };
   for (const Case& c : cases) {
     const PageLevelRules::Toggled t = PageLevelRules::ToggleMute(c.muted, c.stored, c.maximum);
