@@ -359,7 +359,7 @@ void CEffectDlg::OnPassShape(CPassFilterControls::Side side, bool kind) {
   if (!m_pData) return;
   const bool highPass = side == CPassFilterControls::kHighPass;
   CFilter* filter = highPass ? m_pData->GetEffectHPF() : m_pData->GetEffectLPF();
-  const int selected = (kind ? m_PassFilters.m_Kind : m_PassFilters.m_Slope)[side].GetCurSel();
+  const int selected = m_PassFilters.ChosenShape(side, kind);
   const int current = kind ? filter->GetKind() : filter->GetSlope();
   if (selected >= 0 && selected != current) {
     if (kind)

@@ -401,7 +401,7 @@ void COutPut2Dlg::OnLowPassFreq() {
 
 void COutPut2Dlg::OnPassShape(CPassFilterControls::Side side, bool kind) {
   if (!HasOutput()) return;
-  const int selected = (kind ? m_PassFilters.m_Kind : m_PassFilters.m_Slope)[side].GetCurSel();
+  const int selected = m_PassFilters.ChosenShape(side, kind);
   if (selected < 0) return;
   const bool highPass = side == CPassFilterControls::kHighPass;
   CFilter* filter = highPass ? m_pOutput->GetHPF() : m_pOutput->GetLPF();

@@ -30,6 +30,8 @@ public:
   void Show(const CFilter& highPass, const CFilter& lowPass);
   void ShowFrequency(Side side, const CFilter& filter);
   int TypedFrequency(Side side) { return m_Spin[side].GetPos(); }
+  // The kind or slope chosen in the side's combo; -1 for none.
+  int ChosenShape(Side side, bool kind) const { return (kind ? m_Kind : m_Slope)[side].GetCurSel(); }
   // Stores `hz` in the side's filter unless it would cross the other filter; a refused
   // frequency gives way to the filter's own in the spin. TRUE when stored.
   bool StoreFrequency(Side side, int hz, CFilter& filter, const CFilter& other);
