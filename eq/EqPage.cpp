@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "controls/SpinDisplay.h"
 #include "eq/KTVStatic.h"
 #include "mainwnd/SabrelDlg.h"
 #include "model/DataDefine.h"
@@ -23,15 +24,6 @@ constexpr int kTypeItems = 3;   // parametric, low shelf, high shelf
 const char* const kTypeTextsEnglish[kTypeItems] = {"PEQ", "Lo", "Hi"};
 const char* const kTypeTextsChinese[kTypeItems] = {"参量", "低调", "高调"};
 const char* const kSlopeTexts[CFilter::SHELF_SLOPES] = {"6dB", "12dB"};
-
-// A value from a device record or a file may lie outside a control's range: shown clamped,
-// never answered with a message box in the middle of a refresh.
-void SetSpin(CNumSpin& spin, int value) {
-  int lower = 0, upper = 0;
-  spin.GetRange32(lower, upper);
-  if (lower > upper) std::swap(lower, upper);
-  spin.SetPos(std::clamp(value, lower, upper));
-}
 
 void Fill(CComboBox& combo, const char* const* texts, int count, int selected) {
   combo.ResetContent();
@@ -159,9 +151,9 @@ void CEqPage::ShowBand(int i) {
   CFilter* band = Band(i);
   if (!band) return;
   m_TypeCombo[i].SetCurSel(std::clamp(band->GetType(), 0, kTypeItems - 1));
-  SetSpin(m_FreqSpin[i], band->GetFreq());
-  SetSpin(m_BandwidthSpin[i], band->GetBandwidthIndex());
-  SetSpin(m_QSpin[i], band->GetBandwidthIndex());
+  ShowOnSpin(m_FreqSpin[i], band->GetFreq());
+  ShowOnSpin(m_BandwidthSpin[i], band->GetBandwidthIndex());
+  ShowOnSpin(m_QSpin[i], band->GetBandwidthIndex());
   m_SlopeCombo[i].SetCurSel(std::clamp(band->GetSlope(), 0, CFilter::SHELF_SLOPES - 1));
   ShowTypeControls(i, band->GetType());
   band->SetGainSlider(&m_GainSlider[i]);
@@ -171,7 +163,7 @@ void CEqPage::ShowBand(int i) {
 void CEqPage::ShowGain(int i, const CFilter& band) {
   const int g = band.GetGainIndex();
   m_BypassButton[i].SetCheck(band.IsFlat());
-  SetSpin(m_GainSpin[i], g);
+  ShowOnSpin(m_GainSpin[i], g);
   m_GainSlider[i].SetPos(GAIN_TOP - std::clamp(g, 0, kLastGainIndex));
 }
 
@@ -223,9 +215,9 @@ void CEqPage::ShowBandControls(int i, int show) {
 void CEqPage::RefreshBand(int i) {
   CFilter* band = Band(i);
   if (!band || !GetSafeHwnd()) return;
-  SetSpin(m_FreqSpin[i], band->GetFreq());
-  SetSpin(m_BandwidthSpin[i], band->GetBandwidthIndex());
-  SetSpin(m_QSpin[i], band->GetBandwidthIndex());
+  ShowOnSpin(m_FreqSpin[i], band->GetFreq());
+  ShowOnSpin(m_BandwidthSpin[i], band->GetBandwidthIndex());
+  ShowOnSpin(m_QSpin[i], band->GetBandwidthIndex());
   ShowGain(i, *band);
   UpdateAllBypass();
   CopyBandToLinked(i);
@@ -353,7 +345,7 @@ void CEqPage::OnBandwidthChanged(int i) {
   if (!band) return;
   const int v = m_BandwidthSpin[i].GetPos();
   if (v == band->GetBandwidthIndex()) return;
-  SetSpin(m_QSpin[i], v);
+  ShowOnSpin(m_QSpin[i], v);
   band->SetBandwidthIndex(v);
   ForEachLinkedBand(i, [v](CFilter& f) { f.SetBandwidthIndex(v); });
   SelectOnGraph(i);
@@ -364,7 +356,7 @@ void CEqPage::OnQChanged(int i) {
   if (!band) return;
   const int v = m_QSpin[i].GetPos();
   if (v == band->GetBandwidthIndex()) return;
-  SetSpin(m_BandwidthSpin[i], v);
+  ShowOnSpin(m_BandwidthSpin[i], v);
   band->SetBandwidthIndex(v);
   ForEachLinkedBand(i, [v](CFilter& f) { f.SetBandwidthIndex(v); });
   SelectOnGraph(i);
@@ -377,7 +369,7 @@ void CEqPage::OnGainSlider(int i) {
   if (!band) return;
   const int v = GAIN_TOP - m_GainSlider[i].GetPos();
   if (v == band->GetGainIndex()) return;
-  SetSpin(m_GainSpin[i], v);
+  ShowOnSpin(m_GainSpin[i], v);
   band->SetGainIndex(v);
   ForEachLinkedBand(i, [v](CFilter& f) { f.SetGainIndex(v); });
   if (m_BypassButton[i].GetCheck() != band->IsFlat()) m_BypassButton[i].SetCheck(band->IsFlat());

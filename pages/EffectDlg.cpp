@@ -1,6 +1,6 @@
 #include "pages/EffectDlg.h"
+#include "controls/SpinDisplay.h"
 #include "controls/LevelControls.h"
-#include "controls/KeyFilter.h"
 
 #include <algorithm>
 
@@ -11,7 +11,6 @@
 #include "model/UserMessages.h"
 #include "pages/PageLevelRules.h"
 #include "pages/PageControls.h"
-#include "pages/PassFilterRules.h"
 #include "platform/core/MessageSink.h"
 #include "platform/ui/CDC.h"
 #include "platform/ui/CRgn.h"
@@ -61,9 +60,10 @@ constexpr PolarityButton kPolarities[CEffectDlg::kPolarityCount] = {
 
 constexpr int kHighPassKindId = 1002, kHighPassSlopeId = 1164, kLowPassKindId = 1163, kLowPassSlopeId = 1165;
 constexpr int kHighPassEditId = 1594, kHighPassSpinId = 1145, kLowPassEditId = 1147, kLowPassSpinId = 1162;
+constexpr CPassFilterControls::Ids kHighPassIds{kHighPassKindId, kHighPassSlopeId, kHighPassEditId, kHighPassSpinId};
+constexpr CPassFilterControls::Ids kLowPassIds{kLowPassKindId, kLowPassSlopeId, kLowPassEditId, kLowPassSpinId};
 constexpr int kLevelEditId = 1540, kLevelSpinId = 1144, kLevelSliderId = 1537, kMuteId = 1138, kLampId = 1522;
 
-constexpr int kFrequencyKindHigh = 8, kFrequencyKindLow = 9;
 constexpr int kLevelKind = 13;
 constexpr int kValueTextLimit = 8, kLevelTextLimit = 6;
 constexpr int kHighPassBand = 5, kLowPassBand = 6;
@@ -79,13 +79,9 @@ constexpr UINT kPolarityCn = 3020, kPolarityEn = 3030, kPolarityDisabled = 664;
 constexpr UINT kMuteCn = 3415, kMuteEn = 3421, kMuteDisabled = 3414;
 constexpr UINT kIndicatorOff = 3456, kIndicatorOn = 3457;
 
-void SetSixBitmaps(CBitButton& button, UINT first) {
-  button.SetBitmaps(first, first + 1, first + 2, first + 3, first + 4, first + 5);
-}
-
 }  // namespace
 
-BEGIN_MESSAGE_MAP(CEffectDlg, CDialog)
+BEGIN_MESSAGE_MAP(CEffectDlg, CChannelPage)
   ON_COMMAND(1512, &CEffectDlg::OnRightEchoDelay)
   ON_COMMAND(1513, &CEffectDlg::OnRightEchoDelay)
   ON_COMMAND(1504, &CEffectDlg::OnRightEchoPreDelay)
@@ -124,20 +120,13 @@ BEGIN_MESSAGE_MAP(CEffectDlg, CDialog)
   ON_CBN_SELCHANGE(kHighPassSlopeId, &CEffectDlg::OnHighPassSlope)
   ON_CBN_SELCHANGE(kLowPassKindId, &CEffectDlg::OnLowPassKind)
   ON_CBN_SELCHANGE(kLowPassSlopeId, &CEffectDlg::OnLowPassSlope)
-  ON_MESSAGE(WM_SLIDER_MOVING, &CEffectDlg::OnEffectSliderMoving)
-  ON_MESSAGE(WM_SLIDER_MOVED, &CEffectDlg::OnEffectSliderMoved)
 END_MESSAGE_MAP()
+
+CEffectDlg::CEffectDlg(CWnd* parent) : CChannelPage(IDD, parent), m_PassFilters(kHighPassIds, kLowPassIds) {}
 
 void CEffectDlg::DoDataExchange(CDataExchange* dx) {
   CDialog::DoDataExchange(dx);
-  DDX_Control(dx, kHighPassKindId, m_HighPassKind);
-  DDX_Control(dx, kHighPassSlopeId, m_HighPassSlope);
-  DDX_Control(dx, kLowPassKindId, m_LowPassKind);
-  DDX_Control(dx, kLowPassSlopeId, m_LowPassSlope);
-  DDX_Control(dx, kHighPassEditId, m_HighPassEdit);
-  DDX_Control(dx, kHighPassSpinId, m_HighPassSpin);
-  DDX_Control(dx, kLowPassEditId, m_LowPassEdit);
-  DDX_Control(dx, kLowPassSpinId, m_LowPassSpin);
+  m_PassFilters.Bind(dx);
   for (int v = 0; v < kValueCount; ++v) {
     DDX_Control(dx, kPairs[v].editId, m_ValueEdit[v]);
     DDX_Control(dx, kPairs[v].spinId, m_ValueSpin[v]);
@@ -159,15 +148,7 @@ BOOL CEffectDlg::OnInitDialog() {
     CClientDC dc(this);
     LoadBitmapToDC(&dc, kShapeMask, kCutColour);
   }
-  m_bmpBackCn.LoadBitmap(kBackCn);
-  m_bmpBackEn.LoadBitmap(kBackEn);
-  BITMAP info{};
-  if (m_bmpBackCn.GetBitmap(&info)) {
-    CRect rect;
-    GetWindowRect(&rect);
-    if (CWnd* parent = GetParent()) parent->ScreenToClient(&rect);
-    MoveWindow(rect.left, rect.top, info.bmWidth, info.bmHeight);
-  }
+  LoadBackground(kBackCn, kBackEn);
   SetUpControls();
   ApplyLanguageSkin();
   return TRUE;
@@ -204,12 +185,7 @@ void CEffectDlg::SetUpControls() {
     m_ValueSpin[v].SetRange32(pair.lower, pair.upper);
     m_ValueEdit[v].SetLimitText(kValueTextLimit);
   }
-  m_HighPassSpin.SetBuddy(&m_HighPassEdit);
-  m_HighPassEdit.SetValueKind(kFrequencyKindHigh);
-  m_HighPassSpin.SetRange32(CFilter::MIN_FREQ, CFilter::MAX_FREQ);
-  m_LowPassSpin.SetBuddy(&m_LowPassEdit);
-  m_LowPassEdit.SetValueKind(kFrequencyKindLow);
-  m_LowPassSpin.SetRange32(CFilter::MIN_FREQ, CFilter::MAX_FREQ);
+  m_PassFilters.SetUp();
   SetupLevelPair(m_LevelSpin, m_LevelEdit, kLevelKind, PageLevelRules::kFullScale, kLevelTextLimit);
   SetupLevelSlider(m_LevelSlider, {kSliderChannel, kSliderThumb, kSliderThumbActive, 22}, PageLevelRules::kFullScale);
 
@@ -257,39 +233,20 @@ void CEffectDlg::RefreshFromData() {
 void CEffectDlg::RefreshPassFilters() {
   m_pHighPass = m_pData->GetEffectHPF();
   m_pLowPass = m_pData->GetEffectLPF();
-  const bool locked = g_bLockEffect[LOCK_EFFECT_CUT] != 0;
-  m_HighPassEdit.SetLock(locked);
-  m_LowPassEdit.SetLock(locked);
-  m_HighPassSpin.EnableWindow(!locked);
-  m_LowPassSpin.EnableWindow(!locked);
-  if (locked) {
-    for (CComboBox* combo : {&m_HighPassKind, &m_HighPassSlope, &m_LowPassKind, &m_LowPassSlope})
-      PageControls::LockCombo(*combo);
-    return;
-  }
-  using namespace PageControls;
-  FillCombo(m_HighPassSlope, SlopeNames(), kSlopeCount, m_pHighPass->GetSlope());
-  FillCombo(m_LowPassSlope, SlopeNames(), kSlopeCount, m_pLowPass->GetSlope());
-  FillCombo(m_HighPassKind, KindNames(), kKindCount, m_pHighPass->GetKind());
-  FillCombo(m_LowPassKind, KindNames(), kKindCount, m_pLowPass->GetKind());
-  ShowInSpin(m_HighPassSpin, m_pHighPass->GetFreq());
-  ShowInSpin(m_LowPassSpin, m_pLowPass->GetFreq());
+  m_PassFilters.ApplyLock(g_bLockEffect[LOCK_EFFECT_CUT] != 0, *m_pHighPass, *m_pLowPass);
 }
 
 void CEffectDlg::RefreshValues(int first, int last) {
   for (int v = first; v <= last; ++v) {
     m_nValue[v] = (m_pData->*kPairs[v].get)();
-    PageControls::ShowInSpin(m_ValueSpin[v], m_nValue[v]);
+    ShowOnSpin(m_ValueSpin[v], m_nValue[v]);
   }
 }
 
 void CEffectDlg::RefreshLevel() {
   m_nEffectLevel = m_pData->GetEffectLevel();
   m_bEffectMuted = m_pData->IsEffectMuted();
-  const PageLevelRules::Shown shown = PageLevelRules::ForLevel(m_nEffectLevel, m_bEffectMuted != FALSE);
-  m_LevelSpin.SetPos(shown.spin);
-  m_LevelSlider.SetPos(shown.slider);
-  m_MuteButton.SetCheck(shown.muteChecked);
+  LevelControls().Show(PageLevelRules::ForLevel(m_nEffectLevel, m_bEffectMuted != FALSE));
 }
 
 void CEffectDlg::RefreshPolarity(Polarity p) {
@@ -312,13 +269,7 @@ void CEffectDlg::ApplyPolarityLock(Polarity p) {
   m_PolarityIndicator[p].ShowWindow(locked ? SW_HIDE : SW_SHOW);
 }
 
-void CEffectDlg::ApplyLevelLock() {
-  const bool locked = g_bLockEffect[LOCK_EFFECT_VOLUME] != 0;
-  m_LevelEdit.SetLock(locked);
-  m_LevelSpin.EnableWindow(!locked);
-  m_MuteButton.EnableWindow(!locked);
-  m_LevelSlider.ShowWindow(locked ? SW_HIDE : SW_SHOW);
-}
+void CEffectDlg::ApplyLevelLock() { LevelControls().Lock(g_bLockEffect[LOCK_EFFECT_VOLUME] != 0); }
 
 // ---------------------------------------------------------------------------------------------
 // Echo, reverb and polarities
@@ -342,11 +293,7 @@ void CEffectDlg::TogglePolarity(Polarity p) {
 // ---------------------------------------------------------------------------------------------
 // Effect level
 
-void CEffectDlg::ShowLevel(int level, BOOL muteChecked) {
-  m_LevelSpin.SetPos(level);
-  m_LevelSlider.SetPos(PageLevelRules::SliderPos(level));
-  m_MuteButton.SetCheck(muteChecked);
-}
+CLevelControlSet CEffectDlg::LevelControls() { return {m_LevelEdit, m_LevelSpin, m_LevelSlider, m_MuteButton}; }
 
 void CEffectDlg::MirrorOnMainPanel(int level) {
   if (!m_pMainDlg) return;
@@ -365,88 +312,54 @@ void CEffectDlg::OnEffectLevel() {
     m_LevelSpin.SetPos(level);
   }
   m_nEffectLevel = level;
-  m_LevelSlider.SetPos(PageLevelRules::SliderPos(level));
+  LevelControls().FollowSpin(level);
   m_pData->SetEffectLevel(static_cast<BYTE>(level));
-  m_MuteButton.SetCheck(level == 0);
   MirrorOnMainPanel(level);
 }
 
 void CEffectDlg::OnEffectMute() {
   if (!m_pData) return;
-  const BOOL wasMuted = m_pData->IsEffectMuted();
-  const int level = PageLevelRules::ToggleLevel(m_pData->GetEffectLevel(), m_nMaxEffectLevel);
-  const int shown = wasMuted ? level : 0;
-  ShowLevel(shown, !wasMuted);
-  m_pData->SetEffectLevel(static_cast<BYTE>(level));
-  m_pData->SetEffectMute(!wasMuted);
-  m_nEffectLevel = level;
-  m_bEffectMuted = !wasMuted;
-  MirrorOnMainPanel(shown);
-}
-
-LRESULT CEffectDlg::OnEffectSliderMoving(WPARAM id, LPARAM) {
-  OnSliderPosition(id);
-  return 0;
-}
-
-LRESULT CEffectDlg::OnEffectSliderMoved(WPARAM id, LPARAM) {
-  OnSliderPosition(id);
-  return 0;
+  const PageLevelRules::Toggled toggled =
+      PageLevelRules::ToggleMute(m_pData->IsEffectMuted() != FALSE, m_pData->GetEffectLevel(), m_nMaxEffectLevel);
+  LevelControls().ShowLevel(toggled.shown, toggled.muted);
+  m_pData->SetEffectLevel(static_cast<BYTE>(toggled.level));
+  m_pData->SetEffectMute(toggled.muted);
+  m_nEffectLevel = toggled.level;
+  m_bEffectMuted = toggled.muted;
+  MirrorOnMainPanel(toggled.shown);
 }
 
 void CEffectDlg::OnSliderPosition(WPARAM id) {
   if (id != static_cast<WPARAM>(kLevelSliderId) || !m_pData) return;
-  int pos = m_LevelSlider.GetPos();
   const int highest = PageLevelRules::SliderPos(m_nMaxEffectLevel);
-  if (pos < highest) {
-    pos = highest;
-    m_LevelSlider.SetPos(pos);
-  }
-  const int level = PageLevelRules::LevelAt(pos);
-  m_LevelSpin.SetPos(level);
+  if (m_LevelSlider.GetPos() < highest) m_LevelSlider.SetPos(highest);
+  const int level = LevelControls().FollowSlider();
   m_pData->SetEffectLevel(static_cast<BYTE>(level));
   m_nEffectLevel = level;
-  m_MuteButton.SetCheck(level == 0);
   MirrorOnMainPanel(level);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Pass filters
 
-void CEffectDlg::SelectGraphBand(int band) {
-  if (!m_pMainDlg) return;
-  m_pMainDlg->m_Graph.m_nSelBand = band;
-  m_pMainDlg->m_Graph.Redraw();
-}
-
-void CEffectDlg::OnHighPassFreq() {
+void CEffectDlg::OnPassFreq(CPassFilterControls::Side side) {
   if (!m_pData) return;
   m_pHighPass = m_pData->GetEffectHPF();
   m_pLowPass = m_pData->GetEffectLPF();
-  const int hz = m_HighPassSpin.GetPos();
-  if (PassFilterRules::HighPassFits(hz, m_pLowPass->GetFreq()))
-    m_pHighPass->SetFreq(hz);
-  else
-    m_HighPassSpin.SetPos(m_pHighPass->GetFreq());
-  SelectGraphBand(kHighPassBand);
+  const bool highPass = side == CPassFilterControls::kHighPass;
+  m_PassFilters.StoreFrequency(side, m_PassFilters.TypedFrequency(side), highPass ? *m_pHighPass : *m_pLowPass,
+                               highPass ? *m_pLowPass : *m_pHighPass);
+  SelectGraphBand(highPass ? kHighPassBand : kLowPassBand);
 }
 
-void CEffectDlg::OnLowPassFreq() {
-  if (!m_pData) return;
-  m_pHighPass = m_pData->GetEffectHPF();
-  m_pLowPass = m_pData->GetEffectLPF();
-  const int hz = m_LowPassSpin.GetPos();
-  if (PassFilterRules::LowPassFits(hz, m_pHighPass->GetFreq()))
-    m_pLowPass->SetFreq(hz);
-  else
-    m_LowPassSpin.SetPos(m_pLowPass->GetFreq());
-  SelectGraphBand(kLowPassBand);
-}
+void CEffectDlg::OnHighPassFreq() { OnPassFreq(CPassFilterControls::kHighPass); }
+void CEffectDlg::OnLowPassFreq() { OnPassFreq(CPassFilterControls::kLowPass); }
 
-void CEffectDlg::OnPassShape(CComboBox& combo, bool highPass, bool kind) {
+void CEffectDlg::OnPassShape(CPassFilterControls::Side side, bool kind) {
   if (!m_pData) return;
+  const bool highPass = side == CPassFilterControls::kHighPass;
   CFilter* filter = highPass ? m_pData->GetEffectHPF() : m_pData->GetEffectLPF();
-  const int selected = combo.GetCurSel();
+  const int selected = m_PassFilters.ChosenShape(side, kind);
   const int current = kind ? filter->GetKind() : filter->GetSlope();
   if (selected >= 0 && selected != current) {
     if (kind)
@@ -457,29 +370,15 @@ void CEffectDlg::OnPassShape(CComboBox& combo, bool highPass, bool kind) {
   SelectGraphBand(highPass ? kHighPassBand : kLowPassBand);
 }
 
-void CEffectDlg::OnHighPassKind() { OnPassShape(m_HighPassKind, true, true); }
-void CEffectDlg::OnHighPassSlope() { OnPassShape(m_HighPassSlope, true, false); }
-void CEffectDlg::OnLowPassKind() { OnPassShape(m_LowPassKind, false, true); }
-void CEffectDlg::OnLowPassSlope() { OnPassShape(m_LowPassSlope, false, false); }
+void CEffectDlg::OnHighPassKind() { OnPassShape(CPassFilterControls::kHighPass, true); }
+void CEffectDlg::OnHighPassSlope() { OnPassShape(CPassFilterControls::kHighPass, false); }
+void CEffectDlg::OnLowPassKind() { OnPassShape(CPassFilterControls::kLowPass, true); }
+void CEffectDlg::OnLowPassSlope() { OnPassShape(CPassFilterControls::kLowPass, false); }
 
 void CEffectDlg::UpdatePassFilter(int curve) {
   if (!m_pData || !GetSafeHwnd()) return;
   if (curve == kHighPassBand)
-    PageControls::ShowInSpin(m_HighPassSpin, m_pData->GetEffectHPF()->GetFreq());
+    m_PassFilters.ShowFrequency(CPassFilterControls::kHighPass, *m_pData->GetEffectHPF());
   else
-    PageControls::ShowInSpin(m_LowPassSpin, m_pData->GetEffectLPF()->GetFreq());
-}
-
-// ---------------------------------------------------------------------------------------------
-// Painting and keys
-
-void CEffectDlg::OnPaint() {
-  CPaintDC dc(this);
-  CBitmap& background = g_bChinese ? m_bmpBackCn : m_bmpBackEn;
-  DrawBitmap(dc, background);
-}
-
-BOOL CEffectDlg::PreTranslateMessage(MSG* msg) {
-  if (KeepKeyFromDialogManager(*this, *msg)) return FALSE;
-  return CDialog::PreTranslateMessage(msg);
+    m_PassFilters.ShowFrequency(CPassFilterControls::kLowPass, *m_pData->GetEffectLPF());
 }

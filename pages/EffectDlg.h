@@ -8,17 +8,15 @@
 #include "controls/NumEdit.h"
 #include "controls/NumSpin.h"
 #include "controls/SLamp.h"
-#include "platform/ui/CComboBox.h"
-#include "platform/ui/CDialog.h"
-#include "platform/ui/CGdiObjects.h"
+#include "pages/ChannelPage.h"
+#include "pages/LevelControlSet.h"
+#include "pages/PassFilterControls.h"
 
-class CSabrelDlg;
 class CKTV_Data;
 class CFilter;
 class CDC;
-struct PageSelection;
 
-class CEffectDlg : public CDialog {
+class CEffectDlg : public CChannelPage {
 public:
   static constexpr UINT IDD = 136;
   // The echo and reverb values, in the order of their pairs on the page.
@@ -39,7 +37,7 @@ public:
   };
   enum Polarity { kReverbPolarity, kLeftEchoPolarity, kRightEchoPolarity, kPolarityCount };
 
-  explicit CEffectDlg(CWnd* parent = nullptr) : CDialog(IDD, parent) {}
+  explicit CEffectDlg(CWnd* parent = nullptr);
 
   // Every control of the page from the model, the page's lock flags applied.
   void RefreshFromData();
@@ -48,11 +46,7 @@ public:
   // A pass filter dragged on the graph: curve 5 the high-pass, any other the low-pass.
   void UpdatePassFilter(int curve);
 
-  CSabrelDlg* m_pMainDlg = nullptr;
-  CBitmap m_bmpBackCn;
-  CBitmap m_bmpBackEn;
   CKTV_Data* m_pData = nullptr;
-  PageSelection* m_pViewSelection = nullptr;
   CFilter* m_pHighPass = nullptr;
   CFilter* m_pLowPass = nullptr;
   int m_nValue[kValueCount] = {};
@@ -62,9 +56,7 @@ public:
   int m_nMaxEffectLevel = 100;
 
   // Controls.
-  CComboBox m_HighPassKind, m_HighPassSlope, m_LowPassKind, m_LowPassSlope;
-  CNumEdit m_HighPassEdit, m_LowPassEdit;
-  CNumSpin m_HighPassSpin, m_LowPassSpin;
+  CPassFilterControls m_PassFilters;
   CNumEdit m_ValueEdit[kValueCount];
   CNumSpin m_ValueSpin[kValueCount];
   CNumEdit m_LevelEdit;
@@ -78,8 +70,7 @@ public:
 protected:
   void DoDataExchange(CDataExchange* dx) override;
   BOOL OnInitDialog() override;
-  BOOL PreTranslateMessage(MSG* msg) override;
-  void OnPaint() override;
+  void OnSliderPosition(WPARAM id) override;
   BOOL LoadBitmapToDC(CDC* dc, UINT bitmapId, COLORREF transparent);
 
   void OnRightEchoDelay() { OnValue(kRightEchoDelay); }
@@ -105,8 +96,6 @@ protected:
   void OnHighPassSlope();
   void OnLowPassKind();
   void OnLowPassSlope();
-  LRESULT OnEffectSliderMoving(WPARAM id, LPARAM pos);
-  LRESULT OnEffectSliderMoved(WPARAM id, LPARAM pos);
   DECLARE_MESSAGE_MAP()
 
 private:
@@ -120,9 +109,8 @@ private:
   void ApplyLevelLock();
   void OnValue(Value v);
   void TogglePolarity(Polarity p);
-  void OnSliderPosition(WPARAM id);
-  void ShowLevel(int level, BOOL muteChecked);
+  CLevelControlSet LevelControls();
   void MirrorOnMainPanel(int level);
-  void SelectGraphBand(int band);
-  void OnPassShape(CComboBox& combo, bool highPass, bool kind);
+  void OnPassFreq(CPassFilterControls::Side side);
+  void OnPassShape(CPassFilterControls::Side side, bool kind);
 };

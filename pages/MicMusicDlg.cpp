@@ -12,7 +12,7 @@
 #include "model/MIC_InData.h"
 #include "model/UserMessages.h"
 #include "pages/InputPageRules.h"
-#include "pages/SpinDisplay.h"
+#include "controls/SpinDisplay.h"
 #include "pages/Tarn_Signal_Dlg.h"
 #include "platform/ui/CDC.h"
 

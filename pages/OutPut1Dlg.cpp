@@ -1,5 +1,6 @@
 #include "pages/OutPut1Dlg.h"
-#include "controls/KeyFilter.h"
+#include "controls/SpinDisplay.h"
+#include "controls/LevelControls.h"
 
 #include <algorithm>
 #include <utility>
@@ -11,7 +12,6 @@
 #include "model/UserMessages.h"
 #include "pages/OutputLinkPropagation.h"
 #include "pages/PageControls.h"
-#include "platform/ui/CDC.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ constexpr COLORREF kThumbKey = 0xFF000000;
 
 }  // namespace
 
-BEGIN_MESSAGE_MAP(COutPut1Dlg, CDialog)
+BEGIN_MESSAGE_MAP(COutPut1Dlg, CChannelPage)
   ON_COMMAND(kEchoSpinId, &COutPut1Dlg::OnEchoShare)
   ON_COMMAND(kEchoEditId, &COutPut1Dlg::OnEchoShare)
   ON_COMMAND(kReverbSpinId, &COutPut1Dlg::OnReverbShare)
@@ -41,8 +41,6 @@ BEGIN_MESSAGE_MAP(COutPut1Dlg, CDialog)
   ON_COMMAND(kDelaySpinId, &COutPut1Dlg::OnDelay)
   ON_COMMAND(kDelayEditId, &COutPut1Dlg::OnDelay)
   ON_BN_CLICKED(kPolarityId, &COutPut1Dlg::OnPolarity)
-  ON_MESSAGE(WM_SLIDER_MOVING, &COutPut1Dlg::OnRatioSliderMoving)
-  ON_MESSAGE(WM_SLIDER_MOVED, &COutPut1Dlg::OnRatioSliderMoved)
 END_MESSAGE_MAP()
 
 void COutPut1Dlg::DoDataExchange(CDataExchange* dx) {
@@ -59,15 +57,7 @@ void COutPut1Dlg::DoDataExchange(CDataExchange* dx) {
 
 BOOL COutPut1Dlg::OnInitDialog() {
   CDialog::OnInitDialog();
-  m_bmpBackCn.LoadBitmap(kBackCn);
-  m_bmpBackEn.LoadBitmap(kBackEn);
-  BITMAP info{};
-  if (m_bmpBackCn.GetBitmap(&info)) {
-    CRect rect;
-    GetWindowRect(&rect);
-    if (CWnd* parent = GetParent()) parent->ScreenToClient(&rect);
-    MoveWindow(rect.left, rect.top, info.bmWidth, info.bmHeight);
-  }
+  LoadBackground(kBackCn, kBackEn);
   SetUpControls();
   SetButtonBitmaps();
   return TRUE;
@@ -80,13 +70,8 @@ void COutPut1Dlg::SetUpControls() {
   m_RatioSlider.SetVertical(FALSE);
   m_RatioSlider.SetRange(0, kFullShare, FALSE);
   m_RatioSlider.SetPos(0);
-  for (auto [spin, edit] : {std::pair{&m_ReverbSpin, &m_ReverbEdit}, std::pair{&m_EchoSpin, &m_EchoEdit}}) {
-    spin->SetBuddy(edit);
-    edit->SetScale(1.0);
-    edit->SetValueKind(kShareKind);
-    spin->SetRange32(0, kFullShare);
-    edit->SetLimitText(kShareTextLimit);
-  }
+  for (auto [spin, edit] : {std::pair{&m_ReverbSpin, &m_ReverbEdit}, std::pair{&m_EchoSpin, &m_EchoEdit}})
+    SetupLevelPair(*spin, *edit, kShareKind, kFullShare, kShareTextLimit);
   m_DelaySpin.SetBuddy(&m_DelayEdit);
   m_DelayEdit.SetValueKind(kDelayKind);
   m_DelaySpin.SetRange32(0, kMaxDelayCode);
@@ -94,8 +79,7 @@ void COutPut1Dlg::SetUpControls() {
 }
 
 void COutPut1Dlg::SetButtonBitmaps() {
-  const UINT f = kPolarityFaces;
-  m_PolarityButton.SetBitmaps(f, f + 1, f + 2, f + 3, f + 4, f + 5);
+  SetSixBitmaps(m_PolarityButton, kPolarityFaces);
   m_PolarityButton.SetDisabledBitmaps(kPolarityDisabled, kPolarityDisabled);
 }
 
@@ -107,11 +91,11 @@ void COutPut1Dlg::RefreshFromData() {
   m_nEchoShare = kFullShare - m_nReverbShare;
   m_nDelay = m_pOutput->GetDelay();
   m_nPolarity = m_pOutput->GetPolarity();
-  PageControls::ShowInSpin(m_EchoSpin, m_nEchoShare);
+  ShowOnSpin(m_EchoSpin, m_nEchoShare);
   m_RatioSlider.SetPos(std::clamp(m_nEchoShare, 0, kFullShare));
-  PageControls::ShowInSpin(m_ReverbSpin, m_nReverbShare);
+  ShowOnSpin(m_ReverbSpin, m_nReverbShare);
   // Through the spin, so that its arrows step from the delay shown.
-  PageControls::ShowInSpin(m_DelaySpin, m_nDelay);
+  ShowOnSpin(m_DelaySpin, m_nDelay);
   m_PolarityButton.SetCheck(m_nPolarity != 0);
   ApplyLocks();
 }
@@ -168,31 +152,10 @@ void COutPut1Dlg::OnPolarity() {
   m_PolarityButton.SetCheck(m_nPolarity == 1);
 }
 
-LRESULT COutPut1Dlg::OnRatioSliderMoving(WPARAM id, LPARAM) {
-  OnRatioSlider(id);
-  return 0;
-}
-
-LRESULT COutPut1Dlg::OnRatioSliderMoved(WPARAM id, LPARAM) {
-  OnRatioSlider(id);
-  return 0;
-}
-
-void COutPut1Dlg::OnRatioSlider(WPARAM id) {
+void COutPut1Dlg::OnSliderPosition(WPARAM id) {
   if (id != static_cast<WPARAM>(kSliderId) || !m_pOutput) return;
   const int echo = m_RatioSlider.GetPos();
   m_EchoSpin.SetPos(echo);
   m_ReverbSpin.SetPos(kFullShare - echo);
   StoreRatio(kFullShare - echo);
-}
-
-void COutPut1Dlg::OnPaint() {
-  CPaintDC dc(this);
-  CBitmap& background = g_bChinese ? m_bmpBackCn : m_bmpBackEn;
-  DrawBitmap(dc, background);
-}
-
-BOOL COutPut1Dlg::PreTranslateMessage(MSG* msg) {
-  if (KeepKeyFromDialogManager(*this, *msg)) return FALSE;
-  return CDialog::PreTranslateMessage(msg);
 }

@@ -7,28 +7,21 @@
 #include "controls/BitmapSlider.h"
 #include "controls/NumEdit.h"
 #include "controls/NumSpin.h"
-#include "platform/ui/CDialog.h"
-#include "platform/ui/CGdiObjects.h"
+#include "pages/ChannelPage.h"
 
-class CSabrelDlg;
 class CKTV_OutRoute;
 class CKTV_OutData;
-struct PageSelection;
 enum class OutputLinkEdit;
 
-class COutPut1Dlg : public CDialog {
+class COutPut1Dlg : public CChannelPage {
 public:
   static constexpr UINT IDD = 137;
 
-  explicit COutPut1Dlg(CWnd* parent = nullptr) : CDialog(IDD, parent) {}
+  explicit COutPut1Dlg(CWnd* parent = nullptr) : CChannelPage(IDD, parent) {}
 
   // Every control of the page from the model, the page's lock flags applied.
   void RefreshFromData();
 
-  CSabrelDlg* m_pMainDlg = nullptr;
-  CBitmap m_bmpBackCn;
-  CBitmap m_bmpBackEn;
-  PageSelection* m_pViewSelection = nullptr;
   CKTV_OutRoute* m_pOutRoute = nullptr;
   CKTV_OutData* m_pOutput = nullptr;
   int m_nEchoShare = 0;
@@ -45,22 +38,18 @@ public:
 protected:
   void DoDataExchange(CDataExchange* dx) override;
   BOOL OnInitDialog() override;
-  BOOL PreTranslateMessage(MSG* msg) override;
-  void OnPaint() override;
+  void OnSliderPosition(WPARAM id) override;
   void SetButtonBitmaps();
 
   void OnEchoShare();
   void OnReverbShare();
   void OnDelay();
   void OnPolarity();
-  LRESULT OnRatioSliderMoving(WPARAM id, LPARAM pos);
-  LRESULT OnRatioSliderMoved(WPARAM id, LPARAM pos);
   DECLARE_MESSAGE_MAP()
 
 private:
   void SetUpControls();
   void ApplyLocks();
   void StoreRatio(int reverbShare);
-  void OnRatioSlider(WPARAM id);
   void Propagate(OutputLinkEdit edit);
 };

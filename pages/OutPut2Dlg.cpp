@@ -1,6 +1,6 @@
 #include "pages/OutPut2Dlg.h"
+#include "controls/SpinDisplay.h"
 #include "controls/LevelControls.h"
-#include "controls/KeyFilter.h"
 
 #include <algorithm>
 
@@ -17,7 +17,6 @@
 #include "pages/OutputLinkPropagation.h"
 #include "pages/PageControls.h"
 #include "pages/PassFilterRules.h"
-#include "platform/ui/CDC.h"
 
 namespace {
 
@@ -52,10 +51,12 @@ const MixColumn kColumns[COutPut2Dlg::kColumnCount] = {
 constexpr int kTitleId = 1623, kLevelTitleId = 1661;
 constexpr int kHighPassKindId = 1483, kHighPassEditId = 1484, kHighPassSpinId = 1485, kHighPassSlopeId = 1163;
 constexpr int kLowPassKindId = 1164, kLowPassEditId = 1486, kLowPassSpinId = 1487, kLowPassSlopeId = 1165;
+constexpr CPassFilterControls::Ids kHighPassIds{kHighPassKindId, kHighPassSlopeId, kHighPassEditId, kHighPassSpinId};
+constexpr CPassFilterControls::Ids kLowPassIds{kLowPassKindId, kLowPassSlopeId, kLowPassEditId, kLowPassSpinId};
 constexpr int kLevelSliderId = 1636, kLevelEditId = 1635, kLevelSpinId = 1144, kMuteId = 1634;
 constexpr int kThresholdEditId = 1525, kThresholdSpinId = 1162, kIndicatorId = 1141, kLampId = 1524;
 
-constexpr int kLevelKind = 13, kThresholdKind = 24, kHighPassKind = 8, kLowPassKind = 9;
+constexpr int kLevelKind = 13, kThresholdKind = 24;
 constexpr double kThresholdScale = 0.1, kThresholdOffset = 30.0;
 constexpr int kThresholdOff = 500;
 constexpr int kLevelTextLimit = 6;
@@ -68,21 +69,17 @@ constexpr int kLockThreshold = 0;
 constexpr UINT kBackCn = 261, kBackEn = 624, kBackSevenOneCn = 627, kBackSevenOneEn = 628;
 constexpr UINT kTitleCn = 4000, kTitleEn = 4010, kLevelTitleCn = 4020, kLevelTitleEn = 4030;
 constexpr UINT kMixChannel = 266, kMixThumb = 267, kMixThumbActive = 275;
+constexpr int kMixSliderMarginLeft = 23, kLevelSliderMarginLeft = 22;
 constexpr UINT kLevelChannel = 198, kLevelThumb = 199, kLevelThumbActive = 279;
 constexpr UINT kMuteCn = 3415, kMuteEn = 3421, kMuteDisabled = 3414;
 constexpr UINT kPolarityFaces = 3450, kColumnDisabled = 3458;
 constexpr UINT kIndicatorOff = 196, kIndicatorOn = 197;
-constexpr COLORREF kThumbKey = 0xFF000000;
-
-void SetSixBitmaps(CBitButton& button, UINT first) {
-  button.SetBitmaps(first, first + 1, first + 2, first + 3, first + 4, first + 5);
-}
 
 void ShowWindowIf(CWnd& wnd, bool shown) { wnd.ShowWindow(shown ? SW_SHOW : SW_HIDE); }
 
 }  // namespace
 
-BEGIN_MESSAGE_MAP(COutPut2Dlg, CDialog)
+BEGIN_MESSAGE_MAP(COutPut2Dlg, CChannelPage)
   ON_COMMAND_RANGE(1491, 1496, &COutPut2Dlg::OnMixLevelCommand)
   ON_COMMAND_RANGE(1497, 1499, &COutPut2Dlg::OnMixMuteCommand)
   ON_BN_CLICKED(1870, &COutPut2Dlg::OnMicPolarity)
@@ -102,9 +99,9 @@ BEGIN_MESSAGE_MAP(COutPut2Dlg, CDialog)
   ON_CBN_SELCHANGE(kLowPassKindId, &COutPut2Dlg::OnLowPassKind)
   ON_CBN_SELCHANGE(kLowPassSlopeId, &COutPut2Dlg::OnLowPassSlope)
   ON_MESSAGE(WM_GRAPH_BAND_CHANGED, &COutPut2Dlg::OnGraphBandChanged)
-  ON_MESSAGE(WM_SLIDER_MOVING, &COutPut2Dlg::OnSliderMoving)
-  ON_MESSAGE(WM_SLIDER_MOVED, &COutPut2Dlg::OnSliderMoved)
 END_MESSAGE_MAP()
+
+COutPut2Dlg::COutPut2Dlg(CWnd* parent) : CChannelPage(IDD, parent), m_PassFilters(kHighPassIds, kLowPassIds) {}
 
 void COutPut2Dlg::DoDataExchange(CDataExchange* dx) {
   CDialog::DoDataExchange(dx);
@@ -117,14 +114,7 @@ void COutPut2Dlg::DoDataExchange(CDataExchange* dx) {
     DDX_Control(dx, kColumns[c].muteId, m_MixMute[c]);
     DDX_Control(dx, kColumns[c].polarityId, m_MixPolarity[c]);
   }
-  DDX_Control(dx, kHighPassKindId, m_HighPassKind);
-  DDX_Control(dx, kHighPassEditId, m_HighPassEdit);
-  DDX_Control(dx, kHighPassSpinId, m_HighPassSpin);
-  DDX_Control(dx, kHighPassSlopeId, m_HighPassSlope);
-  DDX_Control(dx, kLowPassKindId, m_LowPassKind);
-  DDX_Control(dx, kLowPassEditId, m_LowPassEdit);
-  DDX_Control(dx, kLowPassSpinId, m_LowPassSpin);
-  DDX_Control(dx, kLowPassSlopeId, m_LowPassSlope);
+  m_PassFilters.Bind(dx);
   DDX_Control(dx, kLevelSliderId, m_LevelSlider);
   DDX_Control(dx, kLevelEditId, m_LevelEdit);
   DDX_Control(dx, kLevelSpinId, m_LevelSpin);
@@ -137,16 +127,9 @@ void COutPut2Dlg::DoDataExchange(CDataExchange* dx) {
 
 BOOL COutPut2Dlg::OnInitDialog() {
   CDialog::OnInitDialog();
-  CBitmap size;
-  BITMAP info{};
-  if (size.LoadBitmap(kBackCn) && size.GetBitmap(&info)) {
-    CRect rect;
-    GetWindowRect(&rect);
-    if (CWnd* parent = GetParent()) parent->ScreenToClient(&rect);
-    MoveWindow(rect.left, rect.top, info.bmWidth, info.bmHeight);
-  }
-  PageControls::FillCombo(m_HighPassKind, PageControls::KindNames(), PageControls::kKindCount, -1);
-  PageControls::FillCombo(m_LowPassKind, PageControls::KindNames(), PageControls::kKindCount, -1);
+  LoadBackground(kBackCn, kBackEn);
+  for (CComboBox& kind : m_PassFilters.m_Kind)
+    PageControls::FillCombo(kind, PageControls::KindNames(), PageControls::kKindCount, -1);
   SetUpControls();
   LoadSkin();
   ApplyLanguageSkin();
@@ -154,25 +137,11 @@ BOOL COutPut2Dlg::OnInitDialog() {
 }
 
 void COutPut2Dlg::SetUpControls() {
-  m_HighPassSpin.SetBuddy(&m_HighPassEdit);
-  m_HighPassEdit.SetValueKind(kHighPassKind);
-  m_HighPassSpin.SetRange32(CFilter::MIN_FREQ, CFilter::MAX_FREQ);
-  m_LowPassSpin.SetBuddy(&m_LowPassEdit);
-  m_LowPassEdit.SetValueKind(kLowPassKind);
-  m_LowPassSpin.SetRange32(CFilter::MIN_FREQ, CFilter::MAX_FREQ);
+  m_PassFilters.SetUp();
   for (int c = 0; c < kColumnCount; ++c) {
-    m_MixSpin[c].SetBuddy(&m_MixEdit[c]);
-    m_MixEdit[c].SetScale(1.0);
-    m_MixEdit[c].SetValueKind(kLevelKind);
-    m_MixSpin[c].SetRange32(0, PageLevelRules::kFullScale);
-    m_MixEdit[c].SetLimitText(kLevelTextLimit);
-    CBitmapSlider& slider = m_MixSlider[c];
-    slider.SetChannelBitmap(kMixChannel);
-    slider.SetThumbBitmap(kMixThumb, kMixThumbActive, TRUE, kThumbKey);
-    slider.SetMargin(23, 0, 0, 0);
-    slider.SetVertical(TRUE);
-    slider.SetRange(0, PageLevelRules::kFullScale, FALSE);
-    slider.SetPos(0);
+    SetupLevelPair(m_MixSpin[c], m_MixEdit[c], kLevelKind, PageLevelRules::kFullScale, kLevelTextLimit);
+    SetupLevelSlider(m_MixSlider[c], {kMixChannel, kMixThumb, kMixThumbActive, kMixSliderMarginLeft},
+                     PageLevelRules::kFullScale);
   }
   m_ThresholdSpin.SetBuddy(&m_ThresholdEdit);
   m_ThresholdEdit.SetOffset(kThresholdOffset);
@@ -180,7 +149,8 @@ void COutPut2Dlg::SetUpControls() {
   m_ThresholdEdit.SetValueKind(kThresholdKind);
   m_ThresholdSpin.SetRange32(0, kThresholdOff);
   SetupLevelPair(m_LevelSpin, m_LevelEdit, kLevelKind, PageLevelRules::kFullScale, kLevelTextLimit);
-  SetupLevelSlider(m_LevelSlider, {kLevelChannel, kLevelThumb, kLevelThumbActive, 22}, PageLevelRules::kFullScale);
+  SetupLevelSlider(m_LevelSlider, {kLevelChannel, kLevelThumb, kLevelThumbActive, kLevelSliderMarginLeft},
+                   PageLevelRules::kFullScale);
   m_MuteButton.SetDisabledBitmaps(kMuteDisabled, kMuteDisabled);
   // Disabled by the template: it always shows one of these two.
   m_LimitIndicator.SetDisabledBitmaps(kIndicatorOff, kIndicatorOn);
@@ -189,8 +159,6 @@ void COutPut2Dlg::SetUpControls() {
 }
 
 void COutPut2Dlg::LoadSkin() {
-  m_bmpBackCn.LoadBitmap(kBackCn);
-  m_bmpBackEn.LoadBitmap(kBackEn);
   m_bmpBackSevenOneCn.LoadBitmap(kBackSevenOneCn);
   m_bmpBackSevenOneEn.LoadBitmap(kBackSevenOneEn);
   for (int c = 0; c < kColumnCount; ++c) {
@@ -238,7 +206,7 @@ void COutPut2Dlg::RefreshFromData() {
     m_MixPolarity[c].SetCheck(m_nPolarity[c] != 0);
   }
   m_nThreshold = m_pOutput->GetThreshold();
-  PageControls::ShowInSpin(m_ThresholdSpin, m_nThreshold);
+  ShowOnSpin(m_ThresholdSpin, m_nThreshold);
   if (m_pMainDlg) m_pMainDlg->m_Graph.SetOwnerPage(this);
   RefreshMute(m_nOutput);
   ApplyLocks();
@@ -249,24 +217,12 @@ void COutPut2Dlg::RefreshFromData() {
 void COutPut2Dlg::RefreshPassFilterValues() {
   m_pHighPass = m_pOutput->GetHPF();
   m_pLowPass = m_pOutput->GetLPF();
-  PageControls::ShowInSpin(m_HighPassSpin, m_pHighPass->GetFreq());
-  PageControls::ShowInSpin(m_LowPassSpin, m_pLowPass->GetFreq());
-  auto select = [](CComboBox& combo, int index) {
-    combo.SetCurSel(index >= 0 && index < combo.GetCount() ? index : -1);
-  };
-  select(m_HighPassSlope, m_pHighPass->GetSlope());
-  select(m_HighPassKind, m_pHighPass->GetKind());
-  select(m_LowPassSlope, m_pLowPass->GetSlope());
-  select(m_LowPassKind, m_pLowPass->GetKind());
+  m_PassFilters.Show(*m_pHighPass, *m_pLowPass);
 }
 
 void COutPut2Dlg::RefreshMixColumn(int column) {
   const MixColumn& c = kColumns[column];
-  const PageLevelRules::Shown shown =
-      PageLevelRules::ForLevel((m_pOutput->*c.getLevel)(), (m_pOutput->*c.isMuted)() != FALSE);
-  m_MixSpin[column].SetPos(shown.spin);
-  m_MixSlider[column].SetPos(shown.slider);
-  m_MixMute[column].SetCheck(shown.muteChecked);
+  MixControls(column).Show(PageLevelRules::ForLevel((m_pOutput->*c.getLevel)(), (m_pOutput->*c.isMuted)() != FALSE));
 }
 
 void COutPut2Dlg::RefreshMute(int output) {
@@ -274,10 +230,7 @@ void COutPut2Dlg::RefreshMute(int output) {
   const CKTV_OutData* shownOutput = m_pOutRoute->GetOutput(output);
   if (!shownOutput) return;
   // The model's level is shown as it is, 0 included, so the page never differs from the model.
-  const PageLevelRules::Shown shown = PageLevelRules::ForLevel(shownOutput->GetVolume(), shownOutput->IsMuted() != FALSE);
-  m_MuteButton.SetCheck(shown.muteChecked);
-  m_LevelSlider.SetPos(shown.slider);
-  m_LevelSpin.SetPos(shown.spin);
+  LevelControls().Show(PageLevelRules::ForLevel(shownOutput->GetVolume(), shownOutput->IsMuted() != FALSE));
 }
 
 void COutPut2Dlg::ApplyLocks() {
@@ -294,13 +247,7 @@ void COutPut2Dlg::ApplyLocks() {
   m_ThresholdSpin.EnableWindow(!threshold);
 }
 
-void COutPut2Dlg::ApplyColumnLock(int column) {
-  const bool locked = g_bLockOutput[kColumns[column].lockFlag] != 0;
-  m_MixMute[column].EnableWindow(!locked);
-  m_MixEdit[column].SetLock(locked);
-  m_MixSpin[column].EnableWindow(!locked);
-  ShowWindowIf(m_MixSlider[column], !locked);
-}
+void COutPut2Dlg::ApplyColumnLock(int column) { MixControls(column).Lock(g_bLockOutput[kColumns[column].lockFlag] != 0); }
 
 void COutPut2Dlg::RefreshSecondMicSource() {
   m_pSecondMic = m_pInRoute ? m_pInRoute->GetMic(1) : nullptr;
@@ -314,28 +261,19 @@ void COutPut2Dlg::RefreshSecondMicSource() {
 }
 
 void COutPut2Dlg::ApplyCrossoverLock() {
-  const bool locked = g_bLockOutput[LOCK_OUTPUT_CROSSOVER] != 0;
-  m_HighPassEdit.SetLock(locked);
-  m_LowPassEdit.SetLock(locked);
-  m_HighPassSpin.EnableWindow(!locked);
-  m_LowPassSpin.EnableWindow(!locked);
-  if (locked) {
-    for (CComboBox* combo : {&m_HighPassKind, &m_HighPassSlope, &m_LowPassKind, &m_LowPassSlope})
-      PageControls::LockCombo(*combo);
-    return;
-  }
-  using namespace PageControls;
-  FillCombo(m_HighPassSlope, SlopeNames(), kSlopeCount, -1);
-  FillCombo(m_LowPassSlope, SlopeNames(), kSlopeCount, -1);
-  FillCombo(m_HighPassKind, KindNames(), kKindCount, -1);
-  FillCombo(m_LowPassKind, KindNames(), kKindCount, -1);
-  RefreshPassFilterValues();
+  m_PassFilters.ApplyLock(g_bLockOutput[LOCK_OUTPUT_CROSSOVER] != 0, *m_pOutput->GetHPF(), *m_pOutput->GetLPF());
 }
 
 // ---------------------------------------------------------------------------------------------
 // Mix columns
 
 void COutPut2Dlg::Propagate(OutputLinkEdit edit) { PropagateOutputEdit(edit, OutputLinkGroups::Current()); }
+
+CLevelControlSet COutPut2Dlg::MixControls(int column) {
+  return {m_MixEdit[column], m_MixSpin[column], m_MixSlider[column], m_MixMute[column]};
+}
+
+CLevelControlSet COutPut2Dlg::LevelControls() { return {m_LevelEdit, m_LevelSpin, m_LevelSlider, m_MuteButton}; }
 
 void COutPut2Dlg::OnMixLevelCommand(UINT id) { OnMixLevel(static_cast<int>(id - kColumns[0].editId) % kColumnCount); }
 
@@ -345,36 +283,31 @@ void COutPut2Dlg::OnMixLevel(int column) {
   if (!HasOutput() || column < 0 || column >= kColumnCount) return;
   const MixColumn& c = kColumns[column];
   m_nLevel = m_MixSpin[column].GetPos();
-  m_MixMute[column].SetCheck(m_nLevel == 0);
-  m_MixSlider[column].SetPos(PageLevelRules::SliderPos(m_nLevel));
+  MixControls(column).FollowSpin(m_nLevel);
   (m_pOutput->*c.setLevel)(static_cast<BYTE>(m_nLevel));
   Propagate(c.levelEdit);
 }
 
 void COutPut2Dlg::OnMixSlider(int column) {
   const MixColumn& c = kColumns[column];
-  m_nLevel = PageLevelRules::LevelAt(m_MixSlider[column].GetPos());
-  m_MixSpin[column].SetPos(m_nLevel);
+  m_nLevel = MixControls(column).FollowSlider();
   (m_pOutput->*c.setLevel)(static_cast<BYTE>(m_nLevel));
   Propagate(c.levelEdit);
   m_bMuted = m_nLevel == 0;
-  m_MixMute[column].SetCheck(m_bMuted);
   (m_pOutput->*c.setMute)(m_bMuted);
 }
 
 void COutPut2Dlg::OnMixMute(int column) {
   if (!HasOutput() || column < 0 || column >= kColumnCount) return;
   const MixColumn& c = kColumns[column];
-  BOOL muted = (m_pOutput->*c.isMuted)();
   const int stored = (m_pOutput->*c.getLevel)();
-  if (stored == 0) muted = TRUE;
-  m_nLevel = PageLevelRules::ToggleLevel(stored);
-  const int shown = muted ? m_nLevel : 0;
-  m_MixMute[column].SetCheck(!muted);
-  m_MixSlider[column].SetPos(PageLevelRules::SliderPos(shown));
-  m_MixSpin[column].SetPos(shown);
+  // A column left at level 0 counts as muted, so its button brings the level back.
+  const bool muted = (m_pOutput->*c.isMuted)() || stored == 0;
+  const PageLevelRules::Toggled toggled = PageLevelRules::ToggleMute(muted, stored);
+  MixControls(column).ShowLevel(toggled.shown, toggled.muted);
+  m_nLevel = toggled.level;
   (m_pOutput->*c.setLevel)(static_cast<BYTE>(m_nLevel));
-  m_bMuted = !muted;
+  m_bMuted = toggled.muted;
   (m_pOutput->*c.setMute)(m_bMuted);
   Propagate(c.muteEdit);
 }
@@ -401,32 +334,27 @@ void COutPut2Dlg::EndOutputLevelEdit() {
 void COutPut2Dlg::OnOutputLevel() {
   if (!HasOutput()) return;
   m_nLevel = m_LevelSpin.GetPos();
-  m_LevelSlider.SetPos(PageLevelRules::SliderPos(m_nLevel));
+  LevelControls().FollowSpin(m_nLevel);
   m_pOutput->SetVolume(static_cast<BYTE>(m_nLevel));
   m_bMuted = m_nLevel == 0;
   m_pOutput->SetMute(m_bMuted);
-  m_MuteButton.SetCheck(m_bMuted);
   EndOutputLevelEdit();
 }
 
 void COutPut2Dlg::OnLevelSlider() {
-  m_nLevel = PageLevelRules::LevelAt(m_LevelSlider.GetPos());
+  m_nLevel = LevelControls().FollowSlider();
   m_bMuted = m_nLevel == 0;
-  m_MuteButton.SetCheck(m_bMuted);
   m_pOutput->SetMute(m_bMuted);
   m_pOutput->SetVolume(static_cast<BYTE>(m_nLevel));
-  m_LevelSpin.SetPos(m_nLevel);
   EndOutputLevelEdit();
 }
 
 void COutPut2Dlg::OnOutputMute() {
   if (!HasOutput()) return;
-  m_bMuted = !m_pOutput->IsMuted();
-  m_nLevel = PageLevelRules::ToggleLevel(m_pOutput->GetVolume());
-  const int shown = m_bMuted ? 0 : m_nLevel;
-  m_MuteButton.SetCheck(m_bMuted);
-  m_LevelSlider.SetPos(PageLevelRules::SliderPos(shown));
-  m_LevelSpin.SetPos(shown);
+  const PageLevelRules::Toggled toggled = PageLevelRules::ToggleMute(m_pOutput->IsMuted() != FALSE, m_pOutput->GetVolume());
+  m_bMuted = toggled.muted;
+  m_nLevel = toggled.level;
+  LevelControls().ShowLevel(toggled.shown, m_bMuted);
   m_pOutput->SetVolume(static_cast<BYTE>(m_nLevel));
   m_pOutput->SetMute(m_bMuted);
   EndOutputLevelEdit();
@@ -446,23 +374,14 @@ bool COutPut2Dlg::FilterEditSpreads(const CFilter& filter) const {
   return PassFilterEditSpreads(filter.IsSubLimited(), g_bSubLpfLimitOn != FALSE);
 }
 
-void COutPut2Dlg::SelectGraphBand(int band) {
-  if (!m_pMainDlg) return;
-  m_pMainDlg->m_Graph.m_nSelBand = band;
-  m_pMainDlg->m_Graph.Redraw();
-}
-
 void COutPut2Dlg::OnHighPassFreq() {
   if (!HasOutput()) return;
   m_pHighPass = m_pOutput->GetHPF();
   m_pLowPass = m_pOutput->GetLPF();
-  m_nFreq = m_HighPassSpin.GetPos();
-  if (PassFilterRules::HighPassFits(m_nFreq, m_pLowPass->GetFreq())) {
-    m_pHighPass->SetFreq(m_nFreq);
-    if (FilterEditSpreads(*m_pHighPass)) Propagate(OutputLinkEdit::HighPassFreq);
-  } else {
-    m_HighPassSpin.SetPos(m_pHighPass->GetFreq());
-  }
+  m_nFreq = m_PassFilters.TypedFrequency(CPassFilterControls::kHighPass);
+  if (m_PassFilters.StoreFrequency(CPassFilterControls::kHighPass, m_nFreq, *m_pHighPass, *m_pLowPass) &&
+      FilterEditSpreads(*m_pHighPass))
+    Propagate(OutputLinkEdit::HighPassFreq);
   SelectGraphBand(kHighPassBand);
 }
 
@@ -470,23 +389,21 @@ void COutPut2Dlg::OnLowPassFreq() {
   if (!HasOutput()) return;
   m_pHighPass = m_pOutput->GetHPF();
   m_pLowPass = m_pOutput->GetLPF();
-  const int typed = m_LowPassSpin.GetPos();
+  const int typed = m_PassFilters.TypedFrequency(CPassFilterControls::kLowPass);
   m_nFreq = PassFilterRules::CappedLowPass(typed, g_nCurView == SUB_OUTPUT_VIEW, g_bSubLpfLimitOn != FALSE,
                                            g_nSubLpfLimit);
-  if (m_nFreq != typed) m_LowPassSpin.SetPos(m_nFreq);
-  if (PassFilterRules::LowPassFits(m_nFreq, m_pHighPass->GetFreq())) {
-    m_pLowPass->SetFreq(m_nFreq);
-    if (FilterEditSpreads(*m_pLowPass)) Propagate(OutputLinkEdit::LowPassFreq);
-  } else {
-    m_LowPassSpin.SetPos(m_pLowPass->GetFreq());
-  }
+  if (m_nFreq != typed) m_PassFilters.m_Spin[CPassFilterControls::kLowPass].SetPos(m_nFreq);
+  if (m_PassFilters.StoreFrequency(CPassFilterControls::kLowPass, m_nFreq, *m_pLowPass, *m_pHighPass) &&
+      FilterEditSpreads(*m_pLowPass))
+    Propagate(OutputLinkEdit::LowPassFreq);
   SelectGraphBand(kLowPassBand);
 }
 
-void COutPut2Dlg::OnPassShape(CComboBox& combo, bool highPass, bool kind) {
+void COutPut2Dlg::OnPassShape(CPassFilterControls::Side side, bool kind) {
   if (!HasOutput()) return;
-  const int selected = combo.GetCurSel();
+  const int selected = m_PassFilters.ChosenShape(side, kind);
   if (selected < 0) return;
+  const bool highPass = side == CPassFilterControls::kHighPass;
   CFilter* filter = highPass ? m_pOutput->GetHPF() : m_pOutput->GetLPF();
   if (kind) {
     m_nKind = selected;
@@ -504,10 +421,10 @@ void COutPut2Dlg::OnPassShape(CComboBox& combo, bool highPass, bool kind) {
   SelectGraphBand(highPass ? kHighPassBand : kLowPassBand);
 }
 
-void COutPut2Dlg::OnHighPassKind() { OnPassShape(m_HighPassKind, true, true); }
-void COutPut2Dlg::OnHighPassSlope() { OnPassShape(m_HighPassSlope, true, false); }
-void COutPut2Dlg::OnLowPassKind() { OnPassShape(m_LowPassKind, false, true); }
-void COutPut2Dlg::OnLowPassSlope() { OnPassShape(m_LowPassSlope, false, false); }
+void COutPut2Dlg::OnHighPassKind() { OnPassShape(CPassFilterControls::kHighPass, true); }
+void COutPut2Dlg::OnHighPassSlope() { OnPassShape(CPassFilterControls::kHighPass, false); }
+void COutPut2Dlg::OnLowPassKind() { OnPassShape(CPassFilterControls::kLowPass, true); }
+void COutPut2Dlg::OnLowPassSlope() { OnPassShape(CPassFilterControls::kLowPass, false); }
 
 void COutPut2Dlg::UpdatePassFilter(int band) {
   if (!GetSafeHwnd() || !m_pOutRoute || !m_pViewSelection) return;
@@ -516,7 +433,7 @@ void COutPut2Dlg::UpdatePassFilter(int band) {
   if (band == kHighPassBand || band == kLowPassBand) {
     const bool highPass = band == kHighPassBand;
     CFilter* filter = highPass ? m_pOutput->GetHPF() : m_pOutput->GetLPF();
-    PageControls::ShowInSpin(highPass ? m_HighPassSpin : m_LowPassSpin, filter->GetFreq());
+    m_PassFilters.ShowFrequency(highPass ? CPassFilterControls::kHighPass : CPassFilterControls::kLowPass, *filter);
     if (!FilterEditSpreads(*filter)) return;
     const std::vector<int> written = PropagateOutputEdit(
         highPass ? OutputLinkEdit::HighPassDrag : OutputLinkEdit::LowPassDrag, OutputLinkGroups::Current());
@@ -536,17 +453,7 @@ LRESULT COutPut2Dlg::OnGraphBandChanged(WPARAM band, LPARAM) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Sliders, painting and keys
-
-LRESULT COutPut2Dlg::OnSliderMoving(WPARAM id, LPARAM) {
-  OnSliderPosition(id);
-  return 0;
-}
-
-LRESULT COutPut2Dlg::OnSliderMoved(WPARAM id, LPARAM) {
-  OnSliderPosition(id);
-  return 0;
-}
+// Sliders and painting
 
 void COutPut2Dlg::OnSliderPosition(WPARAM id) {
   if (!HasOutput()) return;
@@ -555,15 +462,7 @@ void COutPut2Dlg::OnSliderPosition(WPARAM id) {
   if (id == static_cast<WPARAM>(kLevelSliderId)) OnLevelSlider();
 }
 
-void COutPut2Dlg::OnPaint() {
-  CPaintDC dc(this);
-  const bool sevenOne = m_nMic2Source == kSevenOneSource;
-  CBitmap& background = g_bChinese ? (sevenOne ? m_bmpBackSevenOneCn : m_bmpBackCn)
-                                   : (sevenOne ? m_bmpBackSevenOneEn : m_bmpBackEn);
-  DrawBitmap(dc, background);
-}
-
-BOOL COutPut2Dlg::PreTranslateMessage(MSG* msg) {
-  if (KeepKeyFromDialogManager(*this, *msg)) return FALSE;
-  return CDialog::PreTranslateMessage(msg);
+CBitmap& COutPut2Dlg::Background() {
+  if (m_nMic2Source != kSevenOneSource) return CChannelPage::Background();
+  return g_bChinese ? m_bmpBackSevenOneCn : m_bmpBackSevenOneEn;
 }

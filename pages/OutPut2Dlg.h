@@ -9,21 +9,19 @@
 #include "controls/NumEdit.h"
 #include "controls/NumSpin.h"
 #include "controls/SLamp.h"
-#include "platform/ui/CComboBox.h"
-#include "platform/ui/CDialog.h"
-#include "platform/ui/CGdiObjects.h"
+#include "pages/ChannelPage.h"
+#include "pages/LevelControlSet.h"
+#include "pages/PassFilterControls.h"
 #include "platform/ui/CStatic.h"
 
-class CSabrelDlg;
 class CKTV_InRoute;
 class CKTV_OutRoute;
 class CKTV_OutData;
 class CMIC_InData;
 class CFilter;
-struct PageSelection;
 enum class OutputLinkEdit;
 
-class COutPut2Dlg : public CDialog {
+class COutPut2Dlg : public CChannelPage {
 public:
   static constexpr UINT IDD = 138;
   // The mix columns, left to right as the background labels them.
@@ -31,7 +29,7 @@ public:
   // The second microphone's signal source that is the 7.1-channel input: no music column then.
   static constexpr int kSevenOneSource = 4;
 
-  explicit COutPut2Dlg(CWnd* parent = nullptr) : CDialog(IDD, parent) {}
+  explicit COutPut2Dlg(CWnd* parent = nullptr);
 
   // Every control of the page from the model, the page's lock flags applied.
   void RefreshFromData();
@@ -42,10 +40,8 @@ public:
   // A pass filter dragged on the graph: band 7 the high-pass, 8 the low-pass.
   void UpdatePassFilter(int band);
 
-  CSabrelDlg* m_pMainDlg = nullptr;
-  CBitmap m_bmpBackCn, m_bmpBackEn, m_bmpBackSevenOneCn, m_bmpBackSevenOneEn;
+  CBitmap m_bmpBackSevenOneCn, m_bmpBackSevenOneEn;
   CBitmap m_bmpTitle, m_bmpLevelTitle;
-  PageSelection* m_pViewSelection = nullptr;
   CKTV_OutRoute* m_pOutRoute = nullptr;
   CKTV_OutData* m_pOutput = nullptr;
   CKTV_InRoute* m_pInRoute = nullptr;
@@ -67,9 +63,7 @@ public:
   CNumSpin m_MixSpin[kColumnCount];
   CBitButton m_MixMute[kColumnCount];
   CBitButton m_MixPolarity[kColumnCount];
-  CComboBox m_HighPassKind, m_HighPassSlope, m_LowPassKind, m_LowPassSlope;
-  CNumEdit m_HighPassEdit, m_LowPassEdit;
-  CNumSpin m_HighPassSpin, m_LowPassSpin;
+  CPassFilterControls m_PassFilters;
   CBitmapSlider m_LevelSlider;
   CNumEdit m_LevelEdit;
   CNumSpin m_LevelSpin;
@@ -82,8 +76,8 @@ public:
 protected:
   void DoDataExchange(CDataExchange* dx) override;
   BOOL OnInitDialog() override;
-  BOOL PreTranslateMessage(MSG* msg) override;
-  void OnPaint() override;
+  CBitmap& Background() override;
+  void OnSliderPosition(WPARAM id) override;
   void LoadSkin();
 
   void OnMixLevel(int column);
@@ -103,8 +97,6 @@ protected:
   void OnLowPassKind();
   void OnLowPassSlope();
   LRESULT OnGraphBandChanged(WPARAM band, LPARAM);
-  LRESULT OnSliderMoving(WPARAM id, LPARAM pos);
-  LRESULT OnSliderMoved(WPARAM id, LPARAM pos);
   DECLARE_MESSAGE_MAP()
 
 private:
@@ -119,10 +111,10 @@ private:
   void ToggleMixPolarity(int column);
   void OnMixSlider(int column);
   void OnLevelSlider();
-  void OnSliderPosition(WPARAM id);
   void EndOutputLevelEdit();
-  void OnPassShape(CComboBox& combo, bool highPass, bool kind);
-  void SelectGraphBand(int band);
+  CLevelControlSet MixControls(int column);
+  CLevelControlSet LevelControls();
+  void OnPassShape(CPassFilterControls::Side side, bool kind);
   void Propagate(OutputLinkEdit edit);
   bool FilterEditSpreads(const CFilter& filter) const;
   bool HasOutput() const { return m_pOutput != nullptr; }

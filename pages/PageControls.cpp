@@ -1,8 +1,5 @@
 #include "pages/PageControls.h"
 
-#include <algorithm>
-
-#include "controls/NumSpin.h"
 #include "model/DataDefine.h"
 #include "platform/ui/CComboBox.h"
 
@@ -13,12 +10,6 @@ const CString kKindNamesEnglish[kKindCount] = {"Link-Ril", "Bessel", "BTWorth"};
 const CString kKindNamesChinese[kKindCount] = {"宁克", "贝赛尔", "巴特沃斯"};
 const CString kSlopes[kSlopeCount] = {"12", "18", "24", "30", "36", "42", "48"};
 }  // namespace
-
-void ShowInSpin(CNumSpin& spin, int value) {
-  int lower = 0, upper = 0;
-  spin.GetRange32(lower, upper);
-  spin.SetPos(std::clamp(value, std::min(lower, upper), std::max(lower, upper)));
-}
 
 void FillCombo(CComboBox& combo, const CString* items, int count, int selected) {
   combo.EnableWindow(TRUE);

@@ -1,16 +1,10 @@
 #pragma once
-// Small helpers the channel pages share for putting model values into their controls.
+// Small helpers the channel pages share for putting model values into their pass-filter combos.
 #include "platform/core/CString.h"
 
 class CComboBox;
-class CNumSpin;
 
 namespace PageControls {
-
-// Puts a model value into a spin and its edit. A value outside the spin's range (from the device
-// or a file) shows as the nearest limit, without a message box in the middle of a refresh and
-// without leaving the previous channel's value in the control; the model keeps its value.
-void ShowInSpin(CNumSpin& spin, int value);
 
 // A pass-filter combo: its items, and the model's index selected (none for an index it lacks).
 void FillCombo(CComboBox& combo, const CString* items, int count, int selected);

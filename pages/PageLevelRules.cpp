@@ -14,6 +14,11 @@ Shown ForLevel(int level, bool muted) {
 
 int ToggleLevel(int stored, int maximum) { return LevelRules::ToggleLevel(stored, maximum); }
 
+Toggled ToggleMute(bool muted, int stored, int maximum) {
+  const int level = ToggleLevel(stored, maximum);
+  return {level, muted ? std::clamp(level, 0, kFullScale) : 0, !muted};
+}
+
 int Capped(int level, int maximum) { return std::min(level, maximum); }
 
 }  // namespace PageLevelRules

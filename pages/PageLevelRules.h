@@ -21,6 +21,16 @@ Shown ForLevel(int level, bool muted);
 // more than the channel's maximum.
 int ToggleLevel(int stored, int maximum = kFullScale);
 
+// A press of a mute button: the level stored, what the spin and slider show, and the new state.
+// Unmuting shows the stored level (clamped, as ForLevel shows it); muting shows 0 and keeps the
+// level for the next unmute.
+struct Toggled {
+  int level;
+  int shown;
+  bool muted;
+};
+Toggled ToggleMute(bool muted, int stored, int maximum = kFullScale);
+
 // The slider position of a level and the level of a slider position.
 inline int SliderPos(int level) { return kFullScale - level; }
 inline int LevelAt(int sliderPos) { return kFullScale - sliderPos; }

@@ -11,7 +11,7 @@
 #include "model/KTV_OutData.h"
 #include "model/MIC_InData.h"
 #include "pages/PasswordDialogOpener.h"
-#include "pages/SpinDisplay.h"
+#include "controls/SpinDisplay.h"
 #include "platform/core/MessageSink.h"
 #include "platform/ui/Cursor.h"
 #include "presets/LockPassword.h"

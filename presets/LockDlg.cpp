@@ -28,11 +28,12 @@ const LockFlags kNoFlags{};
 
 }  // namespace
 
-BEGIN_MESSAGE_MAP(CLockDlg, CDialog)
+BEGIN_MESSAGE_MAP(CLockDlg, CPasswordFlowDlg)
   ON_CONTROL_RANGE(BN_CLICKED, kFirstBoxId, kLastBoxId, &CLockDlg::OnLockBox)
 END_MESSAGE_MAP()
 
-CLockDlg::CLockDlg(CWnd* parent) : CDialog(IDD, parent), m_Selection(kNoFlags, kNoFlags) {}
+CLockDlg::CLockDlg(CWnd* parent)
+    : CPasswordFlowDlg(IDD, parent, {PasswordDialog::Lock}), m_Selection(kNoFlags, kNoFlags) {}
 
 void CLockDlg::DoDataExchange(CDataExchange* dx) {
   CDialog::DoDataExchange(dx);
@@ -119,10 +120,6 @@ void CLockDlg::UpdateSelectAll() {
   ShowSelection();
 }
 
-void CLockDlg::Take(PasswordEvent event) {
-  if (m_Step.Take(event, m_pMainDlg, m_pSystemBlock, {}, m_bLockItem)) EndDialog(IDOK);
-}
-
-void CLockDlg::OnOK() { Take(PasswordEvent::Ok); }
-void CLockDlg::OnCancel() { Take(PasswordEvent::Cancel); }
-void CLockDlg::OnClose() { Take(PasswordEvent::Close); }
+void CLockDlg::OnOK() { Take(PasswordEvent::Ok, {}, m_bLockItem); }
+void CLockDlg::OnCancel() { Take(PasswordEvent::Cancel, {}, m_bLockItem); }
+void CLockDlg::OnClose() { Take(PasswordEvent::Close, {}, m_bLockItem); }

@@ -5,12 +5,11 @@
 // flags and has the main panel and the pages re-apply them; closing discards every change.
 #include "controls/SxGroupBox.h"
 #include "presets/LockSelection.h"
-#include "presets/PasswordFlowStep.h"
+#include "presets/PasswordFlowDlg.h"
 #include "platform/ui/CButton.h"
-#include "platform/ui/CDialog.h"
 #include "platform/ui/CStatic.h"
 
-class CLockDlg : public CDialog {
+class CLockDlg : public CPasswordFlowDlg {
 public:
   static constexpr UINT IDD = 106;
   static constexpr int kFixedLockRecord = 27;
@@ -26,11 +25,8 @@ public:
   void EnableSelectAllBoxes();
   void UpdateSelectAll();
 
-  PasswordFlowState NextStep() const { return m_Step.Next(); }
   CButton& LockBox(int flag) { return m_LockBox[static_cast<size_t>(flag)]; }
 
-  CLockFlowHost* m_pMainDlg = nullptr;
-  KTV_SystemBlock* m_pSystemBlock = nullptr;
   LockFlags m_bLockItem{};  // the working copy, in flag-number order
   std::array<int, 6> m_nVisibleSystemItem{};
 
@@ -55,9 +51,7 @@ private:
   void OnSelectAll(LockGroup group);
   // The boxes and the working copy show the selection's flags.
   void ShowSelection();
-  void Take(PasswordEvent event);
 
   std::array<CButton, KTV_LockRecord::kFlagCount> m_LockBox;
   LockSelection m_Selection;
-  PasswordFlowStep m_Step{{PasswordDialog::Lock}};
 };

@@ -29,10 +29,6 @@ BOOL CPasswordErrorDlg::OnInitDialog() {
   return TRUE;
 }
 
-void CPasswordErrorDlg::Take(PasswordEvent event) {
-  if (m_Step.Take(event, m_pMainDlg, m_pSystemBlock)) EndDialog(IDOK);
-}
-
 void CPasswordErrorDlg::OnOK() { Take(PasswordEvent::Ok); }
 void CPasswordErrorDlg::OnCancel() { Take(PasswordEvent::Cancel); }
 void CPasswordErrorDlg::OnClose() { Take(PasswordEvent::Close); }

@@ -1,32 +1,22 @@
 #pragma once
 // The password-error prompt (dialog 107): a failed set, a failed change or a wrong entry, with a
 // retry. Cancel, Escape and the title-bar close end the chain.
-#include "presets/PasswordFlowStep.h"
-#include "platform/ui/CDialog.h"
+#include "presets/PasswordFlowDlg.h"
 
-class CPasswordErrorDlg : public CDialog {
+class CPasswordErrorDlg : public CPasswordFlowDlg {
 public:
   static constexpr UINT IDD = 107;
   static constexpr int IDC_MESSAGE = 1355;
 
-  explicit CPasswordErrorDlg(CWnd* parent = nullptr) : CDialog(IDD, parent) {}
+  explicit CPasswordErrorDlg(CWnd* parent = nullptr) : CPasswordFlowDlg(IDD, parent, {PasswordDialog::PasswordError}) {}
 
   BOOL OnInitDialog() override;
   void OnOK() override;  // the retry
   void OnCancel() override;
 
-  PasswordFlowState NextStep() const { return m_Step.Next(); }
-
-  CLockFlowHost* m_pMainDlg = nullptr;
-  KTV_SystemBlock* m_pSystemBlock = nullptr;
   int m_nMode = PWERR_ENTRY;       // PWERR_SET, PWERR_CHANGE or PWERR_ENTRY
   int m_nRetryMode = PWMODE_SET;   // the set-password mode the retry opens
 
 protected:
   void OnClose() override;
-
-private:
-  void Take(PasswordEvent event);
-
-  PasswordFlowStep m_Step{{PasswordDialog::PasswordError}};
 };

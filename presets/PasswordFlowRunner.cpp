@@ -14,8 +14,7 @@ void CPasswordFlowRunner::Run(PasswordFlowState start) {
   for (PasswordFlowState at = start; at.dialog != PasswordDialog::MainWindow;) at = RunDialog(at);
 }
 
-template <class Dialog>
-PasswordFlowState CPasswordFlowRunner::RunChainDialog(Dialog& dialog) {
+PasswordFlowState CPasswordFlowRunner::RunChainDialog(CPasswordFlowDlg& dialog) {
   dialog.m_pMainDlg = &m_host;
   dialog.m_pSystemBlock = &m_systemBlock;
   RunModal(dialog);

@@ -8,6 +8,8 @@
 #include "presets/PasswordFlow.h"
 #include "platform/ui/CDialog.h"
 
+class CPasswordFlowDlg;
+
 class CPasswordFlowRunner {
 public:
   // The volume and limit settings dialog belongs to its own window: it runs through this and
@@ -26,8 +28,7 @@ protected:
   virtual INT_PTR RunModal(CDialog& dialog) { return dialog.DoModal(); }
 
 private:
-  template <class Dialog>
-  PasswordFlowState RunChainDialog(Dialog& dialog);
+  PasswordFlowState RunChainDialog(CPasswordFlowDlg& dialog);
 
   CLockFlowHost& m_host;
   KTV_SystemBlock& m_systemBlock;

@@ -13,9 +13,5 @@ BOOL CPasswordInfo::OnInitDialog() {
   return TRUE;
 }
 
-void CPasswordInfo::Take(PasswordEvent event) {
-  if (m_Step.Take(event, m_pMainDlg, m_pSystemBlock)) EndDialog(IDOK);
-}
-
 void CPasswordInfo::OnOK() { Take(PasswordEvent::Ok); }
 void CPasswordInfo::OnCancel() { Take(PasswordEvent::Cancel); }

@@ -2,7 +2,7 @@
 
 #include "presets/DialogTextEntries.h"
 
-BEGIN_MESSAGE_MAP(CPasswordOKDlg, CDialog)
+BEGIN_MESSAGE_MAP(CPasswordOKDlg, CPasswordFlowDlg)
   ON_BN_CLICKED(CPasswordOKDlg::IDC_CHANGE_PASSWORD, &CPasswordOKDlg::OnChangePassword)
   ON_BN_CLICKED(CPasswordOKDlg::IDC_REMOVE_PASSWORD, &CPasswordOKDlg::OnRemovePassword)
 END_MESSAGE_MAP()
@@ -20,10 +20,6 @@ BOOL CPasswordOKDlg::OnInitDialog() {
   SetItemTextEntry(*this, IDCANCEL, 7);
   SetApplicationIcon(*this);
   return TRUE;
-}
-
-void CPasswordOKDlg::Take(PasswordEvent event) {
-  if (m_Step.Take(event, m_pMainDlg, m_pSystemBlock)) EndDialog(IDOK);
 }
 
 void CPasswordOKDlg::OnChangePassword() { Take(PasswordEvent::ChangePassword); }

@@ -42,10 +42,6 @@ void CSetPasswordDlg::ApplyLanguage() {
   SetItemTextEntry(*this, IDCANCEL, 13);
 }
 
-void CSetPasswordDlg::Take(PasswordEvent event, const CString& password) {
-  if (m_Step.Take(event, m_pMainDlg, m_pSystemBlock, password)) EndDialog(IDOK);
-}
-
 void CSetPasswordDlg::OnOK() {
   const CString first = m_FirstEntry.GetWindowText();
   const CString second = m_SecondEntry.GetWindowText();

@@ -4,25 +4,20 @@
 // password and leads to the lock dialog; PWMODE_CHANGE replaces the accepted one and leads to
 // the password-info prompt.
 #include "controls/EnglishEdit.h"
-#include "presets/PasswordFlowStep.h"
-#include "platform/ui/CDialog.h"
+#include "presets/PasswordFlowDlg.h"
 
-class CSetPasswordDlg : public CDialog {
+class CSetPasswordDlg : public CPasswordFlowDlg {
 public:
   static constexpr UINT IDD = 110;
   static constexpr int IDC_FIRST_ENTRY = 1356;
   static constexpr int IDC_SECOND_ENTRY = 1341;
 
-  explicit CSetPasswordDlg(CWnd* parent = nullptr) : CDialog(IDD, parent) {}
+  explicit CSetPasswordDlg(CWnd* parent = nullptr) : CPasswordFlowDlg(IDD, parent, {PasswordDialog::SetPassword}) {}
 
   BOOL OnInitDialog() override;
   void OnOK() override;
   void OnCancel() override;
 
-  PasswordFlowState NextStep() const { return m_Step.Next(); }
-
-  CLockFlowHost* m_pMainDlg = nullptr;
-  KTV_SystemBlock* m_pSystemBlock = nullptr;
   int m_nMode = PWMODE_SET;
 
   CEnglishEdit m_FirstEntry;   // 1356
@@ -34,7 +29,4 @@ protected:
 
 private:
   void ApplyLanguage();
-  void Take(PasswordEvent event, const CString& password = {});
-
-  PasswordFlowStep m_Step{{PasswordDialog::SetPassword}};
 };

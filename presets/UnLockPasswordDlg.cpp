@@ -14,11 +14,9 @@ BOOL CUnLockPasswordDlg::OnInitDialog() {
   return TRUE;
 }
 
-void CUnLockPasswordDlg::OnOK() {
-  if (m_Step.Take(PasswordEvent::Ok, m_pMainDlg, m_pSystemBlock)) EndDialog(IDOK);
-}
+void CUnLockPasswordDlg::OnOK() { Take(PasswordEvent::Ok); }
 
 // The title-bar close arrives here too, through the base's close.
 void CUnLockPasswordDlg::OnCancel() {
-  if (m_Step.Take(PasswordEvent::Cancel, m_pMainDlg, m_pSystemBlock)) EndDialog(IDCANCEL);
+  if (TakeStep(PasswordEvent::Cancel)) EndDialog(IDCANCEL);
 }

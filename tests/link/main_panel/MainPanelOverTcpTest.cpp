@@ -4,65 +4,40 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
+#include <array>
 #include <memory>
-#include <thread>
 #include <vector>
 
 #include "link/LinkGlobals.h"
-#include "link/NetPort.h"
-#include "mainwnd/Sabrel.h"
 #include "mainwnd/SabrelDlg.h"
 #include "model/DataDefine.h"
 #include "model/DeviceFrame.h"
 #include "model/KTV_OutData.h"
 #include "model/MIC_InData.h"
-#include "platform/ui/UiPlatform.h"
-#include "res/SabrelResources.h"
-#include "sim/SimProcessor.h"
-#include "sim/SimTcpServer.h"
-#include "tests/link/transports/LinkHarness.h"
-#include "tests/support/RecordingMessageTarget.h"
+#include "tests/support/AppHarness.h"
+#include "tests/support/PumpUntil.h"
 
 namespace {
 
-// Generous enough for a loaded machine: a failing test waits this long, a passing one never does.
-constexpr auto kArrivalLimit = std::chrono::seconds(60);
-constexpr BYTE kDeviceId = 1;
+constexpr BYTE kDeviceId = AppHarness::kDeviceId;
 
 class MainPanelOverTcp : public ::testing::Test {
 protected:
-  void SetUp() override {
-    EnsureUiApplication();
-    RegisterSabrelResources();
-    CreateInterfaceFonts();
-    InitLinkBuffers();
-    window = std::make_unique<CSabrelDlg>();
-    ASSERT_TRUE(window->Create(CSabrelDlg::IDD));
-    ASSERT_TRUE(server.Start());
-  }
-  void TearDown() override {
-    port.Close();
-    window->m_bConnected = FALSE;
-    g_nLinkType = LINK_NONE;
-    g_nDeviceId = 0;
-    window->DestroyWindow();
-  }
+  void SetUp() override { ASSERT_TRUE(app.created); }
 
-  // The link as the main window opens it; what the processor answers goes to a recorder, so the
-  // model keeps what the test set.
+  // The outputs as the test set them become the processor's live program, which the window then
+  // reads as a connection does; the processor's log starts once the link is idle.
   void Connect() {
-    g_nDeviceId = kDeviceId;
-    window->m_Data.SetDeviceID(kDeviceId);
-    window->m_Data.SetAllChanged(FALSE);
-    g_strNetAddress = "127.0.0.1";
-    g_nNetPort = server.Port();
-    g_nLinkType = LINK_NET;
-    port.SetTiming(FastTiming());
-    port.Attach(&window->GetCommand(), &replies, window.get());
-    ASSERT_TRUE(port.Open());
-    window->m_bConnected = TRUE;
-    ASSERT_TRUE(port.StartThread());
+    {
+      CSingleLock lock(&g_csLink);
+      for (int o = 0; o < OUTPUT_COUNT; ++o) {
+        const DeviceFrame frame = window->m_Data.BuildOutputBlockFrame(o, 0);
+        processor.Receive(frame.data(), frame.size());
+      }
+    }
+    ASSERT_TRUE(app.ConnectAndRead());
+    ASSERT_TRUE(app.WaitForLinkIdle());
+    processor.ClearLog();
   }
 
   // The writes of one block type that reached the processor.
@@ -73,19 +48,12 @@ protected:
     return writes;
   }
   bool WaitForWrites(BYTE type, size_t count) const {
-    const auto limit = std::chrono::steady_clock::now() + kArrivalLimit;
-    while (Writes(type).size() < count) {
-      if (std::chrono::steady_clock::now() > limit) return false;
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
+    return PumpUntil([&] { return Writes(type).size() >= count; });
   }
 
-  sim::Processor processor{kDeviceId};
-  sim::TcpServer server{processor};
-  RecordingMessageTarget replies;
-  CNetPort port;
-  std::unique_ptr<CSabrelDlg> window;
+  AppHarness app{LINK_NET, "sabrel-main-panel"};
+  sim::Processor& processor = app.processor;
+  std::unique_ptr<CSabrelDlg>& window = app.window;
 };
 
 TEST_F(MainPanelOverTcp, AMuteAndALevelMoveReachTheProcessorAndALinkedOutputFollows) {

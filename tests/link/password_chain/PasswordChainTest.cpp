@@ -5,25 +5,18 @@
 
 #include <QAbstractButton>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <array>
-#include <chrono>
 #include <memory>
-#include <thread>
 #include <vector>
 
 #include "link/LinkGlobals.h"
-#include "link/NetPort.h"
 #include "mainwnd/LanguageTexts.h"
-#include "mainwnd/Sabrel.h"
 #include "mainwnd/SabrelDlg.h"
 #include "model/DataDefine.h"
 #include "model/DeviceFrame.h"
 #include "pages/SetVolDlg.h"
-#include "platform/core/SettingsFile.h"
-#include "platform/ui/UiPlatform.h"
 #include "presets/LockDlg.h"
 #include "presets/LockPacking.h"
 #include "presets/LockPassword.h"
@@ -32,19 +25,12 @@
 #include "presets/PasswordOKDlg.h"
 #include "presets/SetPasswordDlg.h"
 #include "presets/UnLockPasswordDlg.h"
-#include "res/SabrelResources.h"
-#include "sim/SimProcessor.h"
-#include "sim/SimTcpServer.h"
-#include "tests/link/transports/LinkHarness.h"
+#include "tests/support/AppHarness.h"
 #include "tests/support/ModalDialogs.h"
-#include "tests/support/RecordingMessageSink.h"
-#include "tests/support/RecordingMessageTarget.h"
+#include "tests/support/PumpUntil.h"
 
 namespace {
 
-// Generous enough for a loaded machine: a failing test waits this long, a passing one never does.
-constexpr int kArrivalLimitMs = 60000;
-constexpr BYTE kDeviceId = 1;
 constexpr int kVolumeLimitsButton = 1170;
 constexpr const char* kPassword = "Qz7pW3";
 constexpr int kPasswordOffset = 12;
@@ -96,46 +82,15 @@ Step EnterPassword(const char* typed) {
 class PasswordChain : public ::testing::Test {
 protected:
   void SetUp() override {
-    // The settings dialog looks for a service code in the user's settings: not this user's.
-    ASSERT_TRUE(settingsFolder.isValid());
-    qputenv(SettingsFile::kFolderVariable, settingsFolder.path().toUtf8());
-    EnsureUiApplication();
-    RegisterSabrelResources();
-    CreateInterfaceFonts();
-    InitLinkBuffers();
+    ASSERT_TRUE(app.created);
     g_bChinese = TRUE;  // the language the program starts in
     LanguageTexts::FillTexts(true);
-    window = std::make_unique<CSabrelDlg>();
-    ASSERT_TRUE(window->Create(CSabrelDlg::IDD));
-    window->ShowWindow(SW_SHOW);
-    ASSERT_TRUE(server.Start());
-    Connect();
+    ASSERT_TRUE(app.ConnectAndRead());
+    processor.ClearLog();
   }
   void TearDown() override {
-    port.Close();
-    window->m_bConnected = FALSE;
-    g_nLinkType = LINK_NONE;
-    g_nDeviceId = 0;
-    window->DestroyWindow();
     for (int& flag : g_bLockMic) flag = 0;
     for (int& flag : g_bLockSystem) flag = 0;
-    qunsetenv(SettingsFile::kFolderVariable);
-  }
-
-  // The link as the main window opens it; the processor's answers go to a recorder, so the main
-  // window's block copy is the one the dialogs edit.
-  void Connect() {
-    g_nDeviceId = kDeviceId;
-    window->m_Data.SetDeviceID(kDeviceId);
-    window->m_Data.SetAllChanged(FALSE);
-    g_strNetAddress = "127.0.0.1";
-    g_nNetPort = server.Port();
-    g_nLinkType = LINK_NET;
-    port.SetTiming(FastTiming());
-    port.Attach(&window->GetCommand(), &replies, window.get());
-    ASSERT_TRUE(port.Open());
-    window->m_bConnected = TRUE;
-    ASSERT_TRUE(port.StartThread());
   }
 
   // Clicks the volume-limits button and walks the chain it opens; the click returns when the
@@ -155,7 +110,7 @@ protected:
     return writes;
   }
   bool WaitForLockWrites(size_t count) const {
-    return LinkHarness::WaitUntil([&] { return LockWrites().size() >= count; }, kArrivalLimitMs);
+    return PumpUntil([&] { return LockWrites().size() >= count; });
   }
   // Nothing but lock writes went out: the settings were never applied.
   bool OnlyLockWrites() const {
@@ -173,13 +128,12 @@ protected:
     return {bytes, bytes + kPasswordBytes};
   }
 
-  QTemporaryDir settingsFolder;
-  sim::Processor processor{kDeviceId};
-  sim::TcpServer server{processor};
-  RecordingMessageTarget replies;
-  RecordingMessageSink sink;
-  CNetPort port;
-  std::unique_ptr<CSabrelDlg> window;
+  // The settings dialog looks for a service code in the user's settings: a folder of the
+  // test's own, not this user's.
+  AppHarness app{LINK_NET, "sabrel-password-chain"};
+  RecordingMessageSink& sink = app.sink;
+  sim::Processor& processor = app.processor;
+  std::unique_ptr<CSabrelDlg>& window = app.window;
 };
 
 TEST_F(PasswordChain, SetEnterAndRemoveThePasswordFromTheMainWindow) {

@@ -10,28 +10,22 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "link/LinkGlobals.h"
-#include "mainwnd/Sabrel.h"
 #include "mainwnd/SabrelDlg.h"
 #include "model/DataDefine.h"
 #include "model/DeviceImage.h"
 #include "model/KTV_OutData.h"
-#include "platform/ui/UiPlatform.h"
 #include "presets/ProgramDlg.h"
-#include "res/SabrelResources.h"
 #include "sim/SimFrame.h"
-#include "sim/SimProcessor.h"
-#include "sim/SimTcpServer.h"
+#include "tests/support/AppHarness.h"
 #include "tests/support/ByteText.h"
 #include "tests/support/ModalDialogs.h"
 #include "tests/support/PumpUntil.h"
-#include "tests/support/RecordingMessageSink.h"
 
 namespace {
 
@@ -40,7 +34,7 @@ constexpr int kLoadProgramRadio = 1337, kSaveProgramRadio = 1338, kDeviceButton 
 constexpr int kEffectDeviceButton = 1344;
 constexpr int kPcLoadRadio = 2100, kPcSaveRadio = 2101, kPcLoadAllRadio = 2102, kPcSaveAllRadio = 2103;
 constexpr int kPcButton = 1355, kProgramNameEdit = 1346;
-constexpr BYTE kDeviceId = 1;
+constexpr BYTE kDeviceId = AppHarness::kDeviceId;
 constexpr int kNameColumn = 4, kEffectNameColumn = 2;
 constexpr int kRowOfProgram9 = 3;   // the program grid starts at program 7
 constexpr int kRowOfGroup2 = 2;
@@ -122,29 +116,15 @@ void TypeName(CGridCtrl& grid, int row, int col, const CString& name) {
 class ProgramManagerOverTcp : public ::testing::Test {
 protected:
   void SetUp() override {
-    setenv("SABREL_CONFIG_DIR", (::testing::TempDir() + "sabrel-program-manager").c_str(), 1);
-    EnsureUiApplication();
-    RegisterSabrelResources();
-    CreateInterfaceFonts();
-    InitLinkBuffers();
+    ASSERT_TRUE(app.created);
     processor.FillProgram(0, 0x10);
     processor.FillProgram(9, 0x90);
     processor.SetProgramName(9, "Old Nine");
     processor.SetLockRecord(0, kLiveLocks);
     processor.SetLockRecord(9, kProgram9Locks);
     processor.FillGroup(2, 0x22);
-    ASSERT_TRUE(server.Start());
-    g_strNetAddress = "127.0.0.1";
-    g_nNetPort = server.Port();
-    window = std::make_unique<CSabrelDlg>();
-    ASSERT_TRUE(window->Create(CSabrelDlg::IDD));
-    window->ShowWindow(SW_SHOW);
-    PumpMessages();
   }
   void TearDown() override {
-    window->Disconnect();
-    PumpMessages();
-    window->DestroyWindow();
     std::fill(std::begin(g_bLockSystem), std::end(g_bLockSystem), 0);
     g_bChinese = TRUE;
   }
@@ -152,9 +132,7 @@ protected:
   // Connects and waits until the connection's reads are in and announced.
   void Connect() {
     sink.Clear();
-    ASSERT_TRUE(window->ConnectWith(LINK_NET, CString(), kDeviceId));
-    ASSERT_TRUE(PumpUntil([&] { return window->IsWindowEnabled() && sink.Texts().size() == 1; }));
-    sink.Clear();
+    ASSERT_TRUE(app.ConnectAndRead());
     processor.ClearLog();
   }
   void Reconnect() {
@@ -199,10 +177,10 @@ protected:
     return {image, image + DeviceImage::SIZE};
   }
 
-  RecordingMessageSink sink;
-  sim::Processor processor;
-  sim::TcpServer server{processor};
-  std::unique_ptr<CSabrelDlg> window;
+  AppHarness app{LINK_NET, "sabrel-program-manager"};
+  RecordingMessageSink& sink = app.sink;
+  sim::Processor& processor = app.processor;
+  std::unique_ptr<CSabrelDlg>& window = app.window;
 };
 
 TEST_F(ProgramManagerOverTcp, StoringUnderAChineseNameWritesTheSlotAndTheGridShowsItAfterReconnecting) {

@@ -62,6 +62,20 @@ TEST_F(EffectPage, DeviceValuesOutsideARangeShowClampedWithoutAMessage) {
   EXPECT_EQ(Data().GetReverbTime(), 200) << "the model keeps its value until the user edits it";
 }
 
+TEST_F(EffectPage, UnmutingALevelPastTheScaleShowsItClampedWithoutAMessage) {
+  Data().SetEffectLevel(230);
+  Data().SetEffectMute(TRUE);
+  Show();
+  Click(page(), 1138);
+  EXPECT_TRUE(sink.Texts().empty());
+  EXPECT_FALSE(Data().IsEffectMuted());
+  EXPECT_EQ(Data().GetEffectLevel(), 230) << "the model keeps its value until the user edits it";
+  EXPECT_EQ(page().m_LevelSpin.GetPos(), 100);
+  EXPECT_EQ(page().m_LevelSlider.GetPos(), 0);
+  EXPECT_EQ(window->m_LevelSpin[2].GetPos(), 100);
+  EXPECT_EQ(window->m_LevelSlider[2].GetPos(), 0);
+}
+
 TEST_F(EffectPage, TheEffectLevelStopsAtTheMaximumAndTheMainPanelFollows) {
   page().m_nMaxEffectLevel = 80;
   Type(page(), 1540, "95");

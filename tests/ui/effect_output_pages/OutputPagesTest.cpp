@@ -200,6 +200,25 @@ TEST_F(OutputPages, TheOutputLevelMutesAtTheBottomAndTheMainPanelFollowsForTheGr
   EXPECT_EQ(second().m_LevelSlider.GetPos(), 20);
 }
 
+TEST_F(OutputPages, UnmutingALevelPastTheScaleShowsItClampedWithoutAMessage) {
+  Out(3).SetMusicLevel(230);
+  Out(3).SetMusicMute(TRUE);
+  Out(3).SetVolume(180);
+  Out(3).SetMute(TRUE);
+  Show(3);
+  Click(second(), 1499);
+  Click(second(), 1634);
+  EXPECT_TRUE(sink.Texts().empty());
+  EXPECT_EQ(Out(3).GetMusicLevel(), 230);
+  EXPECT_FALSE(Out(3).IsMusicMuted());
+  EXPECT_EQ(Out(3).GetVolume(), 180);
+  EXPECT_FALSE(Out(3).IsMuted());
+  EXPECT_EQ(Text(second(), 1493), "100%");
+  EXPECT_EQ(second().m_MixSlider[COutPut2Dlg::kMusicColumn].GetPos(), 0);
+  EXPECT_EQ(Text(second(), 1635), "100%");
+  EXPECT_EQ(second().m_LevelSlider.GetPos(), 0);
+}
+
 TEST_F(OutputPages, TheThresholdCodec) {
   struct Case {
     bool chinese;

@@ -1,61 +1,37 @@
 // The main window connected over TCP to the simulated processor.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <string>
 #include <memory>
+#include <vector>
 
 #include "link/LinkGlobals.h"
-#include "mainwnd/Sabrel.h"
 #include "mainwnd/SabrelDlg.h"
 #include "mainwnd/SabrelSettings.h"
-#include "model/DataDefine.h"
 #include "model/DeviceImage.h"
 #include "model/KTV_OutData.h"
-#include "model/UserMessages.h"
-#include "platform/ui/UiPlatform.h"
-#include "res/SabrelResources.h"
-#include "sim/SimProcessor.h"
-#include "sim/SimTcpServer.h"
+#include "tests/support/AppHarness.h"
 #include "tests/support/PumpUntil.h"
-#include "tests/support/RecordingMessageSink.h"
 
 namespace {
 
 class MainWindowLink : public ::testing::Test {
 protected:
   void SetUp() override {
-    // What a connection remembers goes to a folder of the test's own.
-    setenv("SABREL_CONFIG_DIR", (::testing::TempDir() + "sabrel-main-window").c_str(), 1);
-    EnsureUiApplication();
-    RegisterSabrelResources();
-    CreateInterfaceFonts();
-    InitLinkBuffers();
+    ASSERT_TRUE(app.created);
     processor.FillProgram(0, 0x10);
     processor.FillProgram(5, 0x50);
     processor.SetProgramName(0, "Live Program   ");
-    ASSERT_TRUE(server.Start());
-    g_strNetAddress = "127.0.0.1";
-    g_nNetPort = server.Port();
-    window = std::make_unique<CSabrelDlg>();
-    ASSERT_TRUE(window->Create(CSabrelDlg::IDD));
-    window->ShowWindow(SW_SHOW);
-    PumpMessages();
-  }
-  void TearDown() override {
-    window->Disconnect();
-    PumpMessages();
-    window->DestroyWindow();
   }
   // The live master volume of output 0 as the processor holds it in the given program.
   int DeviceMaster(int slot) {
     return processor.Image(slot)[DeviceImage::OUTPUT_BLOCK + 72 + 2];
   }
 
-  RecordingMessageSink sink;
-  sim::Processor processor;
-  sim::TcpServer server{processor};
-  std::unique_ptr<CSabrelDlg> window;
+  // What a connection remembers goes to a folder of the test's own.
+  AppHarness app{LINK_NET, "sabrel-main-window"};
+  RecordingMessageSink& sink = app.sink;
+  sim::Processor& processor = app.processor;
+  std::unique_ptr<CSabrelDlg>& window = app.window;
 };
 
 TEST_F(MainWindowLink, ConnectsReadsTheDeviceRecallsAProgramAndSurvivesALostLink) {

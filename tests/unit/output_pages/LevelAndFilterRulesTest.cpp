@@ -35,6 +35,25 @@ TEST(LevelRules, AMuteToggleKeepsTheLevelAndRestoresFiftyCappedByTheMaximum) {
   EXPECT_EQ(PageLevelRules::Capped(60, 80), 60);
 }
 
+TEST(LevelRules, AMutePressStoresTheRestoredLevelAndShowsItOnlyWhenUnmuting) {
+  struct Case {
+    bool muted;
+    int stored, maximum;
+    int level, shown;
+    bool nowMuted;
+  } cases[] = {
+      {false, 70, 100, 70, 0, true}, {true, 70, 100, 70, 70, false}, {true, 0, 100, 50, 50, false},
+      {false, 0, 100, 50, 0, true},  {true, 0, 30, 30, 30, false},
+      {true, 230, 100, 230, 100, false},  // a device value past the scale shows clamped
+  };
+  for (const Case& c : cases) {
+    const PageLevelRules::Toggled t = PageLevelRules::ToggleMute(c.muted, c.stored, c.maximum);
+    EXPECT_EQ(t.level, c.level) << c.muted << " " << c.stored;
+    EXPECT_EQ(t.shown, c.shown) << c.muted << " " << c.stored;
+    EXPECT_EQ(t.muted, c.nowMuted) << c.muted << " " << c.stored;
+  }
+}
+
 TEST(PassFilterRules, TheFiltersMayMeetButNotCrossAndTheSubwooferIsCapped) {
   EXPECT_TRUE(PassFilterRules::HighPassFits(500, 500));
   EXPECT_FALSE(PassFilterRules::HighPassFits(800, 500));
