@@ -169,7 +169,7 @@ TEST_F(TransfersOverTcp, AWriteOfAllProgramsKeepsTheProcessorsPasswords) {
   // Per program the name, the lock read and write, then twelve blocks: the reply to program 3's
   // lock read breaks off and the connection drops.
   constexpr int kFramesPerProgram = 15;
-  processor.InjectFault(sim::Fault::Disconnect, 1, 0, 2 * kFramesPerProgram + 1);
+  processor.InjectFault(sim::Fault::Disconnect, 1, 0, 2 * kFramesPerProgram + 1, sim::FaultTarget::AllButMeters);
 
   transfers.SendAllPrograms();
   ASSERT_TRUE(window.WaitFor(WM_TRANSFER_END, 1, kEventWaitMs));
