@@ -18,6 +18,7 @@
 #include "platform/ui/CMenu.h"
 #include "platform/ui/UiPlatform.h"
 #include "res/SabrelResources.h"
+#include "tests/support/EditTextArea.h"
 #include "tests/support/RecordingMessageSink.h"
 
 namespace {
@@ -132,6 +133,19 @@ TEST_F(MainWindow, TheSystemMenuEndsWithASeparatorAndOffersNoAboutItem) {
   ASSERT_GE(count, 2);
   EXPECT_TRUE(menu->GetMenuState(count - 1, MF_BYPOSITION) & MF_SEPARATOR);
   for (int i = 0; i < count; ++i) EXPECT_NE(menu->GetMenuItemID(i) & 0xFFF0, 0x0010u);
+}
+
+TEST_F(MainWindow, LevelAndProgramNumberFieldsShowTheirWidestTextsWhole) {
+  struct Case {
+    int id;
+    const char* text;
+  } cases[] = {{1619, "100%"}, {155, "100%"}, {1620, "100%"}, {1143, "200%"}, {1147, "NULL"}};
+  for (const Case& c : cases) {
+    CWnd* edit = window->GetDlgItem(c.id);
+    edit->SetWindowText(c.text);
+    EXPECT_TRUE(EditShowsItsTextWhole(edit))
+        << c.id << ": " << EditTextWidth(edit) << " px of text in " << EditTextAreaWidth(edit) << " px";
+  }
 }
 
 TEST_F(MainWindow, PicturesInBothLanguages) {
