@@ -171,7 +171,10 @@ bool SendPathRun::SaveFile(void (CSabrelDlg::*save)()) {
 void SendPathRun::SpoilProcessor() {
   sim::Processor& processor = m_app.processor;
   switch (m_path) {
-    case SendPath::LoadedProgram: processor.FillProgram(0, kSpoiltProgram); break;
+    case SendPath::LoadedProgram:
+      // The live program is read back after a reconnect: it must be one the window can hold.
+      SeedProgram(processor, 0, [](CKTV_Data& data) { data.GetOutRoute().GetOutput(4)->SetDelay(123); });
+      break;
     case SendPath::StoredProgram:
       processor.FillProgram(kStoredProgram, kSpoiltProgram);
       processor.SetProgramName(kStoredProgram, "Spoilt");
