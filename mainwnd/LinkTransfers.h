@@ -61,6 +61,9 @@ public:
   // 0 writes the model as the live program, 1..24 stores it in that slot.
   void SendProgram(int program);
   void SendEffectGroup(int slot);
+  // The same write, whose acknowledgement is announced as the effect group saved: the user is told
+  // so only once the processor holds it.
+  void SaveEffectGroup(int slot);
   // Each program's lock bytes go out with the processor's own password of its slot, read just
   // before: passwords are neither kept in preset files nor taken from them.
   void SendAllPrograms();
@@ -83,7 +86,7 @@ public:
   void KeepEffectGroups();
 
 private:
-  enum class TransferEnd { None, Read, Write };
+  enum class TransferEnd { None, Read, Write, EffectGroupSaved };
 
   bool Connected() const { return m_connected != FALSE; }
   // Queues a frame with its marks; a progress-marked frame takes the transfer counter's value as

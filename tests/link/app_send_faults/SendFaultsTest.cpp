@@ -50,13 +50,14 @@ struct RecoverableSend {
 
 void PrintTo(const RecoverableSend& c, std::ostream* os) { *os << c.name; }
 
-// A stored effect group is two frames, the record and its name: a spoilt reply to the record and
-// garbage before the name's. The other paths meet every fault; the 24 programs spread them over
+// A stored effect group is two frames, the record and its name: a spoilt or lost reply to the
+// record, and garbage before or pieces of the name's. The other paths meet every fault; the 24 programs spread them over
 // the whole file.
 const RecoverableSend kRecoverableSends[] = {
     {"LoadedProgramFile", SendPath::LoadedProgram, EveryMendedFault(1, 1)},
     {"StoredProgram", SendPath::StoredProgram, EveryMendedFault(0, 1)},
     {"StoredEffectGroup", SendPath::StoredEffectGroup, {{Fault::BadCheck, 0, 0}, {Fault::Garbage, 0, 1}}},
+    {"SavedEffectGroup", SendPath::SavedEffectGroup, {{Fault::Silence, 0, 0}, {Fault::Split, 3, 1}}},
     {"AllProgramsFile", SendPath::AllPrograms, EveryMendedFault(20, 45)},
     {"AllEffectGroupsFile", SendPath::AllEffectGroups, EveryMendedFault(1, 1)},
 };
@@ -138,8 +139,7 @@ TEST_P(SendUnderRecoverableFaults, TheProcessorHoldsWhatWasSentAndEveryFrameArri
   ASSERT_TRUE(run.Start());
   ASSERT_TRUE(run.WaitForEnd());
   EXPECT_EQ(app.processor.PendingFaults(), 0) << "the send ended before every fault had hit it";
-  EXPECT_EQ(app.sink.Texts(), run.AnnouncesEnd() ? std::vector<CString>{AppHarness::EndOfTransferText()}
-                                                 : std::vector<CString>{});
+  EXPECT_EQ(app.sink.Texts(), run.EndText().IsEmpty() ? std::vector<CString>{} : std::vector<CString>{run.EndText()});
   run.ExpectProcessorHoldsWhatWasSent();
   int resends = 0;
   const Frames arrived = WithoutResends(FramesSince(app.processor, mark), resends);
@@ -170,17 +170,20 @@ void PrintTo(const FatalSend& c, std::ostream* os) { *os << c.name; }
 
 // Every path falls silent part-way on the network link, whose connection is also cut in the middle
 // of the 24 programs; the serial and USB links give up on their own clocks, on a progress-marked
-// block, a name and the lock read of the 24-program send.
+// block, a name and the lock read of the 24-program send. A saved effect group whose record is
+// never acknowledged is never said to be saved.
 const std::tuple<int, FatalSend> kFatalSends[] = {
     {LINK_NET, {"SilenceInALoadedProgramFile", SendPath::LoadedProgram, Fault::Silence, 6}},
     {LINK_NET, {"SilenceInAStoredProgram", SendPath::StoredProgram, Fault::Silence, 4}},
     {LINK_NET, {"SilenceAfterAStoredEffectRecord", SendPath::StoredEffectGroup, Fault::Silence, 1}},
+    {LINK_NET, {"SilenceBeforeASavedEffectRecordIsStored", SendPath::SavedEffectGroup, Fault::Silence, 0}},
     {LINK_NET, {"EveryReplyCutInTheAllProgramsFile", SendPath::AllPrograms, Fault::Disconnect, 100}},
     {LINK_NET, {"SilenceInTheAllEffectGroupsFile", SendPath::AllEffectGroups, Fault::Silence, 9}},
     {LINK_SERIAL, {"SilenceInALoadedProgramFile", SendPath::LoadedProgram, Fault::Silence, 6}},
     {LINK_SERIAL, {"SilenceAfterAStoredEffectRecord", SendPath::StoredEffectGroup, Fault::Silence, 1}},
     {LINK_SERIAL, {"SilenceInTheAllProgramsFile", SendPath::AllPrograms, Fault::Silence, 57}},
     {LINK_USB, {"SilenceInAStoredProgram", SendPath::StoredProgram, Fault::Silence, 1}},
+    {LINK_USB, {"SilenceBeforeASavedEffectRecordIsStored", SendPath::SavedEffectGroup, Fault::Silence, 0}},
     {LINK_USB, {"SilenceInTheAllEffectGroupsFile", SendPath::AllEffectGroups, Fault::Silence, 12}},
     {LINK_USB, {"SilenceInTheAllProgramsFile", SendPath::AllPrograms, Fault::Silence, 71}},
 };

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "tests/support/AppFaults.h"
+#include "presets/EffSaveDlg.h"
 #include "tests/support/AppJourneys.h"
 
 using namespace journeys;
@@ -14,6 +15,7 @@ namespace {
 
 constexpr const char* kStoredProgramName = "Kept Nine";
 constexpr const char* kStoredGroupName = "Kept Four";
+constexpr const char* kSavedGroupName = "Saved4";
 constexpr int kEffectGroups = DeviceImage::EFFECT_GROUPS;
 
 // The program manager's effect side (dialog 130).
@@ -21,6 +23,7 @@ constexpr int kRecallEffectRadio = 1339, kStoreEffectRadio = 1340, kEffectDevice
 constexpr int kPcEffectRadios[4] = {1541, 1542, 1543, 1544};
 constexpr int kPcLoadAllEffectsRadio = 1543, kPcEffectButton = 1138;
 constexpr int kPcLoadProgramRadio = 2100;
+constexpr int kSaveGroupButton = 1530;
 
 // What the processor holds where the sends go, so that a send that never came shows.
 constexpr BYTE kSpoiltProgram = 0xE7, kSpoiltGroup = 0x3C;
@@ -61,6 +64,25 @@ bool StoreEffectGroupThroughManager(AppHarness& app, int group, const char* name
   }});
 }
 
+// The live effect saved as a group through the right-hand column: its save button, then the save
+// dialog with the group and name chosen, and its question answered. The question is taken off the
+// record once asked, so that what the window says afterwards stands alone.
+bool SaveEffectGroupThroughManager(AppHarness& app, int group, const char* name) {
+  return PressWithDialogs(*app.window, kProgramButton,
+                          {[](CDialog& d) {
+                             if (AsProgramManager(d) == nullptr) return;
+                             Click(d, kSaveGroupButton);
+                             d.EndDialog(IDOK);
+                           },
+                           ModalScript::On<CEffSaveDlg>([&app, group, name](CEffSaveDlg& save) {
+                             dynamic_cast<CComboBox*>(save.GetDlgItem(CEffSaveDlg::kGroupList))->SetCurSel(group - 1);
+                             save.GetDlgItem(CEffSaveDlg::kNameEdit)->SetWindowText(name);
+                             Click(save, IDOK);
+                             EXPECT_EQ(app.sink.Texts(), std::vector<CString>{CEffSaveDlg::kConfirmText});
+                             app.sink.Clear();
+                           })});
+}
+
 bool LoadAllEffectGroupsThroughManager(AppHarness& app) {
   return PressWithDialogs(*app.window, kProgramButton, {[](CDialog& d) {
     if (AsProgramManager(d) == nullptr) return;
@@ -77,6 +99,7 @@ const char* SendPathName(SendPath path) {
     case SendPath::LoadedProgram: return "LoadedProgramFile";
     case SendPath::StoredProgram: return "StoredProgram";
     case SendPath::StoredEffectGroup: return "StoredEffectGroup";
+    case SendPath::SavedEffectGroup: return "SavedEffectGroup";
     case SendPath::AllPrograms: return "AllProgramsFile";
     case SendPath::AllEffectGroups: return "AllEffectGroupsFile";
   }
@@ -102,7 +125,13 @@ SendPathRun::SendPathRun(AppHarness& app, SendPath path, const std::string& file
 
 SendPathRun::~SendPathRun() { std::filesystem::remove(m_file); }
 
-bool SendPathRun::AnnouncesEnd() const { return m_path != SendPath::StoredEffectGroup; }
+CString SendPathRun::EndText() const {
+  switch (m_path) {
+    case SendPath::StoredEffectGroup: return CString();
+    case SendPath::SavedEffectGroup: return " 保存效果数据完成! ";
+    default: return AppHarness::EndOfTransferText();
+  }
+}
 
 void SendPathRun::PrepareOffline() {
   if (m_path != SendPath::LoadedProgram) return;
@@ -127,7 +156,8 @@ void SendPathRun::PrepareOnline() {
       ASSERT_FALSE(m_sent == ModelBlocks(m_app.window->m_Data)) << "the file must differ from the processor's program";
       break;
     case SendPath::StoredProgram:
-    case SendPath::StoredEffectGroup: m_sent = ModelBlocks(m_app.window->m_Data); break;
+    case SendPath::StoredEffectGroup:
+    case SendPath::SavedEffectGroup: m_sent = ModelBlocks(m_app.window->m_Data); break;
     case SendPath::AllPrograms:
       KeepProcessorProgramsInWindow();
       ASSERT_TRUE(SaveFile(&CSabrelDlg::SaveDatFile));
@@ -180,6 +210,7 @@ void SendPathRun::SpoilProcessor() {
       processor.SetProgramName(kStoredProgram, "Spoilt");
       break;
     case SendPath::StoredEffectGroup:
+    case SendPath::SavedEffectGroup:
       processor.FillGroup(kStoredGroup, kSpoiltGroup);
       processor.SetGroupName(kStoredGroup, "Spoilt");
       break;
@@ -205,6 +236,7 @@ bool SendPathRun::Start() {
       return PcProgramOperation(m_app, kPcLoadProgramRadio);
     case SendPath::StoredProgram: return StoreProgramThroughManager(m_app, kStoredProgram, kStoredProgramName);
     case SendPath::StoredEffectGroup: return StoreEffectGroupThroughManager(m_app, kStoredGroup, kStoredGroupName);
+    case SendPath::SavedEffectGroup: return SaveEffectGroupThroughManager(m_app, kStoredGroup, kSavedGroupName);
     case SendPath::AllPrograms:
       m_app.sink.QueueFileAnswer(CString(m_file.c_str()));
       return PcProgramOperation(m_app, kPcLoadAllRadio);
@@ -217,7 +249,10 @@ bool SendPathRun::Start() {
 
 bool SendPathRun::WaitForEnd() {
   constexpr int kWholeFileBoundMs = 300000;
-  if (AnnouncesEnd() && !m_app.WaitForTransferEnd(kWholeFileBoundMs)) return false;
+  const CString said = EndText();
+  if (!said.IsEmpty() &&
+      !PumpUntil([&] { return m_app.window->IsWindowEnabled() && m_app.CountText(said) > 0; }, kWholeFileBoundMs))
+    return false;
   return m_app.WaitForLinkIdle();
 }
 
@@ -233,9 +268,11 @@ void SendPathRun::ExpectProcessorHoldsWhatWasSent() {
       EXPECT_EQ(Trimmed(processor.ProgramName(kStoredProgram)), kStoredProgramName);
       break;
     case SendPath::StoredEffectGroup:
+    case SendPath::SavedEffectGroup:
       EXPECT_TRUE(processor.GroupRecord(kStoredGroup) == m_sent.effect)
           << FirstDifference(processor.GroupRecord(kStoredGroup), m_sent.effect);
-      EXPECT_EQ(Trimmed(processor.GroupName(kStoredGroup)), kStoredGroupName);
+      EXPECT_EQ(Trimmed(processor.GroupName(kStoredGroup)),
+                m_path == SendPath::SavedEffectGroup ? kSavedGroupName : kStoredGroupName);
       break;
     case SendPath::AllPrograms:
       for (int n = 1; n <= sim::kPrograms; ++n) {

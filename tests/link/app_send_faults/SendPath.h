@@ -1,7 +1,7 @@
 #pragma once
 // The ways the user makes the main window write whole programs and effect groups to the processor,
 // each driven through the window's own dialogs: a program file loaded and sent as the live program,
-// the live program stored in a user slot, the live effect stored as an effect group, and the
+// the live program stored in a user slot, the live effect stored as an effect group (two ways), the
 // 24-program and ten-group files loaded and sent whole. Each path knows what it sends, how to make
 // the processor hold something else first (so that a send that never arrived shows), how its end
 // shows, and what the processor must hold afterwards.
@@ -11,7 +11,9 @@
 #include "tests/support/AppHarness.h"
 #include "tests/support/ProgramBlocks.h"
 
-enum class SendPath { LoadedProgram, StoredProgram, StoredEffectGroup, AllPrograms, AllEffectGroups };
+// StoredEffectGroup stores through the program manager's grid, SavedEffectGroup through the save
+// button of its right-hand column and the save dialog.
+enum class SendPath { LoadedProgram, StoredProgram, StoredEffectGroup, SavedEffectGroup, AllPrograms, AllEffectGroups };
 
 class SendPathRun {
 public:
@@ -31,7 +33,8 @@ public:
   bool Start();
   // The send ended: its end announced (where the path announces one) and the link idle again.
   bool WaitForEnd();
-  bool AnnouncesEnd() const;
+  // What the window says when the send has ended; empty where it says nothing.
+  CString EndText() const;
   // The processor holds exactly what the window sent, byte for byte.
   void ExpectProcessorHoldsWhatWasSent();
 
