@@ -244,16 +244,14 @@ void CLinkTransfers::SendProgram(int program) {
   FinishTransfer();
 }
 
-void CLinkTransfers::SendEffectGroup(int slot) {
-  if (!Connected()) return;
-  CSingleLock lock(&g_csLink);
-  Queue(m_model.BuildEffectBlockFrame(kNoGroup, slot, 0), false);
-}
+void CLinkTransfers::SendEffectGroup(int slot) { QueueEffectGroupWrite(slot, TransferEnd::None); }
 
-void CLinkTransfers::SaveEffectGroup(int slot) {
+void CLinkTransfers::SaveEffectGroup(int slot) { QueueEffectGroupWrite(slot, TransferEnd::EffectGroupSaved); }
+
+void CLinkTransfers::QueueEffectGroupWrite(int slot, TransferEnd end) {
   if (!Connected()) return;
   CSingleLock lock(&g_csLink);
-  Queue(m_model.BuildEffectBlockFrame(kNoGroup, slot, 0), false, TransferEnd::EffectGroupSaved);
+  Queue(m_model.BuildEffectBlockFrame(kNoGroup, slot, 0), false, end);
 }
 
 void CLinkTransfers::SendAllPrograms() {

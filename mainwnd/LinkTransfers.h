@@ -93,6 +93,8 @@ private:
   // its position and advances it. A frame the builder refused is not queued and not counted.
   void Queue(DeviceFrame frame, bool progress, TransferEnd end = TransferEnd::None);
   void QueueLockRead(int record, BYTE item, bool progress = true);
+  // The live effect written whole to effect slot `slot`.
+  void QueueEffectGroupWrite(int slot, TransferEnd end);
   // The lock write of stored program `program`'s record, carrying the processor's own password of
   // that slot: its lock read goes first, and the engine puts the reply's password into the write.
   void QueueProgramLockKeepingDevicePassword(int program);
