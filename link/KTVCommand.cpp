@@ -108,6 +108,7 @@ BOOL CKTVCommand::GetQueueHeadFrame(LinkFrameBuffer& sendBuffer) {
   sendBuffer[LinkFrameBuffer::kShowProgress] = head->GetShowProgress() ? 1 : 0;
   sendBuffer[LinkFrameBuffer::kReadEnd] = head->IsReadEnd() ? 1 : 0;
   sendBuffer[LinkFrameBuffer::kWriteEnd] = head->IsWriteEnd() ? 1 : 0;
+  sendBuffer[LinkFrameBuffer::kEndNotice] = static_cast<BYTE>(head->GetEndNotice());
   return head->IsWriteEnd();
 }
 

@@ -26,6 +26,7 @@ public:
   static constexpr int kShowProgress = 534;
   static constexpr int kReadEnd = 536;
   static constexpr int kWriteEnd = 537;
+  static constexpr int kEndNotice = 538;        // what the end announces (TRANSFER_END_...)
   static constexpr int kRetryCount = 539;       // send buffer of USB and network; receive buffer of serial
   static constexpr int kChunkOffset = 544;      // USB: frame position of the next 64-byte piece
   static constexpr int kLastChunk = 545;        // USB: last piece written

@@ -88,11 +88,12 @@ void LinkWorker::FrameWritten() {
   if (m_send[LinkFrameBuffer::kShowProgress] && m_owner)
     m_owner->PostLatestMessage(WM_TRANSFER_PROGRESS, m_send.GetWord(LinkFrameBuffer::kProgressPos), 0);
   m_endPending = m_send[LinkFrameBuffer::kReadEnd] || m_send[LinkFrameBuffer::kWriteEnd];
+  m_endNotice = m_send[LinkFrameBuffer::kEndNotice];
   ++m_writes;
 }
 
 void LinkWorker::AnnounceEnd() {
-  if (m_endPending) Post(WM_TRANSFER_END, 0);
+  if (m_endPending) Post(WM_TRANSFER_END, static_cast<WPARAM>(m_endNotice));
   m_endPending = false;
   m_writes = 0;
 }

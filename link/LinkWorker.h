@@ -84,6 +84,7 @@ private:
   CMessageTarget* m_owner = nullptr;
   NextChangeSource* m_nextChange = nullptr;
   bool m_endPending = false;
+  int m_endNotice = 0;  // what the pending end announces
   int m_writes = 0;  // how often the frame in the send buffer went out
   bool m_inFlight = false;  // the frame in the send buffer awaits its reply
   std::chrono::steady_clock::time_point m_nextPoll{};

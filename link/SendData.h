@@ -30,6 +30,9 @@ public:
   BOOL IsReadEnd() const { return m_bReadEnd; }
   void SetWriteEnd(BOOL end) { m_bWriteEnd = end; }
   BOOL IsWriteEnd() const { return m_bWriteEnd; }
+  // What the end of the transfer announces, one of the TRANSFER_END_ values.
+  void SetEndNotice(int notice) { m_nEndNotice = notice; }
+  int GetEndNotice() const { return m_nEndNotice; }
   void SetQueryId(int id) { m_nQueryId = id; }
   int GetQueryId() const { return m_nQueryId; }
 
@@ -50,6 +53,7 @@ private:
   int m_nProgressPos = 0;
   BOOL m_bReadEnd = FALSE;
   BOOL m_bWriteEnd = FALSE;
+  int m_nEndNotice = 0;
   int m_nQueryId = 0;
   int m_nPasswordSlot = -1;  // none awaited
 };

@@ -7,6 +7,7 @@
 #include "model/KTV_Data.h"
 #include "model/KTV_OutData.h"
 #include "model/MIC_InData.h"
+#include "model/UserMessages.h"
 
 namespace {
 
@@ -71,7 +72,8 @@ void CLinkTransfers::Queue(DeviceFrame frame, bool progress, TransferEnd end) {
     unit->SetProgressPos(m_nTransferCount);
   }
   unit->SetReadEnd(end == TransferEnd::Read);
-  unit->SetWriteEnd(end == TransferEnd::Write);
+  unit->SetWriteEnd(end == TransferEnd::Write || end == TransferEnd::EffectGroupSaved);
+  unit->SetEndNotice(end == TransferEnd::EffectGroupSaved ? TRANSFER_END_EFFECT_GROUP_SAVED : TRANSFER_END_DATA);
   m_command.QueueFrame(std::move(unit));
   if (progress) ++m_nTransferCount;
 }
@@ -243,10 +245,14 @@ void CLinkTransfers::SendProgram(int program) {
   FinishTransfer();
 }
 
-void CLinkTransfers::SendEffectGroup(int slot) {
+void CLinkTransfers::SendEffectGroup(int slot) { QueueEffectGroupWrite(slot, TransferEnd::None); }
+
+void CLinkTransfers::SaveEffectGroup(int slot) { QueueEffectGroupWrite(slot, TransferEnd::EffectGroupSaved); }
+
+void CLinkTransfers::QueueEffectGroupWrite(int slot, TransferEnd end) {
   if (!Connected()) return;
   CSingleLock lock(&g_csLink);
-  Queue(m_model.BuildEffectBlockFrame(kNoGroup, slot, 0), false);
+  Queue(m_model.BuildEffectBlockFrame(kNoGroup, slot, 0), false, end);
 }
 
 void CLinkTransfers::SendAllPrograms() {

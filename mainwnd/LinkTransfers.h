@@ -61,6 +61,9 @@ public:
   // 0 writes the model as the live program, 1..24 stores it in that slot.
   void SendProgram(int program);
   void SendEffectGroup(int slot);
+  // The same write, whose acknowledgement is announced as the effect group saved: the user is told
+  // so only once the processor holds it.
+  void SaveEffectGroup(int slot);
   // Each program's lock bytes go out with the processor's own password of its slot, read just
   // before: passwords are neither kept in preset files nor taken from them.
   void SendAllPrograms();
@@ -83,13 +86,15 @@ public:
   void KeepEffectGroups();
 
 private:
-  enum class TransferEnd { None, Read, Write };
+  enum class TransferEnd { None, Read, Write, EffectGroupSaved };
 
   bool Connected() const { return m_connected != FALSE; }
   // Queues a frame with its marks; a progress-marked frame takes the transfer counter's value as
   // its position and advances it. A frame the builder refused is not queued and not counted.
   void Queue(DeviceFrame frame, bool progress, TransferEnd end = TransferEnd::None);
   void QueueLockRead(int record, BYTE item, bool progress = true);
+  // The live effect written whole to effect slot `slot`.
+  void QueueEffectGroupWrite(int slot, TransferEnd end);
   // The lock write of stored program `program`'s record, carrying the processor's own password of
   // that slot: its lock read goes first, and the engine puts the reply's password into the write.
   void QueueProgramLockKeepingDevicePassword(int program);

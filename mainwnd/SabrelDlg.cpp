@@ -893,8 +893,10 @@ LRESULT CSabrelDlg::OnTransferProgress(WPARAM position, LPARAM) {
 // ---------------------------------------------------------------------------------------------
 // Device messages
 
-LRESULT CSabrelDlg::OnTransferEnd(WPARAM, LPARAM) {
-  AfxMessageBox(g_bChinese ? "数据传输结束" : "End of data transfer");
+LRESULT CSabrelDlg::OnTransferEnd(WPARAM ended, LPARAM) {
+  // The save confirmation reads in Chinese in both languages.
+  if (ended == TRANSFER_END_EFFECT_GROUP_SAVED) AfxMessageBox(" 保存效果数据完成! ");
+  else AfxMessageBox(g_bChinese ? "数据传输结束" : "End of data transfer");
   return 0;
 }
 

@@ -308,5 +308,9 @@ public:
   // Buttons 1170 (data limits) and 1169 (display): the settings dialogs on the block copy.
   void OnSetVolume();
   void OnSystem();
+  // Sends under faults: an effect group saved from the program manager is confirmed by the end of
+  // its transfer, once the processor has acknowledged it.
+public:
+  void SaveEffectGroup(int slot) { m_Transfers.SaveEffectGroup(slot); }
 };
 

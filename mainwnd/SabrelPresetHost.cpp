@@ -21,6 +21,7 @@ void CSabrelPresetHost::SendSystemField(int item, int index, int extra) { m_wind
 void CSabrelPresetHost::SendProgram(int program) { m_window.SendProgram(program); }
 void CSabrelPresetHost::SendAllPrograms() { m_window.SendAllPrograms(); }
 void CSabrelPresetHost::SendEffectGroup(int slot) { m_window.SendEffectGroup(slot); }
+void CSabrelPresetHost::SaveEffectGroup(int slot) { m_window.SaveEffectGroup(slot); }
 void CSabrelPresetHost::SendAllEffectGroups() { m_window.SendAllEffectGroups(); }
 void CSabrelPresetHost::ReadAllPrograms() { m_window.ReadAllPrograms(); }
 void CSabrelPresetHost::ReadAllEffectGroups() { m_window.ReadAllEffectGroups(); }

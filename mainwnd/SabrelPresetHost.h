@@ -18,6 +18,7 @@ public:
   void SendProgram(int program) override;
   void SendAllPrograms() override;
   void SendEffectGroup(int slot) override;
+  void SaveEffectGroup(int slot) override;
   void SendAllEffectGroups() override;
   void ReadAllPrograms() override;
   void ReadAllEffectGroups() override;

@@ -17,7 +17,7 @@ constexpr UINT WM_STORED_PROGRAM_RECEIVED = WM_USER + 111;   // wParam program n
 constexpr UINT WM_SYSTEM_BLOCK_RECEIVED = WM_USER + 112;
 constexpr UINT WM_DEVICE_STATUS_RECEIVED = WM_USER + 113;
 constexpr UINT WM_ID_SEARCH_DONE = WM_USER + 114;
-constexpr UINT WM_TRANSFER_END = WM_USER + 116;
+constexpr UINT WM_TRANSFER_END = WM_USER + 116;             // wParam what ended (below)
 constexpr UINT WM_EFFECT_RECEIVED = WM_USER + 119;           // wParam effect block index 25..34
 constexpr UINT WM_EFFECTS_RECEIVED = WM_USER + 120;          // wParam 34
 constexpr UINT WM_VERSION_MISMATCH = WM_USER + 121;          // wParam the device's version
@@ -26,6 +26,11 @@ constexpr UINT WM_LINK_ERROR = WM_USER + 200;                // wParam link type
 // A transport wrote a progress-marked frame: the transfer progress bar moves to wParam. Posted so
 // that no worker ever touches the bar itself.
 constexpr UINT WM_TRANSFER_PROGRESS = WM_USER + 117;         // wParam progress position
+
+// What a transfer's end announces: the end of a data transfer, or an effect group saved, which
+// is said only once the processor has acknowledged the group's record.
+constexpr WPARAM TRANSFER_END_DATA = 0;
+constexpr WPARAM TRANSFER_END_EFFECT_GROUP_SAVED = 1;
 
 // The serial-port listener's notification has no fixed value: it is registered by name.
 constexpr const char* kSerialEventMessageName = "CSerialWnd_DefaultComMsg";

@@ -27,6 +27,8 @@ public:
   virtual void SendProgram(int program) = 0;
   virtual void SendAllPrograms() = 0;
   virtual void SendEffectGroup(int slot) = 0;
+  // The effect group write whose acknowledgement the main window announces as the group saved.
+  virtual void SaveEffectGroup(int slot) = 0;
   virtual void SendAllEffectGroups() = 0;
   virtual void ReadAllPrograms() = 0;
   virtual void ReadAllEffectGroups() = 0;

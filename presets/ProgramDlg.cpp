@@ -519,8 +519,8 @@ void CProgramDlg::OnSaveEffectGroup() {
   store.data.SetPendingGroupName(save.m_strName);
   m_strEffectText = save.m_strName;
   store.data.SetNameChanged(group, TRUE);
-  m_pMainDlg->SendEffectGroup(kEffectSlotOffset + group);
-  AfxMessageBox(" 保存效果数据完成! ");
+  // The main window confirms the save once the processor has acknowledged the group.
+  m_pMainDlg->SaveEffectGroup(kEffectSlotOffset + group);
   m_nGroupChoice = 0;
   if (auto* list = dynamic_cast<CComboBox*>(GetDlgItem(kGroupList))) list->SetCurSel(0);
   GetDlgItem(kEffectTextEdit)->SetWindowText(m_strEffectText);

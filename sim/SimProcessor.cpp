@@ -329,6 +329,11 @@ void Processor::ClearFaults() {
   m_faults.clear();
 }
 
+int Processor::PendingFaults() const {
+  std::lock_guard lock(m_mutex);
+  return static_cast<int>(m_faults.size());
+}
+
 void Processor::SetDeviceId(BYTE id) {
   std::lock_guard lock(m_mutex);
   m_id = id;
@@ -389,6 +394,11 @@ std::vector<BYTE> Processor::Image(int slot) const {
 std::vector<BYTE> Processor::GroupRecord(int group) const {
   std::lock_guard lock(m_mutex);
   return group >= 1 && group <= kGroups ? m_groups[static_cast<size_t>(group)] : std::vector<BYTE>{};
+}
+
+std::vector<BYTE> Processor::GroupName(int group) const {
+  std::lock_guard lock(m_mutex);
+  return group >= 1 && group <= kGroups ? m_groupNames[static_cast<size_t>(group)] : std::vector<BYTE>{};
 }
 
 std::vector<BYTE> Processor::ProgramName(int slot) const {

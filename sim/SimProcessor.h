@@ -69,6 +69,8 @@ public:
   void InjectFault(Fault fault, int count = 1, int param = 0, int skip = 0,
                    FaultTarget target = FaultTarget::AnyReply);
   void ClearFaults();
+  // Faults injected that have not yet hit a reply (a test that plans its faults sees them all used).
+  int PendingFaults() const;
 
   // State, for tests and for seeding.
   void SetDeviceId(BYTE id);
@@ -82,6 +84,7 @@ public:
   void SetImage(int slot, const std::vector<BYTE>& image);  // slot 0 live, 1..24 stored
   std::vector<BYTE> Image(int slot) const;
   std::vector<BYTE> GroupRecord(int group) const;
+  std::vector<BYTE> GroupName(int group) const;  // group 1..10, 15 bytes
   std::vector<BYTE> ProgramName(int slot) const;
   std::array<BYTE, kLockBytes> LockRecord(int slot) const;
   std::vector<BYTE> SystemItem(int item) const;

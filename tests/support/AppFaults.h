@@ -78,3 +78,30 @@ constexpr int kEffectViewButtonId = 1161;
 constexpr int kSlotThreeButtonId = 3652;
 constexpr int kLeftEchoDelayEditId = 1600;     // on the effect page
 constexpr BYTE kEchoRecordItem = 9;            // byte 9 of the echo record's frames
+
+// ---- What a fatal fault leaves (app_faults, app_send_faults) ----
+
+// Gone: said once in the link's words, the window usable, the connection shown closed.
+inline void ExpectToldOnceAndDisconnected(AppHarness& app) {
+  EXPECT_EQ(app.sink.Texts(), std::vector<CString>{LinkFailureText(app.LinkType())});
+  EXPECT_TRUE(app.window->IsWindowEnabled());
+  EXPECT_FALSE(app.window->m_ConnectButton.GetCheck());
+  EXPECT_EQ(g_nLinkType, LINK_NONE);
+  EXPECT_EQ(app.window->m_Progress.GetPos(), 0);
+}
+
+// A new connection reads the processor afresh, and nothing edited before it goes out: once the
+// link is idle no write has reached the processor, and the window holds the processor's program.
+inline void ExpectReconnectReadsAfresh(AppHarness& app) {
+  const size_t mark = app.processor.Received().size();
+  app.sink.Clear();
+  ASSERT_TRUE(app.Connect());
+  ASSERT_TRUE(app.WaitForTransferEnd());
+  ASSERT_TRUE(app.WaitForLinkIdle());
+  EXPECT_EQ(app.sink.Texts(), std::vector<CString>{AppHarness::EndOfTransferText()});
+  EXPECT_TRUE(app.window->m_ConnectButton.GetCheck());
+  ExpectModelHoldsLiveProgram(app);
+  const std::vector<sim::ReceivedFrame> received = app.processor.Received();
+  for (size_t i = mark; i < received.size(); ++i)
+    EXPECT_NE(received[i].frame.cmd, CMD_WRITE) << "frame " << i - mark << " of the new connection";
+}

@@ -52,31 +52,6 @@ protected:
   const FatalCase& Case() const { return std::get<1>(GetParam()); }
 };
 
-// Gone: said once in the link's words, the window usable, the connection shown closed.
-void ExpectToldOnceAndDisconnected(AppHarness& app) {
-  EXPECT_EQ(app.sink.Texts(), std::vector<CString>{LinkFailureText(app.LinkType())});
-  EXPECT_TRUE(app.window->IsWindowEnabled());
-  EXPECT_FALSE(app.window->m_ConnectButton.GetCheck());
-  EXPECT_EQ(g_nLinkType, LINK_NONE);
-  EXPECT_EQ(app.window->m_Progress.GetPos(), 0);
-}
-
-// A new connection reads the processor afresh, and nothing edited before it goes out: once the
-// link is idle no write has reached the processor, and the window holds the processor's program.
-void ExpectReconnectReadsAfresh(AppHarness& app) {
-  const size_t mark = app.processor.Received().size();
-  app.sink.Clear();
-  ASSERT_TRUE(app.Connect());
-  ASSERT_TRUE(app.WaitForTransferEnd());
-  ASSERT_TRUE(app.WaitForLinkIdle());
-  EXPECT_EQ(app.sink.Texts(), std::vector<CString>{AppHarness::EndOfTransferText()});
-  EXPECT_TRUE(app.window->m_ConnectButton.GetCheck());
-  ExpectModelHoldsLiveProgram(app);
-  const std::vector<sim::ReceivedFrame> received = app.processor.Received();
-  for (size_t i = mark; i < received.size(); ++i)
-    EXPECT_NE(received[i].frame.cmd, CMD_WRITE) << "frame " << i - mark << " of the new connection";
-}
-
 TEST_P(AppAfterFatalFault, TheUserIsToldOnceTheWindowStaysUsableAndAReconnectReadsAfresh) {
   AppHarness app(Link(), std::string("sabrel-app-faults-fatal-") + LinkName(Link()) + Case().name);
   ASSERT_TRUE(app.created);

@@ -1,11 +1,14 @@
 // Thousands of random edits through the window's controls while the link runs: afterwards the
 // processor's live program equals the model's, byte for byte. The edits are seeded (the seed is
 // printed on failure; SABREL_STORM_SEED repeats a run) and counted (SABREL_STORM_EDITS); the
-// processor is checked every SABREL_STORM_CHECKPOINT edits (1 pins a difference to one edit).
+// processor is checked every SABREL_STORM_CHECKPOINT edits (1 pins a difference to one edit). The
+// storm runs on each link; the serial and USB links carry fewer edits by default, as each of their
+// exchanges takes longer.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,7 +18,15 @@
 
 namespace {
 
-constexpr int kDefaultEdits = 1000;
+struct StormLink {
+  int link;
+  int defaultEdits;
+};
+
+void PrintTo(const StormLink& s, std::ostream* os) { *os << LinkName(s.link); }
+
+const StormLink kStormLinks[] = {{LINK_NET, 1000}, {LINK_SERIAL, 400}, {LINK_USB, 300}};
+
 constexpr unsigned kDefaultSeed = 20240611;
 constexpr int kDefaultCheckpointEdits = 50;
 constexpr int kSettleLooks = 3;
@@ -57,16 +68,16 @@ std::string SettledDifferences(AppHarness& app) {
   return differences;
 }
 
-class EditStorm : public ::testing::TestWithParam<int> {};
+class EditStorm : public ::testing::TestWithParam<StormLink> {};
 
 TEST_P(EditStorm, LeavesTheProcessorHoldingWhatTheModelHolds) {
   const unsigned seed = StormSeed();
-  const int edits = EnvironmentCount("SABREL_STORM_EDITS", kDefaultEdits);
+  const int edits = EnvironmentCount("SABREL_STORM_EDITS", GetParam().defaultEdits);
   const int checkpointEdits = EnvironmentCount("SABREL_STORM_CHECKPOINT", kDefaultCheckpointEdits);
   SCOPED_TRACE("seed " + std::to_string(seed) + ", " + std::to_string(edits) +
                " edits, checkpoint every " +
                std::to_string(checkpointEdits) + " (SABREL_STORM_SEED, SABREL_STORM_EDITS and SABREL_STORM_CHECKPOINT repeat the run)");
-  AppHarness app(GetParam(), std::string("sabrel-edit-storm-") + LinkName(GetParam()));
+  AppHarness app(GetParam().link, std::string("sabrel-edit-storm-") + LinkName(GetParam().link));
   ASSERT_TRUE(app.created);
   // The processor starts from a whole, valid program: the model's own defaults as it packs them.
   app.processor.SetImage(0, PackModelImage(app.window->m_Data));
@@ -92,7 +103,7 @@ TEST_P(EditStorm, LeavesTheProcessorHoldingWhatTheModelHolds) {
   EXPECT_GT(WritesSince(app.processor, mark), edits / 10) << "the storm hardly reached the processor";
 }
 
-INSTANTIATE_TEST_SUITE_P(Links, EditStorm, ::testing::Values(LINK_NET),
-                         [](const ::testing::TestParamInfo<int>& info) { return std::string(LinkName(info.param)); });
+INSTANTIATE_TEST_SUITE_P(Links, EditStorm, ::testing::ValuesIn(kStormLinks),
+                         [](const ::testing::TestParamInfo<StormLink>& info) { return std::string(LinkName(info.param.link)); });
 
 }  // namespace

@@ -23,6 +23,7 @@ public:
   void SendProgram(int program) override { Record("SendProgram(" + std::to_string(program) + ")"); }
   void SendAllPrograms() override { Record("SendAllPrograms"); }
   void SendEffectGroup(int slot) override { Record("SendEffectGroup(" + std::to_string(slot) + ")"); }
+  void SaveEffectGroup(int slot) override { Record("SaveEffectGroup(" + std::to_string(slot) + ")"); }
   void SendAllEffectGroups() override { Record("SendAllEffectGroups"); }
   void ReadAllPrograms() override { Record("ReadAllPrograms"); }
   void ReadAllEffectGroups() override { Record("ReadAllEffectGroups"); }

@@ -89,6 +89,9 @@ const std::vector<TransferCase> kTransfers = {
      [] { return Join({{Row(W, 3, 5, 0, 0, 16)}, ProgramWrites(3)}); }, {"pos 0", "range 0..12"}},
     {"write of effect slot 30", [](CLinkTransfers& t) { t.SendEffectGroup(30); },
      [] { return std::vector<std::string>{Row(W, 30, 2, 0, 0, 96)}; }, {}},
+    // The same write, whose acknowledgement says the group is saved.
+    {"save of effect slot 30", [](CLinkTransfers& t) { t.SaveEffectGroup(30); },
+     [] { return std::vector<std::string>{Row(W, 30, 2, 0, 0, 96, -1, "saved")}; }, {}},
     {"write of all programs", [](CLinkTransfers& t) { t.SendAllPrograms(); },
      [] {
        // The name and lock frames are unmarked but still take a position each; the lock read

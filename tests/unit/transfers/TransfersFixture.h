@@ -14,6 +14,7 @@
 #include "mainwnd/TransferDisplay.h"
 #include "model/DataDefine.h"
 #include "model/KTV_Data.h"
+#include "model/UserMessages.h"
 #include "tests/support/ByteText.h"
 
 inline std::string Hex(const BYTE* bytes, size_t count) {
@@ -41,6 +42,7 @@ struct QueuedFrame {
   BOOL readEnd;
   BOOL writeEnd;
   bool awaitsPassword;  // goes out only with the password of its slot's lock reply
+  int endNotice;        // what its end announces
 
   const BYTE* Payload() const { return frame.data() + FRAME_HEADER_SIZE; }
   int Length() const { return frame[FRAME_POS_LENGTH]; }
@@ -58,7 +60,8 @@ inline std::string Row(int command, int slot, int type, int channel, int item, i
 
 inline std::string Row(const QueuedFrame& q) {
   const DeviceFrame& f = q.frame;
-  const char* end = q.readEnd ? "read" : q.writeEnd ? "write" : "-";
+  const char* written = q.endNotice == static_cast<int>(TRANSFER_END_EFFECT_GROUP_SAVED) ? "saved" : "write";
+  const char* end = q.readEnd ? "read" : q.writeEnd ? written : "-";
   return Row(f[FRAME_POS_COMMAND], f[FRAME_POS_SLOT], f[FRAME_POS_TYPE], f[FRAME_POS_CHANNEL], f[FRAME_POS_ITEM],
              f[FRAME_POS_LENGTH], q.progress ? q.pos : -1, end);
 }
@@ -83,7 +86,7 @@ protected:
     CSingleLock lock(&g_csLink);
     while (const CSendData* head = command.GetQueueHead()) {
       taken.push_back({head->GetFrame(), head->GetShowProgress(), head->GetProgressPos(), head->IsReadEnd(),
-                       head->IsWriteEnd(), head->AwaitsPassword()});
+                       head->IsWriteEnd(), head->AwaitsPassword(), head->GetEndNotice()});
       command.RemoveQueueHead();
     }
     return taken;
