@@ -48,6 +48,18 @@ bool IsNameSlot(int slot) { return slot >= 0 && slot < kNameSlots; }
 bool IsLockRecord(int record) { return record >= 0 && record < kLockRecords; }
 int GroupSlot(int group) { return group + FIRST_GROUP_SLOT - 1; }
 
+// A lock write of a stored program's own record would carry the window's copy of that slot's
+// password, which need not be the processor's: no file brings one, the slot may not have been read
+// since the link opened, and the processor may have changed it since. (The live record that a
+// store sends to a slot carries the live password the processor gave when the link opened.)
+bool WritesStoredProgramsOwnLockRecord(int item, int index, int extra) {
+  if (!IsStoredProgram(index)) return false;
+  return item == kItemProgramLock || (item == kItemLiveLock && extra == kSendIndexRecord);
+}
+
+// The slot is read the way it is about to be written: slot-wide for the write of all programs.
+BYTE LockReadItemFor(int item) { return item == kItemProgramLock ? LOCK_ITEM_READ_ALL : LOCK_ITEM_READ; }
+
 }  // namespace
 
 CLinkTransfers::CLinkTransfers(CKTV_Data& model, CKTVCommand& command, KTV_SystemBlock& systemBlock,
@@ -83,10 +95,10 @@ void CLinkTransfers::QueueLockRead(int record, BYTE item, bool progress) {
         progress);
 }
 
-void CLinkTransfers::QueueProgramLockKeepingDevicePassword(int program) {
-  DeviceFrame write = BuildSystemField(kItemProgramLock, program, 0);
+void CLinkTransfers::QueueLockWriteKeepingDevicePassword(int item, int program, int extra) {
+  DeviceFrame write = BuildSystemField(item, program, extra);
   if (write.size() < static_cast<size_t>(FRAME_OVERHEAD)) return;
-  QueueLockRead(program, LOCK_ITEM_READ_ALL, false);
+  QueueLockRead(program, LockReadItemFor(item), false);
   auto unit = std::make_unique<CSendData>(std::move(write));
   unit->AwaitDevicePassword(program);
   m_command.QueueFrame(std::move(unit));
@@ -264,7 +276,7 @@ void CLinkTransfers::SendAllPrograms() {
       const BYTE* image = m_programs[static_cast<size_t>(n - 1)].data();
       SendSystemField(kItemProgramName, n, 0);
       m_nTransferCount += kSkipInProgress;
-      QueueProgramLockKeepingDevicePassword(n);
+      SendSystemField(kItemProgramLock, n, 0);
       m_nTransferCount += kSkipInProgress;
       for (int m = 0; m < kMicChannels; ++m)
         Queue(m_model.BuildMicBlockFrame(m, n, image + DeviceImage::MicBlock(m)), true);
@@ -298,7 +310,10 @@ void CLinkTransfers::SendAllEffectGroups() {
 void CLinkTransfers::SendSystemField(int item, int index, int extra) {
   if (!Connected()) return;
   CSingleLock lock(&g_csLink);
-  Queue(BuildSystemField(item, index, extra), false);
+  if (WritesStoredProgramsOwnLockRecord(item, index, extra))
+    QueueLockWriteKeepingDevicePassword(item, index, extra);
+  else
+    Queue(BuildSystemField(item, index, extra), false);
 }
 
 DeviceFrame CLinkTransfers::BuildSystemByteField(int item, int index, const BYTE* field, int length) {

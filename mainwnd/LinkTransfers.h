@@ -64,12 +64,15 @@ public:
   // The same write, whose acknowledgement is announced as the effect group saved: the user is told
   // so only once the processor holds it.
   void SaveEffectGroup(int slot);
-  // Each program's lock bytes go out with the processor's own password of its slot, read just
-  // before: passwords are neither kept in preset files nor taken from them.
+  // Each program's lock bytes go out with the processor's own password of its slot (see
+  // SendSystemField): passwords are neither kept in preset files nor taken from them.
   void SendAllPrograms();
   void SendAllEffectGroups();
   // One system item from the window's copy of the system block; `index` is the slot byte (and the
-  // record or name entry for items 0, 52 and 54), `extra` chooses the record of item 52.
+  // record or name entry for items 0, 52 and 54), `extra` chooses the record of item 52. A stored
+  // program's own lock record (item 52 with extra 1, item 54) goes out with the processor's own
+  // password of its slot: a lock read of the slot goes first, and a write whose read brought no
+  // password is dropped unsent.
   void SendSystemField(int item, int index, int extra);
   int GetProgramCount() const { return PROGRAM_SLOTS; }
   int GetTransferCount() const { return m_nTransferCount; }
@@ -95,9 +98,10 @@ private:
   void QueueLockRead(int record, BYTE item, bool progress = true);
   // The live effect written whole to effect slot `slot`.
   void QueueEffectGroupWrite(int slot, TransferEnd end);
-  // The lock write of stored program `program`'s record, carrying the processor's own password of
-  // that slot: its lock read goes first, and the engine puts the reply's password into the write.
-  void QueueProgramLockKeepingDevicePassword(int program);
+  // The lock write of system item `item` to stored program slot `program`, carrying the
+  // processor's own password of that slot: its lock read goes first, and the engine puts the
+  // reply's password into the write.
+  void QueueLockWriteKeepingDevicePassword(int item, int program, int extra);
   // Lowers every change flag of the model, also the effect groups' echo, reverb, name and block
   // flags that SetAllChanged leaves raised.
   void ForgetEditsBeforeConnecting();

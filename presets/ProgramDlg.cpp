@@ -424,6 +424,8 @@ void CProgramDlg::OnDeleteProgram() {
   KTV_LockRecord& record = store.block.lockRecords[program];
   std::fill_n(record.lockBits, KTV_LockRecord::kLockBytes, BYTE{0});
   record.UnpackLockBits();
+  // Only the lock bytes are the copy's to give: the link reads the slot first and sends the
+  // record with the processor's own password, which the copy may never have held.
   m_pMainDlg->SendSystemField(kLockRecordItem, program, 1);
   m_ProgramGrid.Invalidate(FALSE);
 }

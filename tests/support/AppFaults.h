@@ -13,16 +13,8 @@
 #include "model/KTV_OutData.h"
 #include "model/MIC_InData.h"
 #include "tests/support/AppHarness.h"
+#include "tests/support/LinkFailureText.h"
 #include "tests/support/ProgramBlocks.h"
-
-// A link that gives up says what a link that cannot be opened says.
-inline CString LinkFailureText(int linkType) {
-  switch (linkType) {
-    case LINK_SERIAL: return g_bChinese ? CString("不能打开串口") : CString("Unable to Open COM-Port");
-    case LINK_USB: return g_bChinese ? CString("不能打开USB") : CString("Unable to Open USB");
-    default: return g_bChinese ? CString("不能打开网络") : CString("Unable to Open NetWork");
-  }
-}
 
 // Gives a program slot of the processor a valid program of its own: a few values tell the slots
 // apart.

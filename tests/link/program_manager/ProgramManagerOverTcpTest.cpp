@@ -1,7 +1,8 @@
 // The program manager opened with the main window's program button, the main window connected
 // over TCP to the simulated processor: each device operation reaches the processor as its exact
 // frames and changes what the processor holds, and after a new connection the grids show what
-// the processor holds. The processor's system locks shape the manager's controls.
+// the processor holds. A program's lock record goes out with the processor's own password of its
+// slot. The processor's system locks shape the manager's controls.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "link/LinkGlobals.h"
+#include "link/LinkTiming.h"
 #include "mainwnd/SabrelDlg.h"
 #include "model/DataDefine.h"
 #include "model/DeviceImage.h"
@@ -24,6 +26,7 @@
 #include "sim/SimFrame.h"
 #include "tests/support/AppHarness.h"
 #include "tests/support/ByteText.h"
+#include "tests/support/LinkFailureText.h"
 #include "tests/support/ModalDialogs.h"
 #include "tests/support/PumpUntil.h"
 
@@ -49,6 +52,16 @@ constexpr std::array<BYTE, sim::kLockBytes> kLiveLocks = {0x03, 0x01, 0, 0, 0, 0
 // Program 9's own lock record: every lock bit and a password of its own.
 constexpr std::array<BYTE, sim::kLockBytes> kProgram9Locks = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
                                                               0xFF, 0xFF, 0xFF, 'a',  'b',  'c',  'd',  'e',  'f'};
+
+// Program 9's empty name, and the lock read of its slot that goes before its lock record.
+constexpr const char* kProgram9EmptyName =
+    "5a 5a 5a ee a1 01 09 05 00 00 00 10 20 20 20 20 20 20 20 20 20 20 20 20 20 20 20 00 9c aa";
+constexpr const char* kProgram9LockRead =
+    "5a 5a 5a ee 82 01 09 00 00 a1 00 12 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 39 aa";
+
+// Shorter than the link's own reply time-out, so that a link giving up does so quickly, and still
+// long enough for a loaded machine.
+constexpr int kShortReplyTimeoutMs = 1000;
 
 std::string Hex(const std::vector<BYTE>& bytes) { return BytesToHex(std::string(bytes.begin(), bytes.end())); }
 std::string Hex(const sim::Frame& frame) { return Hex(sim::EncodeFrame(frame)); }
@@ -288,6 +301,11 @@ TEST_F(ProgramManagerOverTcp, RecallSwitchesTheProcessorAndDeletingTheCurrentPro
   EXPECT_EQ(window->m_Data.GetOutRoute().GetOutput(0)->GetMasterVolume(),
             processor.Image(9)[sim::kOutputBlock + 72 + 2]);
 
+  // The recall read program 9's lock record; since then the processor's password of the slot
+  // has changed (as its front panel may change it).
+  std::array<BYTE, sim::kLockBytes> changed = kProgram9Locks;
+  std::copy_n("uvwxyz", 6, changed.begin() + 12);
+  processor.SetLockRecord(9, changed);
   processor.ClearLog();
   bool open = false;
   CString nameCell = "?";
@@ -300,19 +318,66 @@ TEST_F(ProgramManagerOverTcp, RecallSwitchesTheProcessorAndDeletingTheCurrentPro
   EXPECT_TRUE(open);
   EXPECT_EQ(nameCell, "");
   // The empty name, the current program 0, and program 9's lock record without locks but with
-  // its password.
+  // the password the processor holds now, read again just before.
   expected = {
-      "5a 5a 5a ee a1 01 09 05 00 00 00 10 20 20 20 20 20 20 20 20 20 20 20 20 20 20 20 00 9c aa",
+      kProgram9EmptyName,
       "5a 5a 5a ee a1 01 00 05 80 00 00 01 00 24 aa",
-      "5a 5a 5a ee 83 01 09 00 00 a2 00 12 00 00 00 00 00 00 00 00 00 00 00 00 61 62 63 64 65 66 3c aa",
+      kProgram9LockRead,
+      "5a 5a 5a ee 83 01 09 00 00 a2 00 12 00 00 00 00 00 00 00 00 00 00 00 00 75 76 77 78 79 7a 34 aa",
   };
   EXPECT_EQ(SentOnce(expected.size()), expected);
   EXPECT_EQ(Hex(processor.ProgramName(9)), Hex(std::vector<BYTE>(15, ' '))+ " 00");
   EXPECT_EQ(processor.CurrentProgram(), 0);
-  std::array<BYTE, sim::kLockBytes> cleared = kProgram9Locks;
+  std::array<BYTE, sim::kLockBytes> cleared = changed;
   std::fill_n(cleared.begin(), 12, BYTE{0});
   EXPECT_EQ(processor.LockRecord(9), cleared);
   EXPECT_EQ(g_nCurProgram.load(), 0);
+}
+
+// Program 9 was never recalled since the link opened, so the window holds no password of its
+// slot: the delete still leaves the processor's own password there.
+TEST_F(ProgramManagerOverTcp, DeletingAProgramNeverReadKeepsTheProcessorsPasswordOfItsSlot) {
+  Connect();
+  ASSERT_TRUE(RunProgramManager([&](CProgramDlg& d) {
+    ClickCell(d.m_ProgramGrid, kRowOfProgram9, 1);
+    Press(d, kDeleteButton);
+  }));
+  // Not the current program: its empty name, then its lock record without locks, the password
+  // taken from the lock read of the slot just before.
+  const std::vector<std::string> expected = {
+      kProgram9EmptyName,
+      kProgram9LockRead,
+      "5a 5a 5a ee 83 01 09 00 00 a2 00 12 00 00 00 00 00 00 00 00 00 00 00 00 61 62 63 64 65 66 3c aa",
+  };
+  EXPECT_EQ(SentOnce(expected.size()), expected);
+  std::array<BYTE, sim::kLockBytes> cleared = kProgram9Locks;
+  std::fill_n(cleared.begin(), 12, BYTE{0});
+  EXPECT_EQ(processor.LockRecord(9), cleared);
+  EXPECT_TRUE(sink.Texts().empty());
+}
+
+// The processor stops answering once the empty name is acknowledged: the lock read of the slot is
+// never answered, so no lock record goes out with a password the window does not know; the link
+// gives up and says so, and the processor's record is as it was.
+TEST_F(ProgramManagerOverTcp, ADeleteWhoseLockReadIsNeverAnsweredWritesNoLockRecord) {
+  LinkTiming timing;
+  timing.netReceiveTimeoutMs = kShortReplyTimeoutMs;
+  window->m_NetPort.SetTiming(timing);
+  Connect();
+  constexpr int kForever = 1000000;
+  processor.InjectFault(sim::Fault::Silence, kForever, 0, 1, sim::FaultTarget::AllButMeters);
+  ASSERT_TRUE(RunProgramManager([&](CProgramDlg& d) {
+    ClickCell(d.m_ProgramGrid, kRowOfProgram9, 1);
+    Press(d, kDeleteButton);
+  }));
+  ASSERT_TRUE(PumpUntil([&] { return !window->IsConnected(); }));
+
+  EXPECT_EQ(sink.Texts(), std::vector<CString>{LinkFailureText(LINK_NET)});
+  const std::vector<std::string> sent = Sent();
+  ASSERT_GE(sent.size(), 2u);
+  EXPECT_EQ(sent[0], kProgram9EmptyName);
+  for (size_t i = 1; i < sent.size(); ++i) EXPECT_EQ(sent[i], kProgram9LockRead) << "frame " << i << ", a resend";
+  EXPECT_EQ(processor.LockRecord(9), kProgram9Locks);
 }
 
 TEST_F(ProgramManagerOverTcp, StoringAnEffectGroupSendsTheLiveEffectAndItsNameAndTheGridShowsItAfterReconnecting) {

@@ -167,7 +167,8 @@ TEST_F(TransfersOverTcp, AWriteOfAllProgramsKeepsTheProcessorsPasswords) {
   window.Clear();
   processor.ClearLog();
   // Per program the name, the lock read and write, then twelve blocks: the reply to program 3's
-  // lock read breaks off and the connection drops.
+  // lock read breaks off and the connection drops. The idle link's meters polls, one of which may
+  // still be answered after this point, are not counted.
   constexpr int kFramesPerProgram = 15;
   processor.InjectFault(sim::Fault::Disconnect, 1, 0, 2 * kFramesPerProgram + 1, sim::FaultTarget::AllButMeters);
 

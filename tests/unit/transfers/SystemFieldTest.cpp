@@ -36,11 +36,12 @@ const FieldCase kFields[] = {
     {49, 0, 0, 0xA1, 0, 5, 49, 0, 8104, 1},
     {50, 0, 0, 0xA1, 0, 5, 50, 0, 8106, 2},
     {51, 0, 0, 0xA1, 0, 5, 51, 0, 8105, 1},
-    // The live record to the slot of the frame, or the record of that slot.
+    // The live record to the slot of the frame (a stored program's slot too, as a store sends
+    // it), or the record of the live or fixed-lock slot.
     {52, 27, 0, 0x83, 27, 0, 0, 0xA2, 0, 18},
+    {52, 9, 0, 0x83, 9, 0, 0, 0xA2, 0, 18},
     {52, 27, 1, 0x83, 27, 0, 0, 0xA2, 27 * 268, 18},
-    {54, 5, 0, 0x83, 5, 0, 0, 0xB2, 5 * 268, 18},
-    {54, 24, 0, 0x83, 24, 0, 0, 0xB2, 24 * 268, 18},
+    {52, 0, 1, 0x83, 0, 0, 0, 0xA2, 0, 18},
     {128, 0, 0, 0xA1, 0, 5, 128, 0, kCurrentProgramPayload, 1},
 };
 
@@ -73,9 +74,35 @@ TEST_F(SystemFieldTest, EveryItemSendsItsBytesFromItsPlaceInTheCopy) {
     ASSERT_EQ(queued.size(), 1u);
     const QueuedFrame& q = queued[0];
     EXPECT_EQ(Row(q), Row(c.command, c.slot, c.type, c.channel, c.subItem, c.length));
+    EXPECT_FALSE(q.awaitsPassword);
     const std::string expected = c.offset == kCurrentProgramPayload ? std::string("09")
                                                                     : Hex(systemBlock.Bytes() + c.offset, c.length);
     EXPECT_EQ(Hex(q.Payload(), q.Length()), expected);
+  }
+}
+
+// A stored program's own lock record: the lock bytes of the copy, but the password the processor
+// answers to a lock read of the slot queued just before, read the way the slot is written.
+TEST_F(SystemFieldTest, AStoredProgramsOwnLockRecordFollowsALockReadOfItsSlotAndWaitsForItsPassword) {
+  struct OwnRecordCase {
+    int item, index, extra;
+    int readItem, writeItem;
+  };
+  const OwnRecordCase cases[] = {
+      {52, 1, 1, 0xA1, 0xA2}, {52, 24, 1, 0xA1, 0xA2}, {54, 1, 0, 0xB1, 0xB2}, {54, 24, 0, 0xB1, 0xB2}};
+  for (const OwnRecordCase& c : cases) {
+    SCOPED_TRACE("item " + std::to_string(c.item) + " index " + std::to_string(c.index));
+    transfers.SendSystemField(c.item, c.index, c.extra);
+    const std::vector<QueuedFrame> queued = TakeQueued();
+    ASSERT_EQ(queued.size(), 2u);
+    const QueuedFrame& read = queued[0];
+    const QueuedFrame& write = queued[1];
+    EXPECT_EQ(Row(read), Row(CMD_LOCK_READ, c.index, 0, 0, c.readItem, 18));
+    EXPECT_EQ(Hex(read.Payload(), read.Length()), Hex(systemBlock.requestField, 18));
+    EXPECT_FALSE(read.awaitsPassword);
+    EXPECT_EQ(Row(write), Row(CMD_LOCK_WRITE, c.index, 0, 0, c.writeItem, 18));
+    EXPECT_EQ(Hex(write.Payload(), write.Length()), Hex(systemBlock.lockRecords[c.index].WireBytes(), 18));
+    EXPECT_TRUE(write.awaitsPassword);
   }
 }
 
