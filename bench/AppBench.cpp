@@ -99,6 +99,21 @@ ReadEnds EndsOfRead(const std::vector<sim::ReceivedFrame>& received, size_t mark
   return {head, 1000.0 * windowMs - us(received[last].at - started)};
 }
 
+// The bare round trips a few times over, the fastest kept: what the pacing allows is the least the
+// exchanges take, and a slower run is the machine's doing, not the link's.
+constexpr int kBareRuns = 3;
+
+double FastestBareRoundTripsMs(int port, const std::vector<FrameBytes>& frames) {
+  if (frames.empty()) return -1;
+  double fastest = -1;
+  for (int run = 0; run < kBareRuns; ++run) {
+    const double ms = 1000.0 * BareRoundTripSeconds(port, frames);
+    if (ms <= 0) return -1;
+    if (fastest < 0 || ms < fastest) fastest = ms;
+  }
+  return fastest;
+}
+
 double Median(std::vector<double> values) {
   if (values.empty()) return 0;
   std::sort(values.begin(), values.end());
@@ -107,24 +122,33 @@ double Median(std::vector<double> values) {
 }
 
 // Each iteration times the window's read and then the bare round trips of its exchanges, back to
-// back, so both meet the same load; the medians keep a moment of a busy machine from deciding.
+// back, so both meet the same load, and against the same server thread; the medians keep a moment
+// of a busy machine from deciding.
 void BM_AppReadAllProgramsOverTcp(benchmark::State& state) {
   AppHarness app(LINK_NET, "bench-read-all");
-  if (!app.created || !app.ConnectAndRead()) {
-    state.SkipWithError("the window did not connect");
+  if (!app.created) {
+    state.SkipWithError("the window was not built");
     return;
   }
-  // The simulator serves one connection at a time: the bare round trips get a server of their
-  // own in front of the same processor.
-  sim::TcpServer bareServer(app.processor);
-  if (!bareServer.Start()) {
-    state.SkipWithError("no server for the bare round trips");
-    return;
-  }
-  SaveDialogWatch watch;
   std::vector<double> windowMs, bareMs, ratios, heads, tails;
   size_t frames = 0;
   for (auto _ : state) {
+    // The simulator serves one connection at a time. Each pair connects the window afresh and
+    // closes it for the bare round trips, so that both talk to the very same server thread: a
+    // server of their own was placed apart by the scheduler and answered up to twice as slowly.
+    if (!app.ConnectAndRead() || !app.WaitForLinkIdle()) {
+      state.SkipWithError("the window did not connect");
+      return;
+    }
+    RunEventLoopFor(kSettleMs);  // the window has painted what the connection brought
+    SaveDialogWatch watch;  // takes the messages from the harness's sink until the pair ends
+    // A read of its own first, so that the measured one meets the machine as warm as the bare
+    // round trips that follow it do.
+    app.window->ReadAllPrograms();
+    if (!watch.WaitForDialog(kReadBoundMs)) {
+      state.SkipWithError("the read did not end");
+      return;
+    }
     const size_t mark = app.processor.Received().size();
     const auto started = std::chrono::steady_clock::now();
     app.window->ReadAllPrograms();
@@ -133,9 +157,10 @@ void BM_AppReadAllProgramsOverTcp(benchmark::State& state) {
       return;
     }
     const double window = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    app.window->Disconnect();
     const std::vector<FrameBytes> read = ExchangesOfRead(app.processor.Received(), mark);
     frames = read.size();
-    const double bare = read.empty() ? -1 : 1000.0 * BareRoundTripSeconds(bareServer.Port(), read);
+    const double bare = FastestBareRoundTripsMs(g_nNetPort, read);
     if (bare <= 0) {
       state.SkipWithError("the bare round trips failed");
       return;
