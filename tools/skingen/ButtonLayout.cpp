@@ -16,6 +16,8 @@ constexpr double kLampLeftMargin = 4.0;
 constexpr double kLampOutline = 0.5;
 constexpr double kGapAfterLamp = 2.0;
 constexpr double kRightMargin = 3.0;
+// A face without a lamp keeps its caption off the outline on both sides, pressed or not.
+constexpr double kPlainMargin = 2.0;
 constexpr double kCaptionHeightShare = 0.42;
 constexpr double kLargestCaption = 13.0;
 // Below this the strokes of a bold caption run together; narrower lettering reads better.
@@ -40,7 +42,7 @@ ButtonLayout::ButtonLayout(QSize face, bool withLamp, bool pressed)
     double left = LampRight() + kGapAfterLamp - kLampOutline;
     captionArea_ = QRectF(left, shift, face.width() - left - kRightMargin, face.height());
   } else {
-    captionArea_ = QRectF(shift, shift, face.width(), face.height());
+    captionArea_ = QRectF(kPlainMargin + shift, shift, face.width() - 2 * kPlainMargin, face.height());
   }
 }
 
