@@ -1,5 +1,6 @@
 #include "FacePainter.h"
 
+#include "ButtonLayout.h"
 #include "SkinLook.h"
 
 #include <QFont>
@@ -147,7 +148,8 @@ void PaintPadlock(QPainter& p, QPointF centre, double size, const QColor& colour
   p.drawEllipse(QPointF(centre.x(), body.center().y()), size / 10, size / 10);
 }
 
-void PaintButton(QPainter& p, const SkinRow& row, const QString& caption, const ButtonLook& look) {
+void PaintButton(QPainter& p, const SkinRow& row, const QString& caption, const QStringList& fitTogether,
+                 const ButtonLook& look) {
   int w = row.width, h = row.height;
   p.fillRect(0, 0, w, h, kFaceColour);
   p.setRenderHint(QPainter::Antialiasing, true);
@@ -166,16 +168,15 @@ void PaintButton(QPainter& p, const SkinRow& row, const QString& caption, const 
   p.drawRoundedRect(face, 3, 3);
   p.setPen(QPen(QColor(255, 255, 255, look.pressed ? 10 : 36), 1));
   p.drawLine(QPointF(3, 1.5), QPointF(w - 3, 1.5));
-  double shift = look.pressed ? 1 : 0;
   if (look.locked) {
     PaintPadlock(p, QPointF(w / 2.0, h / 2.0 + 1), std::min(w, h) * 0.5, QColor(150, 156, 166));
     return;
   }
   // The LED on the left, the caption beside it.
-  double led = std::max(4.0, std::min(h * 0.28, 8.0));
-  bool hasLed = !look.plain && w >= h * 1.4;
-  QPointF ledCentre(led + 4 + shift, h / 2.0 + shift);
-  if (hasLed) {
+  ButtonLayout layout(QSize(w, h), !look.plain, look.pressed);
+  double led = layout.LampDiameter();
+  QPointF ledCentre = layout.LampCentre();
+  if (layout.HasLamp()) {
     QColor on = row.accent;
     QColor colour = look.disabled ? QColor(70, 74, 80) : look.lit ? on : on.darker(420);
     if (look.lit && !look.disabled) {
@@ -193,20 +194,10 @@ void PaintButton(QPainter& p, const SkinRow& row, const QString& caption, const 
     p.setBrush(lens);
     p.drawEllipse(ledCentre, led / 2 + 0.5, led / 2 + 0.5);
   }
-  QRectF text = hasLed ? QRectF(ledCentre.x() + led / 2 + 2, shift, w - (ledCentre.x() + led / 2 + 2) - 3, h)
-                       : QRectF(shift, shift, w, h);
-  double pixels = std::min(h * 0.42, 13.0);
-  QFont font = SkinFont(pixels, true);
-  QFontMetricsF fm(font);
-  while (fm.horizontalAdvance(caption) > text.width() && font.pixelSize() > 7) {
-    font.setPixelSize(font.pixelSize() - 1);
-    fm = QFontMetricsF(font);
-  }
-  p.setFont(font);
   QColor ink = look.disabled ? QColor(96, 100, 108) : look.lit ? QColor(236, 240, 244) : QColor(150, 156, 166);
   if (look.plain && !look.disabled) ink = look.hover || look.pressed ? QColor(236, 240, 244) : QColor(196, 202, 212);
   p.setPen(ink);
-  p.drawText(text, Qt::AlignCenter, caption);
+  layout.DrawCaption(p, layout.Lettering(fitTogether), caption);
 }
 
 // ---- lamps and the cursor --------------------------------------------------------------------
@@ -244,7 +235,7 @@ void PaintHandCursor(QPainter& p, const SkinRow& row) {
 
 }  // namespace
 
-QImage PaintFace(const SkinRow& row, const QString& caption, QString& error) {
+QImage PaintFace(const SkinRow& row, const QString& caption, const QStringList& fitTogether, QString& error) {
   bool cursor = row.kind.startsWith(QStringLiteral("cursor"));
   QImage image(row.width, row.height, cursor ? QImage::Format_ARGB32 : QImage::Format_RGB32);
   image.fill(cursor ? Qt::transparent : kFaceColour);
@@ -269,7 +260,7 @@ QImage PaintFace(const SkinRow& row, const QString& caption, QString& error) {
     }
     look.hover = look.hover && !look.pressed;
     look.pressed = look.pressed;
-    PaintButton(p, row, caption, look);
+    PaintButton(p, row, caption, fitTogether, look);
   } else if (k == "lamp.on" || k == "lamp.off") {
     PaintLamp(p, row, k == "lamp.on");
   } else if (k == "cursor.hand") {

@@ -96,3 +96,15 @@ bool ReadSkinTable(const QString& path, std::vector<SkinRow>& rows, QString& err
   }
   return true;
 }
+
+QStringList CaptionsLetteredAlike(const std::vector<SkinRow>& rows, const SkinRow& row, bool english) {
+  auto caption = [english](const SkinRow& r) { return english ? r.englishCaption : r.chineseCaption; };
+  auto group = [](const SkinRow& r) {
+    return r.kind.startsWith(QStringLiteral("button.")) && !r.kindArgs.isEmpty() ? r.kindArgs.first() : QString();
+  };
+  if (group(row).isEmpty()) return {caption(row)};
+  QStringList captions;
+  for (const SkinRow& other : rows)
+    if (group(other) == group(row) && !captions.contains(caption(other))) captions << caption(other);
+  return captions;
+}

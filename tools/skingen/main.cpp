@@ -15,6 +15,7 @@
 #include "ArtPainter.h"
 #include "DialogGeometry.h"
 #include "FacePainter.h"
+#include "SkinSize.h"
 #include "SkinTable.h"
 
 namespace {
@@ -44,37 +45,11 @@ QString ResourceTypeOf(const SkinRow& row) {
   return QStringLiteral("Bitmap");
 }
 
-// "@136" takes the pixel size of dialog 136, "@102:3640" that of control 3640 in dialog 102.
-bool ResolveSize(SkinRow& row, const std::map<int, DialogGeometry>& dialogs, QString& error) {
-  if (row.sizeFrom.isEmpty()) return true;
-  QStringList parts = row.sizeFrom.split(':');
-  bool ok1 = false, ok2 = true;
-  int dialogId = parts[0].toInt(&ok1);
-  int controlId = parts.size() > 1 ? parts[1].toInt(&ok2) : 0;
-  auto it = dialogs.find(dialogId);
-  if (!ok1 || !ok2 || parts.size() > 2 || it == dialogs.end()) {
-    error = QStringLiteral("size @%1: no such dialog").arg(row.sizeFrom);
-    return false;
-  }
-  QRect dlu = it->second.dlu;
-  if (controlId) {
-    const TemplateControl* control = it->second.Control(controlId);
-    if (!control) {
-      error = QStringLiteral("size @%1: dialog %2 has no control %3").arg(row.sizeFrom).arg(dialogId).arg(controlId);
-      return false;
-    }
-    dlu = control->dlu;
-  }
-  QRect px = ToPixels(QRect(0, 0, dlu.width(), dlu.height()));
-  row.width = px.width();
-  row.height = px.height();
-  return row.width > 0 && row.height > 0;
-}
-
-QImage Paint(const SkinRow& row, const QString& caption, bool english, const std::map<int, DialogGeometry>& dialogs,
-             QString& error) {
+QImage Paint(const std::vector<SkinRow>& rows, const SkinRow& row, bool english,
+             const std::map<int, DialogGeometry>& dialogs, QString& error) {
+  const QString& caption = english ? row.englishCaption : row.chineseCaption;
   if (IsArtKind(row.kind)) return PaintArt(row, caption, english, dialogs, error);
-  return PaintFace(row, caption, error);
+  return PaintFace(row, caption, CaptionsLetteredAlike(rows, row, english), error);
 }
 
 bool DrawTable(const QString& table, const QString& pngDir, const std::map<int, DialogGeometry>& dialogs,
@@ -83,18 +58,18 @@ bool DrawTable(const QString& table, const QString& pngDir, const std::map<int, 
   QString error;
   if (!ReadSkinTable(table, rows, error)) return Fail(error);
   QDir().mkpath(pngDir);
-  for (SkinRow& row : rows) {
+  for (SkinRow& row : rows)
     if (!ResolveSize(row, dialogs, error)) return Fail(QStringLiteral("%1:%2: %3").arg(table).arg(row.line).arg(error));
+  for (const SkinRow& row : rows) {
     struct Variant {
       int id;
-      QString caption;
       bool english;
     };
-    std::vector<Variant> variants{{row.chineseId, row.chineseCaption, false}};
-    if (row.englishId) variants.push_back({row.englishId, row.englishCaption, true});
+    std::vector<Variant> variants{{row.chineseId, false}};
+    if (row.englishId) variants.push_back({row.englishId, true});
     for (const Variant& v : variants) {
       if (!drawn.insert(v.id).second) return Fail(QStringLiteral("%1:%2: id %3 twice").arg(table).arg(row.line).arg(v.id));
-      QImage image = Paint(row, v.caption, v.english, dialogs, error);
+      QImage image = Paint(rows, row, v.english, dialogs, error);
       if (image.isNull()) return Fail(QStringLiteral("%1:%2: %3").arg(table).arg(row.line).arg(error));
       QByteArray png = Png(image);
       QFile file(QStringLiteral("%1/%2.png").arg(pngDir).arg(v.id));

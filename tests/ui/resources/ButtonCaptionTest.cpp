@@ -1,0 +1,115 @@
+// Every lettered button face of the skin shows its caption whole, inside the face and clear of the
+// lamp, in both languages: measured through the layout the generator draws with, and on the faces
+// it draws.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+#include <map>
+#include <vector>
+
+#include "ButtonLayout.h"
+#include "DialogGeometry.h"
+#include "FacePainter.h"
+#include "SkinSize.h"
+#include "SkinTable.h"
+#include "platform/ui/UiPlatform.h"
+
+namespace {
+
+// Narrower than this and the letters of a caption run together.
+constexpr double kLeastReadableSqueeze = 0.7;
+constexpr int kSmallestReadablePixels = 7;
+
+struct Lettered {
+  SkinRow row;
+  bool english;
+  QString caption;
+  QStringList alike;
+  ButtonLayout layout;
+  QString Name() const { return QStringLiteral("%1 (line %2)").arg(caption).arg(row.line); }
+};
+
+std::vector<Lettered> LetteredButtonFaces() {
+  const QString res = QStringLiteral(SABREL_RES_DIR);
+  QStringList templates;
+  for (const QString& name : QDir(res + "/dialogs").entryList({"*.dlg"})) templates << res + "/dialogs/" + name;
+  std::map<int, DialogGeometry> dialogs;
+  std::vector<SkinRow> rows;
+  QString error;
+  EXPECT_TRUE(ReadDialogGeometries(templates, dialogs, error)) << error.toStdString();
+  EXPECT_TRUE(ReadSkinTable(res + "/skins.txt", rows, error)) << error.toStdString();
+  for (SkinRow& row : rows) EXPECT_TRUE(ResolveSize(row, dialogs, error)) << error.toStdString();
+  std::vector<Lettered> faces;
+  for (const SkinRow& row : rows) {
+    if (!row.kind.startsWith(QStringLiteral("button."))) continue;
+    QStringList look = row.kind.split('.');
+    ButtonLayout layout(QSize(row.width, row.height), !look.contains("plain"), look.contains("pressed"));
+    for (bool english : {false, true}) {
+      QString caption = english ? row.englishCaption : row.chineseCaption;
+      if (!caption.isEmpty()) faces.push_back({row, english, caption, CaptionsLetteredAlike(rows, row, english), layout});
+    }
+  }
+  return faces;
+}
+
+// The columns the caption's ink covers: where the face differs from the same face unlettered.
+std::pair<int, int> InkColumns(const Lettered& face) {
+  QString error;
+  QImage lettered = PaintFace(face.row, face.caption, face.alike, error);
+  QImage blank = PaintFace(face.row, QString(), face.alike, error);
+  int first = lettered.width(), last = -1;
+  for (int y = 0; y < lettered.height(); ++y)
+    for (int x = 0; x < lettered.width(); ++x)
+      if (lettered.pixel(x, y) != blank.pixel(x, y)) {
+        first = std::min(first, x);
+        last = std::max(last, x);
+      }
+  return {first, last};
+}
+
+class ButtonCaptions : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    EnsureUiApplication();
+    faces_ = new std::vector<Lettered>(LetteredButtonFaces());
+  }
+  static void TearDownTestSuite() { delete faces_; }
+  static std::vector<Lettered>* faces_;
+};
+
+std::vector<Lettered>* ButtonCaptions::faces_ = nullptr;
+
+TEST_F(ButtonCaptions, EveryProgramSlotCaptionFitsBesideTheLampReadablyAndInOneSizePerLanguage) {
+  std::map<bool, int> pixels;
+  int slotFaces = 0;
+  for (const Lettered& face : *faces_) {
+    if (!face.row.kindArgs.contains("slots")) continue;
+    ++slotFaces;
+    SCOPED_TRACE(face.Name().toStdString());
+    ASSERT_TRUE(face.layout.HasLamp());
+    QFont font = face.layout.Lettering(face.alike);
+    QRectF area = face.layout.CaptionArea();
+    EXPECT_GT(area.left(), face.layout.LampRight());
+    EXPECT_LE(face.layout.DrawnWidth(font, face.caption), area.width());
+    EXPECT_GE(face.layout.Squeeze(font, face.caption), kLeastReadableSqueeze);
+    EXPECT_GE(font.pixelSize(), kSmallestReadablePixels);
+    auto [size, first] = pixels.emplace(face.english, font.pixelSize());
+    if (!first) EXPECT_EQ(font.pixelSize(), size->second) << "the slot buttons of one language differ in size";
+  }
+  // Six slots in two languages, each with a normal, a hover and a selected face.
+  EXPECT_EQ(slotFaces, 36);
+}
+
+TEST_F(ButtonCaptions, EveryButtonFaceDrawsItsCaptionInsideTheFaceAndClearOfTheLamp) {
+  for (const Lettered& face : *faces_) {
+    SCOPED_TRACE(face.Name().toStdString());
+    auto [first, last] = InkColumns(face);
+    ASSERT_LE(first, last) << "no caption drawn";
+    double leftmost = face.layout.HasLamp() ? face.layout.LampRight() : 0;
+    EXPECT_GT(first, leftmost);
+    EXPECT_LT(last, face.row.width - 1);
+  }
+}
+
+}  // namespace

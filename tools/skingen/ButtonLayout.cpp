@@ -1,0 +1,81 @@
+#include "ButtonLayout.h"
+
+#include <QFontMetricsF>
+#include <algorithm>
+
+#include "SkinLook.h"
+
+namespace {
+
+// A face must be this much wider than high before a lamp leaves room for a caption beside it.
+constexpr double kLampFaceRatio = 1.4;
+constexpr double kLampHeightShare = 0.28;
+constexpr double kSmallestLamp = 4.0;
+constexpr double kLargestLamp = 8.0;
+constexpr double kLampLeftMargin = 4.0;
+constexpr double kLampOutline = 0.5;
+constexpr double kGapAfterLamp = 2.0;
+constexpr double kRightMargin = 3.0;
+// A face without a lamp keeps its caption off the outline on both sides, pressed or not.
+constexpr double kPlainMargin = 2.0;
+constexpr double kCaptionHeightShare = 0.42;
+constexpr double kLargestCaption = 13.0;
+// Below this the strokes of a bold caption run together; narrower lettering reads better.
+constexpr int kSmallestCaption = 7;
+
+double WidestOf(const QFont& font, const QStringList& captions) {
+  QFontMetricsF metrics(font);
+  double widest = 0;
+  for (const QString& caption : captions) widest = std::max(widest, metrics.horizontalAdvance(caption));
+  return widest;
+}
+
+}  // namespace
+
+ButtonLayout::ButtonLayout(QSize face, bool withLamp, bool pressed)
+    : face_(face),
+      hasLamp_(withLamp && face.width() >= face.height() * kLampFaceRatio),
+      lampDiameter_(std::max(kSmallestLamp, std::min(face.height() * kLampHeightShare, kLargestLamp))) {
+  double shift = pressed ? 1 : 0;
+  lampCentre_ = QPointF(lampDiameter_ + kLampLeftMargin + shift, face.height() / 2.0 + shift);
+  if (hasLamp_) {
+    double left = LampRight() + kGapAfterLamp - kLampOutline;
+    captionArea_ = QRectF(left, shift, face.width() - left - kRightMargin, face.height());
+  } else {
+    captionArea_ = QRectF(kPlainMargin + shift, shift, face.width() - 2 * kPlainMargin, face.height());
+  }
+}
+
+double ButtonLayout::LampRight() const { return lampCentre_.x() + lampDiameter_ / 2 + kLampOutline; }
+
+QFont ButtonLayout::Lettering(const QStringList& captions) const {
+  QFont font = skin::Font(std::min(face_.height() * kCaptionHeightShare, kLargestCaption), true);
+  while (WidestOf(font, captions) > captionArea_.width() && font.pixelSize() > kSmallestCaption)
+    font.setPixelSize(font.pixelSize() - 1);
+  return font;
+}
+
+double ButtonLayout::Squeeze(const QFont& font, const QString& caption) const {
+  double width = QFontMetricsF(font).horizontalAdvance(caption);
+  return width > captionArea_.width() ? captionArea_.width() / width : 1.0;
+}
+
+double ButtonLayout::DrawnWidth(const QFont& font, const QString& caption) const {
+  return QFontMetricsF(font).horizontalAdvance(caption) * Squeeze(font, caption);
+}
+
+void ButtonLayout::DrawCaption(QPainter& p, const QFont& font, const QString& caption) const {
+  double squeeze = Squeeze(font, caption);
+  p.save();
+  QFont drawn = font;
+  // Glyphs snapped to whole pixels across would run together once squeezed.
+  if (squeeze < 1) drawn.setHintingPreference(QFont::PreferVerticalHinting);
+  p.setFont(drawn);
+  // Squeezing about the area's centre keeps the caption centred where it is drawn.
+  p.translate(captionArea_.center());
+  p.scale(squeeze, 1);
+  QRectF area(-captionArea_.width() / 2 / squeeze, -captionArea_.height() / 2, captionArea_.width() / squeeze,
+              captionArea_.height());
+  p.drawText(area, Qt::AlignCenter, caption);
+  p.restore();
+}

@@ -1,0 +1,41 @@
+#pragma once
+// Where a button face puts its lamp and its caption. The painter draws through it and the checks of
+// the skin measure through it, so a caption that would not fit is caught where it is laid out.
+#include <QFont>
+#include <QPainter>
+#include <QPointF>
+#include <QRectF>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+class ButtonLayout {
+ public:
+  // pressed: the lamp and the caption sit one pixel lower and to the right.
+  ButtonLayout(QSize face, bool withLamp, bool pressed);
+
+  bool HasLamp() const { return hasLamp_; }
+  QPointF LampCentre() const { return lampCentre_; }
+  double LampDiameter() const { return lampDiameter_; }
+  // The rightmost pixel column the lamp's lens covers (its outline included).
+  double LampRight() const;
+  // The part of the face the caption is centred in: right of the lamp, or the whole face.
+  QRectF CaptionArea() const { return captionArea_; }
+
+  // The largest font, down to the smallest that still reads, at which every caption of the set fits
+  // the caption area, so captions drawn side by side share one size.
+  QFont Lettering(const QStringList& captions) const;
+  // 1, or the horizontal squeeze below 1 a caption needs that is too wide even in that font: a
+  // caption is narrowed rather than cut.
+  double Squeeze(const QFont& font, const QString& caption) const;
+  // The width the caption takes as drawn, squeeze included.
+  double DrawnWidth(const QFont& font, const QString& caption) const;
+  void DrawCaption(QPainter& p, const QFont& font, const QString& caption) const;
+
+ private:
+  QSize face_;
+  bool hasLamp_;
+  double lampDiameter_;
+  QPointF lampCentre_;
+  QRectF captionArea_;
+};
