@@ -95,7 +95,9 @@ TEST_F(ButtonCaptions, EveryProgramSlotCaptionFitsBesideTheLampReadablyAndInOneS
     EXPECT_GE(face.layout.Squeeze(font, face.caption), kLeastReadableSqueeze);
     EXPECT_GE(font.pixelSize(), kSmallestReadablePixels);
     auto [size, first] = pixels.emplace(face.english, font.pixelSize());
-    if (!first) EXPECT_EQ(font.pixelSize(), size->second) << "the slot buttons of one language differ in size";
+    if (!first) {
+      EXPECT_EQ(font.pixelSize(), size->second) << "the slot buttons of one language differ in size";
+    }
   }
   // Six slots in two languages, each with a normal, a hover and a selected face.
   EXPECT_EQ(slotFaces, 36);
