@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 
 #include "link/LinkGlobals.h"
@@ -462,11 +463,17 @@ void CSabrelDlg::ApplyButtonSkins() {
 void CSabrelDlg::OnToggleLanguage() {
   g_bChinese = !g_bChinese;
   ApplyLanguageTexts();
+  RefreshPages();
   RefreshLinkCombos();
   m_InputPage.ApplyLanguageSkin();
   m_EffectPage.ApplyLanguageSkin();
   m_OutputPage2.ApplyLanguageSkin();
   Invalidate(TRUE);
+  // Each page keeps its own painted picture: its labels are in its background, which is drawn in
+  // the language at paint time, so every page (also those of the other views) paints afresh.
+  for (CWnd* page : std::initializer_list<CWnd*>{&m_InputEqPage, &m_InputPage, &m_EffectEqPage, &m_EffectPage,
+                                                  &m_OutputEqPage, &m_OutputPage1, &m_OutputPage2})
+    page->Invalidate(TRUE);
 }
 
 void CSabrelDlg::RefreshFromData() {

@@ -104,6 +104,11 @@ TEST_F(MainWindow, EveryPanelButtonWearsTheSkinOfTheLanguageAndTwoTogglesRestore
   CString entry;
   window->m_LinkCombo[0].GetLBText(2, entry);
   EXPECT_EQ(entry, LanguageTexts::LinkGroupLabel(3, false));
+  // The pages of the view (here the input view) are shown afresh in the language: a band's type
+  // list reads in it.
+  CString type;
+  window->m_InputEqPage.m_TypeCombo[1].GetLBText(0, type);
+  EXPECT_EQ(type, "PEQ");
 
   window->OnToggleLanguage();
   EXPECT_EQ(skins(), chinese);
