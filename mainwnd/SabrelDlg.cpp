@@ -893,6 +893,8 @@ LRESULT CSabrelDlg::OnSerialEvent(WPARAM events, LPARAM) {
 }
 
 LRESULT CSabrelDlg::OnTransferProgress(WPARAM position, LPARAM) {
+  // The newest position may be delivered a moment after the link has closed and emptied the bar.
+  if (!m_bConnected) return 0;
   m_Progress.SetPos(static_cast<int>(position));
   return 0;
 }

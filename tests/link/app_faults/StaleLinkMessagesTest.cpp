@@ -1,6 +1,6 @@
-// A link failure reaches the window as a posted message. When the user closed the failing link
-// and opened a new one before that message was handled, it speaks of a connection that is gone:
-// the new one must stay open, and only its own failure may close it.
+// A link failure and the bar's position reach the window as posted messages, which may be handled
+// after the link they speak of has closed. A failure of a closed connection must leave a new one
+// open, and only its own failure may close it; a late position must not fill the emptied bar.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -44,6 +44,18 @@ TEST_P(StaleLinkError, AFailureOfTheClosedConnectionLeavesTheNewOneOpenItsOwnClo
   EXPECT_EQ(app.sink.Texts(), std::vector<CString>{LinkFailureText(GetParam())});
   EXPECT_FALSE(app.window->m_ConnectButton.GetCheck());
   EXPECT_EQ(g_nLinkType, LINK_NONE);
+}
+
+// The bar's newest position reaches the window at most every 20 ms, so one may arrive after the
+// link has closed and emptied the bar: the bar stays empty.
+TEST(StaleProgress, APositionArrivingAfterTheLinkClosedLeavesTheBarEmpty) {
+  AppHarness app(LINK_NET, "stale-progress");
+  ASSERT_TRUE(app.created);
+  ASSERT_TRUE(app.ConnectAndRead());
+  app.window->Disconnect();
+  app.window->PostMessage(WM_TRANSFER_PROGRESS, 32, 0);
+  PumpMessages();
+  EXPECT_EQ(app.window->m_Progress.GetPos(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Links, StaleLinkError, ::testing::Values(LINK_NET, LINK_SERIAL, LINK_USB),
