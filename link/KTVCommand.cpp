@@ -49,6 +49,13 @@ void CKTVCommand::QueueFrame(std::unique_ptr<CSendData> unit) {
   if (m_queueListener) m_queueListener();
 }
 
+void CKTVCommand::QueueFrames(std::vector<std::unique_ptr<CSendData>> units) {
+  CSingleLock lock(&g_csLink);
+  for (std::unique_ptr<CSendData>& unit : units)
+    if (unit && unit->GetLength() >= FRAME_OVERHEAD) m_queue.Add(std::move(unit));
+  if (m_queueListener) m_queueListener();
+}
+
 void CKTVCommand::SetQueueListener(std::function<void()> listener) {
   CSingleLock lock(&g_csLink);
   m_queueListener = std::move(listener);
@@ -370,8 +377,35 @@ void CKTVCommand::CopyPayload(BYTE* target, int size) const {
   std::copy_n(m_rcvFrame.data() + FRAME_HEADER_SIZE, std::min(m_nLength, size), target);
 }
 
-void CKTVCommand::Post(CMessageTarget* target, UINT message, WPARAM wParam) const {
-  if (target != nullptr) target->PostMessage(message, wParam, 0);
+void CKTVCommand::Post(CMessageTarget* target, UINT message, WPARAM wParam) {
+  if (target == nullptr) return;
+  if (std::this_thread::get_id() != m_postHolder.load()) {
+    target->PostMessage(message, wParam, 0);
+    return;
+  }
+  CSingleLock lock(&g_csLink);
+  m_heldPosts.push_back({target, message, wParam});
+  m_anyHeld = true;
+}
+
+void CKTVCommand::HoldPostsOfThisThread() { m_postHolder = std::this_thread::get_id(); }
+
+void CKTVCommand::StopHoldingPosts() {
+  m_postHolder = std::thread::id();
+  ReleaseHeldPosts();
+}
+
+void CKTVCommand::ReleaseHeldPosts() {
+  if (!m_anyHeld.load()) return;
+  std::lock_guard release(m_releaseLock);
+  std::vector<HeldPost> posts;
+  {
+    CSingleLock lock(&g_csLink);
+    posts.swap(m_heldPosts);
+    m_anyHeld = false;
+  }
+  // Posted outside g_csLink: the window's thread, woken by the first, takes it at once.
+  for (const HeldPost& post : posts) post.target->PostMessage(post.message, post.wParam, 0);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -7,8 +7,12 @@
 // No I/O happens here apart from that search port: the transports hand their bytes in and take the
 // head frame out. Every operation takes g_csLink (the transports already hold it for their pass).
 #include <array>
+#include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 #include "link/KTV_SystemBlock.h"
 #include "link/LinkFrameBuffer.h"
@@ -51,6 +55,8 @@ public:
 
   // Send queue. The queue owns a unit from the moment it is queued; an empty frame is refused.
   void QueueFrame(std::unique_ptr<CSendData> unit);
+  // Several units in one hold of g_csLink: the worker never takes the head of half of them.
+  void QueueFrames(std::vector<std::unique_ptr<CSendData>> units);
   // Called, under g_csLink, whenever a frame joins the queue: the open link's worker wakes for it.
   void SetQueueListener(std::function<void()> listener);
   void QueueFrame(CSendData* unit) { QueueFrame(std::unique_ptr<CSendData>(unit)); }
@@ -66,6 +72,15 @@ public:
   void DropHeadsAwaitingPassword();
   // Copies the head into a link's send buffer with its marks; returns the write-end mark.
   BOOL GetQueueHeadFrame(LinkFrameBuffer& sendBuffer);
+
+  // A link's worker calls HoldPostsOfThisThread on its own thread as it starts: what the engine
+  // announces while that thread hands it a reply then waits until the worker releases it, after
+  // it has written its next frame (or before it waits or gives up). The window wakes, and takes
+  // g_csLink, while that frame is on its way rather than before it goes out. Posts made on any
+  // other thread go at once. StopHoldingPosts releases what is held, in order.
+  void HoldPostsOfThisThread();
+  void StopHoldingPosts();
+  void ReleaseHeldPosts();
 
   // Assembles bytes received on `link` in that link's receive buffer; TRUE when a frame completed
   // and was accepted.
@@ -111,7 +126,7 @@ private:
   bool IsLateIdQueryAnswer() const;
   void AnswerHead();
   void CopyPayload(BYTE* target, int size) const;
-  void Post(CMessageTarget* target, UINT message, WPARAM wParam) const;
+  void Post(CMessageTarget* target, UINT message, WPARAM wParam);
   void PostBlockReceived(int slot);
   void PostStoredProgram(int slot);
   void StoreEffectReply();
@@ -122,8 +137,18 @@ private:
   void StoreEffectGroupName();
   void StoreFilteredText(BYTE* target, int size, BYTE highest) const;
 
+  struct HeldPost {
+    CMessageTarget* target;
+    UINT message;
+    WPARAM wParam;
+  };
+
   CMessageTarget* m_pOwnerWnd = nullptr;
   CMessageTarget* m_pNotifyWnd = nullptr;
+  std::vector<HeldPost> m_heldPosts;  // under g_csLink
+  std::atomic<bool> m_anyHeld{false};
+  std::atomic<std::thread::id> m_postHolder{};
+  std::mutex m_releaseLock;  // one release posts its batch whole before the next begins
   CKTVSerialWnd* m_pSerial = nullptr;
   LinkTiming m_timing;
   CSendDataQueue m_queue;

@@ -22,7 +22,11 @@ void LinkWorker::StartThread(EventSet& events, int stopEvent, int fetchEvent, st
   m_stopEvent = stopEvent;
   m_fetchEvent = fetchEvent;
   Listen(true);
-  m_thread = std::thread(std::move(body));
+  m_thread = std::thread([this, body = std::move(body)] {
+    if (m_command) m_command->HoldPostsOfThisThread();
+    body();
+    if (m_command) m_command->StopHoldingPosts();
+  });
   events.Set(fetchEvent);
 }
 
@@ -39,6 +43,7 @@ bool LinkWorker::FetchOrWait() {
     // Fetching now would write the unanswered frame again, and its second acknowledgement (acks
     // carry no address) would be taken for the answer to the next frame.
     m_events->Reset(m_fetchEvent);
+    ReleaseHeldPosts();
     return false;
   }
   int waitMs = m_timing.emptyQueuePauseMs;
@@ -46,6 +51,8 @@ bool LinkWorker::FetchOrWait() {
     m_events->Reset(m_fetchEvent);
     return true;
   }
+  // No frame follows for now: what the last reply announced goes out before the wait.
+  ReleaseHeldPosts();
   // FetchNextFrame cleared the fetch event under g_csLink, where the engine queues and sets it, so
   // a frame queued from then on ends this wait; so does the stop event.
   m_events->WaitForEither(m_stopEvent, m_fetchEvent, waitMs);
@@ -90,15 +97,25 @@ void LinkWorker::FrameWritten() {
   m_endPending = m_send[LinkFrameBuffer::kReadEnd] || m_send[LinkFrameBuffer::kWriteEnd];
   m_endNotice = m_send[LinkFrameBuffer::kEndNotice];
   ++m_writes;
+  ReleaseHeldPosts();
+}
+
+void LinkWorker::ReleaseHeldPosts() {
+  if (m_command) m_command->ReleaseHeldPosts();
 }
 
 void LinkWorker::AnnounceEnd() {
+  // The end follows what the transfer's last reply announced.
+  if (m_endPending) ReleaseHeldPosts();
   if (m_endPending) Post(WM_TRANSFER_END, static_cast<WPARAM>(m_endNotice));
   m_endPending = false;
   m_writes = 0;
 }
 
-void LinkWorker::PostLinkError() { Post(WM_LINK_ERROR, static_cast<WPARAM>(m_linkType), static_cast<LPARAM>(m_connection.load())); }
+void LinkWorker::PostLinkError() {
+  ReleaseHeldPosts();
+  Post(WM_LINK_ERROR, static_cast<WPARAM>(m_linkType), static_cast<LPARAM>(m_connection.load()));
+}
 
 void LinkWorker::Post(UINT message, WPARAM wParam, LPARAM lParam) {
   if (m_owner) m_owner->PostMessage(message, wParam, lParam);

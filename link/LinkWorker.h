@@ -42,8 +42,8 @@ public:
   // Sets the stop event, which ends any wait of the worker, and waits until the thread has ended.
   void StopThread(EventSet& events, int stopEvent);
   bool ThreadRunning() const { return m_thread.joinable(); }
-  // After a frame went out: moves the progress bar and remembers whether the frame ends a
-  // transfer.
+  // After a frame went out: moves the progress bar, remembers whether the frame ends a transfer
+  // and releases what the last reply announced.
   void FrameWritten();
   // After the engine accepted a reply: announces the end of a transfer the frame ended. When the
   // frame went out more than once, the answer to its other copy may still be on its way; this
@@ -53,8 +53,14 @@ public:
     m_inFlight = false;
     const bool resent = m_writes > 1;
     AnnounceEnd();
-    if (resent) pause(m_timing.resentReplyGraceMs);
+    if (!resent) return;
+    ReleaseHeldPosts();
+    pause(m_timing.resentReplyGraceMs);
   }
+  // What the engine announced on this worker's thread goes out now. The worker holds it from a
+  // reply until it has written the next frame, and releases it before anything that waits or
+  // gives up (FetchOrWait, FrameWritten, the end of a transfer, PostLinkError do so themselves).
+  void ReleaseHeldPosts();
   // Tells the window that the link failed; the message carries the connection it is about.
   void PostLinkError();
   // Which connection the running (or last) worker serves: each start takes a new number, so that

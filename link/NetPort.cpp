@@ -104,6 +104,7 @@ void CNetPort::OnReceive() {
 }
 
 void CNetPort::RetryOrFail(bool resetSendOnFailure) {
+  m_worker.ReleaseHeldPosts();  // a reconnection can take a while
   m_staleSends = 2;  // the resend and the frame after it
   BYTE& tries = g_NetTxFrame[LinkFrameBuffer::kRetryCount];
   tries = static_cast<BYTE>(tries + 1);

@@ -124,6 +124,7 @@ void CUsbPort::WriteNextReport() {
   NextHidChunk();
   // A failed write completes nothing: the time-out writes the frame again.
   if (m_device && m_device->Write(g_HidReport, HID_REPORT_SIZE) == HID_REPORT_SIZE) m_events.Set(kWriteComplete);
+  else m_worker.ReleaseHeldPosts();
 }
 
 void CUsbPort::OnStartRead() {

@@ -1,6 +1,7 @@
 #include "mainwnd/LinkTransfers.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "link/KTVCommand.h"
 #include "mainwnd/TransferDisplay.h"
@@ -76,24 +77,28 @@ CLinkTransfers::CLinkTransfers(CKTV_Data& model, CKTVCommand& command, KTV_Syste
 // ---------------------------------------------------------------------------------------------
 // Queueing
 
-void CLinkTransfers::Queue(DeviceFrame frame, bool progress, TransferEnd end) {
-  if (frame.size() < static_cast<size_t>(FRAME_OVERHEAD)) return;
+std::unique_ptr<CSendData> CLinkTransfers::MakeUnit(DeviceFrame frame, bool progress, TransferEnd end) {
+  if (frame.size() < static_cast<size_t>(FRAME_OVERHEAD)) return nullptr;
   auto unit = std::make_unique<CSendData>(std::move(frame));
   if (progress) {
     unit->SetShowProgress(TRUE);
-    unit->SetProgressPos(m_nTransferCount);
+    unit->SetProgressPos(m_nTransferCount++);
   }
   unit->SetReadEnd(end == TransferEnd::Read);
   unit->SetWriteEnd(end == TransferEnd::Write || end == TransferEnd::EffectGroupSaved);
   unit->SetEndNotice(end == TransferEnd::EffectGroupSaved ? TRANSFER_END_EFFECT_GROUP_SAVED : TRANSFER_END_DATA);
-  m_command.QueueFrame(std::move(unit));
-  if (progress) ++m_nTransferCount;
+  return unit;
 }
 
-void CLinkTransfers::QueueLockRead(int record, BYTE item, bool progress) {
-  Queue(m_model.BuildPayloadFrame(CMD_LOCK_READ, record, item, m_systemBlock.requestField, kRequestFieldBytes),
-        progress);
+void CLinkTransfers::Queue(DeviceFrame frame, bool progress, TransferEnd end) {
+  if (auto unit = MakeUnit(std::move(frame), progress, end)) m_command.QueueFrame(std::move(unit));
 }
+
+DeviceFrame CLinkTransfers::LockReadFrame(int record, BYTE item) {
+  return m_model.BuildPayloadFrame(CMD_LOCK_READ, record, item, m_systemBlock.requestField, kRequestFieldBytes);
+}
+
+void CLinkTransfers::QueueLockRead(int record, BYTE item, bool progress) { Queue(LockReadFrame(record, item), progress); }
 
 void CLinkTransfers::QueueLockWriteKeepingDevicePassword(int item, int program, int extra) {
   DeviceFrame write = BuildSystemField(item, program, extra);
@@ -203,19 +208,25 @@ void CLinkTransfers::RequestEffectGroup(int slot) {
 
 void CLinkTransfers::ReadAllPrograms() {
   if (!Connected()) return;
-  m_display.SetProgressPos(0);
   m_nTransferCount = 0;
-  // A program at a time: the link reads the first while the others are still being queued. Each
-  // program's frames stay together; an edit can only come between two programs, which the read
-  // does not mind.
+  // A program at a time, built before g_csLink is taken to queue it: the link reads the first
+  // while the others are still being built. Each program's frames stay together; an edit can only
+  // come between two programs, which the read does not mind. The bar (whose repaint takes a
+  // while) is emptied once the first program is on its way; the worker's positions reach it only
+  // after this returns.
   for (int n = 1; n <= GetProgramCount(); ++n) {
-    CSingleLock lock(&g_csLink);
-    Queue(m_model.BuildRequestFrame(n, BLOCK_EFFECT, 0, ITEM_SET_READ), true);
-    QueueLockRead(n, LOCK_ITEM_READ_ALL);
+    std::vector<std::unique_ptr<CSendData>> program;
+    const auto add = [&](DeviceFrame frame) {
+      if (auto unit = MakeUnit(std::move(frame), true)) program.push_back(std::move(unit));
+    };
+    add(m_model.BuildRequestFrame(n, BLOCK_EFFECT, 0, ITEM_SET_READ));
+    add(LockReadFrame(n, LOCK_ITEM_READ_ALL));
     for (int m = 0; m < kMicChannels; ++m)
-      Queue(m_model.BuildRequestFrame(n, MicBlockType(m), static_cast<BYTE>(m), ITEM_SET_READ), true);
+      add(m_model.BuildRequestFrame(n, MicBlockType(m), static_cast<BYTE>(m), ITEM_SET_READ));
     for (int o = 0; o < kOutputChannels; ++o)
-      Queue(m_model.BuildRequestFrame(n, BLOCK_OUTPUT, static_cast<BYTE>(o), ITEM_SET_READ), true);
+      add(m_model.BuildRequestFrame(n, BLOCK_OUTPUT, static_cast<BYTE>(o), ITEM_SET_READ));
+    m_command.QueueFrames(std::move(program));
+    if (n == 1) m_display.SetProgressPos(0);
   }
   FinishTransfer();
 }

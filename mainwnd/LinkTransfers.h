@@ -7,8 +7,8 @@
 //
 // Every operation runs on the user-interface thread, except QueueNextChange, which the link's
 // worker calls inside its pass. Each one holds g_csLink while it builds and queues, a transfer for
-// all of its frames, so that a worker pass never sees half a transfer. Nothing is queued while the
-// link is closed.
+// all of its frames, so that a worker pass never sees half a transfer; only the read of all
+// programs queues a program at a time. Nothing is queued while the link is closed.
 #include <array>
 #include <memory>
 
@@ -95,6 +95,9 @@ private:
   // Queues a frame with its marks; a progress-marked frame takes the transfer counter's value as
   // its position and advances it. A frame the builder refused is not queued and not counted.
   void Queue(DeviceFrame frame, bool progress, TransferEnd end = TransferEnd::None);
+  // The unit Queue would queue, counted alike; nullptr for a refused frame.
+  std::unique_ptr<CSendData> MakeUnit(DeviceFrame frame, bool progress, TransferEnd end = TransferEnd::None);
+  DeviceFrame LockReadFrame(int record, BYTE item);
   void QueueLockRead(int record, BYTE item, bool progress = true);
   // The live effect written whole to effect slot `slot`.
   void QueueEffectGroupWrite(int slot, TransferEnd end);
