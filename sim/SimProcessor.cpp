@@ -100,13 +100,27 @@ std::vector<Output> Processor::Receive(const BYTE* data, size_t length) {
   m_reader.Feed(data, length, frames);
   std::vector<Output> out;
   for (const Frame& f : frames) {
-    if (m_log.size() >= kLogLimit) m_log.erase(m_log.begin(), m_log.begin() + kLogLimit / 2);
-    m_log.push_back({f, std::chrono::steady_clock::now()});
+    Log(f);
     std::vector<BYTE> reply = Handle(f);
     const bool meters = f.cmd == kCmdRead && f.type == kTypeSystem && f.b8 == kItemMeters;
     if (!reply.empty()) AppendWithFaults(std::move(reply), meters, out);
   }
   return out;
+}
+
+bool Processor::Seed(const BYTE* frame, size_t length) {
+  FrameReader reader;
+  std::vector<Frame> frames;
+  reader.Feed(frame, length, frames);
+  if (frames.size() != 1) return false;
+  std::lock_guard lock(m_mutex);
+  Log(frames.front());
+  return !Handle(frames.front()).empty();
+}
+
+void Processor::Log(const Frame& frame) {
+  if (m_log.size() >= kLogLimit) m_log.erase(m_log.begin(), m_log.begin() + kLogLimit / 2);
+  m_log.push_back({frame, std::chrono::steady_clock::now()});
 }
 
 void Processor::ResetReader() {

@@ -62,6 +62,11 @@ public:
 
   // Takes bytes from the link and returns what the processor sends back, in order.
   std::vector<Output> Receive(const BYTE* data, size_t length);
+  // One whole frame handed over outside the link's byte stream, as a test seeds the processor
+  // while a link is open: decoded apart, so that a frame the link is half-way through stays
+  // whole, then handled and logged as a received frame is. True when it was a well-formed frame
+  // that the processor answered; no fault is applied to the answer, which goes nowhere.
+  bool Seed(const BYTE* frame, size_t length);
   // Forgets a half-received frame (a new connection starts clean).
   void ResetReader();
 
@@ -106,6 +111,8 @@ private:
     FaultTarget target;
   };
 
+  // Under m_mutex: keeps the frame in the log of what arrived.
+  void Log(const Frame& frame);
   std::vector<BYTE> Handle(const Frame& request);
   std::vector<BYTE> HandleWrite(const Frame& request);
   std::vector<BYTE> HandleRead(const Frame& request);

@@ -83,9 +83,6 @@ inline void SeedProgram(sim::Processor& processor, int slot, const std::function
   for (int m = 0; m < kProgramMics; ++m) frames.push_back(data->BuildMicBlockFrame(m, slot));
   for (int o = 0; o < OUTPUT_COUNT; ++o) frames.push_back(data->BuildOutputBlockFrame(o, slot));
   frames.push_back(data->BuildEffectBlockFrame(0, slot, 0));
-  for (const DeviceFrame& frame : frames) {
-    const size_t before = processor.Received().size();
-    processor.Receive(frame.data(), frame.size());
-    EXPECT_EQ(processor.Received().size(), before + 1) << "the processor refused a seeding frame";
-  }
+  for (const DeviceFrame& frame : frames)
+    EXPECT_TRUE(processor.Seed(frame.data(), frame.size())) << "the processor refused a seeding frame";
 }

@@ -110,6 +110,20 @@ TEST(SimProcessor, StoresAndReturnsBlocksOfEachSlot) {
   EXPECT_EQ(p.GroupRecord(10), effect);
 }
 
+TEST(SimProcessor, ASeededFrameIsHandledApartFromTheLinksHalfReceivedOne) {
+  Processor p;
+  const std::string meters = HexToBytes(kMetersRequest);
+  EXPECT_TRUE(Send(p, meters.substr(0, 9)).empty());
+  const std::string write = HexToBytes(kOutputRecordWrite);
+  EXPECT_TRUE(p.Seed(reinterpret_cast<const BYTE*>(write.data()), write.size()));
+  EXPECT_EQ(p.Image(0)[496 + 2 * 120 + 72], 1);  // output 3's main record
+  EXPECT_EQ(BytesToHex(Joined(Send(p, meters.substr(9)))), kMetersReply);
+  EXPECT_EQ(p.Received().size(), 2u);
+
+  const std::string spoilt = write.substr(0, write.size() - 2) + HexToBytes("00 aa");  // check byte
+  EXPECT_FALSE(p.Seed(reinterpret_cast<const BYTE*>(spoilt.data()), spoilt.size()));
+}
+
 TEST(SimProcessor, MusicRecordsLandAtTheirPlacesInTheMusicBlock) {
   Processor p;
   // Music input 2 (channel 2), band 3: item 2 is the band's slot, its record sits at block byte 48.
