@@ -19,20 +19,14 @@
 #include "tests/support/ChangesToProcessor.h"
 #include "tests/support/RecordingMessageSink.h"
 #include "tests/support/TypeIntoEdit.h"
+#include "tests/support/OffscreenMainWindow.h"
 
 namespace {
 
 class PageEditsReachProcessor : public ::testing::Test {
 protected:
   void SetUp() override {
-    EnsureUiApplication();
-    RegisterSabrelResources();
-    CreateInterfaceFonts();
-    InitLinkBuffers();
-    window = std::make_unique<CSabrelDlg>();
-    ASSERT_TRUE(window->Create(CSabrelDlg::IDD));
-    window->ShowWindow(SW_SHOW);
-    PumpMessages();
+    ASSERT_TRUE(OpenOffscreenMainWindow(window));
   }
   void TearDown() override { window->DestroyWindow(); }
 

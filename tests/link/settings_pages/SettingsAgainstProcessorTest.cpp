@@ -17,21 +17,15 @@
 #include "res/SabrelResources.h"
 #include "sim/SimProcessor.h"
 #include "tests/support/RecordingMessageSink.h"
+#include "tests/support/OffscreenMainWindow.h"
 
 namespace {
 
 class SettingsAgainstProcessor : public ::testing::Test {
 protected:
   void SetUp() override {
-    EnsureUiApplication();
-    RegisterSabrelResources();
-    CreateInterfaceFonts();
-    InitLinkBuffers();
     g_nLinkType = LINK_NET;
-    window = std::make_unique<CSabrelDlg>();
-    ASSERT_TRUE(window->Create(CSabrelDlg::IDD));
-    window->ShowWindow(SW_SHOW);
-    PumpMessages();
+    ASSERT_TRUE(OpenOffscreenMainWindow(window));
     Deliver();
     processor.ClearLog();
     window->m_bConnected = TRUE;

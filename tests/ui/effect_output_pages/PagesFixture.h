@@ -21,18 +21,12 @@
 #include "res/SabrelResources.h"
 #include "tests/support/RecordingMessageSink.h"
 #include "tests/support/TypeIntoEdit.h"
+#include "tests/support/OffscreenMainWindow.h"
 
 class PagesTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    EnsureUiApplication();
-    RegisterSabrelResources();
-    CreateInterfaceFonts();
-    InitLinkBuffers();
-    window = std::make_unique<CSabrelDlg>();
-    ASSERT_TRUE(window->Create(CSabrelDlg::IDD));
-    window->ShowWindow(SW_SHOW);
-    PumpMessages();
+    ASSERT_TRUE(OpenOffscreenMainWindow(window));
   }
   void TearDown() override {
     PumpMessages();

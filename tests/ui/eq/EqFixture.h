@@ -16,6 +16,7 @@
 #include "model/UserMessages.h"
 #include "platform/ui/UiPlatform.h"
 #include "res/SabrelResources.h"
+#include "tests/support/OffscreenMainWindow.h"
 
 inline void ClearLocks() {
   for (int& f : g_bLockMic) f = 0;
@@ -27,16 +28,9 @@ inline void ClearLocks() {
 class EqFixture : public ::testing::Test {
 protected:
   void SetUp() override {
-    EnsureUiApplication();
-    RegisterSabrelResources();
-    CreateInterfaceFonts();
-    InitLinkBuffers();
     ClearLocks();
     for (int k = 0; k < OUTPUT_COUNT; ++k) g_nOutLinkGroup[k] = k;
-    window = std::make_unique<CSabrelDlg>();
-    ASSERT_TRUE(window->Create(CSabrelDlg::IDD));
-    window->ShowWindow(SW_SHOW);
-    PumpMessages();
+    ASSERT_TRUE(OpenOffscreenMainWindow(window));
     for (int k = 0; k < OUTPUT_COUNT; ++k) g_nOutLinkGroup[k] = k;
   }
   void TearDown() override {

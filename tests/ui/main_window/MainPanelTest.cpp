@@ -12,20 +12,14 @@
 #include "model/MIC_InData.h"
 #include "platform/ui/UiPlatform.h"
 #include "res/SabrelResources.h"
+#include "tests/support/OffscreenMainWindow.h"
 
 namespace {
 
 class MainPanel : public ::testing::Test {
 protected:
   void SetUp() override {
-    EnsureUiApplication();
-    RegisterSabrelResources();
-    CreateInterfaceFonts();
-    InitLinkBuffers();
-    window = std::make_unique<CSabrelDlg>();
-    ASSERT_TRUE(window->Create(CSabrelDlg::IDD));
-    window->ShowWindow(SW_SHOW);
-    PumpMessages();
+    ASSERT_TRUE(OpenOffscreenMainWindow(window));
   }
   void TearDown() override {
     window->m_bConnected = FALSE;

@@ -20,6 +20,7 @@
 #include "res/SabrelResources.h"
 #include "tests/support/EditTextArea.h"
 #include "tests/support/RecordingMessageSink.h"
+#include "tests/support/OffscreenMainWindow.h"
 
 namespace {
 
@@ -34,14 +35,7 @@ std::array<UINT, 6> Shown(const MainPanelSkins::Faces& faces) {
 class MainWindow : public ::testing::Test {
 protected:
   void SetUp() override {
-    EnsureUiApplication();
-    RegisterSabrelResources();
-    CreateInterfaceFonts();
-    InitLinkBuffers();
-    window = std::make_unique<CSabrelDlg>();
-    ASSERT_TRUE(window->Create(CSabrelDlg::IDD));
-    window->ShowWindow(SW_SHOW);
-    PumpMessages();
+    ASSERT_TRUE(OpenOffscreenMainWindow(window));
   }
   void TearDown() override {
     PumpMessages();

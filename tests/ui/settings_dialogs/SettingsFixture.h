@@ -16,18 +16,12 @@
 #include "platform/ui/UiPlatform.h"
 #include "res/SabrelResources.h"
 #include "tests/support/RecordingMessageSink.h"
+#include "tests/support/OffscreenMainWindow.h"
 
 class SettingsTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    EnsureUiApplication();
-    RegisterSabrelResources();
-    CreateInterfaceFonts();
-    InitLinkBuffers();
-    window = std::make_unique<CSabrelDlg>();
-    ASSERT_TRUE(window->Create(CSabrelDlg::IDD));
-    window->ShowWindow(SW_SHOW);
-    PumpMessages();
+    ASSERT_TRUE(OpenOffscreenMainWindow(window));
     TakeQueued();
   }
   void TearDown() override {
