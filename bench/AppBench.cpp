@@ -2,7 +2,9 @@
 // event loop waiting for events as the application's own loop does:
 // - a read of all 24 programs, from the call to the save dialog that follows the last program,
 //   against the bare round trips of the very exchanges the window made (all the network link's
-//   pacing allows: a read of all programs carries no bulk-mode pause);
+//   pacing allows: a read of all programs carries no bulk-mode pause), and against the same
+//   round trips handed over as a window and a link worker must: run on a thread that the window's
+//   thread wakes, which wakes the window's event loop when the last reply is in;
 // - what an open, idle link costs in CPU, against the same stretch with the window shown and no
 //   link open.
 #include <benchmark/benchmark.h>
@@ -11,12 +13,16 @@
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include "bench/support/BareRoundTrips.h"
 #include "bench/support/ProcessCpu.h"
 #include "model/DataDefine.h"
 #include "model/DeviceFrame.h"
+#include "platform/devices/TcpClient.h"
 #include "sim/SimFrame.h"
 #include "tests/support/AppHarness.h"
 
@@ -114,6 +120,52 @@ double FastestBareRoundTripsMs(int port, const std::vector<FrameBytes>& frames) 
   return fastest;
 }
 
+// The round trips on a thread of their own, asleep until the window's thread wakes it, as the
+// window's call wakes the link's worker; the last reply in, it wakes the window's event loop, as
+// the worker's last message does. The two hand-overs are what a window and a worker cannot do
+// without; the least they take on this machine is part of the yardstick.
+constexpr int kHandOverSettleMs = 50;  // the thread is asleep, as an idle link's worker is
+constexpr int kConnectTimeoutMs = 1000;
+
+double HandedOverRoundTripsMs(int port, const std::vector<FrameBytes>& frames) {
+  TcpClient client;
+  if (frames.empty() || !client.Connect("127.0.0.1", port, kConnectTimeoutMs)) return -1;
+  std::mutex lock;
+  std::condition_variable wake;
+  bool go = false;
+  bool exchanged = false;
+  QEventLoop loop;
+  std::thread exchanges([&] {
+    {
+      std::unique_lock waiting(lock);
+      wake.wait(waiting, [&] { return go; });
+    }
+    exchanged = RunBareExchanges(client, frames);
+    QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(kHandOverSettleMs));
+  const auto started = std::chrono::steady_clock::now();
+  {
+    std::lock_guard waking(lock);
+    go = true;
+  }
+  wake.notify_one();
+  loop.exec();
+  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+  exchanges.join();
+  return exchanged ? ms : -1;
+}
+
+double FastestHandedOverRoundTripsMs(int port, const std::vector<FrameBytes>& frames) {
+  double fastest = -1;
+  for (int run = 0; run < kBareRuns; ++run) {
+    const double ms = HandedOverRoundTripsMs(port, frames);
+    if (ms <= 0) return -1;
+    if (fastest < 0 || ms < fastest) fastest = ms;
+  }
+  return fastest;
+}
+
 double Median(std::vector<double> values) {
   if (values.empty()) return 0;
   std::sort(values.begin(), values.end());
@@ -130,7 +182,7 @@ void BM_AppReadAllProgramsOverTcp(benchmark::State& state) {
     state.SkipWithError("the window was not built");
     return;
   }
-  std::vector<double> windowMs, bareMs, ratios, heads, tails;
+  std::vector<double> windowMs, bareMs, ratios, heads, tails, handedOverMs, handedOverRatios;
   size_t frames = 0;
   for (auto _ : state) {
     // The simulator serves one connection at a time. Each pair connects the window afresh and
@@ -161,7 +213,8 @@ void BM_AppReadAllProgramsOverTcp(benchmark::State& state) {
     const std::vector<FrameBytes> read = ExchangesOfRead(app.processor.Received(), mark);
     frames = read.size();
     const double bare = FastestBareRoundTripsMs(g_nNetPort, read);
-    if (bare <= 0) {
+    const double handedOver = FastestHandedOverRoundTripsMs(g_nNetPort, read);
+    if (bare <= 0 || handedOver <= 0) {
       state.SkipWithError("the bare round trips failed");
       return;
     }
@@ -171,11 +224,19 @@ void BM_AppReadAllProgramsOverTcp(benchmark::State& state) {
     windowMs.push_back(window);
     bareMs.push_back(bare);
     ratios.push_back(window / bare);
+    handedOverMs.push_back(handedOver);
+    handedOverRatios.push_back(window / handedOver);
   }
   state.counters["frames"] = static_cast<double>(frames);
   state.counters["bare_ms"] = Median(bareMs);
   state.counters["window_ms"] = Median(windowMs);
   state.counters["ratio"] = Median(ratios);
+  // The fastest window read against the fastest bare run of the whole benchmark: each at its
+  // least, as the yardstick is.
+  state.counters["ratio_of_fastest"] = *std::min_element(windowMs.begin(), windowMs.end()) /
+                                       *std::min_element(bareMs.begin(), bareMs.end());
+  state.counters["handed_over_ms"] = Median(handedOverMs);
+  state.counters["ratio_handed_over"] = Median(handedOverRatios);
   state.counters["head_us"] = Median(heads);
   state.counters["tail_us"] = Median(tails);
 }

@@ -29,9 +29,14 @@ double BareRoundTripSeconds(int port, const std::vector<FrameBytes>& frames) {
   TcpClient client;
   if (!client.Connect("127.0.0.1", port, kTimeoutMs)) return -1;
   const auto started = std::chrono::steady_clock::now();
-  for (const FrameBytes& frame : frames) {
-    if (!client.SendAll(frame.data(), static_cast<int>(frame.size()))) return -1;
-    if (!ReceiveWholeReply(client)) return -1;
-  }
+  if (!RunBareExchanges(client, frames)) return -1;
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+}
+
+bool RunBareExchanges(TcpClient& client, const std::vector<FrameBytes>& frames) {
+  for (const FrameBytes& frame : frames) {
+    if (!client.SendAll(frame.data(), static_cast<int>(frame.size()))) return false;
+    if (!ReceiveWholeReply(client)) return false;
+  }
+  return true;
 }

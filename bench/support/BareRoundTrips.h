@@ -8,6 +8,10 @@
 
 using FrameBytes = std::vector<BYTE>;
 
+class TcpClient;
+
 // Seconds the exchanges took against the processor at 127.0.0.1:port; negative when the
 // connection or an exchange failed.
 double BareRoundTripSeconds(int port, const std::vector<FrameBytes>& frames);
+// The exchanges on a client already connected; false when one failed.
+bool RunBareExchanges(TcpClient& client, const std::vector<FrameBytes>& frames);
