@@ -84,13 +84,14 @@ std::string FirstFrameDifference(const Frames& got, const Frames& expected) {
   return std::to_string(got.size()) + " frames where a send without faults had " + std::to_string(expected.size());
 }
 
-std::string FileStem(int link, SendPath path) {
-  const std::string name = std::string("sabrel-send-faults-") + LinkName(link) + "-" + SendPathName(path);
-  return (std::filesystem::path(::testing::TempDir()) / name).string();
-}
-
+// Each test has files of its own: the runner runs the tests of one link and path side by side, and
+// one's file must not be written over, or removed, under the other.
 std::string ConfigName(int link, const char* kind, SendPath path) {
   return std::string("sabrel-send-faults-") + kind + "-" + LinkName(link) + SendPathName(path);
+}
+
+std::string FileStem(int link, const char* kind, SendPath path) {
+  return (std::filesystem::path(::testing::TempDir()) / (ConfigName(link, kind, path) + "-file")).string();
 }
 
 // Connected after the initial read, with the send's file written and the processor holding
@@ -117,14 +118,14 @@ protected:
 
 TEST_P(SendUnderRecoverableFaults, TheProcessorHoldsWhatWasSentAndEveryFrameArrivedOnceInOrder) {
   AppHarness app(Link(), ConfigName(Link(), "mend", Case().path));
-  SendPathRun run(app, Case().path, FileStem(Link(), Case().path));
+  SendPathRun run(app, Case().path, FileStem(Link(), "mend", Case().path));
   ConnectAndPrepare(app, run);
   if (HasFatalFailure()) return;
 
   // A send without faults: the frames the path sends, in their order.
   size_t mark = app.processor.Received().size();
   ASSERT_TRUE(run.Start());
-  ASSERT_TRUE(run.WaitForEnd());
+  ASSERT_TRUE(run.WaitForEnd()) << run.Situation();
   const Frames clean = FramesSince(app.processor, mark);
   run.ExpectProcessorHoldsWhatWasSent();
 
@@ -137,7 +138,7 @@ TEST_P(SendUnderRecoverableFaults, TheProcessorHoldsWhatWasSentAndEveryFrameArri
     expectedResends += IsResent(f.fault) ? 1 : 0;
   }
   ASSERT_TRUE(run.Start());
-  ASSERT_TRUE(run.WaitForEnd());
+  ASSERT_TRUE(run.WaitForEnd()) << run.Situation();
   EXPECT_EQ(app.processor.PendingFaults(), 0) << "the send ended before every fault had hit it";
   EXPECT_EQ(app.sink.Texts(), run.EndText().IsEmpty() ? std::vector<CString>{} : std::vector<CString>{run.EndText()});
   run.ExpectProcessorHoldsWhatWasSent();
@@ -196,7 +197,7 @@ protected:
 
 TEST_P(SendAfterFatalFault, TheUserIsToldOnceNothingIsReportedDoneAndAReconnectWritesNothing) {
   AppHarness app(Link(), ConfigName(Link(), "fatal", Case().path));
-  SendPathRun run(app, Case().path, FileStem(Link(), Case().path));
+  SendPathRun run(app, Case().path, FileStem(Link(), "fatal", Case().path));
   ConnectAndPrepare(app, run);
   if (HasFatalFailure()) return;
 

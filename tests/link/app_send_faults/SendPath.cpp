@@ -247,6 +247,22 @@ bool SendPathRun::Start() {
   return false;
 }
 
+std::string SendPathRun::Situation() const {
+  std::string text = std::string("connected ") + (m_app.window->IsConnected() ? "yes" : "no") + ", window " +
+                     (m_app.window->IsWindowEnabled() ? "enabled" : "disabled") + ", said:";
+  for (const CString& said : m_app.sink.Texts()) text += " \"" + said.str() + "\"";
+  const std::vector<sim::ReceivedFrame> received = m_app.processor.Received();
+  text += "; the processor took " + std::to_string(received.size()) + " frames, replied " +
+          std::to_string(m_app.processor.RepliesSent()) + " times, " + std::to_string(m_app.processor.PendingFaults()) +
+          " faults pending; " + std::to_string(m_app.window->GetCommand().GetQueueCount()) + " frames queued";
+  if (!received.empty()) {
+    const sim::Frame& last = received.back().frame;
+    text += "; last frame cmd " + std::to_string(last.cmd) + " slot " + std::to_string(last.slot) + " type " +
+            std::to_string(last.type) + " item " + std::to_string(last.b8) + "/" + std::to_string(last.b9);
+  }
+  return text;
+}
+
 bool SendPathRun::WaitForEnd() {
   constexpr int kWholeFileBoundMs = 300000;
   const CString said = EndText();

@@ -33,6 +33,9 @@ public:
   bool Start();
   // The send ended: its end announced (where the path announces one) and the link idle again.
   bool WaitForEnd();
+  // Where a send that did not end stands: the link, the window, what it said, the processor's
+  // frames and faults, and the frames still queued.
+  std::string Situation() const;
   // What the window says when the send has ended; empty where it says nothing.
   CString EndText() const;
   // The processor holds exactly what the window sent, byte for byte.
