@@ -105,9 +105,10 @@ void LinkWorker::ReleaseHeldPosts() {
 }
 
 void LinkWorker::AnnounceEnd() {
-  // The end follows what the transfer's last reply announced.
-  if (m_endPending) ReleaseHeldPosts();
-  if (m_endPending) Post(WM_TRANSFER_END, static_cast<WPARAM>(m_endNotice));
+  if (m_endPending) {
+    ReleaseHeldPosts();  // the end follows what the transfer's last reply announced
+    Post(WM_TRANSFER_END, static_cast<WPARAM>(m_endNotice));
+  }
   m_endPending = false;
   m_writes = 0;
 }

@@ -89,6 +89,8 @@ public:
   void ReadAllEffectGroups() { m_Transfers.ReadAllEffectGroups(); }
   void SendProgram(int program) { m_Transfers.SendProgram(program); }
   void SendEffectGroup(int slot) { m_Transfers.SendEffectGroup(slot); }
+  // Confirmed to the user by the end of its transfer, once the processor has acknowledged it.
+  void SaveEffectGroup(int slot) { m_Transfers.SaveEffectGroup(slot); }
   void SendAllPrograms() { m_Transfers.SendAllPrograms(); }
   void SendAllEffectGroups() { m_Transfers.SendAllEffectGroups(); }
   void SendSystemField(int item, int index = 0, int extra = 0) { m_Transfers.SendSystemField(item, index, extra); }
@@ -308,9 +310,5 @@ public:
   // Buttons 1170 (data limits) and 1169 (display): the settings dialogs on the block copy.
   void OnSetVolume();
   void OnSystem();
-  // Sends under faults: an effect group saved from the program manager is confirmed by the end of
-  // its transfer, once the processor has acknowledged it.
-public:
-  void SaveEffectGroup(int slot) { m_Transfers.SaveEffectGroup(slot); }
 };
 
