@@ -384,6 +384,7 @@ void CKTVCommand::Post(CMessageTarget* target, UINT message, WPARAM wParam) {
     return;
   }
   CSingleLock lock(&g_csLink);
+  if (m_heldPosts.empty()) m_firstHeldAt = std::chrono::steady_clock::now();
   m_heldPosts.push_back({target, message, wParam});
   m_anyHeld = true;
 }
@@ -392,6 +393,15 @@ void CKTVCommand::HoldPostsOfThisThread() { m_postHolder = std::this_thread::get
 
 void CKTVCommand::StopHoldingPosts() {
   m_postHolder = std::thread::id();
+  ReleaseHeldPosts();
+}
+
+void CKTVCommand::ReleaseHeldPostsOlderThan(int ms) {
+  if (!m_anyHeld.load()) return;
+  {
+    CSingleLock lock(&g_csLink);
+    if (std::chrono::steady_clock::now() - m_firstHeldAt < std::chrono::milliseconds(ms)) return;
+  }
   ReleaseHeldPosts();
 }
 

@@ -8,6 +8,7 @@
 // head frame out. Every operation takes g_csLink (the transports already hold it for their pass).
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -75,12 +76,14 @@ public:
 
   // A link's worker calls HoldPostsOfThisThread on its own thread as it starts: what the engine
   // announces while that thread hands it a reply then waits until the worker releases it, after
-  // it has written its next frame (or before it waits or gives up). The window wakes, and takes
+  // it has written a next frame (or before it waits or gives up). The window wakes, and takes
   // g_csLink, while that frame is on its way rather than before it goes out. Posts made on any
   // other thread go at once. StopHoldingPosts releases what is held, in order.
   void HoldPostsOfThisThread();
   void StopHoldingPosts();
   void ReleaseHeldPosts();
+  // Releases what is held once the oldest of it has waited `ms` or longer.
+  void ReleaseHeldPostsOlderThan(int ms);
 
   // Assembles bytes received on `link` in that link's receive buffer; TRUE when a frame completed
   // and was accepted.
@@ -147,6 +150,7 @@ private:
   CMessageTarget* m_pNotifyWnd = nullptr;
   std::vector<HeldPost> m_heldPosts;  // under g_csLink
   std::atomic<bool> m_anyHeld{false};
+  std::chrono::steady_clock::time_point m_firstHeldAt;  // under g_csLink
   std::atomic<std::thread::id> m_postHolder{};
   std::mutex m_releaseLock;  // one release posts its batch whole before the next begins
   CKTVSerialWnd* m_pSerial = nullptr;

@@ -17,6 +17,10 @@ struct LinkTiming {
   int idlePollIntervalMs = 50;
   int shutdownCheckMs = 50;      // how often a blocked wait looks whether the link is closing
   int resentReplyGraceMs = 50;   // after the reply to a resent frame: room for its twin to arrive
+  // What replies announce reaches the window with the first frame written this long after the
+  // first of it (and whenever the link stops writing): a fast link wakes the window once in this
+  // time, not once per reply, which would slow the exchanges it interleaves with.
+  int announcementBatchMs = 20;
 
   // Serial link: the worker's wait, chosen by the state of the exchange.
   int serialIdleWaitMs = 2000;            // no progress mark, no reply being received

@@ -97,7 +97,7 @@ void LinkWorker::FrameWritten() {
   m_endPending = m_send[LinkFrameBuffer::kReadEnd] || m_send[LinkFrameBuffer::kWriteEnd];
   m_endNotice = m_send[LinkFrameBuffer::kEndNotice];
   ++m_writes;
-  ReleaseHeldPosts();
+  if (m_command) m_command->ReleaseHeldPostsOlderThan(m_timing.announcementBatchMs);
 }
 
 void LinkWorker::ReleaseHeldPosts() {

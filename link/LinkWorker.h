@@ -43,7 +43,7 @@ public:
   void StopThread(EventSet& events, int stopEvent);
   bool ThreadRunning() const { return m_thread.joinable(); }
   // After a frame went out: moves the progress bar, remembers whether the frame ends a transfer
-  // and releases what the last reply announced.
+  // and releases what replies announced once the oldest of it has waited the batch time.
   void FrameWritten();
   // After the engine accepted a reply: announces the end of a transfer the frame ended. When the
   // frame went out more than once, the answer to its other copy may still be on its way; this
@@ -58,8 +58,8 @@ public:
     pause(m_timing.resentReplyGraceMs);
   }
   // What the engine announced on this worker's thread goes out now. The worker holds it from a
-  // reply until it has written the next frame, and releases it before anything that waits or
-  // gives up (FetchOrWait, FrameWritten, the end of a transfer, PostLinkError do so themselves).
+  // reply until a frame written after the batch time, and releases it before anything that waits
+  // or gives up (FetchOrWait, the end of a transfer, PostLinkError do so themselves).
   void ReleaseHeldPosts();
   // Tells the window that the link failed; the message carries the connection it is about.
   void PostLinkError();

@@ -1,5 +1,6 @@
-// What a reply announces on a link's worker thread reaches the window once the worker has written
-// its next frame (or has nothing more to write), never after the end of the transfer it belongs to.
+// What a reply announces on a link's worker thread reaches the window with a frame the worker writes
+// once the batch time has passed (or when it has nothing more to write), never after the end of the
+// transfer it belongs to.
 #include <thread>
 
 #include "link/LinkWorker.h"
@@ -21,6 +22,11 @@ protected:
     engine->StopHoldingPosts();
     EngineTest::TearDown();
   }
+  void SetBatchMs(int ms) {
+    LinkTiming timing;
+    timing.announcementBatchMs = ms;
+    worker.SetTiming(timing);
+  }
   // The worker takes the head and writes it.
   void WriteHead() {
     CSingleLock lock(&g_csLink);
@@ -40,7 +46,8 @@ protected:
 
 }  // namespace
 
-TEST_F(HeldPosts, AnAnnouncementWaitsUntilTheNextFrameIsWritten) {
+TEST_F(HeldPosts, AnAnnouncementWaitsUntilAFrameIsWrittenAfterTheBatchTime) {
+  SetBatchMs(0);
   QueueOutput7Read(false);
   QueueRequests(1);
   WriteHead();
@@ -49,6 +56,21 @@ TEST_F(HeldPosts, AnAnnouncementWaitsUntilTheNextFrameIsWritten) {
   EXPECT_TRUE(Posts().empty());
   WriteHead();
   EXPECT_EQ(Posts(), std::vector<Posted>{blockReceived});
+}
+
+TEST_F(HeldPosts, WithinTheBatchTimeAnnouncementsGatherUntilTheTransferEnds) {
+  SetBatchMs(3'600'000);
+  for (bool last : {false, false, true}) QueueOutput7Read(last);
+  WriteHead();
+  for (int reply = 0; reply < 3; ++reply) {
+    ASSERT_TRUE(Feed(kOutput7Live));
+    worker.ReplyAccepted(kNoPause);
+    if (reply == 2) break;
+    WriteHead();
+    EXPECT_TRUE(Posts().empty()) << "after reply " << reply;
+  }
+  EXPECT_EQ(Posts(), (std::vector<Posted>{blockReceived, blockReceived, blockReceived,
+                                          {WM_TRANSFER_END, TRANSFER_END_DATA}}));
 }
 
 TEST_F(HeldPosts, TheEndOfATransferFollowsWhatItsLastReplyAnnounced) {
