@@ -19,7 +19,8 @@ public:
   virtual BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) = 0;
   // For a message whose newest values are all that matter (a position): a window takes it at
   // most once per short interval, always ending with the newest values, so a fast worker does
-  // not wake it for every step. Targets that keep no queue take every one.
+  // not wake it for every step; a message posted later never arrives before them. Targets that
+  // keep no queue take every one.
   virtual BOOL PostLatestMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
     return PostMessage(message, wParam, lParam);
   }

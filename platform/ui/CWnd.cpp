@@ -183,6 +183,10 @@ LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   std::lock_guard lock(m_postLock);
   if (!m_hWnd) return FALSE;
+  // A position posted before this message must not arrive after it: the end of a transfer finds
+  // its bar at the end.
+  for (auto& [latestMessage, latest] : m_latestPosts)
+    if (latest->QueueBeforeLaterPost()) QCoreApplication::postEvent(m_hWnd, new PostedMessageEvent(latestMessage, latest));
   QCoreApplication::postEvent(m_hWnd, new PostedMessageEvent(message, wParam, lParam));
   return TRUE;
 }

@@ -33,6 +33,13 @@ bool LatestPost::TakeAtIntervalEnd(WPARAM& wParam, LPARAM& lParam) {
   return true;
 }
 
+bool LatestPost::QueueBeforeLaterPost() {
+  std::lock_guard lock(m_lock);
+  if (m_state != State::Pacing || !m_fresh) return false;
+  m_state = State::Queued;  // the interval's end finds nothing to do; the event restarts it
+  return true;
+}
+
 void LatestPost::Dropped() {
   std::lock_guard lock(m_lock);
   if (m_state == State::Queued) m_state = State::Idle;

@@ -278,6 +278,34 @@ TEST_F(WindowLayerTest, LatestPostsDeliverOnlyTheNewestValues) {
   EXPECT_EQ(wnd.Values(kPosition), (std::vector<WPARAM>{99, 101}));
 }
 
+// The newest position waits for the end of its interval only while nothing else is posted: a
+// later message (the end of a transfer) finds the bar at its end.
+TEST_F(WindowLayerTest, ALatestValueArrivesBeforeAMessagePostedAfterIt) {
+  constexpr UINT kPosition = WM_TEST_PING, kPlain = WM_TEST_PING + 1;
+  PostRecordingWnd wnd;
+  ASSERT_TRUE(wnd.Create("STATIC", "", 0, CRect(0, 0, 10, 10), nullptr, 7));
+  std::thread([&] { wnd.PostLatestMessage(kPosition, 1); }).join();
+  ASSERT_TRUE(PumpUntilHolds([&] { return wnd.posted.size() == 1; }));  // its interval runs
+  std::thread([&] {
+    wnd.PostLatestMessage(kPosition, 2);
+    wnd.PostLatestMessage(kPosition, 3);
+    wnd.PostMessage(kPlain, 9);
+  }).join();
+  ASSERT_TRUE(PumpUntilHolds([&] { return !wnd.Values(kPlain).empty(); }));
+  ASSERT_EQ(wnd.posted.size(), 3u);
+  EXPECT_EQ(wnd.posted[1].message, kPosition);
+  EXPECT_EQ(wnd.posted[1].wParam, 3u);
+  EXPECT_EQ(wnd.posted[2].message, kPlain);
+
+  // The interval that the early delivery started still paces what follows.
+  std::thread([&] {
+    wnd.PostLatestMessage(kPosition, 4);
+    wnd.PostLatestMessage(kPosition, 5);
+  }).join();
+  ASSERT_TRUE(PumpUntilHolds([&] { return wnd.Values(kPosition).back() == 5; }));
+  EXPECT_EQ(wnd.Values(kPosition), (std::vector<WPARAM>{1, 3, 5}));
+}
+
 TEST_F(WindowLayerTest, SendMessageRefusesOtherThreads) {
   RecordingWnd wnd;
   ASSERT_TRUE(wnd.Create("STATIC", "", 0, CRect(0, 0, 10, 10), nullptr, 7));
