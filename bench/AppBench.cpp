@@ -109,15 +109,21 @@ ReadEnds EndsOfRead(const std::vector<sim::ReceivedFrame>& received, size_t mark
 // exchanges take, and a slower run is the machine's doing, not the link's.
 constexpr int kBareRuns = 3;
 
-double FastestBareRoundTripsMs(int port, const std::vector<FrameBytes>& frames) {
-  if (frames.empty()) return -1;
+// The least of kBareRuns runs of `runMs`; negative when a run failed.
+template <typename Run>
+double FastestOfRunsMs(Run runMs) {
   double fastest = -1;
   for (int run = 0; run < kBareRuns; ++run) {
-    const double ms = 1000.0 * BareRoundTripSeconds(port, frames);
+    const double ms = runMs();
     if (ms <= 0) return -1;
     if (fastest < 0 || ms < fastest) fastest = ms;
   }
   return fastest;
+}
+
+double FastestBareRoundTripsMs(int port, const std::vector<FrameBytes>& frames) {
+  if (frames.empty()) return -1;
+  return FastestOfRunsMs([&] { return 1000.0 * BareRoundTripSeconds(port, frames); });
 }
 
 // The round trips on a thread of their own, asleep until the window's thread wakes it, as the
@@ -157,13 +163,7 @@ double HandedOverRoundTripsMs(int port, const std::vector<FrameBytes>& frames) {
 }
 
 double FastestHandedOverRoundTripsMs(int port, const std::vector<FrameBytes>& frames) {
-  double fastest = -1;
-  for (int run = 0; run < kBareRuns; ++run) {
-    const double ms = HandedOverRoundTripsMs(port, frames);
-    if (ms <= 0) return -1;
-    if (fastest < 0 || ms < fastest) fastest = ms;
-  }
-  return fastest;
+  return FastestOfRunsMs([&] { return HandedOverRoundTripsMs(port, frames); });
 }
 
 double Median(std::vector<double> values) {

@@ -76,9 +76,10 @@ public:
 
   // A link's worker calls HoldPostsOfThisThread on its own thread as it starts: what the engine
   // announces while that thread hands it a reply then waits until the worker releases it, after
-  // it has written a next frame (or before it waits or gives up). The window wakes, and takes
-  // g_csLink, while that frame is on its way rather than before it goes out. Posts made on any
-  // other thread go at once. StopHoldingPosts releases what is held, in order.
+  // it has written a frame (once the oldest has waited the link's batch time), or before it waits
+  // or gives up. The window wakes, and takes g_csLink, while that frame is on its way rather than
+  // before it goes out. Posts made on any other thread go at once. StopHoldingPosts releases what
+  // is held, in order.
   void HoldPostsOfThisThread();
   void StopHoldingPosts();
   void ReleaseHeldPosts();

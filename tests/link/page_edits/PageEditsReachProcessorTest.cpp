@@ -17,9 +17,9 @@
 #include "res/SabrelResources.h"
 #include "sim/SimProcessor.h"
 #include "tests/support/ChangesToProcessor.h"
+#include "tests/support/OffscreenMainWindow.h"
 #include "tests/support/RecordingMessageSink.h"
 #include "tests/support/TypeIntoEdit.h"
-#include "tests/support/OffscreenMainWindow.h"
 
 namespace {
 

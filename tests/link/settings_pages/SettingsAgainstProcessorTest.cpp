@@ -16,8 +16,8 @@
 #include "platform/ui/UiPlatform.h"
 #include "res/SabrelResources.h"
 #include "sim/SimProcessor.h"
-#include "tests/support/RecordingMessageSink.h"
 #include "tests/support/OffscreenMainWindow.h"
+#include "tests/support/RecordingMessageSink.h"
 
 namespace {
 

@@ -19,9 +19,9 @@
 #include "model/UserMessages.h"
 #include "platform/ui/UiPlatform.h"
 #include "res/SabrelResources.h"
+#include "tests/support/OffscreenMainWindow.h"
 #include "tests/support/RecordingMessageSink.h"
 #include "tests/support/TypeIntoEdit.h"
-#include "tests/support/OffscreenMainWindow.h"
 
 class PagesTest : public ::testing::Test {
 protected:

@@ -17,8 +17,8 @@
 #include "model/MIC_InData.h"
 #include "platform/ui/UiPlatform.h"
 #include "res/SabrelResources.h"
-#include "tests/support/RecordingMessageSink.h"
 #include "tests/support/OffscreenMainWindow.h"
+#include "tests/support/RecordingMessageSink.h"
 
 class InputPageTest : public ::testing::Test {
 protected:

@@ -10,17 +10,17 @@
 #include "link/LinkGlobals.h"
 #include "mainwnd/LanguageTexts.h"
 #include "mainwnd/MainPanelSkins.h"
-#include "model/MIC_InData.h"
 #include "mainwnd/Sabrel.h"
 #include "mainwnd/SabrelDlg.h"
 #include "model/DataDefine.h"
 #include "model/KTV_OutData.h"
+#include "model/MIC_InData.h"
 #include "platform/ui/CMenu.h"
 #include "platform/ui/UiPlatform.h"
 #include "res/SabrelResources.h"
 #include "tests/support/EditTextArea.h"
-#include "tests/support/RecordingMessageSink.h"
 #include "tests/support/OffscreenMainWindow.h"
+#include "tests/support/RecordingMessageSink.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include "model/DataDefine.h"
 #include "platform/ui/UiPlatform.h"
 #include "res/SabrelResources.h"
-#include "tests/support/RecordingMessageSink.h"
 #include "tests/support/OffscreenMainWindow.h"
+#include "tests/support/RecordingMessageSink.h"
 
 class SettingsTest : public ::testing::Test {
 protected:
