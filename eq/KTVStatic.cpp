@@ -350,18 +350,21 @@ void CKTVStatic::OnPaint() {
 void CKTVStatic::OnTimer(UINT_PTR id) {
   if (id == GRAPH_TIMER) {
     if (!m_pOwnerPage) return;
-    if (m_bChangePending) {
-      m_bChangePending = FALSE;
-      std::bitset<16> changed = m_changedBands;
-      m_changedBands.reset();
-      // The selected band goes last, so the page leaves the graph showing it.
-      const int selected = m_nSelBand;
-      for (int band = 0; band < static_cast<int>(changed.size()); ++band)
-        if (changed[band] && band != selected) m_pOwnerPage->SendMessage(WM_GRAPH_BAND_CHANGED, band, 0);
-      if (changed.none() || changed[selected]) m_pOwnerPage->SendMessage(WM_GRAPH_BAND_CHANGED, selected, 0);
-    }
+    DeliverPendingChanges();
   }
   CStatic::OnTimer(id);
+}
+
+void CKTVStatic::DeliverPendingChanges() {
+  if (!m_pOwnerPage || !m_bChangePending) return;
+  m_bChangePending = FALSE;
+  std::bitset<16> changed = m_changedBands;
+  m_changedBands.reset();
+  // The selected band goes last, so the page leaves the graph showing it.
+  const int selected = m_nSelBand;
+  for (int band = 0; band < static_cast<int>(changed.size()); ++band)
+    if (changed[band] && band != selected) m_pOwnerPage->SendMessage(WM_GRAPH_BAND_CHANGED, band, 0);
+  if (changed.none() || changed[selected]) m_pOwnerPage->SendMessage(WM_GRAPH_BAND_CHANGED, selected, 0);
 }
 
 BOOL CKTVStatic::OnSetCursor(CWnd*, UINT, UINT) {

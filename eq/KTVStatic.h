@@ -78,6 +78,9 @@ public:
   CFilter* GetSelFilter() const { return m_pSelFilter; }
   BOOL IsHot() const { return m_bHot; }
   BOOL IsChangePending() const { return m_bChangePending; }
+  // Tells the owner page now what the timer would tell it at its next tick: the bands a drag
+  // changed. A view change calls this first, while the owner page still shows the dragged channel.
+  void DeliverPendingChanges();
 
   int m_nSelBand = 0;
 

@@ -147,6 +147,8 @@ void CKTVStatic::TrackPassFilter(const GraphChannel& channel, CPoint point) {
     DropSelection();
     return;
   }
+  // Over the point the marker is hot again, so that a press after a release grabs it anew.
+  if (f->m_rcMarker.PtInRect(point)) f->m_bMarkerHot = TRUE;
   if (f->m_bMarkerGrabbed && moved) DragStep(f->DragPassFilter(point, partner->GetFrequency()));
   m_bHot = TRUE;
 }

@@ -385,15 +385,19 @@ BOOL CLinkTransfers::KeepStoredProgram(int program) {
   const BYTE* received = m_command.GetReceivedProgramImage(program);
   if (received == nullptr) return FALSE;
   std::copy_n(received, DeviceImage::SIZE, m_programs[static_cast<size_t>(program - 1)].begin());
-  if (program == GetProgramCount()) {
-    // The device's names and program lock records arrive; the window's live and working records
-    // stay as they are.
-    KTV_SystemBlock& device = *m_command.GetSystemBlock();
-    device.lockRecords[kLiveLockRecord] = m_systemBlock.lockRecords[kLiveLockRecord];
-    device.lockRecords[kSecondLiveLockRecord] = m_systemBlock.lockRecords[kSecondLiveLockRecord];
-    m_systemBlock = device;
-  }
+  if (program == GetProgramCount()) TakeProgramNamesAndLocks();
   return TRUE;
+}
+
+void CLinkTransfers::TakeProgramNamesAndLocks() {
+  // The device's names and program lock records arrive; the window's live and working records
+  // stay as they are. The rest of the window's block stays too: the engine's copy dates from the
+  // connection and knows nothing of the limits, texts or passwords set since.
+  KTV_SystemBlock& device = *m_command.GetSystemBlock();
+  device.lockRecords[kLiveLockRecord] = m_systemBlock.lockRecords[kLiveLockRecord];
+  device.lockRecords[kSecondLiveLockRecord] = m_systemBlock.lockRecords[kSecondLiveLockRecord];
+  std::copy(std::begin(device.lockRecords), std::end(device.lockRecords), std::begin(m_systemBlock.lockRecords));
+  std::copy_n(&device.programNames[0][0], sizeof device.programNames, &m_systemBlock.programNames[0][0]);
 }
 
 void CLinkTransfers::KeepEffectGroups() {

@@ -89,6 +89,7 @@ public:
   void KeepEffectGroups();
 
 private:
+  void TakeProgramNamesAndLocks();
   enum class TransferEnd { None, Read, Write, EffectGroupSaved };
 
   bool Connected() const { return m_connected != FALSE; }

@@ -37,6 +37,7 @@
 #include "presets/DataViewDlg.h"
 #include "platform/core/AppName.h"
 #include "platform/core/CurrentDirectory.h"
+#include "platform/core/SystemLocale.h"
 #include "platform/devices/CSerialWnd.h"
 #include "platform/ui/CFileDialog.h"
 #include "platform/ui/CMenu.h"
@@ -342,7 +343,7 @@ void CSabrelDlg::SetupControls() {
   switch (kLanguageMode) {
     case 1: g_bChinese = FALSE; break;
     case 2: g_bChinese = TRUE; break;
-    default: break;  // mode 0: the caller's choice from the locale stands
+    default: g_bChinese = IsSimplifiedChineseLocale(SystemLocaleName()) ? TRUE : FALSE; break;
   }
   m_Background[1].LoadBitmap(kBackgroundEnglish);
   m_Background[0].LoadBitmap(kBackgroundChinese);
@@ -638,8 +639,31 @@ void CSabrelDlg::ForceCurveButton(int buttonId) {
   ButtonById(buttonId)->SetCheck(TRUE);
 }
 
+void CSabrelDlg::LeaveView() {
+  // A drag's last changes still waiting for the graph's timer belong to the channel in view now:
+  // delivered later, the next view's page would take them for its own channel.
+  m_Graph.DeliverPendingChanges();
+}
+
+void CSabrelDlg::CheckViewButton(int view) {
+  // Only the button of the view in front shows its lit face.
+  for (int v = 1; v <= SUB_OUTPUT_VIEW; ++v)
+    if (CBitButton* button = ButtonById(ViewButtonId(v))) button->SetCheck(v == view);
+}
+
+int CSabrelDlg::ViewButtonId(int view) {
+  switch (view) {
+    case 1: return kMic1ViewId;
+    case 2: return kMic2ViewId;
+    case 3: return kEffectViewId;
+    default: return kFirstOutputViewId + view - kFirstOutputView;
+  }
+}
+
 void CSabrelDlg::ClearLamps() {
   for (CSLamp& lamp : m_Lamp) lamp.Clear();
+  // The shown page's meter would otherwise stand at its last level with no link to move it.
+  for (CSLamp* lamp : {&m_InputPage.m_LevelLamp, &m_EffectPage.m_Lamp, &m_OutputPage2.m_Lamp}) lamp->Clear();
 }
 
 void CSabrelDlg::ClearLockFlags() { MainPanelLocks::ClearLive(m_SystemBlock); }
@@ -653,6 +677,7 @@ void CSabrelDlg::SetProgressPos(int pos) { m_Progress.SetPos(pos); }
 void CSabrelDlg::EnableMainWindow(BOOL enable) { EnableWindow(enable); }
 
 void CSabrelDlg::OnMic1View() {
+  LeaveView();
   ForceCurveButton(kMic1CurveId);
   m_InputPage.m_nMicMaxVolume = m_SystemBlock.volumeLimits[kMicMaximum];
   ShowInputView(0);
@@ -663,6 +688,7 @@ void CSabrelDlg::OnMic1View() {
 }
 
 void CSabrelDlg::OnMic2View() {
+  LeaveView();
   ForceCurveButton(kMic2CurveId);
   m_InputPage.m_pSystemBlock = &m_SystemBlock;
   m_InputPage.m_nMusicMaxVolume = m_SystemBlock.volumeLimits[kMic2Maximum];
@@ -676,6 +702,7 @@ void CSabrelDlg::ShowInputView(int input) {
   m_InputEqPage.m_pViewSelection = m_InputPage.m_pViewSelection = &m_PageSelection;
   m_InputEqPage.m_pInRoute = m_InputPage.m_pInRoute = &m_Data.GetInRoute();
   g_nCurView = 1 + input;
+  CheckViewButton(g_nCurView);
   ShowPageGroup(g_nCurView);
   m_InputEqPage.RefreshFromData();
   m_InputPage.RefreshFromData();
@@ -685,6 +712,8 @@ void CSabrelDlg::ShowInputView(int input) {
 }
 
 void CSabrelDlg::OnEffectView() {
+  LeaveView();
+  m_Lamp[0].Clear();  // the effect's meter starts afresh in its view
   ForceCurveButton(kEffectCurveId);
   m_PageSelection = PageSelection{PageSelection::kEffect, PageSelection::kEffect, 0, {}, {}};
   m_EffectEqPage.m_pMainDlg = m_EffectPage.m_pMainDlg = this;
@@ -692,6 +721,7 @@ void CSabrelDlg::OnEffectView() {
   m_EffectEqPage.m_pData = m_EffectPage.m_pData = &m_Data;
   m_EffectPage.m_nMaxEffectLevel = m_SystemBlock.volumeLimits[kEffectMaximum];
   g_nCurView = 3;
+  CheckViewButton(g_nCurView);
   ShowPageGroup(3);
   m_EffectEqPage.RefreshFromData();
   m_EffectPage.RefreshFromData();
@@ -701,6 +731,7 @@ void CSabrelDlg::OnEffectView() {
 
 void CSabrelDlg::ShowOutputView(int output) {
   if (output < 0 || output >= OUTPUT_COUNT) return;
+  LeaveView();
   ForceCurveButton(kFirstOutputCurveId + output);
   m_PageSelection = PageSelection{PageSelection::kOutput, output, output, {}, {}};
   m_OutputEqPage.m_pMainDlg = m_OutputPage1.m_pMainDlg = m_OutputPage2.m_pMainDlg = this;
@@ -709,6 +740,7 @@ void CSabrelDlg::ShowOutputView(int output) {
   m_OutputPage2.m_pInRoute = &m_Data.GetInRoute();
   g_nCurOutput[0] = output;
   g_nCurView = kFirstOutputView + output;
+  CheckViewButton(g_nCurView);
   ShowPageGroup(4);
   m_OutputEqPage.RefreshFromData();
   m_OutputPage1.RefreshFromData();
@@ -858,10 +890,11 @@ BOOL CSabrelDlg::Disconnect() {
     default: break;
   }
   m_bConnected = FALSE;
+  // The status display goes first: it unchecks the slot of the program that was current.
+  SetStatusText(0, CString(), CString());
   m_Transfers.OnLinkClosed(linkType);
   ClearLamps();
   m_Progress.SetPos(0);
-  SetStatusText(0, CString(), CString());
   g_nCurProgram = 0;
   m_ConnectButton.SetCheck(FALSE);
   EnableWindow(TRUE);

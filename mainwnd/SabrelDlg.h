@@ -233,6 +233,9 @@ private:
   void OnMic1LevelEdited() { ApplyMicLevel(0); }
   void OnMic2LevelEdited() { ApplyMicLevel(1); }
   void ForceCurveButton(int buttonId);
+  void LeaveView();
+  void CheckViewButton(int view);
+  static int ViewButtonId(int view);
   void ShowInputView(int input);
   void RememberLink(int linkType);
   static CString RememberedSerialPort();

@@ -303,6 +303,36 @@ TEST_F(ResponseGraph, LockedPartsAreNeitherHoveredNorDragged) {
   EXPECT_EQ(hpf->GetFrequency(), 2000);
 }
 
+TEST_F(ResponseGraph, APassFilterReleasedUnderThePointerCanBeGrabbedAgainAtOnce) {
+  Show(View::Input);
+  CFilter* hpf = Mic(0)->GetHPF();
+  hpf->SetFreq(100);
+  Mic(0)->GetLPF()->SetFreq(20000);
+  Drag(Centre(hpf), {Centre(hpf) + CPoint(40, 0)});
+  const int first = hpf->GetFrequency();
+  ASSERT_GT(first, 100);
+  Drag(Centre(hpf), {Centre(hpf) + CPoint(40, 0)});
+  EXPECT_GT(hpf->GetFrequency(), first);
+}
+
+// Outputs 0 and 2 share a link group; the user drags on output 0 and opens output 2 before the
+// graph's timer ticks.
+TEST_F(ResponseGraph, ADragNotYetReportedWhenTheViewChangesReachesItsOwnChannelAndItsGroup) {
+  g_nOutLinkGroup[0] = g_nOutLinkGroup[2] = 9;
+  window->ShowOutputView(0);
+  CFilter* band = Output(0)->GetBand(3);
+  Drag(Centre(band), {Centre(band) + CPoint(30, -20)});
+  const int freq = band->GetFreq(), gain = band->GetGainIndex();
+  ASSERT_TRUE(Graph().IsChangePending());
+
+  window->ShowOutputView(2);
+  Tick();
+  EXPECT_EQ(band->GetFreq(), freq);
+  EXPECT_EQ(band->GetGainIndex(), gain);
+  EXPECT_EQ(Output(2)->GetBand(3)->GetFreq(), freq);
+  EXPECT_EQ(Output(2)->GetBand(3)->GetGainIndex(), gain);
+}
+
 TEST_F(ResponseGraph, EveryBandADragChangedReachesTheLinkedInput) {
   window->OnMic2View();
   CFilter* second = Mic(1)->GetFilter(2);

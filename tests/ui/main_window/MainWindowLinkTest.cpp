@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "controls/BitButton.h"
+#include "controls/SLamp.h"
 #include "link/LinkGlobals.h"
 #include "mainwnd/SabrelDlg.h"
 #include "mainwnd/SabrelSettings.h"
@@ -21,6 +23,10 @@ protected:
     processor.FillProgram(0, 0x10);
     processor.FillProgram(5, 0x50);
     processor.SetProgramName(0, "Live Program   ");
+  }
+  CBitButton* SlotButton5() { return dynamic_cast<CBitButton*>(window->GetDlgItem(3655)); }
+  std::vector<CSLamp*> PageLamps() {
+    return {&window->m_InputPage.m_LevelLamp, &window->m_EffectPage.m_Lamp, &window->m_OutputPage2.m_Lamp};
   }
   // The live master volume of output 0 as the processor holds it in the given program.
   int DeviceMaster(int slot) {
@@ -50,21 +56,26 @@ TEST_F(MainWindowLink, ConnectsReadsTheDeviceRecallsAProgramAndSurvivesALostLink
   const std::vector<CString> ended{"数据传输结束"};
   ASSERT_TRUE(PumpUntil([&] { return sink.Texts() == ended; }));
   sink.Clear();
-  window->RequestProgram(5);
+  window->SendMessage(WM_COMMAND, 3655, 0);  // the slot button of program 5
   EXPECT_FALSE(window->IsWindowEnabled());  // until the program is in
   // The program arrives, then the end of the transfer is announced.
   ASSERT_TRUE(PumpUntil([&] { return window->IsWindowEnabled() && sink.Texts() == ended; }));
   EXPECT_EQ(g_nCurProgram.load(), 5);
   EXPECT_EQ(window->m_Data.GetOutRoute().GetOutput(0)->GetMasterVolume(), DeviceMaster(5));
+  EXPECT_TRUE(SlotButton5()->GetCheck());
 
   // The processor falls silent: after the resends the user is told and the link is closed.
   sink.Clear();
   processor.InjectFault(sim::Fault::Silence, 1000);
+  for (CSLamp* lamp : PageLamps()) lamp->SetLevel(40);
   ASSERT_TRUE(PumpUntil([&] { return !window->IsConnected(); }, 60000));
 
   EXPECT_EQ(sink.Texts(), (std::vector<CString>{"不能打开网络"}));
   EXPECT_FALSE(window->m_ConnectButton.GetCheck());
   EXPECT_TRUE(window->IsWindowEnabled());
+  // Nothing on the panel speaks for a link that is gone: no current program, no level.
+  EXPECT_FALSE(SlotButton5()->GetCheck());
+  for (CSLamp* lamp : PageLamps()) EXPECT_FALSE(lamp->IsLit(0));
 
   // And it connects again, finding the processor on the program it was left on.
   processor.ClearFaults();

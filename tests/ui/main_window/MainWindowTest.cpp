@@ -215,7 +215,7 @@ TEST_F(MainWindow, APanelShowsSilentChannelsAsMutedAndHidesTheOpticalInputsLevel
 
 namespace {
 
-TEST_F(MainWindow, EachViewSetsTheSelectionRecordTheCurrentViewAndTheGraph) {
+TEST_F(MainWindow, EachViewSetsTheSelectionRecordTheCurrentViewTheGraphAndLightsOnlyItsButton) {
   struct Selection {
     int kind, channel, pair;
   };
@@ -223,18 +223,21 @@ TEST_F(MainWindow, EachViewSetsTheSelectionRecordTheCurrentViewAndTheGraph) {
     const char* what;
     std::function<void()> choose;
     Selection selection;
-    int view, graphMode;
+    int view, graphMode, button;
   };
   const Case cases[] = {
       {"effect", [&] { window->SendMessage(WM_COMMAND, 1161, 0); }, {PageSelection::kEffect, PageSelection::kEffect, 0}, 3,
-       CKTVStatic::GRAPH_VIEW_EFFECT},
-      {"output 4", [&] { window->ShowOutputView(3); }, {PageSelection::kOutput, 3, 3}, 8, CKTVStatic::GRAPH_VIEW_OUTPUT},
-      {"subwoofer", [&] { window->ShowOutputView(7); }, {PageSelection::kOutput, 7, 7}, 12, CKTVStatic::GRAPH_VIEW_OUTPUT},
+       CKTVStatic::GRAPH_VIEW_EFFECT, 1161},
+      {"output 4", [&] { window->ShowOutputView(3); }, {PageSelection::kOutput, 3, 3}, 8, CKTVStatic::GRAPH_VIEW_OUTPUT,
+       3643},
+      {"subwoofer", [&] { window->ShowOutputView(7); }, {PageSelection::kOutput, 7, 7}, 12, CKTVStatic::GRAPH_VIEW_OUTPUT,
+       3647},
       {"microphones 2 and 3", [&] { window->SendMessage(WM_COMMAND, 1162, 0); }, {PageSelection::kInput, 1, 1}, 2,
-       CKTVStatic::GRAPH_VIEW_INPUT},
+       CKTVStatic::GRAPH_VIEW_INPUT, 1162},
       {"microphone 1", [&] { window->SendMessage(WM_COMMAND, 1160, 0); }, {PageSelection::kInput, 0, 0}, 1,
-       CKTVStatic::GRAPH_VIEW_INPUT},
+       CKTVStatic::GRAPH_VIEW_INPUT, 1160},
   };
+  const int viewButtons[] = {1160, 1161, 1162, 3640, 3641, 3642, 3643, 3644, 3645, 3646, 3647};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     c.choose();
@@ -243,6 +246,7 @@ TEST_F(MainWindow, EachViewSetsTheSelectionRecordTheCurrentViewAndTheGraph) {
     EXPECT_EQ(window->m_PageSelection.pair, c.selection.pair);
     EXPECT_EQ(g_nCurView, c.view);
     EXPECT_EQ(window->m_Graph.GetViewMode(), c.graphMode);
+    for (int id : viewButtons) EXPECT_EQ(Button(id)->GetCheck(), id == c.button) << id;
   }
 }
 

@@ -174,6 +174,26 @@ TEST_F(ProgramManager, StoringEffectRow1SendsTheLiveEffectAndItsNameToSlot25) {
   EXPECT_FALSE(Ended());
 }
 
+// The right-hand column lies beyond the opened width, but the keyboard reaches it.
+TEST_F(ProgramManager, TheGroupListOffersCurrentAndTheTenGroupsAndRecallsTheChosenOne) {
+  Open();
+  auto* list = dynamic_cast<CComboBox*>(dialog->GetDlgItem(1002));
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->GetCount(), 11);
+  EXPECT_EQ(list->GetCurSel(), 0);
+  for (int entry = 0; entry < 11; ++entry) {
+    CString text;
+    list->GetLBText(entry, text);
+    EXPECT_EQ(text, entry == 0 ? CString("Current") : CString::Formatted("%d", 20 + entry)) << entry;
+  }
+
+  list->SetCurSel(3);
+  dialog->SendMessage(WM_COMMAND, MAKEWPARAM(1002, CBN_SELCHANGE), 0);
+  EXPECT_EQ(Text(1143), data.names[3]);
+  Click(1140);
+  EXPECT_EQ(host.calls, (Calls{"RequestEffectGroup(27)"}));
+}
+
 TEST_F(ProgramManager, TheSystemLocksShapeThePanels) {
   g_bLockSystem[6] = 1;   // "2.Save Data"
   g_bLockSystem[5] = 1;   // "3.Delete Data"

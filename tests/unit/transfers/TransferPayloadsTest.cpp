@@ -1,6 +1,7 @@
 // Where the bytes of the bulk writes come from, what the bulk reads leave behind, and the worker's
 // next-change entry.
 #include <algorithm>
+#include <cstddef>
 
 #include "model/DeviceImage.h"
 #include "model/KTV_OutData.h"
@@ -102,4 +103,30 @@ TEST_F(TransfersTest, AStoredProgramNumberOutsideTheSlotsIsIgnored) {
   for (int program : {-1, 0, 25, 255}) EXPECT_FALSE(transfers.KeepStoredProgram(program)) << program;
   for (const auto& image : *programs)
     EXPECT_TRUE(std::all_of(image.begin(), image.end(), [](BYTE b) { return b == 0xEE; }));
+}
+
+// Only what a read of all programs brings joins the window's block: what the window set since
+// the connection (limits, texts, its live lock records) is newer than the engine's copy.
+TEST_F(TransfersTest, AfterTheLastStoredProgramOnlyTheNamesAndProgramLocksJoinTheWindowsBlock) {
+  KTV_SystemBlock& device = *command.GetSystemBlock();
+  for (int k = 0; k < KTV_SystemBlock::kSize; ++k) device.Bytes()[k] = 0xD0;
+  for (int k = 0; k < KTV_SystemBlock::kSize; ++k) systemBlock.Bytes()[k] = 0x51;
+  const KTV_SystemBlock window = systemBlock;
+
+  ASSERT_TRUE(transfers.KeepStoredProgram(23));
+  EXPECT_EQ(Hex(systemBlock.Bytes(), sizeof systemBlock), Hex(window.Bytes(), sizeof window))
+      << "nothing before the last program";
+  ASSERT_TRUE(transfers.KeepStoredProgram(24));
+
+  for (int r = 0; r < KTV_SystemBlock::kLockRecords; ++r) {
+    const bool live = r == 0 || r == KTV_SystemBlock::kSecondLiveRecord;
+    const BYTE* from = live ? window.lockRecords[r].WireBytes() : device.lockRecords[r].WireBytes();
+    EXPECT_EQ(Hex(systemBlock.lockRecords[r].WireBytes(), 18), Hex(from, 18)) << "record " << r;
+    EXPECT_EQ(Hex(device.lockRecords[r].WireBytes(), 18), Hex(systemBlock.lockRecords[r].WireBytes(), 18)) << r;
+  }
+  EXPECT_EQ(Hex(&systemBlock.programNames[0][0], sizeof systemBlock.programNames),
+            Hex(&device.programNames[0][0], sizeof device.programNames));
+  const size_t settings = offsetof(KTV_SystemBlock, unused7904);
+  EXPECT_EQ(Hex(systemBlock.Bytes() + settings, sizeof systemBlock - settings),
+            Hex(window.Bytes() + settings, sizeof window - settings));
 }
