@@ -396,11 +396,16 @@ void CProgramDlg::OnEffectDeviceOK() {
   m_strEffectName.Trim();
   m_EffectGrid.SetItemText(group, kEffectNameColumn, m_strEffectName);
   PresetStore store = Store();
-  store.data.SetPendingGroupName(m_strEffectName);
   m_strEffectText = m_strEffectName;
   store.groupNames[group] = m_strEffectName;
-  store.data.SetNameChanged(group, TRUE);
-  m_pMainDlg->SendEffectGroup(slot);
+  {
+    // The record is queued and its name flagged in one step under the link's lock: the worker
+    // asks for the name only with an empty queue, so the record always goes out first.
+    CSingleLock lock(&g_csLink);
+    store.data.SetPendingGroupName(m_strEffectName);
+    store.data.SetNameChanged(group, TRUE);
+    m_pMainDlg->SendEffectGroup(slot);
+  }
 }
 
 void CProgramDlg::OnDeleteProgram() {
@@ -518,11 +523,15 @@ void CProgramDlg::OnSaveEffectGroup() {
   const int group = save.m_nGroupIndex + 1;
   if (group < 1 || group >= Presets::kGroupNameEntries) return;
   if (auto* list = dynamic_cast<CComboBox*>(GetDlgItem(kGroupList))) list->SetCurSel(group);
-  store.data.SetPendingGroupName(save.m_strName);
   m_strEffectText = save.m_strName;
-  store.data.SetNameChanged(group, TRUE);
-  // The main window confirms the save once the processor has acknowledged the group.
-  m_pMainDlg->SaveEffectGroup(kEffectSlotOffset + group);
+  {
+    // As for a stored group: the record first, then its name.
+    CSingleLock lock(&g_csLink);
+    store.data.SetPendingGroupName(save.m_strName);
+    store.data.SetNameChanged(group, TRUE);
+    // The main window confirms the save once the processor has acknowledged the group.
+    m_pMainDlg->SaveEffectGroup(kEffectSlotOffset + group);
+  }
   m_nGroupChoice = 0;
   if (auto* list = dynamic_cast<CComboBox*>(GetDlgItem(kGroupList))) list->SetCurSel(0);
   GetDlgItem(kEffectTextEdit)->SetWindowText(m_strEffectText);
