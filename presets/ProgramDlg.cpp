@@ -398,14 +398,18 @@ void CProgramDlg::OnEffectDeviceOK() {
   PresetStore store = Store();
   m_strEffectText = m_strEffectName;
   store.groupNames[group] = m_strEffectName;
-  {
-    // The record is queued and its name flagged in one step under the link's lock: the worker
-    // asks for the name only with an empty queue, so the record always goes out first.
-    CSingleLock lock(&g_csLink);
-    store.data.SetPendingGroupName(m_strEffectName);
-    store.data.SetNameChanged(group, TRUE);
-    m_pMainDlg->SendEffectGroup(slot);
-  }
+  QueueGroupAndName(store, group, m_strEffectName, false);
+}
+
+void CProgramDlg::QueueGroupAndName(PresetStore& store, int group, const CString& name, bool confirmWhenSaved) {
+  // The record is queued and its name flagged in one step under the link's lock: the worker
+  // asks for the name only with an empty queue, so the record always goes out first.
+  CSingleLock lock(&g_csLink);
+  store.data.SetPendingGroupName(name);
+  store.data.SetNameChanged(group, TRUE);
+  // A saved group is confirmed by the main window once the processor has acknowledged it.
+  if (confirmWhenSaved) m_pMainDlg->SaveEffectGroup(kEffectSlotOffset + group);
+  else m_pMainDlg->SendEffectGroup(kEffectSlotOffset + group);
 }
 
 void CProgramDlg::OnDeleteProgram() {
@@ -524,14 +528,7 @@ void CProgramDlg::OnSaveEffectGroup() {
   if (group < 1 || group >= Presets::kGroupNameEntries) return;
   if (auto* list = dynamic_cast<CComboBox*>(GetDlgItem(kGroupList))) list->SetCurSel(group);
   m_strEffectText = save.m_strName;
-  {
-    // As for a stored group: the record first, then its name.
-    CSingleLock lock(&g_csLink);
-    store.data.SetPendingGroupName(save.m_strName);
-    store.data.SetNameChanged(group, TRUE);
-    // The main window confirms the save once the processor has acknowledged the group.
-    m_pMainDlg->SaveEffectGroup(kEffectSlotOffset + group);
-  }
+  QueueGroupAndName(store, group, save.m_strName, true);
   m_nGroupChoice = 0;
   if (auto* list = dynamic_cast<CComboBox*>(GetDlgItem(kGroupList))) list->SetCurSel(0);
   GetDlgItem(kEffectTextEdit)->SetWindowText(m_strEffectText);

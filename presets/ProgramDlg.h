@@ -78,6 +78,9 @@ private:
   bool LoadAndSaveLocked() const;
   // The link message when no link is open; TRUE when one is.
   bool RequireLink();
+  // Queues group `group`'s record and flags its name to follow; a saved group is confirmed when
+  // the processor has it.
+  void QueueGroupAndName(PresetStore& store, int group, const CString& name, bool confirmWhenSaved);
   void ShowEmptyNameMessage();
   void CloseAfterPcOperation();
   PresetStore Store();
