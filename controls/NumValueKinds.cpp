@@ -21,9 +21,10 @@ double SpeedOfSoundF(int temperatureCode) { return (temperatureCode - 50) * 0.6 
 
 // Delay encoding A: 0..99 tenths of a millisecond, from 100 whole milliseconds from 10 ms.
 double DelayA(int raw) { return raw < 100 ? raw * 0.1 : raw - 100 + 10.0; }
-// Milliseconds back to encoding A; rounded below 10 ms when the text was a rounded distance.
-int DelayAFromMs(const D& ms, bool roundTenths) {
-  if (ms <= D::FromInt(10)) return (ms / Dec("0.1") + (roundTenths ? Dec("0.5") : D())).Truncate();
+// Milliseconds back to encoding A: below 10 ms to the nearest tenth (9.96 ms is code 100), from
+// 10 ms whole milliseconds truncated (12.7 ms is code 102).
+int DelayAFromMs(const D& ms) {
+  if (ms <= D::FromInt(10)) return (ms / Dec("0.1") + Dec("0.5")).Truncate();
   return (ms - D::FromInt(10) + D::FromInt(100)).Truncate();
 }
 
@@ -145,12 +146,12 @@ bool Prepare(const NumKindSettings& s, const CString& text, bool chinese, Readin
       r.lower = D();
       r.upper = D::FromInt(s.kind == 0 ? 30 : 60);
       r.rangeEndsAtLimits = true;
-      r.toRaw = [](const D& ms) { return DelayAFromMs(ms, false); };
+      r.toRaw = [](const D& ms) { return DelayAFromMs(ms); };
       return true;
     case 1: case 26:
       r.lower = D();
       r.upper = v / D::FromInt(1000) * D::FromInt(s.kind == 26 ? 30 : 60);
-      r.toRaw = [v](const D& m) { return DelayAFromMs(D::FromInt(1000) * m / v, true); };
+      r.toRaw = [v](const D& m) { return DelayAFromMs(D::FromInt(1000) * m / v); };
       return true;
     case 17:
       r.x = x / D::FromInt(100);
@@ -193,7 +194,8 @@ bool Prepare(const NumKindSettings& s, const CString& text, bool chinese, Readin
     case 7:
       r.lower = Dec("0.05");
       r.upper = D::FromInt(3);
-      r.toRaw = [scale](const D& bw) { return ((bw - Dec("0.05")) / scale).Truncate(); };
+      // To the nearest step: a bandwidth typed between two steps takes the closer one.
+      r.toRaw = [scale](const D& bw) { return ((bw - Dec("0.05")) / scale + Dec("0.5")).Truncate(); };
       return true;
     case 10: case 23: case 24:
       if (off) r.x = s.kind == 23 ? D::FromInt(-120) : D::FromInt(20);

@@ -43,9 +43,10 @@ TEST_F(OutputPages, ATypedDelayBecomesItsCode) {
     const char* shown;
     bool outOfRange;
   };
-  // Typed text is read as an exact decimal and truncated to the step, below 10 ms as above it.
-  const Case cases[] = {{"9.96", 99, "9.900", false}, {"10", 100, "10.000", false}, {"12.7", 102, "12.000", false},
-               {"75", 150, "60.000", true},    {"0.5", 5, "0.500", false}};
+  // Typed text is read as an exact decimal: below 10 ms to the nearest tenth, above it truncated to
+  // the whole millisecond.
+  const Case cases[] = {{"9.96", 100, "10.000", false}, {"9.94", 99, "9.900", false}, {"10", 100, "10.000", false},
+                        {"12.7", 102, "12.000", false}, {"75", 150, "60.000", true},   {"0.5", 5, "0.500", false}};
   Show(1);
   g_bChinese = FALSE;
   for (const Case& c : cases) {

@@ -178,7 +178,9 @@ TEST_F(InputPageTest, TypedValuesCommitOnEnterAndTimeAndDistanceStayInStep) {
     const char* time;
     const char* distance;
   };
-  const Case cases[] = {{1145, "12.7", 102, "12.000", "4.128"}, {2500, "5", 104, "14.000", "4.816"}};
+  const Case cases[] = {{1145, "9.96", 100, "10.000", "3.440"},
+                        {1145, "12.7", 102, "12.000", "4.128"},
+                        {2500, "5", 104, "14.000", "4.816"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
     TypeAndEnter(c.edit, c.typed);
