@@ -364,7 +364,15 @@ void CKTVStatic::DeliverPendingChanges() {
   const int selected = m_nSelBand;
   for (int band = 0; band < static_cast<int>(changed.size()); ++band)
     if (changed[band] && band != selected) m_pOwnerPage->SendMessage(WM_GRAPH_BAND_CHANGED, band, 0);
-  if (changed.none() || changed[selected]) m_pOwnerPage->SendMessage(WM_GRAPH_BAND_CHANGED, selected, 0);
+  if (changed.none() || changed[selected]) {
+    m_pOwnerPage->SendMessage(WM_GRAPH_BAND_CHANGED, selected, 0);
+    return;
+  }
+  // The page selects each band it is told of; the band under the pointer stays the selected one.
+  if (m_nSelBand != selected) {
+    m_nSelBand = selected;
+    Redraw();
+  }
 }
 
 BOOL CKTVStatic::OnSetCursor(CWnd*, UINT, UINT) {

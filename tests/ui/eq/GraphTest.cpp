@@ -347,6 +347,22 @@ TEST_F(ResponseGraph, EveryBandADragChangedReachesTheLinkedInput) {
   EXPECT_EQ(Graph().m_nSelBand, 5);
 }
 
+// The user drags one band and, before the timer ticks, points at another: the report of the
+// dragged band must not take the selection away from the band under the pointer.
+TEST_F(ResponseGraph, ADragReportedWhileTheUserPointsAtAnotherBandLeavesThatBandSelected) {
+  window->OnMic2View();
+  CFilter* dragged = Mic(1)->GetFilter(2);
+  CFilter* pointed = Mic(1)->GetFilter(5);
+  Drag(Centre(dragged), {Centre(dragged) + CPoint(20, -20)});
+  Mouse(WM_MOUSEMOVE, Centre(pointed));
+  ASSERT_EQ(Graph().GetSelFilter(), pointed);
+  ASSERT_EQ(Graph().m_nSelBand, 5);
+  Tick();
+  EXPECT_EQ(Mic(2)->GetFilter(2)->GetFreq(), dragged->GetFreq());
+  EXPECT_EQ(Graph().m_nSelBand, 5);
+  EXPECT_EQ(Graph().GetSelFilter(), pointed);
+}
+
 TEST_F(ResponseGraph, WithoutAnOwnerTheChangeWaits) {
   Show(View::Effect);
   Graph().SetOwnerPage(nullptr);
