@@ -161,7 +161,9 @@ void CSystemDlg::OnRestoreDefaults() {
     ShowLinkNotOpenMessage();
     return;
   }
-  if (!UpdateData(TRUE)) return;
+  // A received row too long for its edit fails the read-back with the platform's message; the
+  // factory lines replace both rows, so nothing is lost by going on.
+  UpdateData(TRUE);
   m_strLine1 = GbkToUtf8(DisplayTextCodec::DefaultLine1());
   m_strLine2 = GbkToUtf8(DisplayTextCodec::DefaultLine2());
   StoreAndSend(DisplayTextCodec::DefaultLine1(), DisplayTextCodec::DefaultLine2(), true);

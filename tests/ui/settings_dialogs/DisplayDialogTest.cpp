@@ -149,9 +149,10 @@ TEST_F(DisplayDialog, ChoosingTheBacklightSendsItAtOnceAndStaysOpen) {
   EXPECT_TRUE(dialog->IsWindowVisible());
 }
 
-// A received row longer than the edit may hold fails the read-back: sending would have wiped
-// line 2, so nothing is sent and the dialog stays open.
-TEST_F(DisplayDialog, ARowTheReadBackRefusesSendsNothing) {
+// A received row longer than the edit may hold fails the read-back: "modify exit" would have
+// wiped line 2, so it sends nothing and the dialog stays open; "Reset default" replaces both
+// lines anyway, so it goes on after the message.
+TEST_F(DisplayDialog, ARowTheReadBackRefusesStopsModifyExitButNotResetDefault) {
   Connect();
   SetRows("abcdefghijklmnopqrstuvwxyz", "SECOND");
   Open();
@@ -161,6 +162,12 @@ TEST_F(DisplayDialog, ARowTheReadBackRefusesSendsNothing) {
   EXPECT_TRUE(dialog->IsWindowVisible());
   EXPECT_EQ(Item16(), before);
   EXPECT_TRUE(TakeQueued().empty());
+
+  Click(1337);
+  EXPECT_EQ(sink.Texts().size(), 2u);
+  EXPECT_EQ(TakeQueued().size(), 1u);
+  EXPECT_NE(Item16(), before);
+  EXPECT_FALSE(dialog->IsWindowVisible());
 }
 
 TEST_F(DisplayDialog, EnterLeavesTheDialogOpenAndSendsNothing) {
@@ -171,6 +178,26 @@ TEST_F(DisplayDialog, EnterLeavesTheDialogOpenAndSendsNothing) {
   QTest::keyClick(dialog->GetDlgItem(1335)->m_hWnd, Qt::Key_Return);
   EXPECT_TRUE(dialog->IsWindowVisible());
   EXPECT_TRUE(TakeQueued().empty());
+}
+
+// The dialog shrinks itself to 400 x 220 pixels: whatever it shows must lie within that, the two
+// buttons that send the display text above all.
+TEST_F(DisplayDialog, EveryShownControlLiesInsideTheWindowItIsSizedTo) {
+  Connect();
+  Open();
+  CRect client;
+  dialog->GetClientRect(&client);
+  for (int id : {1560, 1334, 1442, 1335, 1330, 1443, 1331, 1332, 1592, 1336, 1337}) {
+    SCOPED_TRACE(id);
+    CWnd* control = dialog->GetDlgItem(id);
+    ASSERT_TRUE(control->IsWindowVisible());
+    CRect rect;
+    control->GetWindowRect(&rect);
+    dialog->ScreenToClient(&rect);
+    EXPECT_TRUE(rect.left >= client.left && rect.top >= client.top && rect.right <= client.right &&
+                rect.bottom <= client.bottom)
+        << rect.left << "," << rect.top << " - " << rect.right << "," << rect.bottom;
+  }
 }
 
 TEST_F(DisplayDialog, Picture) {
