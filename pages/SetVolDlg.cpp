@@ -332,6 +332,7 @@ void CSetVolDlg::ClampChannelLevel(int channel, int maximum) {
       CKTV_OutData* master = data.GetOutRoute().GetOutput(0);
       if (master->GetMasterVolume() <= maximum) return;
       master->SetMasterVolume(level);
+      muted = master->IsMasterMuted() != FALSE;
       break;
     }
     case kMic:

@@ -113,11 +113,20 @@ TEST_F(VolumeDialog, LoweringAMaximumClampsTheLevelOnTheModelThePanelAndThePageI
   EXPECT_EQ(dynamic_cast<CNumSpin*>(window->m_InputPage.GetDlgItem(1152))->GetPos(), 40);
   EXPECT_TRUE(sink.Texts().empty());
 
-  // The total: the model's master level counts, also while the master is muted.
+  // The total: the model's master level counts, also while the master is muted; a muted master
+  // keeps showing 0 on the panel.
   output(0).SetMasterVolume(120);
   output(0).SetMasterMute(TRUE);
+  window->RefreshFromData();
+  const int mutedSpin = Panel<CNumSpin>(1144).GetPos(), mutedSlider = Panel<CBitmapSlider>(1520).GetPos();
   Commit(1156, 50);
   EXPECT_EQ(output(0).GetMasterVolume(), 50);
+  EXPECT_TRUE(output(0).IsMasterMuted());
+  EXPECT_EQ(Panel<CNumSpin>(1144).GetPos(), mutedSpin);
+  EXPECT_EQ(Panel<CBitmapSlider>(1520).GetPos(), mutedSlider);
+  output(0).SetMasterMute(FALSE);
+  output(0).SetMasterVolume(120);
+  Commit(1156, 50);
   EXPECT_EQ(Panel<CNumSpin>(1144).GetPos(), 50);
   EXPECT_EQ(Panel<CBitmapSlider>(1520).GetPos(), 150);
   output(0).SetMasterVolume(40);
