@@ -20,6 +20,7 @@
 #include "pages/SetVolDlg.h"
 #include "presets/PasswordFlowRunner.h"
 #include "pages/SystemDlg.h"
+#include "pages/VolumeLimitRules.h"
 #include "mainwnd/SabrelPresetHost.h"
 #include "mainwnd/StatusText.h"
 #include "model/DataDefine.h"
@@ -994,7 +995,7 @@ LRESULT CSabrelDlg::OnSystemBlock(WPARAM, LPARAM) {
   m_nPanelLock = m_SystemBlock.panelLock;
   // The engine keeps the group names the device sent in a table of its own; the window takes a copy.
   for (int g = 1; g < kEffectGroupNames; ++g) m_strEffectGroupName[g] = m_Command.GetEffectGroupName(g);
-  g_nSubLpfLimit = static_cast<short>(m_SystemBlock.subLpfLimit);
+  g_nSubLpfLimit = VolumeLimitRules::SubLimitFromBlock(m_SystemBlock.subLpfLimit);
   g_bSubLpfLimitOn = m_SystemBlock.subLpfLimitOn;
   // The main panel's maximums follow the device, as the pages' do.
   for (int i = 0; i < kVolumeLimits; ++i) m_nVolumeLimit[i] = m_SystemBlock.volumeLimits[i];

@@ -286,4 +286,23 @@ TEST_F(MainWindow, AReceivedProgramBringsItsOwnLocksOnlyWhenItIsAStoredOne) {
   window->ClearLockFlags();
 }
 
+// The subwoofer limit the window enforces comes from the device's block; a value no limit can be
+// (an unset field reads 0xFFFF) must not pull the subwoofer's low-pass to the bottom.
+TEST_F(MainWindow, AReceivedSubwooferLimitOutsideTheFrequencyRangeBecomesTheDefault) {
+  KTV_SystemBlock& engine = *window->m_Command.GetSystemBlock();
+  engine.subLpfLimitOn = 1;
+  const struct {
+    WORD raw;
+    int taken;
+  } cases[] = {{0xFFFF, 500}, {0, 500}, {150, 150}, {20000, 20000}, {20001, 500}};
+  for (const auto& c : cases) {
+    engine.subLpfLimit = c.raw;
+    window->OnSystemBlock(0, 0);
+    EXPECT_EQ(g_nSubLpfLimit, c.taken) << c.raw;
+    EXPECT_TRUE(g_bSubLpfLimitOn);
+  }
+  g_bSubLpfLimitOn = FALSE;
+  g_nSubLpfLimit = 500;
+}
+
 }  // namespace
