@@ -175,6 +175,8 @@ void CSystemDlg::OnBacklightChanged() {
   if (selection < 0 || selection >= kBacklightEntries) return;
   if (!Connected()) {
     ShowLinkNotOpenMessage();
+    // The list shows what the processor keeps, not a choice that went nowhere.
+    m_Backlight.SetCurSel(m_nBacklight < kBacklightEntries ? m_nBacklight : -1);
     return;
   }
   m_nBacklight = selection;

@@ -60,7 +60,10 @@ TEST_F(DisplayDialog, OfflineItOpensEmptyAndRefusesToStoreWhatWouldBeLost) {
   const std::vector<BYTE> before = Item16();
   Click(1336);
   Click(1337);
-  EXPECT_EQ(sink.Texts(), (std::vector<CString>{"请打开连接", "请打开连接"}));
+  Backlight().SetCurSel(1);
+  dialog->SendMessage(WM_COMMAND, MAKEWPARAM(CSystemDlg::kBacklightId, CBN_SELCHANGE), 0);
+  EXPECT_EQ(Backlight().GetCurSel(), 0) << "the list shows no choice that went nowhere";
+  EXPECT_EQ(sink.Texts(), (std::vector<CString>{"请打开连接", "请打开连接", "请打开连接"}));
   EXPECT_TRUE(dialog->IsWindowVisible());
   EXPECT_EQ(Item16(), before);
   EXPECT_TRUE(TakeQueued().empty());
