@@ -54,9 +54,9 @@ void CFilter::Serialize(CArchive& ar) {
   // Enumerations outside their tables and non-finite numbers mean the file is not what it claims
   // to be: refuse it whole. Other numbers are kept as the file has them; every use of them is
   // guarded (index getters clamp, the stepping and the designs handle any frequency).
-  const bool shelf = type == TYPE_LOW_SHELF || type == TYPE_HIGH_SHELF;
-  const int slopes = shelf ? SHELF_SLOPES : PASS_SLOPES;
-  const bool valid = type >= 0 && type < TYPES && kind >= 0 && kind < KINDS && slope >= 0 && slope < slopes &&
+  // A shelf may carry any slope of the table: a band the processor sent with a pass-filter slope
+  // keeps it when the user makes it a shelf, and a file saved so must load again.
+  const bool valid = type >= 0 && type < TYPES && kind >= 0 && kind < KINDS && slope >= 0 && slope < PASS_SLOPES &&
                      slot >= 0 && slot <= 0xFF && std::isfinite(gain) && std::isfinite(bandwidth);
   if (!valid) {
     ar.SetFailed();

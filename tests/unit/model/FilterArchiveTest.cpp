@@ -89,8 +89,6 @@ TEST(FilterArchive, ImpossibleValuesRefuseTheLoadAndKeepTheBand) {
       {{{0, "ff ff ff ff"}}, "type -1"},
       {{{36, "03 00 00 00"}}, "kind 3"},
       {{{40, "07 00 00 00"}}, "slope 7"},
-      {{{0, "01 00 00 00"}, {40, "02 00 00 00"}}, "low shelf with a pass-filter slope"},
-      {{{0, "02 00 00 00"}, {40, "06 00 00 00"}}, "high shelf with a pass-filter slope"},
       {{{44, "00 01 00 00"}}, "slot 256"},
       {{{12, "00 00 00 00 00 00 f8 7f"}}, "gain NaN"},
       {{{28, "00 00 00 00 00 00 f0 7f"}}, "bandwidth infinite"},
@@ -106,13 +104,16 @@ TEST(FilterArchive, ImpossibleValuesRefuseTheLoadAndKeepTheBand) {
     CFilter fresh;
     EXPECT_EQ(Store(f), Store(fresh)) << d.what;
   }
-  // A shelf's own slopes load.
-  std::string shelf = HexToBytes(kBandBytes);
-  shelf.replace(0, 4, HexToBytes("02 00 00 00"));
-  shelf.replace(40, 4, HexToBytes("01 00 00 00"));
-  CFilter loaded;
-  EXPECT_TRUE(Load(loaded, shelf));
-  EXPECT_EQ(loaded.GetSlope(), 1);
+  // A shelf loads with any slope of the table: its own, and a pass-filter slope that a band the
+  // processor sent carries into a shelf the user made of it.
+  for (const char* slope : {"01 00 00 00", "06 00 00 00"}) {
+    std::string shelf = HexToBytes(kBandBytes);
+    shelf.replace(0, 4, HexToBytes("02 00 00 00"));
+    shelf.replace(40, 4, HexToBytes(slope));
+    CFilter loaded;
+    EXPECT_TRUE(Load(loaded, shelf)) << slope;
+    EXPECT_EQ(Store(loaded), shelf) << slope;
+  }
   CFilter f;
   EXPECT_FALSE(Load(f, HexToBytes(kBandBytes).substr(0, 47)));   // cut short
   CFilter fresh;
