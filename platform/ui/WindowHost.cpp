@@ -217,6 +217,8 @@ bool WindowHost::HandleMouse(CWnd* wnd, QEvent* event) {
 
 namespace {
 
+constexpr char16_t kDeleteCharacter = 0x7F;
+
 // The window and its ancestors may take the key before it is dispatched.
 bool PreTranslated(CWnd* wnd, UINT message, WPARAM wParam, LPARAM lParam) {
   MSG msg{wnd, message, wParam, lParam};
@@ -233,7 +235,9 @@ bool WindowHost::HandleKeyPress(CWnd* wnd, QEvent* event) {
   InputState::NoteKey(vk, true);
   if (vk && PreTranslated(wnd, WM_KEYDOWN, vk, 1)) return true;
   QString text = e->text();
-  bool hasText = !text.isEmpty();
+  // Delete is a key without a character, whatever text X11 gives it (DEL): a window that filters
+  // characters must not be able to swallow it.
+  bool hasText = !text.isEmpty() && text.at(0) != QChar(kDeleteCharacter);
   WPARAM repeat = e->isAutoRepeat() ? 0x40000000 : 0;
   bool keyDefaulted = false, charDefaulted = true;
   if (vk) {

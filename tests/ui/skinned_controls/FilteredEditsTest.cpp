@@ -50,6 +50,18 @@ protected:
   CPWEdit* password = nullptr;
 };
 
+// On X11 and Wayland the Delete key arrives with the text DEL (0x7F). It is a key, not a typed
+// character: the filters must not swallow it, and the edit deletes as it does everywhere else.
+TEST_F(FilteredEdits, TheDeleteKeyDeletesInBothEdits) {
+  for (CWnd* edit : {static_cast<CWnd*>(name), static_cast<CWnd*>(password)}) {
+    QTest::keyClicks(Line(edit), "abc");
+    Line(edit)->setCursorPosition(0);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QString(QChar(0x7F)));
+    QCoreApplication::sendEvent(Line(edit), &press);
+    EXPECT_EQ(Text(edit), "bc");
+  }
+}
+
 TEST_F(FilteredEdits, TypedLettersAndDigitsEnterOtherCharactersDoNot) {
   for (CWnd* edit : {static_cast<CWnd*>(name), static_cast<CWnd*>(password)}) {
     QTest::keyClicks(Line(edit), "a Z-5_!");
