@@ -197,14 +197,17 @@ bool Prepare(const NumKindSettings& s, const CString& text, bool chinese, Readin
       // To the nearest step: a bandwidth typed between two steps takes the closer one.
       r.toRaw = [scale](const D& bw) { return ((bw - Dec("0.05")) / scale + Dec("0.5")).Truncate(); };
       return true;
-    case 10: case 23: case 24:
+    case 10: case 23: case 24: {
       if (off) r.x = s.kind == 23 ? D::FromInt(-120) : D::FromInt(20);
       r.lower = minimum * scale - offset;
       r.upper = maximum * scale - offset;
-      r.toRaw = [scale, offset](const D& db) {
-        return ((db + offset) * D::FromInt(10) / (scale * D::FromInt(10))).Truncate();
+      // A gain or level goes to the nearest step; the gate and limiter thresholds are truncated.
+      const D half = s.kind == 10 ? Dec("0.5") : D();
+      r.toRaw = [scale, offset, half](const D& db) {
+        return ((db + offset) * D::FromInt(10) / (scale * D::FromInt(10)) + half).Truncate();
       };
       return true;
+    }
     case 11:
       r.lower = D::FromDouble(g_dQTable[BANDWIDTH_STEPS - 1]);
       r.upper = D::FromDouble(g_dQTable[0]);
