@@ -89,8 +89,15 @@ ExactDecimal ExactDecimal::ParseNumber(const char* text) {
       int exponent = 0;
       while (std::isdigit(static_cast<unsigned char>(*q))) exponent = std::min(99, exponent * 10 + (*q++ - '0'));
       int shift = std::min(exponent, 24);
-      if (expNegative) den *= Power10(shift);
-      else num *= Power10(std::min(shift, 13));
+      if (expNegative) {
+        // Places past the twelfth mean nothing to any field and are dropped: a denominator beyond
+        // 10^12 would carry later products past the range of the arithmetic.
+        const int places = fractionDigits + shift;
+        if (places > kMaxFractionDigits) num /= Power10(places - kMaxFractionDigits);
+        den = Power10(std::min(places, kMaxFractionDigits));
+      } else {
+        num *= Power10(std::min(shift, 13));
+      }
     }
   }
   ExactDecimal result(negative ? -num : num, den);

@@ -62,6 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
         Typed{"GainRoundsDownToTheNearestStep", Kind(10, 0, 450, 0.1, 30), "-29.79", false, 2, 0},
         Typed{"GainRoundsUpToTheNearestStep", Kind(10, 0, 450, 0.1, 30), "1.96", false, 320, 0},
         Typed{"GainJustBelowZeroIsZero", Kind(10, 0, 450, 0.1, 30), "-0.05", false, 300, 0},
+        Typed{"GainOfATinyNumberIsZero", Kind(10, 0, 450, 0.1, 30), "0.001e-24", false, 300, 0},
         Typed{"LevelInDbRoundsToTheNearestDb", Kind(10, 0, 80, 1, 80), "-10.4", false, 70, 0},
         Typed{"Hundredths", Kind(14, 0, 100), "0.29", false, 29, 0},
         Typed{"GateOffWord", Kind(23, 0, 110, 1, 120), "OFF", false, 0, 0},
@@ -186,6 +187,11 @@ TEST(ExactDecimal, ReadsTheWayTheStandardReaderDoesWithoutItsSurprises) {
   EXPECT_EQ(ExactDecimal::ParseNumber(".5").ToDouble(), 0.5);
   EXPECT_EQ(ExactDecimal::ParseNumber("inf").ToDouble(), 0.0);
   EXPECT_EQ(ExactDecimal::ParseNumber("1e999").ToDouble(), 1e12);
+  // A tiny number keeps twelve places at most and reads as what it is, near 0, never as a huge one.
+  EXPECT_EQ(ExactDecimal::ParseNumber("25e-1").ToDouble(), 2.5);
+  EXPECT_EQ(ExactDecimal::ParseNumber("1e-12").ToDouble(), 1e-12);
+  EXPECT_EQ(ExactDecimal::ParseNumber("0.001e-24").ToDouble(), 0.0);
+  EXPECT_EQ(ExactDecimal::ParseNumber("-123456.789012345678e-99").ToDouble(), 0.0);
   EXPECT_EQ(ExactDecimal::ParseWhole("12.9").Truncate(), 12);
   EXPECT_EQ(ExactDecimal::ParseWhole("99999999999").Truncate(), 2147483647);
   // 0.29 x 100 is exactly 29, where binary doubles give 28.999...
