@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <climits>
 #include <cstdio>
 
@@ -12,15 +13,17 @@ __extension__ typedef __int128 Wide;
 constexpr long long kSaturation = 1000000000000LL;  // 10^12: far beyond any field's limits
 constexpr int kMaxFractionDigits = 12;
 
+// b is a denominator (1 or more), so the result fits whatever a is.
 Wide Gcd(Wide a, Wide b) {
-  if (a < 0) a = -a;
-  if (b < 0) b = -b;
-  while (b) {
-    Wide t = a % b;
-    a = b;
-    b = t;
+  __extension__ typedef unsigned __int128 Unsigned;
+  Unsigned x = a < 0 ? Unsigned(0) - Unsigned(a) : Unsigned(a);
+  Unsigned y = b < 0 ? Unsigned(0) - Unsigned(b) : Unsigned(b);
+  while (y) {
+    Unsigned t = x % y;
+    x = y;
+    y = t;
   }
-  return a ? a : 1;
+  return x ? Wide(x) : 1;
 }
 
 Wide Power10(int n) {
@@ -37,7 +40,8 @@ ExactDecimal::ExactDecimal(Wide num, Wide den) {
     den = 1;
   }
   if (den < 0) {
-    num = -num;
+    // The sign moves to the numerator; the one numerator without a positive twin stays in range.
+    if (__builtin_sub_overflow(Wide(0), num, &num)) num = ~(Wide(1) << 127);
     den = -den;
   }
   Wide g = Gcd(num, den);
@@ -122,20 +126,54 @@ ExactDecimal ExactDecimal::ParseWhole(const char* text) {
   return FromInt(value);
 }
 
+// The arithmetic is exact while it fits the wide integers. Chains of divisions by program
+// constants with long expansions (0.3399999998) can outgrow them; the result is then kept to
+// twelve places, and at most far beyond the range of every field, which is all a reading needs.
+ExactDecimal ExactDecimal::Approximate(long double value) {
+  constexpr long double kFar = 1e15L;
+  constexpr long double kPlaces = 1e12L;
+  if (!(value == value)) value = 0;  // no number
+  value = std::clamp(value, -kFar, kFar);
+  return ExactDecimal(static_cast<Wide>(std::roundl(value * kPlaces)), static_cast<Wide>(kPlaces));
+}
+
+long double ExactDecimal::Approximately() const {
+  return static_cast<long double>(m_num) / static_cast<long double>(m_den);
+}
+
 ExactDecimal ExactDecimal::operator+(const ExactDecimal& o) const {
-  return ExactDecimal(m_num * o.m_den + o.m_num * m_den, m_den * o.m_den);
+  Wide a, b, num, den;
+  if (!__builtin_mul_overflow(m_num, o.m_den, &a) && !__builtin_mul_overflow(o.m_num, m_den, &b) &&
+      !__builtin_add_overflow(a, b, &num) && !__builtin_mul_overflow(m_den, o.m_den, &den))
+    return ExactDecimal(num, den);
+  return Approximate(Approximately() + o.Approximately());
 }
 ExactDecimal ExactDecimal::operator-(const ExactDecimal& o) const {
-  return ExactDecimal(m_num * o.m_den - o.m_num * m_den, m_den * o.m_den);
+  Wide a, b, num, den;
+  if (!__builtin_mul_overflow(m_num, o.m_den, &a) && !__builtin_mul_overflow(o.m_num, m_den, &b) &&
+      !__builtin_sub_overflow(a, b, &num) && !__builtin_mul_overflow(m_den, o.m_den, &den))
+    return ExactDecimal(num, den);
+  return Approximate(Approximately() - o.Approximately());
 }
 ExactDecimal ExactDecimal::operator*(const ExactDecimal& o) const {
-  return ExactDecimal(m_num * o.m_num, m_den * o.m_den);
+  Wide num, den;
+  if (!__builtin_mul_overflow(m_num, o.m_num, &num) && !__builtin_mul_overflow(m_den, o.m_den, &den))
+    return ExactDecimal(num, den);
+  return Approximate(Approximately() * o.Approximately());
 }
 ExactDecimal ExactDecimal::operator/(const ExactDecimal& o) const {
   if (o.m_num == 0) return ExactDecimal();
-  return ExactDecimal(m_num * o.m_den, m_den * o.m_num);
+  Wide num, den;
+  if (!__builtin_mul_overflow(m_num, o.m_den, &num) && !__builtin_mul_overflow(m_den, o.m_num, &den))
+    return ExactDecimal(num, den);
+  return Approximate(Approximately() / o.Approximately());
 }
-bool ExactDecimal::operator<(const ExactDecimal& o) const { return m_num * o.m_den < o.m_num * m_den; }
+bool ExactDecimal::operator<(const ExactDecimal& o) const {
+  Wide left, right;
+  if (!__builtin_mul_overflow(m_num, o.m_den, &left) && !__builtin_mul_overflow(o.m_num, m_den, &right))
+    return left < right;
+  return Approximately() < o.Approximately();
+}
 
 int ExactDecimal::Truncate() const {
   Wide q = m_num / m_den;  // C++ division cuts towards zero

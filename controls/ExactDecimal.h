@@ -34,6 +34,8 @@ public:
 private:
   __extension__ typedef __int128 Wide;
   ExactDecimal(Wide num, Wide den);
+  static ExactDecimal Approximate(long double value);
+  long double Approximately() const;
   Wide m_num = 0;
   Wide m_den = 1;
 };

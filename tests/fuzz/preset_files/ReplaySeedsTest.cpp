@@ -2,23 +2,16 @@
 // each of the four loaders' fuzz bodies.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <string>
-
 #include "PresetFileFuzz.h"
+#include "tests/support/FuzzSeeds.h"
 
 TEST(PresetFileFuzzSeeds, EverySeedPassesEveryLoader) {
-  int count = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(SABREL_FUZZ_SEEDS)) {
-    std::ifstream in(entry.path(), std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::vector<std::string> seeds = ReadFuzzSeeds(SABREL_FUZZ_SEEDS);
+  for (const std::string& bytes : seeds) {
     for (PresetKind kind : {PresetKind::Program, PresetKind::AllPrograms, PresetKind::Effect, PresetKind::EffectGroups}) {
       FuzzPresetFile(kind, reinterpret_cast<const BYTE*>(bytes.data()), bytes.size());
       FuzzPresetFile(kind, reinterpret_cast<const BYTE*>(bytes.data()), bytes.size() / 2);
     }
-    ++count;
   }
-  EXPECT_GE(count, 4);
+  EXPECT_GE(seeds.size(), 4u);
 }
