@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cmath>
 #include <climits>
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -132,7 +132,7 @@ ExactDecimal ExactDecimal::ParseWhole(const char* text) {
 ExactDecimal ExactDecimal::Approximate(long double value) {
   constexpr long double kFar = 1e15L;
   constexpr long double kPlaces = 1e12L;
-  if (!(value == value)) value = 0;  // no number
+  if (std::isnan(value)) value = 0;
   value = std::clamp(value, -kFar, kFar);
   return ExactDecimal(static_cast<Wide>(std::roundl(value * kPlaces)), static_cast<Wide>(kPlaces));
 }
