@@ -131,10 +131,10 @@ ExactDecimal ExactDecimal::ParseWhole(const char* text) {
 // twelve places, and at most far beyond the range of every field, which is all a reading needs.
 ExactDecimal ExactDecimal::Approximate(long double value) {
   constexpr long double kFar = 1e15L;
-  constexpr long double kPlaces = 1e12L;
   if (std::isnan(value)) value = 0;
   value = std::clamp(value, -kFar, kFar);
-  return ExactDecimal(static_cast<Wide>(std::roundl(value * kPlaces)), static_cast<Wide>(kPlaces));
+  const Wide places = Power10(kMaxFractionDigits);
+  return ExactDecimal(static_cast<Wide>(std::roundl(value * static_cast<long double>(places))), places);
 }
 
 long double ExactDecimal::Approximately() const {

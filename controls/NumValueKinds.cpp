@@ -15,6 +15,9 @@ bool ReadsWhole(int kind) { return kind == 4 || kind == 8 || kind == 9 || kind =
 
 D Dec(const char* text) { return D::ParseNumber(text); }
 
+// The nearest whole step of a value that is not negative (a half goes up).
+int Nearest(const D& steps) { return (steps + Dec("0.5")).Truncate(); }
+
 // Speed of sound in m/s at the edit's temperature code.
 D SpeedOfSound(int temperatureCode) { return D::FromInt(temperatureCode - 50) * Dec("0.6") + Dec("331.4"); }
 double SpeedOfSoundF(int temperatureCode) { return (temperatureCode - 50) * 0.6 + 331.4; }
@@ -24,7 +27,7 @@ double DelayA(int raw) { return raw < 100 ? raw * 0.1 : raw - 100 + 10.0; }
 // Milliseconds back to encoding A: below 10 ms to the nearest tenth (9.96 ms is code 100), from
 // 10 ms whole milliseconds truncated (12.7 ms is code 102).
 int DelayAFromMs(const D& ms) {
-  if (ms <= D::FromInt(10)) return (ms / Dec("0.1") + Dec("0.5")).Truncate();
+  if (ms <= D::FromInt(10)) return Nearest(ms / Dec("0.1"));
   return (ms - D::FromInt(10) + D::FromInt(100)).Truncate();
 }
 
@@ -38,11 +41,11 @@ D DelayBExact(int raw) {
 int DelayBFromMs(const D& ms) {
   if (ms < D::FromInt(100)) {
     // Near the knee the nearer of its two sides wins, whatever the step on either side.
-    int raw = std::min(kDelayBKnee - 1, (ms / Dec("0.0104") + Dec("0.5")).Truncate());
+    int raw = std::min(kDelayBKnee - 1, Nearest(ms / Dec("0.0104")));
     if (raw == kDelayBKnee - 1 && D::FromInt(100) - ms < ms - DelayBExact(raw)) return kDelayBKnee;
     return raw;
   }
-  return kDelayBKnee + ((ms - D::FromInt(100)) / Dec("0.021") + Dec("0.5")).Truncate();
+  return kDelayBKnee + Nearest((ms - D::FromInt(100)) / Dec("0.021"));
 }
 const D kFeetPerMetre = Dec("3.2808");
 const D kFixedMetresPerMs = Dec("0.3399999998");
@@ -157,13 +160,13 @@ bool Prepare(const NumKindSettings& s, const CString& text, bool chinese, Readin
       r.x = x / D::FromInt(100);
       r.lower = D();
       r.upper = v / D::FromInt(1000) * D::FromInt(8400);
-      r.toRaw = [v](const D& m) { return (D::FromInt(1000) * m / v / Dec("0.021") + Dec("0.5")).Truncate(); };
+      r.toRaw = [v](const D& m) { return Nearest(D::FromInt(1000) * m / v / Dec("0.021")); };
       return true;
     case 18:
       r.lower = D();
       r.upper = v / D::FromInt(1000) * D::FromInt(8400) * kFeetPerMetre;
       r.toRaw = [v](const D& ft) {
-        return (D::FromInt(1000) * (ft / kFeetPerMetre) / v / Dec("0.021") + Dec("0.5")).Truncate();
+        return Nearest(D::FromInt(1000) * (ft / kFeetPerMetre) / v / Dec("0.021"));
       };
       return true;
     case 2:
@@ -195,16 +198,17 @@ bool Prepare(const NumKindSettings& s, const CString& text, bool chinese, Readin
       r.lower = Dec("0.05");
       r.upper = D::FromInt(3);
       // To the nearest step: a bandwidth typed between two steps takes the closer one.
-      r.toRaw = [scale](const D& bw) { return ((bw - Dec("0.05")) / scale + Dec("0.5")).Truncate(); };
+      r.toRaw = [scale](const D& bw) { return Nearest((bw - Dec("0.05")) / scale); };
       return true;
     case 10: case 23: case 24: {
       if (off) r.x = s.kind == 23 ? D::FromInt(-120) : D::FromInt(20);
       r.lower = minimum * scale - offset;
       r.upper = maximum * scale - offset;
       // A gain or level goes to the nearest step; the gate and limiter thresholds are truncated.
-      const D half = s.kind == 10 ? Dec("0.5") : D();
-      r.toRaw = [scale, offset, half](const D& db) {
-        return ((db + offset) * D::FromInt(10) / (scale * D::FromInt(10)) + half).Truncate();
+      const bool nearest = s.kind == 10;
+      r.toRaw = [scale, offset, nearest](const D& db) {
+        const D steps = (db + offset) * D::FromInt(10) / (scale * D::FromInt(10));
+        return nearest ? Nearest(steps) : steps.Truncate();
       };
       return true;
     }
