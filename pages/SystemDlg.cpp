@@ -55,6 +55,7 @@ void CSystemDlg::DoDataExchange(CDataExchange* dx) {
   CDialog::DoDataExchange(dx);
   DDX_Control(dx, kBacklightId, m_Backlight);
   DDX_Control(dx, kInfoFrameId, m_InfoFrame);
+  DDX_Control(dx, kInterfaceFrameId, m_InterfaceFrame);
   DDX_Text(dx, kInterface1Id, m_strInterface1);
   DDV_MaxChars(dx, m_strInterface1, kInterfaceChars);
   DDX_Text(dx, kLine1Id, m_strLine1);

@@ -12,7 +12,8 @@ struct KTV_SystemBlock;
 class CSystemDlg : public CDialog {
 public:
   static constexpr UINT IDD = 153;
-  static constexpr int kBacklightLabelId = 1560, kBacklightId = 1334, kInfoFrameId = 1442;
+  static constexpr int kBacklightLabelId = 1560, kBacklightId = 1334, kInfoFrameId = 1442,
+                       kInterfaceFrameId = 1443;
   static constexpr int kLine1Id = 1335, kLine2Id = 1330, kInterface1Id = 1331, kInterface2Id = 1332;
   static constexpr int kModifyExitId = 1336, kRestoreId = 1337, kVersionHintId = 1592, kMixedHintId = 1561;
   static constexpr int kLanguageId = 1138, kOkButtonId = 1169;
@@ -38,6 +39,7 @@ public:
 
   CComboBox m_Backlight;
   CSxGroupBox m_InfoFrame;
+  CSxGroupBox m_InterfaceFrame;  // keeps its template caption in both languages
 
 protected:
   void DoDataExchange(CDataExchange* dx) override;

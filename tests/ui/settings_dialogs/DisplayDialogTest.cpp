@@ -77,6 +77,9 @@ TEST_F(DisplayDialog, OnlineTheRowsAndLocksOfTheDeviceShow) {
   Open();
   EXPECT_EQ(dialog->GetWindowText(), "Display");
   EXPECT_EQ(Text(1336), "modify exit");
+  // Both frames are the skinned group box; the interface frame keeps its template caption.
+  EXPECT_EQ(dynamic_cast<CSxGroupBox&>(*dialog->GetDlgItem(1442)).GetCaption(), "information");
+  EXPECT_EQ(dynamic_cast<CSxGroupBox&>(*dialog->GetDlgItem(1443)).GetCaption(), "界面");
   EXPECT_EQ(Text(1335), "HELLO");
   EXPECT_EQ(Text(1330), "前级");
   EXPECT_EQ(Backlight().GetCurSel(), 1);
