@@ -4,6 +4,7 @@
 
 #include "link/KTVCommand.h"
 #include "link/NextChangeSource.h"
+#include "model/ChangeBell.h"
 #include "model/DataDefine.h"
 #include "model/DeviceFrame.h"
 #include "model/UserMessages.h"
@@ -17,11 +18,15 @@ void LinkWorker::Attach(CKTVCommand* command, CMessageTarget* owner, NextChangeS
 void LinkWorker::StartThread(EventSet& events, int stopEvent, int fetchEvent, std::function<void()> body) {
   events.Reset(stopEvent);
   m_inFlight = false;  // a new worker starts from the queue head
+  m_idleWake = false;
   ++m_connection;
   m_events = &events;
   m_stopEvent = stopEvent;
   m_fetchEvent = fetchEvent;
   Listen(true);
+  m_bellToken = ChangeBell::Listen([this] {
+    if (m_awaitingEdits.load()) m_events->Set(m_fetchEvent);
+  });
   m_thread = std::thread([this, body = std::move(body)] {
     if (m_command) m_command->HoldPostsOfThisThread();
     body();
@@ -34,6 +39,8 @@ void LinkWorker::StopThread(EventSet& events, int stopEvent) {
   if (!m_thread.joinable()) return;
   events.Set(stopEvent);
   m_thread.join();
+  ChangeBell::Unlisten(m_bellToken);
+  m_awaitingEdits = false;
   Listen(false);
   m_events = nullptr;
 }
@@ -42,6 +49,7 @@ bool LinkWorker::FetchOrWait() {
   if (m_inFlight) {
     // Fetching now would write the unanswered frame again, and its second acknowledgement (acks
     // carry no address) would be taken for the answer to the next frame.
+    m_idleWake = true;
     m_events->Reset(m_fetchEvent);
     ReleaseHeldPosts();
     return false;
@@ -56,8 +64,18 @@ bool LinkWorker::FetchOrWait() {
   // FetchNextFrame cleared the fetch event under g_csLink, where the engine queues and sets it, so
   // a frame queued from then on ends this wait; so does the stop event.
   m_events->WaitForEither(m_stopEvent, m_fetchEvent, waitMs);
+  m_awaitingEdits = false;
   m_events->Set(m_fetchEvent);
   return false;
+}
+
+int LinkWorker::NextWaitMs(int fullMs) {
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point now = Clock::now();
+  if (!m_idleWake) m_waitEnds = now + std::chrono::milliseconds(fullMs);
+  m_idleWake = false;
+  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(m_waitEnds - now).count();
+  return static_cast<int>(std::clamp<long long>(left, 0, fullMs));
 }
 
 LinkWorker::Fetch LinkWorker::FetchNextFrame(int& waitMs) {
@@ -68,11 +86,20 @@ LinkWorker::Fetch LinkWorker::FetchNextFrame(int& waitMs) {
     m_events->Reset(m_fetchEvent);
     const Clock::time_point now = Clock::now();
     if (now < m_nextPoll) {
-      waitMs = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(m_nextPoll - now).count()) + 1;
-      return Fetch::Paced;
+      // Between two polls only an edit goes out. The bell is heeded before the scan: an edit the
+      // scan misses rings afterwards and ends the wait.
+      m_awaitingEdits = true;
+      std::atomic_thread_fence(std::memory_order_seq_cst);
+      if (m_nextChange) m_nextChange->QueuePendingChange();
+      if (m_command->GetQueueCount() == 0) {
+        waitMs = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(m_nextPoll - now).count()) + 1;
+        return Fetch::Paced;
+      }
+      m_awaitingEdits = false;
+    } else {
+      if (m_nextChange) m_nextChange->QueueNextChange();
+      if (m_command->GetQueueCount() == 0) return Fetch::Empty;
     }
-    if (m_nextChange) m_nextChange->QueueNextChange();
-    if (m_command->GetQueueCount() == 0) return Fetch::Empty;
   }
   m_command->GetQueueHeadFrame(m_send);
   m_inFlight = true;

@@ -26,15 +26,21 @@ public:
   CKTVCommand* Command() const { return m_command; }
 
   // The worker's fetch step, alike on every link. Under g_csLink it asks for the next change when
-  // the queue is empty and copies the head into the send buffer: true, with the fetch event
-  // cleared. Otherwise (nothing to send, or an idle link polled the meters a moment ago) it waits
-  // on the transport's events until a frame is queued, the link stops or the poll is due, leaves
-  // the fetch event set so that the worker asks again, and answers false.
+  // the queue is empty (only for an edit while the meters are not due) and copies the head into
+  // the send buffer: true, with the fetch event cleared. Otherwise (nothing to send, or an idle
+  // link polled the meters a moment ago) it waits on the transport's events until a frame is
+  // queued, an edit is made, the link stops or the poll is due, leaves the fetch event set so
+  // that the worker asks again, and answers false.
   // While the frame fetched last is in flight (from its fetch until its reply is accepted, through
   // its resends, and after the link gave up on it until the link is closed) the queue head is
   // that frame: it answers false at once with the fetch event cleared, and the reply's handler
   // sets the event again.
   bool FetchOrWait();
+  // The time-out of the transport's next wait for an event: fullMs from now, except after a wake
+  // that changed nothing (a frame queued behind the one awaiting its reply), which goes back to
+  // the wait it ended. A user who keeps queueing transfers cannot put off the time-out of a
+  // processor that stopped answering.
+  int NextWaitMs(int fullMs);
   // Runs body on the link's worker thread: the transport's stop event is cleared first, and its
   // fetch event set once the thread runs, so the worker starts by fetching a frame. While the
   // thread runs, every frame the engine queues sets the fetch event.
@@ -69,6 +75,7 @@ public:
   // Forgets a frame and a transfer end that will never be answered (the link closed).
   void Reset() {
     m_inFlight = false;
+    m_idleWake = false;
     m_endPending = false;
     m_writes = 0;
   }
@@ -93,7 +100,12 @@ private:
   int m_endNotice = 0;  // what the pending end announces
   int m_writes = 0;  // how often the frame in the send buffer went out
   bool m_inFlight = false;  // the frame in the send buffer awaits its reply
+  bool m_idleWake = false;  // the last wake only found the frame in flight
+  std::chrono::steady_clock::time_point m_waitEnds{};
   std::chrono::steady_clock::time_point m_nextPoll{};
+  // Waiting for the next poll: an edit rings the change bell, which sets the fetch event.
+  std::atomic<bool> m_awaitingEdits{false};
+  int m_bellToken = 0;
   EventSet* m_events = nullptr;  // the transport's, while its thread runs
   int m_stopEvent = 0;
   int m_fetchEvent = 0;

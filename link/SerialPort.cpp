@@ -82,7 +82,7 @@ void CSerialPort::CommThread() {
   }
   for (;;) {
     if (m_bStop) break;
-    switch (WaitForEvent(ChooseWait())) {
+    switch (WaitForEvent(m_worker.NextWaitMs(ChooseWait()))) {
       case kShutdown: m_bThreadAlive = FALSE; return;
       case kFetchNext: OnFetchNext(); break;
       case kWrite:

@@ -84,11 +84,12 @@ void CUsbPort::WorkerThread() {
 
 int CUsbPort::WaitForEvent() {
   const LinkTiming& t = m_worker.Timing();
-  if (!m_readPending || !m_device) return m_events.WaitAny(t.usbWaitMs);
-  for (int waited = 0; waited < t.usbWaitMs;) {
+  const int waitMs = m_worker.NextWaitMs(t.usbWaitMs);
+  if (!m_readPending || !m_device) return m_events.WaitAny(waitMs);
+  for (int waited = 0; waited < waitMs;) {
     const int event = m_events.WaitAny(0);
     if (event != kTimedOut) return event;
-    const int slice = std::min(t.shutdownCheckMs, t.usbWaitMs - waited);
+    const int slice = std::min(t.shutdownCheckMs, waitMs - waited);
     const int n = m_device->Read(m_inputReport + 1, kHidReportDataSize, slice);
     if (n != 0) {
       // A failed read completes too; its handler does nothing and the time-out recovers.
