@@ -24,7 +24,9 @@ void LinkWorker::StartThread(EventSet& events, int stopEvent, int fetchEvent, st
   m_stopEvent = stopEvent;
   m_fetchEvent = fetchEvent;
   Listen(true);
+  m_editRung = true;  // edits made while no worker listened
   m_bellToken = ChangeBell::Listen([this] {
+    m_editRung = true;
     if (m_awaitingEdits.load()) m_events->Set(m_fetchEvent);
   });
   m_thread = std::thread([this, body = std::move(body)] {
@@ -78,6 +80,20 @@ int LinkWorker::NextWaitMs(int fullMs) {
   return static_cast<int>(std::clamp<long long>(left, 0, fullMs));
 }
 
+bool LinkWorker::QueueEditBeforePoll() {
+  // The bell is heeded before the look: an edit the look misses rings afterwards and ends the
+  // wait. The model is scanned only when the bell rang since the last scan, and again after each
+  // change found, until a scan finds none: an idle link does not scan between its polls.
+  m_awaitingEdits = true;
+  if (m_editRung.exchange(false) && m_nextChange) {
+    m_nextChange->QueuePendingChange();
+    if (m_command->GetQueueCount() > 0) m_editRung = true;
+  }
+  if (m_command->GetQueueCount() == 0) return true;
+  m_awaitingEdits = false;
+  return false;
+}
+
 LinkWorker::Fetch LinkWorker::FetchNextFrame(int& waitMs) {
   using Clock = std::chrono::steady_clock;
   CSingleLock lock(&g_csLink);
@@ -86,17 +102,12 @@ LinkWorker::Fetch LinkWorker::FetchNextFrame(int& waitMs) {
     m_events->Reset(m_fetchEvent);
     const Clock::time_point now = Clock::now();
     if (now < m_nextPoll) {
-      // Between two polls only an edit goes out. The bell is heeded before the scan: an edit the
-      // scan misses rings afterwards and ends the wait.
-      m_awaitingEdits = true;
-      std::atomic_thread_fence(std::memory_order_seq_cst);
-      if (m_nextChange) m_nextChange->QueuePendingChange();
-      if (m_command->GetQueueCount() == 0) {
+      if (QueueEditBeforePoll()) {
         waitMs = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(m_nextPoll - now).count()) + 1;
         return Fetch::Paced;
       }
-      m_awaitingEdits = false;
     } else {
+      m_editRung.exchange(false);  // this scan sees every edit that rang before
       if (m_nextChange) m_nextChange->QueueNextChange();
       if (m_command->GetQueueCount() == 0) return Fetch::Empty;
     }

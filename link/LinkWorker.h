@@ -86,6 +86,9 @@ public:
 private:
   enum class Fetch { Fetched, Empty, Paced };
   Fetch FetchNextFrame(int& waitMs);
+  // Between two meter polls: queues an edit made since the last look; true when there is none
+  // and the worker may wait, heeding the change bell.
+  bool QueueEditBeforePoll();
   void Listen(bool on);
   void Post(UINT message, WPARAM wParam, LPARAM lParam = 0);
   void AnnounceEnd();
@@ -105,6 +108,7 @@ private:
   std::chrono::steady_clock::time_point m_nextPoll{};
   // Waiting for the next poll: an edit rings the change bell, which sets the fetch event.
   std::atomic<bool> m_awaitingEdits{false};
+  std::atomic<bool> m_editRung{false};  // since the worker last looked for changes
   int m_bellToken = 0;
   EventSet* m_events = nullptr;  // the transport's, while its thread runs
   int m_stopEvent = 0;
