@@ -125,8 +125,11 @@ void CDataViewDlg::ExportToExcel(CListCtrl* list, const CString& table) {
   const bool replacing = FileExists(path);
   CString error;
   if (!WriteWorkbook(list, table, path, error)) {
-    // The workbook is written beside the target and renamed over it, so a failure keeps the old file.
-    MessageBox(replacing ? CString(DataViewExport::OVERWRITE_ERROR_MESSAGE) : error, nullptr, MB_OK);
+    // The workbook is written beside the target and renamed over it, so a failure keeps the old
+    // file. The writer's reason follows the overwrite message: it says what to put right.
+    CString message = replacing ? CString(DataViewExport::OVERWRITE_ERROR_MESSAGE) : error;
+    if (replacing && !error.IsEmpty()) message += "\n" + error;
+    MessageBox(message, nullptr, MB_OK);
     return;
   }
   MessageBox(DataViewExport::SavedMessage(path), nullptr, MB_OK);

@@ -6,7 +6,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <vector>
+
+#include "platform/core/FileBeside.h"
 
 CFile::~CFile() {
   if (m_fd >= 0) Abort();
@@ -22,14 +23,8 @@ BOOL CFile::Open(const CString& path, UINT flags) {
     m_fd = ::open(path.GetString(), O_RDONLY | O_CLOEXEC);
     return m_fd >= 0;
   }
-  std::string pattern = path.str() + ".XXXXXX";
-  std::vector<char> name(pattern.begin(), pattern.end());
-  name.push_back('\0');
-  m_fd = ::mkostemp(name.data(), O_CLOEXEC);
-  if (m_fd < 0) return FALSE;
-  m_tempPath = name.data();
-  ::fchmod(m_fd, 0644);
-  return TRUE;
+  m_fd = CreateFileBeside(path.str(), m_tempPath);
+  return m_fd >= 0;
 }
 
 BOOL CFile::Close() {

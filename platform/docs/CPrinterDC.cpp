@@ -4,9 +4,10 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
-#include <QTemporaryFile>
 #include <cstdio>
+#include <unistd.h>
 
+#include "platform/core/FileBeside.h"
 #include "platform/docs/QtPrinterSettings.h"
 #include "platform/ui/UiPlatform.h"
 
@@ -51,11 +52,11 @@ int CPrinterDC::StartDoc(const DOCINFO* info) {
   m_targetFile = info && info->lpszOutput ? CString(info->lpszOutput) : m_settings.outputFile;
   if (!m_targetFile.IsEmpty()) {
     // A unique name beside the target, so the rename at the end stays on one file system.
-    QTemporaryFile temporary(Q(m_targetFile) + QStringLiteral(".XXXXXX"));
-    temporary.setAutoRemove(false);
-    if (!temporary.open()) return Fail("The file " + m_targetFile + " cannot be written.");
-    m_temporaryFile = C(temporary.fileName());
-    temporary.close();
+    std::string temporary;
+    const int fd = CreateFileBeside(m_targetFile.str(), temporary);
+    if (fd < 0) return Fail("The file " + m_targetFile + " cannot be written.");
+    ::close(fd);
+    m_temporaryFile = CString(temporary.c_str());
     m_printer->setOutputFormat(QPrinter::PdfFormat);
     m_printer->setOutputFileName(Q(m_temporaryFile));
   }

@@ -9,6 +9,8 @@
 #include <unistd.h>
 #include <xlsxwriter.h>
 
+#include "platform/core/FileBeside.h"
+
 namespace {
 
 // Text as well-formed UTF-8: a workbook with a broken byte sequence in it is unreadable.
@@ -16,10 +18,9 @@ std::string ValidUtf8(const CString& text) { return QString::fromUtf8(text.GetSt
 
 // The temporary file is made by us (unique, beside the target); the library then rewrites it.
 std::string MakeTemporaryFile(const std::string& target) {
-  std::string name = target + ".XXXXXX";
-  const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+  std::string name;
+  const int fd = CreateFileBeside(target, name);
   if (fd < 0) return {};
-  ::fchmod(fd, 0644);
   ::close(fd);
   return name;
 }

@@ -430,15 +430,18 @@ TEST_F(DataViewDialog, AFailedExportKeepsTheOldFileAndSaysSo) {
   messages.QueueFileAnswer(CString(old));
   Click(1369);
   ASSERT_EQ(messages.Texts().size(), 1u);
-  EXPECT_EQ(messages.Texts()[0], "覆盖文件时出错！");
+  const std::string replacing = messages.Texts()[0].str();
   EXPECT_EQ(FileBytes(old), "the export before");
 
   messages.Clear();
   messages.QueueFileAnswer(CString(folder.filePath("new.xlsx").toStdString()));
   Click(1369);
   ASSERT_EQ(messages.Texts().size(), 1u);
-  EXPECT_FALSE(messages.Texts()[0].IsEmpty());
-  EXPECT_FALSE(Has(messages.Texts()[0].str(), "导出文件保存于"));
+  const std::string reason = messages.Texts()[0].str();
+  EXPECT_FALSE(reason.empty());
+  EXPECT_FALSE(Has(reason, "导出文件保存于"));
+  // Replacing a file, the overwrite message comes first and the writer's reason follows it.
+  EXPECT_EQ(replacing, "覆盖文件时出错！\n" + reason);
   EXPECT_EQ(FolderEntries(folder.path().toStdString()), std::vector<std::string>{"old.xlsx"});
 }
 
