@@ -31,6 +31,9 @@ BOOL CNumEdit::UpdateText() {
 void CNumEdit::SetValue(int raw) {
   if (raw > m_nMax || raw < m_nMin) return;
   m_nValue = raw;
+  // What the user typed is gone from the field: a later focus loss must not commit the
+  // program's text as typing (after a refused entry nothing else clears the flag).
+  m_bEdited = FALSE;
   UpdateText();
 }
 

@@ -83,6 +83,18 @@ TEST_F(NumEditSpinTest, TheOffWordOfAFrequencyLeavesFieldAndValue) {
   EXPECT_EQ(dlg.m_edit.GetValue(), 500);
 }
 
+TEST_F(NumEditSpinTest, AValueSetAfterRefusedTypingIsNeverCommittedAsTyped) {
+  Pair(8, 20, 20000, 500);
+  Type("OFF");
+  Leave();
+  EXPECT_EQ(dlg.Commands(kEdit), 0);
+  dlg.m_spin.SetPos(800);  // a refresh shows another channel's frequency
+  dlg.m_edit.SetFocus();
+  Leave();
+  EXPECT_EQ(dlg.Commands(kEdit), 0);
+  EXPECT_FALSE(dlg.m_spin.IsEdited());
+}
+
 TEST_F(NumEditSpinTest, ProgramValuesNeverCountAsTyping) {
   Pair(10, 0, 450, 300, 0.1, 30.0);
   EXPECT_EQ(Shown(), "0.0");
