@@ -1006,6 +1006,8 @@ LRESULT CSabrelDlg::OnSystemBlock(WPARAM, LPARAM) {
 }
 
 LRESULT CSabrelDlg::OnDeviceStatus(WPARAM, LPARAM) {
+  // Meters posted before a disconnect arrive after it: the lamps stay dark without a link.
+  if (!m_bConnected) return 0;
   int meters[CKTVCommand::kMeterCount] = {};
   for (int i = 0; i < CKTVCommand::kMeterCount; ++i) meters[i] = m_Command.GetLevelMeter(i);
   m_Lamp[2].SetLevel(meters[1]);
@@ -1115,13 +1117,21 @@ constexpr int kLevelOnOffId[3] = {kMic2OnOffId, kMic1OnOffId, kEffectOnOffId};
 void CSabrelDlg::ToggleOutputMute(int output) {
   if (output < 0 || output >= OUTPUT_COUNT) return;
   CKTV_OutData* out = m_Data.GetOutRoute().GetOutput(output);
-  const BOOL mute = out->IsMuted() ? FALSE : TRUE;
+  // The button shows an output at volume 0 as muted: a click on it brings the output back, as
+  // the master's does, instead of muting what is already silent.
+  const bool silent = out->IsMuted() || out->GetVolume() == 0;
+  const BOOL mute = silent ? FALSE : TRUE;
   const int level = LevelRules::ToggleLevel(out->GetVolume(), kOutputLevelMax);
   ButtonById(kFirstOutputMuteId + output)->SetCheck(mute);
   out->SetVolume(static_cast<BYTE>(level));
   out->SetMute(mute);
-  if (m_PageSelection.kind == PageSelection::kOutput && m_PageSelection.channel == output) m_OutputPage2.RefreshMute(output);
+  RefreshOutputPageMute(output);
   CopyMuteToLinkedOutputs(output);
+}
+
+void CSabrelDlg::RefreshOutputPageMute(int output) {
+  // The page toggles from the model: a page left showing the old state would undo the next click.
+  if (m_PageSelection.kind == PageSelection::kOutput && m_PageSelection.channel == output) m_OutputPage2.RefreshMute(output);
 }
 
 void CSabrelDlg::CopyMuteToLinkedOutputs(int output) {
@@ -1135,6 +1145,7 @@ void CSabrelDlg::CopyMuteToLinkedOutputs(int output) {
     out->SetVolume(source->GetVolume());
     out->SetMute(source->IsMuted());
     RefreshOutputMuteButton(j);
+    RefreshOutputPageMute(j);
   }
 }
 

@@ -201,6 +201,21 @@ TEST_F(OutputPages, TheOutputLevelMutesAtTheBottomAndTheMainPanelFollowsForTheGr
   EXPECT_EQ(second().m_LevelSlider.GetPos(), 20);
 }
 
+TEST_F(OutputPages, AMainPanelMuteOfALinkedOutputShowsOnThePageOfTheOther) {
+  LinkOutputs({2, 4}, 2);
+  Out(2).SetVolume(70);
+  Out(4).SetVolume(70);
+  Show(4);
+  window->ToggleOutputMute(2);
+  EXPECT_TRUE(Out(4).IsMuted());
+  EXPECT_TRUE(second().m_MuteButton.GetCheck());
+  EXPECT_EQ(Text(second(), 1635), "0%");
+  // The page's next click unmutes the group, as its button shows.
+  Click(second(), 1634);
+  EXPECT_FALSE(Out(4).IsMuted());
+  EXPECT_FALSE(Out(2).IsMuted());
+}
+
 TEST_F(OutputPages, UnmutingALevelPastTheScaleShowsItClampedWithoutAMessage) {
   Out(3).SetMusicLevel(230);
   Out(3).SetMusicMute(TRUE);

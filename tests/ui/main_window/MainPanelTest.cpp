@@ -57,6 +57,8 @@ TEST_F(MainPanel, AnOutputMuteReachesTheOtherOutputsOfItsGroupAndAZeroVolumeCome
       {"output 3 with 5 and 6 linked", {0, 1, 2, 3, 2, 2, 6, 7}, 70, FALSE, 2, {0, 0, 1, 0, 1, 1, 0, 0}, 70},
       {"a muted output at volume 0", {0, 1, 2, 3, 4, 5, 6, 7}, 0, TRUE, 4, {0, 0, 0, 0, 0, 0, 0, 0}, 50},
       {"a group of two, unmuted together", {0, 0, 2, 3, 4, 5, 6, 7}, 0, TRUE, 1, {0, 0, 0, 0, 0, 0, 0, 0}, 50},
+      // Shown as muted, so the click brings it back.
+      {"an unmuted output at volume 0", {0, 1, 2, 3, 4, 5, 6, 7}, 0, FALSE, 3, {0, 0, 0, 0, 0, 0, 0, 0}, 50},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -1,6 +1,7 @@
 // The main window connected over TCP to the simulated processor.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "mainwnd/SabrelSettings.h"
 #include "model/DeviceImage.h"
 #include "model/KTV_OutData.h"
+#include "model/UserMessages.h"
 #include "tests/support/AppHarness.h"
 #include "tests/support/PumpUntil.h"
 
@@ -82,6 +84,19 @@ TEST_F(MainWindowLink, ConnectsReadsTheDeviceRecallsAProgramAndSurvivesALostLink
   ASSERT_TRUE(window->ConnectWith(LINK_NET, CString(), 1));
   ASSERT_TRUE(PumpUntil([&] { return window->IsWindowEnabled() && g_nCurProgram.load() == 5; }));
   EXPECT_EQ(window->m_Data.GetOutRoute().GetOutput(0)->GetMasterVolume(), DeviceMaster(0));
+}
+
+TEST_F(MainWindowLink, MetersThatArriveAfterADisconnectLeaveTheLampsDark) {
+  std::array<BYTE, sim::kMeters> meters{};
+  meters.fill(60);
+  processor.SetMeters(meters);
+  ASSERT_TRUE(app.ConnectAndRead());
+  ASSERT_TRUE(PumpUntil([&] { return window->m_Lamp[0].IsLit(0); }));
+  window->Disconnect();
+  // A meters notice the worker posted just before the link closed.
+  window->PostMessage(WM_DEVICE_STATUS_RECEIVED);
+  PumpMessages();
+  for (const CSLamp& lamp : window->m_Lamp) EXPECT_FALSE(lamp.IsLit(0));
 }
 
 }  // namespace
