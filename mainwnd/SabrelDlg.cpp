@@ -551,11 +551,10 @@ int CSabrelDlg::UpdateInputSourceControls() {
   const int show = MainPanelLockView::ShowsMic2Group(source) ? SW_SHOW : SW_HIDE;
   m_PanelButton[10].ShowWindow(show);
   ButtonById(kOnOffIds[2])->ShowWindow(show);
-  if (!g_bLockMusic[6]) {
-    m_LevelSlider[0].ShowWindow(show);
-    m_LevelEdit[0].ShowWindow(show);
-    m_LevelSpin[0].ShowWindow(show);
-  }
+  // The edit and spin show the lock word under the volume lock; the slider stays hidden by it.
+  m_LevelEdit[0].ShowWindow(show);
+  m_LevelSpin[0].ShowWindow(show);
+  if (show == SW_HIDE || !g_bLockMusic[6]) m_LevelSlider[0].ShowWindow(show);
   m_Graph.Redraw();
   return show;
 }
@@ -999,8 +998,12 @@ LRESULT CSabrelDlg::OnSystemBlock(WPARAM, LPARAM) {
   for (int g = 1; g < kEffectGroupNames; ++g) m_strEffectGroupName[g] = m_Command.GetEffectGroupName(g);
   g_nSubLpfLimit = VolumeLimitRules::SubLimitFromBlock(m_SystemBlock.subLpfLimit);
   g_bSubLpfLimitOn = m_SystemBlock.subLpfLimitOn;
-  // The main panel's maximums follow the device, as the pages' do.
+  // The main panel's maximums follow the device, and so do the pages', which otherwise take
+  // them only when their view is chosen: a page shown since then would cap at the old ones.
   for (int i = 0; i < kVolumeLimits; ++i) m_nVolumeLimit[i] = m_SystemBlock.volumeLimits[i];
+  m_InputPage.m_nMicMaxVolume = m_SystemBlock.volumeLimits[kMicMaximum];
+  m_InputPage.m_nMusicMaxVolume = m_SystemBlock.volumeLimits[kMic2Maximum];
+  m_EffectPage.m_nMaxEffectLevel = m_SystemBlock.volumeLimits[kEffectMaximum];
   MainPanelLocks::TakeSystemBlock(m_SystemBlock);
   return 0;
 }

@@ -117,6 +117,21 @@ TEST_F(InputPageTest, VolumeZeroMutesAndAVolumeAboveTheMaximumComesDownToIt) {
   EXPECT_EQ(PanelControl<CNumSpin>(1182).GetPos(), 70);
 }
 
+TEST_F(InputPageTest, TheShownPageTakesTheMaximumsOfASystemBlockThatArrivesLater) {
+  for (const int view : {0, 1}) {
+    SCOPED_TRACE(view);
+    ResetInputs(*window);
+    window->m_SystemBlock.volumeLimits[2] = window->m_SystemBlock.volumeLimits[6] = 100;
+    view == 0 ? window->OnMic1View() : window->OnMic2View();
+    KTV_SystemBlock& device = *window->m_Command.GetSystemBlock();
+    device.volumeLimits[2] = 60;
+    device.volumeLimits[6] = 40;
+    window->OnSystemBlock(0, 0);
+    Commit(1152, 90);
+    EXPECT_EQ(input(view).GetVolume(), view == 0 ? 60 : 40);
+  }
+}
+
 TEST_F(InputPageTest, MuteKeepsTheLevelAndUnmutingASilentChannelBringsBackFiftyAtMostTheMaximum) {
   ResetInputs(*window);
   input(0).SetVolume(70);

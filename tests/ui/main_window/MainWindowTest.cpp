@@ -209,6 +209,16 @@ TEST_F(MainWindow, APanelShowsSilentChannelsAsMutedAndHidesTheOpticalInputsLevel
   window->m_Data.GetInRoute().GetMic(1)->SetSignalSource(1);
   EXPECT_EQ(window->UpdateInputSourceControls(), SW_SHOW);
   for (int id : {3621, 3625, 1618, 155, 1182}) EXPECT_TRUE(Visible(id)) << id;
+
+  // Under the music volume lock the level edit and spin go and come back with the others.
+  g_bLockMusic[6] = TRUE;
+  window->m_Data.GetInRoute().GetMic(1)->SetSignalSource(4);
+  window->UpdateInputSourceControls();
+  for (int id : {3621, 3625, 1618, 155, 1182}) EXPECT_FALSE(Visible(id)) << id;
+  window->m_Data.GetInRoute().GetMic(1)->SetSignalSource(1);
+  window->UpdateInputSourceControls();
+  for (int id : {155, 1182}) EXPECT_TRUE(Visible(id)) << id;
+  g_bLockMusic[6] = FALSE;
 }
 
 }  // namespace
