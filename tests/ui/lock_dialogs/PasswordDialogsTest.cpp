@@ -10,6 +10,8 @@
 #include <functional>
 
 #include "LockDialogsFixture.h"
+#include "platform/ui/CDC.h"
+#include "platform/ui/DialogTemplate.h"
 #include "presets/LockDlg.h"
 #include "presets/LockPassword.h"
 #include "presets/PasswordErrorDlg.h"
@@ -256,6 +258,87 @@ TEST_F(PasswordDialogs, AWrongEntryGoesBackToTheSettingsDialogAndATooShortPasswo
   EXPECT_EQ(runner.opened, (std::vector<CString>{"密码输入错误", "修改密码", "密码修改失败", "设置密码", "选择锁定数据"}));
   EXPECT_EQ(StoredLockPassword(block.lockRecords[0]), "Zz0099");
   EXPECT_EQ(host.calls, (std::vector<std::string>{"send 52 0 0"}));
+}
+
+// Room between a push button's caption and each of its edges, so the caption clears the frame.
+constexpr int kButtonCaptionClearance = 4;
+
+// The control's place in its dialog's client area.
+CRect PlaceInDialog(CWnd& dialog, CWnd& control) {
+  CRect rect;
+  control.GetWindowRect(&rect);
+  dialog.ScreenToClient(&rect);
+  return rect;
+}
+
+// What a label or push button shows whole, measured in the font it shows its text with (its own,
+// or else the dialog's, which it takes on): a button's caption on one line clear of its edges, a
+// label's text on one line, or broken at word boundaries where the label is tall enough for more.
+::testing::AssertionResult TextFits(CWnd& dialog, CWnd& control, bool button) {
+  const CString text = control.GetWindowText();
+  const CRect rect = PlaceInDialog(dialog, control);
+  CDC dc;
+  dc.SelectObject(control.GetFont() ? control.GetFont() : dialog.GetFont());
+  CSize needed = dc.GetTextExtent(text);
+  const int clearance = button ? 2 * kButtonCaptionClearance : 0;
+  if (!button && rect.Height() >= 2 * needed.cy) {
+    CRect wrapped(0, 0, rect.Width(), rect.Height());
+    dc.DrawText(text, &wrapped, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+    needed = wrapped.Size();
+  }
+  if (needed.cx + clearance <= rect.Width() && needed.cy <= rect.Height()) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "\"" << text.GetString() << "\" needs " << needed.cx + clearance << " x "
+                                       << needed.cy << " px, has " << rect.Width() << " x " << rect.Height();
+}
+
+// Every label and button of each password dialog, in each mode and language, shows its text whole,
+// and every control lies within the dialog; the English dialogs are written as pictures.
+TEST_F(PasswordDialogs, EveryTextFitsItsControlAndEveryControlLiesInsideTheDialog) {
+  struct Case {
+    PasswordFlowState state;
+    const char* picture;
+  } cases[] = {
+      {{PasswordDialog::PasswordOK, PWMODE_CHANGE}, "dialog_password_ok_en.png"},
+      {{PasswordDialog::PasswordError, PWERR_SET}, "dialog_password_error_set_en.png"},
+      {{PasswordDialog::PasswordError, PWERR_CHANGE}, "dialog_password_error_change_en.png"},
+      {{PasswordDialog::PasswordError, PWERR_ENTRY}, "dialog_password_error_entry_en.png"},
+      {{PasswordDialog::SetPassword, PWMODE_SET}, "dialog_set_password_en.png"},
+      {{PasswordDialog::SetPassword, PWMODE_CHANGE}, "dialog_change_password_en.png"},
+      {{PasswordDialog::UnLockPassword}, "dialog_unlock_password_en.png"},
+      {{PasswordDialog::PasswordInfo, 0, 0, FALSE}, "dialog_password_changed_en.png"},
+      {{PasswordDialog::PasswordInfo, 0, 0, TRUE}, "dialog_password_removed_en.png"},
+  };
+  for (bool chinese : {true, false}) {
+    SetLanguage(chinese);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(chinese ? "Chinese " : "English ") + c.picture);
+      ScriptedRunner runner(host, block);
+      runner.script.push_back([&](CDialog& d) {
+        DialogTemplate layout;
+        CString error;
+        ASSERT_TRUE(LoadDialogTemplate(d.GetTemplateId(), layout, error)) << error.GetString();
+        CRect client;
+        d.GetClientRect(&client);
+        for (const DialogItemTemplate& item : layout.items) {
+          SCOPED_TRACE(item.id);
+          CWnd& control = *d.GetDlgItem(item.id);
+          if (!control.IsWindowVisible()) continue;
+          const CRect rect = PlaceInDialog(d, control);
+          EXPECT_TRUE(rect.left >= client.left && rect.top >= client.top && rect.right <= client.right &&
+                      rect.bottom <= client.bottom)
+              << rect.left << "," << rect.top << " - " << rect.right << "," << rect.bottom;
+          if (item.className == "STATIC" || item.className == "BUTTON") {
+            EXPECT_TRUE(TextFits(d, control, item.className == "BUTTON"));
+          }
+        }
+        if (!chinese) {
+          EXPECT_TRUE(d.SaveSnapshot(c.picture));
+        }
+        d.SendMessage(WM_CLOSE);
+      });
+      runner.RunDialog(c.state);
+    }
+  }
 }
 
 TEST_F(PasswordDialogs, PictureOfTheSetPasswordDialog) {
