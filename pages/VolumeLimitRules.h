@@ -40,8 +40,9 @@ struct Limits {
   int subLimit = kSubLimitDefault;
   int startup = -1;   // -1: the block names no entry of the list
 };
-// Volumes outside their range are clamped into it, so that what the dialog shows is what Apply
-// sends; a subwoofer limit outside 20..20000 Hz is no limit the device can mean and becomes 500.
+// Volumes outside their range are clamped into it, and the dialog keeps the value its spin then
+// shows (the totals only in tens above 100), so that what the dialog shows is what Apply sends; a
+// subwoofer limit outside 20..20000 Hz is no limit the device can mean and becomes 500.
 Limits LoadFromBlock(const KTV_SystemBlock& block);
 int SubLimitFromBlock(int raw);
 

@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QFocusEvent>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -144,6 +145,9 @@ QWidget* WindowHost::Create(const CString& className, DWORD style, QWidget* pare
     auto* list = new QtHost<QTreeWidget>(parent);
     list->setRootIsDecorated(false);
     list->setUniformRowHeights(true);
+    // Printouts and exports read the columns in the order they were inserted; a column dragged to
+    // a new place would make them differ from the screen.
+    list->header()->setSectionsMovable(false);
     list->setSelectionMode((style & LVS_SINGLESEL) ? QAbstractItemView::SingleSelection
                                                    : QAbstractItemView::ExtendedSelection);
     w = list;

@@ -200,6 +200,23 @@ TEST_F(VolumeDialog, ApplySendsTheItemsInTheirOrderAsBytes) {
   EXPECT_EQ(window->m_nVolumeLimit[2], 80);
 }
 
+// The totals' spins show only tens above 100; a device value between them goes back as shown.
+TEST_F(VolumeDialog, ApplyUntouchedSendsTheTotalsAsTheirSpinsShowThem) {
+  Connect();
+  block().volumeLimits[0] = 155;
+  block().volumeLimits[1] = 134;
+  Open();
+  const int shownMaximum = Item<CNumSpin>(1156).GetPos(), shownBoot = Item<CNumSpin>(1158).GetPos();
+  EXPECT_EQ(shownMaximum, 150);
+  EXPECT_EQ(shownBoot, 130);
+  Click(1138);
+  const std::vector<std::vector<BYTE>> frames = TakeQueued();
+  ASSERT_GE(frames.size(), 2u);
+  EXPECT_EQ(frames[0], SystemWrite(32, {static_cast<BYTE>(shownMaximum)}));
+  EXPECT_EQ(frames[1], SystemWrite(33, {static_cast<BYTE>(shownBoot)}));
+  EXPECT_EQ(window->m_nVolumeLimit[0], shownMaximum);
+}
+
 TEST_F(VolumeDialog, ApplyWithTheLimitOffSendsThirteenItemsAndNoStartupUnlessChanged) {
   Connect();
   block().startupProgram = 30;  // no entry of the list: nothing to send for it

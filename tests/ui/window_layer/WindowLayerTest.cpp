@@ -7,7 +7,9 @@
 
 #include <QApplication>
 #include <QFontInfo>
+#include <QHeaderView>
 #include <QTest>
+#include <QTreeWidget>
 #include <QWheelEvent>
 #include <atomic>
 #include <chrono>
@@ -466,6 +468,37 @@ TEST_F(WindowLayerTest, ListAddressAndComboControlsFromATemplate) {
   QTest::keyClick(list->m_hWnd, Qt::Key_Down);
   QTest::keyClick(list->m_hWnd, Qt::Key_Up);
   EXPECT_EQ(dlg.seen, (std::vector<UINT>{VK_DOWN, VK_UP}));
+}
+
+// Printouts and exports read a report list's columns in their inserted order, so the user cannot
+// drag a column to another place on the screen.
+TEST_F(WindowLayerTest, AReportListsColumnsCannotBeDraggedToANewOrder) {
+  RegisterResource(ResourceType::Dialog, kListDialog, reinterpret_cast<const unsigned char*>(kListTemplate),
+                   sizeof kListTemplate - 1);
+  CDialog dlg(kListDialog);
+  ASSERT_TRUE(dlg.Create(kListDialog));
+  dlg.ShowWindow(SW_SHOW);
+  auto* list = dynamic_cast<CListCtrl*>(dlg.GetDlgItem(1101));
+  ASSERT_NE(list, nullptr);
+  list->InsertColumn(0, "Name", LVCFMT_LEFT, 80);
+  list->InsertColumn(1, "Value", LVCFMT_RIGHT, 60);
+  list->InsertColumn(2, "Unit", LVCFMT_LEFT, 60);
+  QHeaderView* header = qobject_cast<QTreeWidget*>(list->m_hWnd)->header();
+  EXPECT_FALSE(header->sectionsMovable());
+
+  // Drag the last column's caption onto the middle one (a tree's first column never moves).
+  QWidget* captions = header->viewport();
+  const int y = header->height() / 2;
+  QTest::mousePress(captions, Qt::LeftButton, Qt::NoModifier, QPoint(170, y));
+  for (int x = 165; x >= 85; x -= 5) {
+    const QPointF at(x, y);
+    QMouseEvent move(QEvent::MouseMove, at, captions->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(captions, &move);
+  }
+  QTest::mouseRelease(captions, Qt::LeftButton, Qt::NoModifier, QPoint(85, y));
+  EXPECT_EQ(header->logicalIndex(0), 0);
+  EXPECT_EQ(header->logicalIndex(1), 1);
+  EXPECT_EQ(header->logicalIndex(2), 2);
 }
 
 }  // namespace
