@@ -67,6 +67,11 @@ public:
   CSendData* GetQueueHead();
   void RemoveQueueHead();
   void ClearQueue();
+  // Whether a queued unit matches; the caller holds g_csLink or the link is closed.
+  template <typename Predicate>
+  bool AnyQueued(Predicate matches) const {
+    return m_queue.FindFirst(matches) != nullptr;
+  }
   // Drops the lock writes at the head whose slot's password never arrived (the read before them
   // was answered without a whole record): sent as they are, they would overwrite the processor's
   // password with the window's. The worker calls it before it takes the head.

@@ -124,8 +124,20 @@ void CLinkTransfers::OnLinkOpened(int deviceId, CMessageTarget* owner) {
   for (int i = 0; i < kMicChannels; ++i) m_model.GetInRoute().GetMic(i)->SetCurveShown(FALSE);
   for (int o = 0; o < kOutputsHiddenOnConnect; ++o) m_model.GetOutRoute().GetOutput(o)->SetShown(FALSE);
   m_command.SetOwnerWnd(owner);
+  if (m_bulkModeLeftOn) {
+    CSingleLock lock(&g_csLink);
+    Queue(m_model.BuildBulkModeFrame(FALSE), false);
+    m_bulkModeLeftOn = false;
+  }
   SendInitialRequests();
   RequestProgram(0);
+}
+
+bool CLinkTransfers::IsBulkModeFrame(const CSendData& unit, BOOL on) {
+  const BYTE* bytes = unit.GetBytes();
+  return unit.GetLength() > FRAME_HEADER_SIZE && bytes[FRAME_POS_COMMAND] == CMD_WRITE &&
+         bytes[FRAME_POS_TYPE] == BLOCK_SYSTEM && bytes[FRAME_POS_CHANNEL] == SYS_ITEM_BULK &&
+         (bytes[FRAME_HEADER_SIZE] != 0) == (on != FALSE);
 }
 
 void CLinkTransfers::ForgetEditsBeforeConnecting() {
@@ -143,6 +155,14 @@ void CLinkTransfers::ForgetEditsBeforeConnecting() {
 
 void CLinkTransfers::OnLinkClosed(int linkType) {
   m_command.ResetReceiveBuffer(linkType, TRUE);
+  {
+    CSingleLock lock(&g_csLink);
+    // The closing frame still queued: its opening one may have gone out (it is never queued
+    // without the other).
+    m_bulkModeLeftOn = m_bulkModeLeftOn || m_command.AnyQueued([](const CSendData& unit) {
+      return IsBulkModeFrame(unit, FALSE);
+    });
+  }
   m_command.ClearQueue();
   m_display.SetProgressPos(0);
   g_nCurProgram = 0;

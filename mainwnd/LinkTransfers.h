@@ -48,7 +48,8 @@ public:
   // is started afterwards and sends them.
   void OnLinkOpened(int deviceId, CMessageTarget* owner);
   // The link of `linkType` has been closed: drops its buffers and every queued frame, returns the
-  // bar to 0, forgets the current program and enables the main window again.
+  // bar to 0, forgets the current program and enables the main window again. A transfer cut
+  // inside its bulk-mode bracket has its closing frame sent first on the next connection.
   void OnLinkClosed(int linkType);
 
   void SendInitialRequests();
@@ -116,6 +117,7 @@ private:
   DeviceFrame BuildSystemField(int item, int index, int extra);
   DeviceFrame BuildSystemByteField(int item, int index, const BYTE* field, int length);
   DeviceFrame BuildLockWrite(int index, BYTE item, int record);
+  static bool IsBulkModeFrame(const CSendData& unit, BOOL on);
 
   CKTV_Data& m_model;
   CKTVCommand& m_command;
@@ -125,4 +127,7 @@ private:
   const BOOL& m_connected;
   TransferDisplay& m_display;
   int m_nTransferCount = 0;
+  // A link closed between the two bulk-mode frames of a transfer: the processor may still be in
+  // bulk mode, and the next connection ends it first.
+  bool m_bulkModeLeftOn = false;
 };

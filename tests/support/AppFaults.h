@@ -82,8 +82,14 @@ inline void ExpectToldOnceAndDisconnected(AppHarness& app) {
   EXPECT_EQ(app.window->m_Progress.GetPos(), 0);
 }
 
+// The frame that ends a bulk-mode bracket a fault cut: the only write a new connection may send.
+inline bool EndsBulkMode(const sim::Frame& f) {
+  return f.cmd == CMD_WRITE && f.type == BLOCK_SYSTEM && f.b8 == SYS_ITEM_BULK && !f.payload.empty() && f.payload[0] == 0;
+}
+
 // A new connection reads the processor afresh, and nothing edited before it goes out: once the
-// link is idle no write has reached the processor, and the window holds the processor's program.
+// link is idle no write has reached the processor (but the end of a bulk mode the fault left
+// open), and the window holds the processor's program.
 inline void ExpectReconnectReadsAfresh(AppHarness& app) {
   const size_t mark = app.processor.Received().size();
   app.sink.Clear();
@@ -95,5 +101,7 @@ inline void ExpectReconnectReadsAfresh(AppHarness& app) {
   ExpectModelHoldsLiveProgram(app);
   const std::vector<sim::ReceivedFrame> received = app.processor.Received();
   for (size_t i = mark; i < received.size(); ++i)
-    EXPECT_NE(received[i].frame.cmd, CMD_WRITE) << "frame " << i - mark << " of the new connection";
+    if (!EndsBulkMode(received[i].frame))
+      EXPECT_NE(received[i].frame.cmd, CMD_WRITE) << "frame " << i - mark << " of the new connection";
+  EXPECT_FALSE(app.processor.BulkMode());
 }

@@ -86,6 +86,15 @@ TEST_F(MainWindowLink, ConnectsReadsTheDeviceRecallsAProgramAndSurvivesALostLink
   EXPECT_EQ(window->m_Data.GetOutRoute().GetOutput(0)->GetMasterVolume(), DeviceMaster(0));
 }
 
+TEST_F(MainWindowLink, ARecallCutInsideItsBulkModeIsClosedOnTheNextConnection) {
+  ASSERT_TRUE(app.ConnectAndRead());
+  window->SendMessage(WM_COMMAND, 3655, 0);  // the slot button of program 5
+  ASSERT_TRUE(PumpUntil([&] { return processor.BulkMode(); }));
+  window->Disconnect();  // in the pause after the bulk-mode frame
+  ASSERT_TRUE(app.ConnectAndRead());
+  EXPECT_FALSE(processor.BulkMode());
+}
+
 TEST_F(MainWindowLink, MetersThatArriveAfterADisconnectLeaveTheLampsDark) {
   std::array<BYTE, sim::kMeters> meters{};
   meters.fill(60);
