@@ -105,6 +105,7 @@ constexpr int kMasterKind = 27;
 constexpr int kLevelTextLimit = 6;
 constexpr int kMasterStepMode = 27;
 constexpr int kLevelMax = 100;
+constexpr int kEffectLevelIndex = 2;  // of the panel's level sliders and spins
 constexpr int kMasterMax = 200;
 
 // String resources.
@@ -494,7 +495,7 @@ void CSabrelDlg::RefreshFromData() {
   ButtonById(kOnOffIds[2])->SetCheck(!mic2->IsMuted());
   ButtonById(kOnOffIds[1])->SetCheck(!m_Data.IsEffectMuted());
   ShowLevel(1, mic1->GetVolume());
-  ShowLevel(2, m_Data.GetEffectLevel());
+  ShowEffectLevelOnPanel();
   ShowLevel(0, mic2->GetVolume());
   ButtonById(kFeedbackButtonId)->SetCheck(mic1->IsFeedbackOff());
   m_nVolumeLimit[0] = m_SystemBlock.volumeLimits[0];
@@ -513,6 +514,8 @@ void CSabrelDlg::RefreshFromData() {
   if (g_nCurView >= kFirstOutputView && g_nCurView <= SUB_OUTPUT_VIEW) m_PanelButton[g_nCurView - kFirstOutputView].SetCheck(TRUE);
   m_Data.UpdateOutputLinkTable();
 }
+
+void CSabrelDlg::ShowEffectLevelOnPanel() { ShowLevel(kEffectLevelIndex, m_Data.GetEffectLevel()); }
 
 void CSabrelDlg::ShowLevel(int index, int level) {
   // A value the device sent past the control's range is shown at its end; the model keeps it.
@@ -1048,10 +1051,8 @@ LRESULT CSabrelDlg::OnEffectRead(WPARAM, LPARAM) {
     m_Data.SetEffectRecord(m_Command.GetDeviceImage() + DeviceImage::EffectRecord(0));
   }
   OnEffectView();
-  const int level = m_Data.GetEffectLevel();
   if (CBitButton* on = ButtonById(kOnOffIds[1])) on->SetCheck(m_Data.IsEffectMuted() ? FALSE : TRUE);
-  m_LevelSlider[2].SetPos(kLevelMax - std::clamp(level, 0, kLevelMax));
-  m_LevelSpin[2].SetPos(std::clamp(level, 0, kLevelMax));
+  ShowEffectLevelOnPanel();
   MessageBox(g_bChinese ? "效果数据读取完毕!" : "Effect data read finished!");
   return 0;
 }

@@ -258,6 +258,7 @@ public:
   void CopyMuteToLinkedOutputs(int output);
   void RefreshOutputMuteButton(int output);
   void RefreshOutputPageMute(int output);  // when the output page shows that output
+  void ShowEffectLevelOnPanel();
   void ToggleMicMute(int which);  // 0 microphone 1, 1 microphones 2 and 3
   void ToggleEffectMute();
   void OnMasterMute();

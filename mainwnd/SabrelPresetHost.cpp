@@ -41,7 +41,11 @@ void CSabrelPresetHost::UpdateInputSourceControls() { m_window.UpdateInputSource
 void CSabrelPresetHost::RefreshPages() { m_window.RefreshPages(); }
 void CSabrelPresetHost::RefreshFromData() { m_window.RefreshFromData(); }
 void CSabrelPresetHost::PressFirstInputCurveButton() { CheckButton(kFirstInputCurveButton, TRUE); }
-void CSabrelPresetHost::ShowEffectView() { m_window.OnEffectView(); }
+void CSabrelPresetHost::ShowEffectView() {
+  m_window.OnEffectView();
+  // The panel's effect level too: its spin steps from what it shows, and would lose the loaded level.
+  m_window.ShowEffectLevelOnPanel();
+}
 void CSabrelPresetHost::ShowEffectOnButton(BOOL pressed) { CheckButton(kEffectOnButton, pressed); }
 void CSabrelPresetHost::InvalidateMainWindow() { m_window.Invalidate(FALSE); }
 void CSabrelPresetHost::ShowLinkNotOpenMessage() { m_window.ShowLinkNotOpenMessage(); }

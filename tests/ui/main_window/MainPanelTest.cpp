@@ -7,6 +7,7 @@
 #include "link/LinkGlobals.h"
 #include "mainwnd/Sabrel.h"
 #include "mainwnd/SabrelDlg.h"
+#include "mainwnd/SabrelPresetHost.h"
 #include "model/DataDefine.h"
 #include "model/KTV_OutData.h"
 #include "model/MIC_InData.h"
@@ -76,6 +77,18 @@ TEST_F(MainPanel, AnOutputMuteReachesTheOtherOutputsOfItsGroupAndAZeroVolumeCome
       EXPECT_EQ(Output(i)->GetVolume(), follows ? c.volumeAfter : 30) << i;
     }
   }
+}
+
+// After an effect-set file is loaded: the panel's spin steps from what it shows, so a stale level
+// there would replace the loaded one at the next click.
+TEST_F(MainPanel, ALoadedEffectLevelShowsOnThePanel) {
+  window->m_Data.SetEffectLevel(30);
+  window->RefreshFromData();
+  window->m_Data.SetEffectLevel(70);
+  CSabrelPresetHost host(*window);
+  host.ShowEffectView();
+  EXPECT_EQ(SpinPos(1181), 70);
+  EXPECT_EQ(SliderPos(1617), 30);
 }
 
 TEST_F(MainPanel, TheMicrophoneAndEffectOnOffButtonsShowTheLevelOrZeroAndRestoreFiftyWithinTheLimit) {
