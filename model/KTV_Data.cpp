@@ -169,14 +169,16 @@ void CKTV_Data::SetReverbChanged(int i, BOOL b) {
 }
 BOOL CKTV_Data::IsReverbChanged(int i) const { return IsGroup(i) ? m_ReverbChanged[i].IsSet() : FALSE; }
 
-void CKTV_Data::SetPendingGroupName(const CString& name) {
+void CKTV_Data::SetPendingGroupName(int i, const CString& name) {
+  if (!IsGroup(i)) return;
   CSingleLock lock(&g_csLink);
-  m_strPendingGroupName = name;
+  m_strPendingGroupNames[i] = name;
 }
 
-CString CKTV_Data::GetPendingGroupName() const {
+CString CKTV_Data::GetPendingGroupName(int i) const {
+  if (!IsGroup(i)) return CString();
   CSingleLock lock(&g_csLink);
-  return m_strPendingGroupName;
+  return m_strPendingGroupNames[i];
 }
 
 void CKTV_Data::SetEffectGroupName(int i, const CString& name) {

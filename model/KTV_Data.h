@@ -5,7 +5,7 @@
 //
 // Threads: the user-interface thread calls the setters, unpacks and loads; the change scanner and
 // the frame builders run on a link worker under g_csLink, clear a flag and then pack. Values are
-// atomics and flags CChangeFlag; the device image, the pending group name and the effect-group
+// atomics and flags CChangeFlag; the device image, the pending group names and the effect-group
 // names are shared through g_csLink, which the setters that touch them take themselves.
 #include <memory>
 
@@ -100,9 +100,11 @@ public:
   BOOL IsReverbChanged(int i) const;
   void SetCurrentGroup(int group) { m_nCurrentGroup = group; }
   int GetCurrentGroup() const { return m_nCurrentGroup; }
-  // The name the next user group-name frame sends; kept by value.
-  void SetPendingGroupName(const CString& name);
-  CString GetPendingGroupName() const;
+  // The name group i's next user group-name frame sends; kept by value. Each group keeps its own,
+  // as its flag is its own: names stored for two groups before the link sends them go out each
+  // under its own group.
+  void SetPendingGroupName(int i, const CString& name);
+  CString GetPendingGroupName(int i) const;
   void SetEffectGroupName(int i, const CString& name);
   CString GetEffectGroupName(int i) const;
 
@@ -238,7 +240,7 @@ public:
   DeviceFrame BuildOutputBlockFrame(int o, int slot, const BYTE* block = nullptr);
   DeviceFrame BuildRouteBlockFrame(int slot, const BYTE* block = nullptr);
   DeviceFrame BuildEffectBlockFrame(BYTE group, int slot, BYTE item, const BYTE* block = nullptr);
-  // Item 119: the stored name of group g; any other item: the pending group name.
+  // Item 119: the stored name of group g; any other item: its pending group name.
   DeviceFrame BuildGroupNameFrame(int group, BYTE item);
   DeviceFrame BuildMicNameFrame(int i, int slot);
   DeviceFrame BuildMusicNameFrame(int m, int slot);
@@ -294,7 +296,7 @@ private:
 
   BYTE m_byImage[DeviceImage::SIZE] = {};
   CString m_strName = "NewProgram";
-  CString m_strPendingGroupName;
+  CString m_strPendingGroupNames[GROUPS];
   CString m_strGroupNames[GROUPS];
   CAtomicValue<int> m_nDeviceID{1};
   CString m_strAccessCode;   // the code request's access code; none until set

@@ -316,7 +316,7 @@ DeviceFrame CKTV_Data::BuildEffectBlockFrame(BYTE group, int slot, BYTE item, co
 DeviceFrame CKTV_Data::BuildGroupNameFrame(int group, BYTE item) {
   CSingleLock lock(&g_csLink);
   BYTE name[GROUP_NAME_BYTES];
-  PackText(name, GROUP_NAME_BYTES, item == ITEM_SET_READ ? GetEffectGroupName(group) : GetPendingGroupName());
+  PackText(name, GROUP_NAME_BYTES, item == ITEM_SET_READ ? GetEffectGroupName(group) : GetPendingGroupName(group));
   return FinishFrame(
       FrameAddressOf(CMD_WRITE, group + (FIRST_GROUP_SLOT - 1), BLOCK_SYSTEM, SYS_ITEM_GROUP_NAME, item),
       name, GROUP_NAME_BYTES);

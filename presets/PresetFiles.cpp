@@ -11,6 +11,7 @@
 #include "platform/core/CFile.h"
 #include "platform/core/MessageSink.h"
 #include "platform/ui/CFileDialog.h"
+#include "platform/ui/PlatformTexts.h"
 #include "presets/LockPacking.h"
 #include "presets/LockRecordWrites.h"
 
@@ -40,6 +41,22 @@ constexpr int kMusicChannels[] = {1, 2};
 constexpr int kSubwooferOutput = 7;
 
 bool IsEffectKind(PresetKind kind) { return kind == PresetKind::Effect || kind == PresetKind::EffectGroups; }
+
+// The proposed mask taken as it stands: it names no file.
+bool IsWildcardName(const CString& fileName) { return fileName.Find('*') >= 0 || fileName.Find('?') >= 0; }
+
+bool FileExists(const CString& path) {
+  std::error_code ignored;
+  return std::filesystem::exists(path.str(), ignored);
+}
+
+// The dialog asked its overwrite question about the name as typed; the name with the extension
+// appended is another file, which is replaced only when the user agrees to that too.
+bool MayReplace(const CString& path) {
+  if (!FileExists(path)) return true;
+  const CString fileName = path.Mid(path.ReverseFind('/') + 1);
+  return AfxMessageBox(ReplaceFileQuestion(fileName), MB_YESNO | MB_ICONWARNING) == IDYES;
+}
 
 // The level setters unmute; lowering a level to its maximum must leave a muted channel muted.
 void ClampEffectLevel(CKTV_Data& data, const KTV_SystemBlock& block) {
@@ -128,8 +145,10 @@ BOOL CPresetFiles::ChooseFile(BOOL open, PresetKind kind, CString& path, CString
 
 void CPresetFiles::SaveFile(PresetKind kind) {
   CString path, fileName;
-  if (!ChooseFile(FALSE, kind, path, fileName)) return;
-  path = WithExtension(path, kind);
+  if (!ChooseFile(FALSE, kind, path, fileName) || IsWildcardName(fileName)) return;
+  const CString chosen = path;
+  path = WithExtension(chosen, kind);
+  if (path != chosen && !MayReplace(path)) return;
   CFile file;
   if (!file.Open(path, CFile::modeCreate | CFile::modeWrite)) {
     AfxMessageBox(kWriteError);
@@ -195,12 +214,13 @@ void CPresetFiles::AfterProgramLoaded(const CString& fileName) {
   TakeOverProgramLocks();
   m_host.SendSystemField(kLockRecordItem, 0, 0);
   m_host.SendSystemField(kLockRecordItem, kFixedLockRecord, 0);
+  // Capped before the refresh, so a shown crossover page shows what the processor gets.
+  CapSubwooferLowPass();
   m_host.RefreshLinkCombos();
   m_host.UpdateInputSourceControls();
   m_host.RefreshPages();
   m_host.RefreshFromData();
   m_host.PressFirstInputCurveButton();
-  CapSubwooferLowPass();
   m_host.SendProgram(0);
 }
 

@@ -121,8 +121,9 @@ void CProgramDlg::DoDataExchange(CDataExchange* dx) {
   DDX_Radio(dx, kPcProgramRadios, m_nPcOperation);
   DDX_Radio(dx, kPcEffectRadios, m_nPcEffectOperation);
   DDX_CBIndex(dx, kGroupList, m_nGroupChoice);
+  // No length check on reading: the edit shows stored group names, which may be longer than a
+  // typed one, and a check would stop every button that reads the dialog's data.
   DDX_Text(dx, kEffectTextEdit, m_strEffectText);
-  DDV_MaxChars(dx, m_strEffectText, kEffectTextLimit);
 }
 
 PresetStore CProgramDlg::Store() { return m_pMainDlg->GetPresetStore(); }
@@ -137,6 +138,8 @@ BOOL CProgramDlg::OnInitDialog() {
     edit->SetTextColor(kEditText);
     edit->SetLimitText(kNameEditLimit);
   }
+  // Only typing is held to the limit; a stored group name shown there may be longer.
+  GetDlgItem(kEffectTextEdit)->SendMessage(EM_LIMITTEXT, kEffectTextLimit);
   FillProgramTypes();
   m_nSelectedProgram = 0;
   m_nSelectedEffectSlot = 0;
@@ -405,7 +408,7 @@ void CProgramDlg::QueueGroupAndName(PresetStore& store, int group, const CString
   // The record is queued and its name flagged in one step under the link's lock: the worker
   // asks for the name only with an empty queue, so the record always goes out first.
   CSingleLock lock(&g_csLink);
-  store.data.SetPendingGroupName(name);
+  store.data.SetPendingGroupName(group, name);
   store.data.SetNameChanged(group, TRUE);
   // A saved group is confirmed by the main window once the processor has acknowledged it.
   if (confirmWhenSaved) m_pMainDlg->SaveEffectGroup(kEffectSlotOffset + group);
@@ -449,7 +452,7 @@ void CProgramDlg::OnDeleteEffectGroup() {
   m_strEffectText.Empty();
   GetDlgItem(kEffectTextEdit)->SetWindowText(CString());
   store.groupNames[group].Empty();
-  store.data.SetPendingGroupName(CString());
+  store.data.SetPendingGroupName(group, CString());
   store.data.SetNameChanged(group, TRUE);
 }
 

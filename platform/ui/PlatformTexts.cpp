@@ -16,3 +16,8 @@ CString MaxCharsMessage(int count) {
   return g_chinese ? CString::Formatted("请输入不超过 %d 个字符。", count)
                    : CString::Formatted("Please enter no more than %d characters.", count);
 }
+
+CString ReplaceFileQuestion(const CString& fileName) {
+  return g_chinese ? CString::Formatted("%s 已存在。\n要替换它吗？", fileName.GetString())
+                   : CString::Formatted("%s already exists.\nDo you want to replace it?", fileName.GetString());
+}

@@ -8,3 +8,5 @@ void SetPlatformTextsChinese(BOOL chinese);
 BOOL PlatformTextsChinese();
 // The data exchange's message for a text longer than count characters.
 CString MaxCharsMessage(int count);
+// A save dialog's question before it replaces the file of that name.
+CString ReplaceFileQuestion(const CString& fileName);

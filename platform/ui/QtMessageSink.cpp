@@ -70,6 +70,18 @@ int ShowBox(const MessageBoxRequest& request) {
   }
 }
 
+// A proposed mask such as "MusicFile/*.diazq" says where to look, not what to call the file: the
+// dialog opens in its folder with no name, which a save dialog would otherwise take as it stands.
+void ProposePath(QFileDialog& dialog, const QString& path) {
+  if (path.isEmpty()) return;
+  const QFileInfo proposed(path);
+  const QString name = proposed.fileName();
+  if (name.contains('*') || name.contains('?'))
+    dialog.setDirectory(proposed.absolutePath());
+  else
+    dialog.selectFile(path);
+}
+
 QString ChooseWithDialog(const FileDialogRequest& request) {
   CWnd::ReleaseCapture();
   QFileDialog dialog(OwnerWidget(request.owner));
@@ -84,7 +96,7 @@ QString ChooseWithDialog(const FileDialogRequest& request) {
     dialog.selectNameFilter(filters[request.filterIndex - 1]);
   QString ext = Q(request.defaultExt);
   if (!ext.isEmpty()) dialog.setDefaultSuffix(ext.startsWith('.') ? ext.mid(1) : ext);
-  if (!request.path.IsEmpty()) dialog.selectFile(Q(request.path));
+  ProposePath(dialog, Q(request.path));
   return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().first()
                                                                                  : QString();
 }

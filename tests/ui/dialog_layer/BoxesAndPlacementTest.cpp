@@ -1,8 +1,15 @@
 // Message boxes and file dialogs reach the sink with owner, caption, title, filter and options;
 // top-level dialogs move and resize when the program asks.
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTimer>
+#include <functional>
+
 #include "DialogLayerFixture.h"
 #include "platform/core/AppName.h"
 #include "platform/ui/CFileDialog.h"
+#include "platform/ui/QtMessageSink.h"
 #include "tests/support/RecordingMessageSink.h"
 
 namespace dialog_layer {
@@ -99,6 +106,33 @@ TEST_F(BoxesAndPlacement, FileDialogsCarryOwnerTitleFilterAndOptions) {
   EXPECT_EQ(asked[1].filterIndex, 1);
   EXPECT_EQ(asked[1].defaultExt, ".xls");
   EXPECT_EQ(asked[1].flags, DWORD(OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT));
+}
+
+// Proposed as a name, a mask would be accepted by a save dialog and become a file called "*.diazq".
+TEST_F(BoxesAndPlacement, AProposedMaskOpensTheScreenDialogInItsFolderWithNoName) {
+  const QString folder = QDir::temp().filePath("sabrel_proposed_mask");
+  ASSERT_TRUE(QDir().mkpath(folder));
+  MessageSink* recording = GetMessageSink();
+  InstallQtMessageSink();
+  QString shownFolder, shownName = "not shown";
+  std::function<void()> inspect = [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!dialog) {
+      QTimer::singleShot(0, inspect);   // not up yet: look again once it is
+      return;
+    }
+    shownFolder = dialog->directory().absolutePath();
+    if (auto* name = dialog->findChild<QLineEdit*>("fileNameEdit")) shownName = name->text();
+    dialog->reject();
+  };
+  QTimer::singleShot(0, inspect);
+  CFileDialog save(FALSE, nullptr, CString((folder + "/*.diazq").toStdString()), 0x1802, "*.diazq");
+  const INT_PTR answer = save.DoModal();
+  SetMessageSink(recording);
+  QDir(folder).removeRecursively();
+  EXPECT_EQ(answer, IDCANCEL);
+  EXPECT_EQ(shownFolder.toStdString(), folder.toStdString());
+  EXPECT_EQ(shownName.toStdString(), "");
 }
 
 TEST_F(BoxesAndPlacement, TopLevelDialogsMoveAndResizeWhenTheProgramAsks) {

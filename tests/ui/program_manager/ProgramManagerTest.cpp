@@ -8,6 +8,7 @@
 
 #include <cstring>
 #include <memory>
+#include <utility>
 
 #include "mainwnd/LanguageTexts.h"
 #include "mainwnd/Sabrel.h"
@@ -169,7 +170,7 @@ TEST_F(ProgramManager, StoringEffectRow1SendsTheLiveEffectAndItsNameToSlot25) {
   Click(1344);
   EXPECT_EQ(host.calls, (Calls{"SendEffectGroup(25)"}));
   EXPECT_EQ(data.names[1], "Club");
-  EXPECT_EQ(data.data->GetPendingGroupName(), "Club");
+  EXPECT_EQ(data.data->GetPendingGroupName(1), "Club");
   EXPECT_TRUE(data.data->IsNameChanged(1));
   EXPECT_FALSE(Ended());
 }
@@ -192,6 +193,30 @@ TEST_F(ProgramManager, TheGroupListOffersCurrentAndTheTenGroupsAndRecallsTheChos
   EXPECT_EQ(Text(1143), data.names[3]);
   Click(1140);
   EXPECT_EQ(host.calls, (Calls{"RequestEffectGroup(27)"}));
+}
+
+// A group stored from the effect grid may have a name of up to 15 bytes; the edit shows it whole
+// and only what is typed there is held to 8 characters.
+TEST_F(ProgramManager, ALongGroupNameChosenInTheListLeavesThePcButtonsWorking) {
+  data.names[3] = "FifteenByteName";
+  host.connected = FALSE;   // the save-all operations then only say so, and the dialog stays open
+  Open();
+  auto* list = dynamic_cast<CComboBox*>(dialog->GetDlgItem(1002));
+  list->SetCurSel(3);
+  dialog->SendMessage(WM_COMMAND, MAKEWPARAM(1002, CBN_SELCHANGE), 0);
+  EXPECT_EQ(Text(1143), "FifteenByteName");
+  for (auto [off, on] : {std::pair{2101, 2103}, std::pair{1542, 1544}}) {
+    dynamic_cast<CButton*>(dialog->GetDlgItem(off))->SetCheck(BST_UNCHECKED);
+    dynamic_cast<CButton*>(dialog->GetDlgItem(on))->SetCheck(BST_CHECKED);
+  }
+  Click(1355);
+  Click(1138);
+  EXPECT_EQ(host.calls, (Calls{"ShowLinkNotOpenMessage", "ShowLinkNotOpenMessage"}));
+  EXPECT_TRUE(sink.Texts().empty());
+
+  dialog->GetDlgItem(1143)->SetWindowText("");
+  QTest::keyClicks(dialog->GetDlgItem(1143)->m_hWnd, "NineChars");
+  EXPECT_EQ(Text(1143), "NineChar");
 }
 
 TEST_F(ProgramManager, TheSystemLocksShapeThePanels) {

@@ -150,14 +150,14 @@ TEST_F(FramesTest, CurrentProgramItemSendsTheProgramAsItStandsWhenBuilt) {
 }
 
 TEST_F(FramesTest, GroupNamesAreCutToFifteenBytesAtACharacterAndZeroPadded) {
-  model->SetPendingGroupName("Twenty characters!!!");
+  model->SetPendingGroupName(5, "Twenty characters!!!");
   EXPECT_EQ(Hex(model->BuildGroupNameFrame(5, 0)),
             "5a 5a 5a ee a1 01 1d 05 01 00 00 0f 54 77 65 6e 74 79 20 63 68 61 72 61 63 74 65 b8 aa");
   model->SetEffectGroupName(1, "Pop");
   EXPECT_EQ(Hex(model->BuildGroupNameFrame(1, 119)),
             "5a 5a 5a ee a1 01 19 05 01 77 00 0f 50 6f 70 00 00 00 00 00 00 00 00 00 00 00 00 8a aa");
   // Eight Chinese characters are 16 GBK bytes: seven fit, the eighth is not split.
-  model->SetPendingGroupName("混响效果大厅演唱");
+  model->SetPendingGroupName(2, "混响效果大厅演唱");
   const DeviceFrame frame = model->BuildGroupNameFrame(2, 0);
   EXPECT_EQ(Hex(frame.data() + 12, 15), "bb ec cf ec d0 a7 b9 fb b4 f3 cc fc d1 dd 00");
 }

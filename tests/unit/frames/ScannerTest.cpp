@@ -63,6 +63,19 @@ TEST_F(FramesTest, EarlierStepsAndChannelsGoFirst) {
   EXPECT_EQ(Next(), kMetersRequest);
 }
 
+// Two groups stored before the link drains the queue: each name frame carries its own group's name.
+TEST_F(FramesTest, GroupNamesQueuedTogetherGoOutEachUnderItsOwnGroup) {
+  model->SetPendingGroupName(1, "Alpha");
+  model->SetNameChanged(1, TRUE);
+  model->SetPendingGroupName(2, "Beta");
+  model->SetNameChanged(2, TRUE);
+  EXPECT_EQ(Hex(model->BuildPendingChangeFrame()),
+            "5a 5a 5a ee a1 01 19 05 01 00 00 0f 41 6c 70 68 61 00 00 00 00 00 00 00 00 00 00 e6 aa");
+  EXPECT_EQ(Hex(model->BuildPendingChangeFrame()),
+            "5a 5a 5a ee a1 01 1a 05 01 00 00 0f 42 65 74 61 00 00 00 00 00 00 00 00 00 00 00 83 aa");
+  EXPECT_TRUE(model->BuildPendingChangeFrame().empty());
+}
+
 TEST_F(FramesTest, PassFilterJumpIsSentOneOctaveAScanWithEarlierChangesInBetween) {
   CFilter* hpf = Mic(0).GetHPF();
   hpf->SetFreqNow(20);

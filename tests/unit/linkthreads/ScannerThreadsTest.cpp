@@ -44,7 +44,7 @@ TEST(ScannerThreads, EditsDuringScansAllReachTheDevice) {
     mic.GetFilter(4)->SetGainIndex(i % 450);
     model->SetLeftEchoDelay(static_cast<BYTE>(i % 100));
     if (i % 100 == 0) {
-      model->SetPendingGroupName(CString::Formatted("Group %d", i));
+      model->SetPendingGroupName(4, CString::Formatted("Group %d", i));
       model->SetNameChanged(4, TRUE);
     }
   }

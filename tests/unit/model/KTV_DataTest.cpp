@@ -174,9 +174,11 @@ TEST(KTV_Data, GroupFlagsAndNames) {
   EXPECT_TRUE(data.IsEchoChanged(0));
 
   CString name = "Hall";
-  data.SetPendingGroupName(name);
+  data.SetPendingGroupName(4, name);
   name = "Changed";
-  EXPECT_EQ(data.GetPendingGroupName(), "Hall");
+  EXPECT_EQ(data.GetPendingGroupName(4), "Hall");
+  data.SetPendingGroupName(11, "None");   // no group 11: ignored
+  EXPECT_EQ(data.GetPendingGroupName(11), "");
   data.SetEffectGroupName(10, "Room");
   EXPECT_EQ(data.GetEffectGroupName(10), "Room");
   EXPECT_EQ(data.GetEffectGroupName(11), "");

@@ -54,7 +54,7 @@ bool SendPending(CKTV_Data& data, Sent& sent) {
     std::memcpy(sent.band, data.GetEffectEQ().GetBandRecord(2), 8);
     any = true;
   }
-  data.GetPendingGroupName();
+  data.GetPendingGroupName(4);
   return any;
 }
 
@@ -79,7 +79,7 @@ TEST(ModelHandOff, EditsWhileAWorkerSendsLoseNothing) {
     data.SetReverbTime(static_cast<BYTE>(i % 50));
     data.SetEffectLevel(static_cast<BYTE>(i % 100 + 1));
     data.GetEffectBand(2)->SetGainIndex(i % 451);
-    if (i % 1000 == 0) data.SetPendingGroupName(i % 2000 ? "Hall" : "Room");
+    if (i % 1000 == 0) data.SetPendingGroupName(4, i % 2000 ? "Hall" : "Room");
   }
   editing = false;
   worker.join();

@@ -13,6 +13,7 @@
 #include "model/KTV_OutData.h"
 #include "model/MIC_InData.h"
 #include "platform/ui/CFileDialog.h"
+#include "platform/ui/PlatformTexts.h"
 #include "presets/PresetFiles.h"
 #include "tests/support/RecordingMessageSink.h"
 
@@ -69,6 +70,48 @@ TEST_F(PresetFlows, SavingProposesThePresetFolderAndAppendsTheExtensionOnlyWhenI
   EXPECT_TRUE(sink.Texts().empty());
 }
 
+// The dialog asked about "party", which does not exist; "party.diazq" does.
+TEST_F(PresetFlows, ANameWithoutTheExtensionReplacesAnExistingFileOnlyWhenTheUserAgrees) {
+  RecordingPresetHost host(d, folder.string());
+  CPresetFiles files(host);
+  std::ofstream(folder / "party.diazq") << "old";
+  sink.SetAnswer(IDNO);
+  sink.QueueFileAnswer(In("party"));
+  files.SaveDiaFile();
+  EXPECT_EQ(ReadFile(folder / "party.diazq"), "old");
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2) << "no file beside it";
+
+  sink.SetAnswer(IDYES);
+  sink.QueueFileAnswer(In("party"));
+  files.SaveDiaFile();
+  EXPECT_EQ(ReadFile(folder / "party.diazq"), d.Save(PresetKind::Program));
+  // Typed with the extension, the name is the one the dialog itself asked about.
+  sink.QueueFileAnswer(In("party.diazq"));
+  files.SaveDiaFile();
+
+  const std::vector<MessageBoxRequest> boxes = sink.Boxes();
+  ASSERT_EQ(boxes.size(), 2u);
+  for (const MessageBoxRequest& box : boxes) {
+    EXPECT_EQ(box.text, ReplaceFileQuestion("party.diazq"));
+    EXPECT_EQ(box.type, UINT(MB_YESNO | MB_ICONWARNING));
+  }
+  EXPECT_TRUE(host.calls.empty());
+}
+
+// Save pressed on the proposed name as it stands: a mask names no file.
+TEST_F(PresetFlows, SavingUnderAWildcardNameWritesNothing) {
+  RecordingPresetHost host(d, folder.string());
+  CPresetFiles files(host);
+  sink.QueueFileAnswer(In("MusicFile/*.diazq"));
+  files.SaveDiaFile();
+  sink.QueueFileAnswer(In("MusicFile/party?.effzq"));
+  files.SaveEffFile();
+  EXPECT_EQ(sink.FileDialogs().size(), 2u);
+  EXPECT_TRUE(fs::is_empty(folder / "MusicFile"));
+  EXPECT_TRUE(sink.Texts().empty());
+  EXPECT_TRUE(host.calls.empty());
+}
+
 TEST_F(PresetFlows, ACancelledDialogDoesNothingAndAFileThatCannotBeWrittenSaysSo) {
   RecordingPresetHost host(d, folder.string());
   CPresetFiles files(host);
@@ -85,13 +128,24 @@ TEST_F(PresetFlows, ACancelledDialogDoesNothingAndAFileThatCannotBeWrittenSaysSo
   EXPECT_TRUE(host.calls.empty());
 }
 
+// Notes the subwoofer's low-pass frequency the pages are refreshed with.
+class SubLowPassAtRefreshHost : public RecordingPresetHost {
+public:
+  using RecordingPresetHost::RecordingPresetHost;
+  void RefreshPages() override {
+    RecordingPresetHost::RefreshPages();
+    shownSubLowPass = GetPresetStore().data.GetOutRoute().GetOutput(7)->GetLPF()->GetFreq();
+  }
+  int shownSubLowPass = 0;
+};
+
 TEST_F(PresetFlows, LoadingAProgramFileRunsTheAfterLoadStepsInOrder) {
   RecordingPresetHost saver(d, folder.string());
   PresetData target;
   g_bSubLpfLimitOn = TRUE;
   target.block->subLpfLimit = 500;
   target.block->volumeLimits[2] = 20;   // the microphone's maximum
-  RecordingPresetHost host(target, folder.string());
+  SubLowPassAtRefreshHost host(target, folder.string());
   // The file's own sub low-pass is what counts: make it high.
   d.data->GetOutRoute().GetOutput(7)->GetLPF()->SetFreq(2000);
   d.data->GetInRoute().GetMic(0)->SetMute(TRUE);
@@ -107,6 +161,7 @@ TEST_F(PresetFlows, LoadingAProgramFileRunsTheAfterLoadStepsInOrder) {
   EXPECT_EQ(target.data->GetInRoute().GetMic(0)->GetVolume(), 20) << "lowered to the maximum";
   EXPECT_TRUE(target.data->GetInRoute().GetMic(0)->IsMuted()) << "and still muted";
   EXPECT_EQ(target.data->GetOutRoute().GetOutput(7)->GetLPF()->GetFreq(), 500) << "capped";
+  EXPECT_EQ(host.shownSubLowPass, 500) << "before the pages show it";
   // The file's function locks are live, in the fixed record and in the global copy.
   EXPECT_EQ(target.block->lockRecords[0].lockBits[0], 0x10);
   EXPECT_EQ(target.block->lockRecords[27].lockBits[0], 0x10);
