@@ -88,6 +88,7 @@ protected:
   void OnLButtonDown(UINT flags, CPoint point) override;
   void OnLButtonUp(UINT flags, CPoint point) override;
   void OnMouseMove(UINT flags, CPoint point) override;
+  BOOL OnMouseWheel(UINT flags, short delta, CPoint point) override;
   void OnPaint() override;
   BOOL OnSetCursor(CWnd* wnd, UINT hitTest, UINT message) override;
   void OnTimer(UINT_PTR id) override;

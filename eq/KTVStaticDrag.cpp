@@ -168,24 +168,28 @@ void CKTVStatic::GrabPoint(CPoint point) {
   if (!m_bHot || !m_pSelFilter || !channel.eq || channel.silent) return;
   m_ptPress = point;
   m_bMovedSincePress = false;
+  // The pressed filter becomes the graph's band again, also when it is the selected filter: a page
+  // edit since the hover may have marked another band, whose fill and focus would follow the drag.
   if (m_pSelFilter->m_bMarkerHot) {
     // With overlapping points the press takes the one drawn on top, the highest index.
     for (int i = 0; i < channel.eq->GetSize(); ++i) {
       CFilter* f = channel.eq->GetAt(i);
-      if (channel.Reaches(i) && f->m_rcMarker.PtInRect(point) && f != m_pSelFilter) Select(f, i);
+      if (channel.Reaches(i) && f->m_rcMarker.PtInRect(point)) Select(f, i);
     }
     m_pSelFilter->m_bMarkerGrabbed = TRUE;
     m_pSelFilter->BeginDrag(point);
     return;
   }
   if (!HasHandles(m_pSelFilter)) return;
-  if (m_pSelFilter->m_bLowHandleHot) {
+  if (m_pSelFilter->m_bLowHandleHot)
     m_pSelFilter->m_bLowHandleGrabbed = TRUE;
-    m_pSelFilter->BeginBandwidthDrag(point);
-  } else if (m_pSelFilter->m_bHighHandleHot) {
+  else if (m_pSelFilter->m_bHighHandleHot)
     m_pSelFilter->m_bHighHandleGrabbed = TRUE;
-    m_pSelFilter->BeginBandwidthDrag(point);
-  }
+  else
+    return;
+  m_nSelBand = IndexOf(channel, m_pSelFilter);
+  RequestRedraw();
+  m_pSelFilter->BeginBandwidthDrag(point);
 }
 
 void CKTVStatic::OnLButtonUp(UINT flags, CPoint point) {
@@ -204,6 +208,19 @@ void CKTVStatic::ReleasePoint() {
     ClearPointerFlags(m_pSelFilter);
     m_bHot = FALSE;
   }
+}
+
+// The graph takes the keyboard focus on a press and hands it to the chosen band's slider on the
+// release; the wheel belongs with the focus, but arrives at the window under the pointer.
+BOOL CKTVStatic::OnMouseWheel(UINT flags, short delta, CPoint point) {
+  CWnd* focus = CWnd::GetFocus();
+  CWnd* page = EqualiserPage();
+  if (focus && focus != this && page && focus->GetParent() == page) {
+    const WPARAM wParam = MAKEWPARAM(static_cast<WORD>(flags), static_cast<WORD>(delta));
+    const LPARAM lParam = MAKELPARAM(static_cast<WORD>(point.x), static_cast<WORD>(point.y));
+    return static_cast<BOOL>(focus->SendMessage(WM_MOUSEWHEEL, wParam, lParam));
+  }
+  return CStatic::OnMouseWheel(flags, delta, point);
 }
 
 CWnd* CKTVStatic::EqualiserPage() const {

@@ -231,7 +231,9 @@ void CFilter::SetFlat(BOOL on) {
 
 void CFilter::SetBypass(BOOL on) {
   if (on) {
-    m_bSavedBypass = m_bBypass;
+    // Saved only when the band is not held yet: a bypass repeated while an earlier one still holds
+    // the band would save "bypassed", and the release would then keep the band off for good.
+    if (!m_bBypass) m_bSavedBypass = m_bBypass.load();
     m_bBypass = TRUE;
   } else {
     m_bBypass = m_bSavedBypass;
@@ -330,9 +332,13 @@ BOOL CFilter::DragMarker(CPoint point) {
 
   const int oldFreq = m_nFreq;
   const int oldGainIndex = GetGainIndex();
-  const int freq = AxisPosToFreq(x, w);
+  // The column and the row the point is drawn at stand for its own frequency and gain: the axis
+  // conversions round, and a point moved along one axis must keep its value on the other.
+  const bool ownColumn = x == FreqToAxisPos(oldFreq, w);
+  const bool ownRow = !IsMarkerAtZero() && y == DbToAxisPos(m_dGain, h);
+  const int freq = ownColumn ? oldFreq : AxisPosToFreq(x, w);
   m_nFreq = freq;
-  const double gain = std::clamp(AxisPosToDb(y, h), MIN_GAIN, MAX_GAIN);
+  const double gain = ownRow ? m_dGain.load() : std::clamp(AxisPosToDb(y, h), MIN_GAIN, MAX_GAIN);
   m_dGain = gain;
   if (gain == 0.0) {
     m_bFlat = TRUE;
@@ -352,16 +358,16 @@ BOOL CFilter::DragMarker(CPoint point) {
   return moved;
 }
 
+// The grabbed handle keeps the place under the pointer where it was taken, so the drag moves the
+// band's edge by as much as the pointer moves; the edge lies a fixed distance inside the handle.
 BOOL CFilter::DragBandwidthHandle(CPoint point) {
-  const double edge = AxisPosToFreq(point.x - GRAPH_LEFT, m_nGraphWidth);
+  const bool low = m_bLowHandleGrabbed;
+  if (!low && !m_bHighHandleGrabbed) return TRUE;
+  const int edgeX = low ? point.x - m_nLowHandleOffset - (kLowHandleX + kHandleHalf)
+                        : point.x - m_nHighHandleOffset - (kHighHandleX - kHandleHalf);
+  const double edge = AxisPosToFreq(edgeX, m_nGraphWidth);
   const double freq = m_nFreq;
-  double octaves = 0.0;
-  if (m_bLowHandleGrabbed)
-    octaves = std::log10(freq / edge) / std::log10(2.0);
-  else if (m_bHighHandleGrabbed)
-    octaves = std::log10(edge / freq) / std::log10(2.0);
-  else
-    return TRUE;
+  double octaves = std::log10(low ? freq / edge : edge / freq) / std::log10(2.0);
   if (!(octaves > MIN_BANDWIDTH)) octaves = MIN_BANDWIDTH;   // NaN too
   if (octaves > MAX_BANDWIDTH) octaves = MAX_BANDWIDTH;
   m_dBandwidth = octaves;

@@ -149,7 +149,7 @@ TEST_P(GraphDragsReachProcessor, TheDragReachesTheProcessorForTheChannelAndWhatF
 }
 
 // Band 3 starts at 0.0 dB and 0.30 octave, at 317 Hz (631 Hz on the outputs). Its point moves
-// 41 px right and 27 px up: 479 Hz (954 Hz) and +6.0 dB; its high-side handle 30 px right: 0.89
+// 41 px right and 27 px up: 479 Hz (954 Hz) and +6.0 dB; its high-side handle 30 px right: 0.74
 // octave. The high-pass moves from 100 Hz to 151 Hz. Band records: frequency, gain code, bandwidth index, slope, type; pass-filter records:
 // high-pass frequency, kind, slope, then the low-pass. A partner whose high-pass stood far off
 // (20 Hz) is brought there an octave a frame, and its last step goes out once more.
@@ -157,9 +157,9 @@ const DragCase kCases[] = {
     {"InputMarker", View::PairedInput, DragKind::Marker, 479, 360, 25,
      {"5a 5a 5a ee a1 01 00 03 01 03 00 08 df 01 94 02 19 00 00 00 f8 aa",
       "5a 5a 5a ee a1 01 00 03 02 03 00 08 df 01 94 02 19 00 00 00 fb aa"}},
-    {"InputHandle", View::PairedInput, DragKind::BandwidthHandle, 317, 300, 84,
-     {"5a 5a 5a ee a1 01 00 03 01 03 00 08 3d 01 58 02 54 00 00 00 9b aa",
-      "5a 5a 5a ee a1 01 00 03 02 03 00 08 3d 01 58 02 54 00 00 00 98 aa"}},
+    {"InputHandle", View::PairedInput, DragKind::BandwidthHandle, 317, 300, 69,
+     {"5a 5a 5a ee a1 01 00 03 01 03 00 08 3d 01 58 02 45 00 00 00 8a aa",
+      "5a 5a 5a ee a1 01 00 03 02 03 00 08 3d 01 58 02 45 00 00 00 89 aa"}},
     {"InputPassFilter", View::PairedInput, DragKind::PassFilter, 151, 300, 25,
      {"5a 5a 5a ee a1 01 00 03 01 0a 00 08 97 00 02 02 20 4e 02 02 59 aa",
       "5a 5a 5a ee a1 01 00 03 02 0a 00 08 28 00 02 02 20 4e 02 02 e5 aa",
@@ -172,9 +172,9 @@ const DragCase kCases[] = {
     {"OutputMarker", View::OutputGroup, DragKind::Marker, 954, 360, 25,
      {"5a 5a 5a ee a1 01 00 04 02 03 01 08 ba 03 94 02 19 00 00 00 9a aa",
       "5a 5a 5a ee a1 01 00 04 05 03 01 08 ba 03 94 02 19 00 00 00 9d aa"}},
-    {"OutputHandle", View::OutputGroup, DragKind::BandwidthHandle, 631, 300, 84,
-     {"5a 5a 5a ee a1 01 00 04 02 03 01 08 77 02 58 02 54 00 00 00 d7 aa",
-      "5a 5a 5a ee a1 01 00 04 05 03 01 08 77 02 58 02 54 00 00 00 d0 aa"}},
+    {"OutputHandle", View::OutputGroup, DragKind::BandwidthHandle, 631, 300, 69,
+     {"5a 5a 5a ee a1 01 00 04 02 03 01 08 77 02 58 02 45 00 00 00 c6 aa",
+      "5a 5a 5a ee a1 01 00 04 05 03 01 08 77 02 58 02 45 00 00 00 c1 aa"}},
     {"OutputPassFilter", View::OutputGroup, DragKind::PassFilter, 151, 300, 25,
      {"5a 5a 5a ee a1 01 00 04 02 0a 01 08 97 00 02 00 20 4e 02 00 5c aa",
       "5a 5a 5a ee a1 01 00 04 05 0a 01 08 28 00 02 00 20 4e 02 00 e4 aa",
@@ -183,8 +183,8 @@ const DragCase kCases[] = {
       "5a 5a 5a ee a1 01 00 04 05 0a 01 08 97 00 02 00 20 4e 02 00 5b aa"}},
     {"EffectMarker", View::Effect, DragKind::Marker, 479, 360, 25,
      {"5a 5a 5a ee a1 01 00 02 00 03 00 08 df 01 94 02 19 00 00 00 f8 aa"}},
-    {"EffectHandle", View::Effect, DragKind::BandwidthHandle, 317, 300, 84,
-     {"5a 5a 5a ee a1 01 00 02 00 03 00 08 3d 01 58 02 54 00 00 00 9b aa"}},
+    {"EffectHandle", View::Effect, DragKind::BandwidthHandle, 317, 300, 69,
+     {"5a 5a 5a ee a1 01 00 02 00 03 00 08 3d 01 58 02 45 00 00 00 8a aa"}},
     {"EffectPassFilter", View::Effect, DragKind::PassFilter, 151, 300, 25,
      {"5a 5a 5a ee a1 01 00 02 00 08 00 08 97 00 02 02 20 4e 02 02 5b aa"}},
 };

@@ -2,6 +2,9 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <functional>
+#include <vector>
+
 #include "EqFixture.h"
 #include "eq/3EQDlg.h"
 #include "eq/79EQDlg.h"
@@ -67,6 +70,49 @@ TEST_F(EqPages, AllBypassHoldsEveryBandAndReleasesIt) {
   Command(page, 1138);
   EXPECT_FALSE(page.m_AllBypassButton.GetCheck());
   EXPECT_EQ(page.m_GainSpin[4].GetPos(), 324);
+}
+
+// The all-bypass is switched on, one band is switched back on by its own button (which releases it
+// on the follower too), the all-bypass is switched on again and then off: every band of the shown
+// channel and of the channel that follows it is back on, with its gain.
+TEST_F(EqPages, AllBypassSwitchedOnAgainThenOffReleasesEveryBand) {
+  g_nOutLinkGroup[0] = g_nOutLinkGroup[1] = 9;
+  struct Case {
+    const char* name;
+    std::function<void()> show;
+    CEqPage& page;
+    UINT firstBypass, allBypass;
+    std::vector<std::function<CFilter*(int)>> channels;
+  };
+  const Case cases[] = {
+      {"output", [&] { window->ShowOutputView(0); }, Out(), 1439, 1438,
+       {[&](int i) { return Output(0)->GetBand(i); }, [&](int i) { return Output(1)->GetBand(i); }}},
+      {"input", [&] { window->OnMic2View(); }, Input(), 1359, 1368,
+       {[&](int i) { return Mic(1)->GetFilter(i); }, [&](int i) { return Mic(2)->GetFilter(i); }}},
+      {"effect", [&] { window->OnEffectView(); }, Effect(), 3580, 1138,
+       {[&](int i) { return Data().GetEffectBand(i); }}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.show();
+    const int bands = c.page.GetBandCount();
+    for (const auto& band : c.channels)
+      for (int i = 0; i < bands; ++i) band(i)->SetGainIndex(360);
+    c.page.RefreshFromData();
+    Command(c.page, c.allBypass);
+    Command(c.page, c.firstBypass + 2);
+    ASSERT_FALSE(c.page.m_AllBypassButton.GetCheck());
+    Command(c.page, c.allBypass);
+    ASSERT_TRUE(c.page.m_AllBypassButton.GetCheck());
+    Command(c.page, c.allBypass);
+    EXPECT_FALSE(c.page.m_AllBypassButton.GetCheck());
+    for (int i = 0; i < bands; ++i) EXPECT_FALSE(c.page.m_BypassButton[i].GetCheck()) << i;
+    for (const auto& band : c.channels)
+      for (int i = 0; i < bands; ++i) {
+        EXPECT_FALSE(band(i)->IsFlat()) << i;
+        EXPECT_EQ(band(i)->GetGainIndex(), 360) << i;
+      }
+  }
 }
 
 TEST_F(EqPages, AShelfShowsItsSlopeWhereTheQWas) {

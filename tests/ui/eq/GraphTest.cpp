@@ -1,12 +1,16 @@
 // The response graph: its geometry, what each view paints (through a recording canvas), a few
 // pixels of the real backing image, and dragging with synthesized mouse messages.
+#include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QWheelEvent>
+#include <QWidget>
 
 #include <string>
 
 #include "EqFixture.h"
 #include "RecordingCanvas.h"
+#include "eq/3EQDlg.h"
 #include "eq/GraphPainter.h"
 #include "eq/KTVStatic.h"
 #include "model/KTVEQ.h"
@@ -225,6 +229,79 @@ TEST_F(ResponseGraph, DraggingABandChangesItNotifiesTheOwnerAndSelectsItsSlider)
   EXPECT_FALSE(Graph().IsChangePending());
   EXPECT_EQ(window->m_InputEqPage.m_FreqSpin[2].GetPos(), band->GetFreq());
   EXPECT_EQ(window->m_InputEqPage.m_GainSpin[2].GetPos(), band->GetGainIndex());
+}
+
+// The user points at band 2, then edits band 4 on the page (which marks band 4 on the graph), and
+// comes back to band 2: pressing its point or a handle makes band 2 the graph's band again, and
+// the release hands band 2's slider the focus.
+TEST_F(ResponseGraph, APressMakesTheSelectedBandTheGraphsBandAgainAfterAPageEdit) {
+  Show(View::Effect);
+  C3EQDlg& page = window->m_EffectEqPage;
+  CFilter* band = Data().GetEffectBand(1);
+  band->SetGainIndex(360);
+  page.RefreshFromData();
+  const auto editBandFour = [&] {
+    page.m_GainSpin[3].SetPos(page.m_GainSpin[3].GetPos() + 10);
+    page.SendMessage(WM_COMMAND, MAKEWPARAM(3513, 0), 0);
+    ASSERT_EQ(Graph().m_nSelBand, 3);
+  };
+  Mouse(WM_MOUSEMOVE, Centre(band));
+  ASSERT_EQ(Graph().GetSelFilter(), band);
+  editBandFour();
+  const CPoint c = Centre(band);
+  Mouse(WM_MOUSEMOVE, c);
+  Mouse(WM_LBUTTONDOWN, c, MK_LBUTTON);
+  Mouse(WM_MOUSEMOVE, c + CPoint(30, -20), MK_LBUTTON);
+  EXPECT_EQ(Graph().m_nSelBand, 1);
+  Mouse(WM_LBUTTONUP, c + CPoint(30, -20));
+  EXPECT_EQ(CWnd::GetFocus(), &page.m_GainSlider[1]);
+
+  editBandFour();
+  Mouse(WM_MOUSEMOVE, Centre(band));
+  const CPoint handle = band->m_rcHighHandle.CenterPoint();
+  Mouse(WM_MOUSEMOVE, handle);
+  Mouse(WM_LBUTTONDOWN, handle, MK_LBUTTON);
+  EXPECT_EQ(Graph().m_nSelBand, 1);
+  Mouse(WM_LBUTTONUP, handle);
+  EXPECT_EQ(CWnd::GetFocus(), &page.m_GainSlider[1]);
+}
+
+// After a band is chosen on the graph its slider has the focus, and the wheel turned over the
+// graph moves that band's gain.
+TEST_F(ResponseGraph, TheWheelOverTheGraphMovesTheChosenBandsGain) {
+  Show(View::Effect);
+  CFilter* band = Data().GetEffectBand(2);
+  band->SetGainIndex(360);
+  window->m_EffectEqPage.RefreshFromData();
+  const CPoint c = Centre(band);
+  Drag(c, {c});
+  ASSERT_EQ(CWnd::GetFocus(), &window->m_EffectEqPage.m_GainSlider[2]);
+  QWidget* graph = Graph().GetSafeHwnd();
+  QWheelEvent up(QPointF(c.x, c.y), graph->mapToGlobal(QPointF(c.x, c.y)), QPoint(), QPoint(0, WHEEL_DELTA),
+                 Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(graph, &up);
+  PumpMessages();
+  EXPECT_EQ(band->GetGainIndex(), 361);
+}
+
+// A drag moves from where the point or handle was taken: one pixel sideways keeps a point's gain,
+// and one pixel on a bandwidth handle moves the bandwidth by at most one step.
+TEST_F(ResponseGraph, OnePixelOfDragMovesTheBandByOnePixel) {
+  Show(View::Effect);
+  CFilter* band = Data().GetEffectBand(2);
+  for (int gain : {360, 240, 305, 420}) {
+    band->SetGainIndex(gain);
+    const CPoint c = Centre(band);
+    Drag(c, {c + CPoint(1, 0)});
+    EXPECT_EQ(band->GetGainIndex(), gain);
+  }
+  band->SetGainIndex(360);
+  band->SetBandwidthIndex(25);
+  Mouse(WM_MOUSEMOVE, Centre(band));
+  const CPoint high = band->m_rcHighHandle.CenterPoint();
+  Drag(high, {high + CPoint(1, 0)});
+  EXPECT_NEAR(band->GetBandwidthIndex(), 25, 1);
+  EXPECT_FALSE(band->m_bHighHandleGrabbed);
 }
 
 // A drag step schedules one coalesced repaint per frame: the moves only ask for it, and the

@@ -141,22 +141,43 @@ TEST_F(FilterDrag, MarkerDragClearsBypassAndIgnoresPassFilters) {
   EXPECT_FALSE(hp.IsChanged());
 }
 
+// A point moved along one axis keeps its value on the other: the conversions round, and the row
+// and the column the point is drawn at stand for its own gain and frequency.
+TEST_F(FilterDrag, MarkerDragKeepsTheValueOfTheAxisItDidNotMoveAlong) {
+  CFilter f;
+  f.SetGraphSize(kPlot);
+  f.SetFreq(1000);
+  f.SetGainIndex(360);
+  const CPoint c = f.m_rcMarker.CenterPoint();
+  f.BeginDrag(c);
+  EXPECT_TRUE(f.DragMarker(c + CPoint(1, 0)));
+  EXPECT_EQ(f.GetGainIndex(), 360);
+  EXPECT_GT(f.GetFreq(), 1000);
+  const int freq = f.GetFreq();
+  EXPECT_TRUE(f.DragMarker(c + CPoint(1, -1)));
+  EXPECT_EQ(f.GetFreq(), freq);
+  EXPECT_GT(f.GetGainIndex(), 360);
+}
+
+// The handle keeps the place where it was taken under the pointer; the bandwidth edge lies 10 px
+// inside the handle's centre.
 TEST(FilterGeometry, BandwidthHandleDrag) {
   CFilter f;
   f.SetGraphSize(kPlot);
   f.m_bHighHandleGrabbed = TRUE;
-  f.BeginBandwidthDrag(CPoint(445, 118));
-  EXPECT_TRUE(f.DragBandwidthHandle(At(448, 0)));   // 2000 Hz: one octave above 1000 Hz
+  f.BeginBandwidthDrag(CPoint(445, 118));            // the centre of the high-side handle
+  EXPECT_TRUE(f.DragBandwidthHandle(At(458, 0)));   // edge at 2000 Hz: one octave above 1000 Hz
   EXPECT_DOUBLE_EQ(f.GetBandwidth(), 1.0);
   EXPECT_TRUE(f.IsChanged());
-  EXPECT_TRUE(f.DragBandwidthHandle(At(672, 0)));
+  EXPECT_TRUE(f.DragBandwidthHandle(At(682, 0)));
   EXPECT_DOUBLE_EQ(f.GetBandwidth(), 3.0);
-  EXPECT_TRUE(f.DragBandwidthHandle(At(100, 0)));   // below the band: narrowest
+  EXPECT_TRUE(f.DragBandwidthHandle(At(110, 0)));   // below the band: narrowest
   EXPECT_DOUBLE_EQ(f.GetBandwidth(), 0.05);
 
   f.m_bHighHandleGrabbed = FALSE;
   f.m_bLowHandleGrabbed = TRUE;
-  EXPECT_TRUE(f.DragBandwidthHandle(At(224, 0)));   // 200 Hz: 2.32 octaves below
+  f.BeginBandwidthDrag(f.m_rcLowHandle.CenterPoint());
+  EXPECT_TRUE(f.DragBandwidthHandle(At(214, 0)));   // edge at 200 Hz: 2.32 octaves below
   EXPECT_NEAR(f.GetBandwidth(), 2.32, 1e-12);
   EXPECT_EQ(f.GetBandwidthIndex(), 227);
 
@@ -165,6 +186,26 @@ TEST(FilterGeometry, BandwidthHandleDrag) {
   EXPECT_TRUE(f.DragBandwidthHandle(At(448, 0)));   // nothing grabbed: nothing changes
   EXPECT_NEAR(f.GetBandwidth(), 2.32, 1e-12);
   EXPECT_FALSE(f.IsChanged());
+}
+
+// A handle taken anywhere stays under the pointer: after a move of the pointer the handle, drawn
+// anew for the snapped bandwidth, is within a pixel of where the pointer took it to (not the 10
+// pixels between the handle and the edge it stands for).
+TEST(FilterGeometry, TheGrabbedHandleStaysUnderThePointer) {
+  for (bool low : {true, false})
+    for (int dx : {-20, -1, 1, 20})
+      for (int index : {50, 95, 200}) {
+        CFilter f;
+        f.SetGraphSize(kPlot);
+        f.SetBandwidthIndex(index);
+        (low ? f.m_bLowHandleGrabbed : f.m_bHighHandleGrabbed) = TRUE;
+        const CRect& handle = low ? f.m_rcLowHandle : f.m_rcHighHandle;
+        const CPoint taken = handle.TopLeft() + CPoint(low ? 6 : 1, 3);
+        const CPoint start = handle.TopLeft();
+        f.BeginBandwidthDrag(taken);
+        f.DragBandwidthHandle(taken + CPoint(dx, 0));
+        EXPECT_NEAR(handle.left, start.x + dx, 1) << (low ? "low " : "high ") << dx << " from " << index;
+      }
 }
 
 TEST_F(FilterDrag, HighPassDragStopsAtTwentyHertzAndAtItsLowPass) {

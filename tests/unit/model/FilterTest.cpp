@@ -164,11 +164,10 @@ TEST(Filter, BypassRestoresTheSavedStateAndLeavesFlatBandsAlone) {
   EXPECT_TRUE(f.IsChanged());
   EXPECT_TRUE(f.IsFlat());
   EXPECT_EQ(f.GetResponse()[FREQ_INDEX_1K], 0.0);
-  f.SetBypass(TRUE);   // a second bypass saves the bypassed state...
-  f.SetBypass(FALSE);  // ...so one release keeps it
-  EXPECT_TRUE(f.IsBypass());
-  f.SetBypass(FALSE);
-  EXPECT_TRUE(f.IsBypass());
+  f.SetBypass(TRUE);   // a second bypass while the first still holds the band...
+  f.SetBypass(FALSE);  // ...keeps the state from before the first: one release frees the band
+  EXPECT_FALSE(f.IsBypass());
+  EXPECT_NEAR(f.GetResponse()[FREQ_INDEX_1K], 3.0, 1e-9);
 
   CFilter g;
   g.SetGainIndex(330);
