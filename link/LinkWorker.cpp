@@ -4,7 +4,6 @@
 
 #include "link/KTVCommand.h"
 #include "link/NextChangeSource.h"
-#include "model/ChangeBell.h"
 #include "model/DataDefine.h"
 #include "model/DeviceFrame.h"
 #include "model/UserMessages.h"
@@ -24,11 +23,6 @@ void LinkWorker::StartThread(EventSet& events, int stopEvent, int fetchEvent, st
   m_stopEvent = stopEvent;
   m_fetchEvent = fetchEvent;
   Listen(true);
-  m_editRung = true;  // edits made while no worker listened
-  m_bellToken = ChangeBell::Listen([this] {
-    m_editRung = true;
-    if (m_awaitingEdits.load()) m_events->Set(m_fetchEvent);
-  });
   m_thread = std::thread([this, body = std::move(body)] {
     if (m_command) m_command->HoldPostsOfThisThread();
     body();
@@ -41,8 +35,6 @@ void LinkWorker::StopThread(EventSet& events, int stopEvent) {
   if (!m_thread.joinable()) return;
   events.Set(stopEvent);
   m_thread.join();
-  ChangeBell::Unlisten(m_bellToken);
-  m_awaitingEdits = false;
   Listen(false);
   m_events = nullptr;
 }
@@ -66,7 +58,6 @@ bool LinkWorker::FetchOrWait() {
   // FetchNextFrame cleared the fetch event under g_csLink, where the engine queues and sets it, so
   // a frame queued from then on ends this wait; so does the stop event.
   m_events->WaitForEither(m_stopEvent, m_fetchEvent, waitMs);
-  m_awaitingEdits = false;
   m_events->Set(m_fetchEvent);
   return false;
 }
@@ -80,20 +71,6 @@ int LinkWorker::NextWaitMs(int fullMs) {
   return static_cast<int>(std::clamp<long long>(left, 0, fullMs));
 }
 
-bool LinkWorker::QueueEditBeforePoll() {
-  // The bell is heeded before the look: an edit the look misses rings afterwards and ends the
-  // wait. The model is scanned only when the bell rang since the last scan, and again after each
-  // change found, until a scan finds none: an idle link does not scan between its polls.
-  m_awaitingEdits = true;
-  if (m_editRung.exchange(false) && m_nextChange) {
-    m_nextChange->QueuePendingChange();
-    if (m_command->GetQueueCount() > 0) m_editRung = true;
-  }
-  if (m_command->GetQueueCount() == 0) return true;
-  m_awaitingEdits = false;
-  return false;
-}
-
 LinkWorker::Fetch LinkWorker::FetchNextFrame(int& waitMs) {
   using Clock = std::chrono::steady_clock;
   CSingleLock lock(&g_csLink);
@@ -102,15 +79,11 @@ LinkWorker::Fetch LinkWorker::FetchNextFrame(int& waitMs) {
     m_events->Reset(m_fetchEvent);
     const Clock::time_point now = Clock::now();
     if (now < m_nextPoll) {
-      if (QueueEditBeforePoll()) {
-        waitMs = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(m_nextPoll - now).count()) + 1;
-        return Fetch::Paced;
-      }
-    } else {
-      m_editRung.exchange(false);  // this scan sees every edit that rang before
-      if (m_nextChange) m_nextChange->QueueNextChange();
-      if (m_command->GetQueueCount() == 0) return Fetch::Empty;
+      waitMs = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(m_nextPoll - now).count()) + 1;
+      return Fetch::Paced;
     }
+    if (m_nextChange) m_nextChange->QueueNextChange();
+    if (m_command->GetQueueCount() == 0) return Fetch::Empty;
   }
   m_command->GetQueueHeadFrame(m_send);
   m_inFlight = true;

@@ -673,8 +673,6 @@ void CSabrelDlg::ClearLockFlags() { MainPanelLocks::ClearLive(m_SystemBlock); }
 
 void CSabrelDlg::QueueNextChange() { m_Transfers.QueueNextChange(); }
 
-void CSabrelDlg::QueuePendingChange() { m_Transfers.QueuePendingChange(); }
-
 void CSabrelDlg::SetProgressRange(int lower, int upper) { m_Progress.SetRange(lower, upper); }
 
 void CSabrelDlg::SetProgressPos(int pos) { m_Progress.SetPos(pos); }

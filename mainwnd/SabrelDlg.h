@@ -80,7 +80,6 @@ public:
 
   // Worker side: the next changed parameter as a frame, or the meters request.
   void QueueNextChange() override;
-  void QueuePendingChange() override;
 
   // Transfers with the processor (nothing is queued while no link is open).
   void SendInitialRequests() { m_Transfers.SendInitialRequests(); }

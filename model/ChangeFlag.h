@@ -5,10 +5,9 @@
 // an exchange (acquire and release) before it reads the values: the exchange always sees the
 // latest raise, and with it every value stored before that raise, so an edit is either in the
 // frame being built or raises the flag again for a later frame. Nothing is lost and no value is
-// read while it is being written. A raise rings the change bell, which wakes an idle link.
+// read while it is being written.
 #include <atomic>
 
-#include "model/ChangeBell.h"
 #include "platform/core/Types.h"
 
 class CChangeFlag {
@@ -17,10 +16,7 @@ public:
   CChangeFlag(const CChangeFlag&) = delete;
   CChangeFlag& operator=(const CChangeFlag&) = delete;
 
-  void Raise() {
-    m_raised.store(true, std::memory_order_release);
-    ChangeBell::Ring();
-  }
+  void Raise() { m_raised.store(true, std::memory_order_release); }
   // Clears the flag; returns whether it was raised.
   bool Clear() { return m_raised.exchange(false, std::memory_order_acq_rel); }
   void Set(BOOL raised) {

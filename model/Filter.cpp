@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "model/ChangeBell.h"
 
 namespace {
 
@@ -19,10 +18,7 @@ constexpr int kSliderTop = 450;         // slider position = 450 - gain index
 
 CFilter::CFilter() { RecalcResponse(); }
 
-void CFilter::MarkChanged() {
-  m_bChanged = TRUE;
-  ChangeBell::Ring();
-}
+void CFilter::MarkChanged() { m_bChanged = TRUE; }
 
 CFilter& CFilter::operator=(const CFilter& other) {
   if (this == &other) return *this;

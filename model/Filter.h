@@ -140,7 +140,7 @@ public:
   BOOL m_bHighHandleGrabbed = FALSE;
 
 private:
-  // An edit: the scanner sends the filter again, and an idle link hears of it at once.
+  // An edit: the scanner sends the filter again.
   void MarkChanged();
   void CalcPeakResponse();
   void CalcShelfResponse();

@@ -69,11 +69,11 @@ TEST_F(FramesTest, GroupNamesQueuedTogetherGoOutEachUnderItsOwnGroup) {
   model->SetNameChanged(1, TRUE);
   model->SetPendingGroupName(2, "Beta");
   model->SetNameChanged(2, TRUE);
-  EXPECT_EQ(Hex(model->BuildPendingChangeFrame()),
+  EXPECT_EQ(Hex(model->BuildNextChangedFrame()),
             "5a 5a 5a ee a1 01 19 05 01 00 00 0f 41 6c 70 68 61 00 00 00 00 00 00 00 00 00 00 e6 aa");
-  EXPECT_EQ(Hex(model->BuildPendingChangeFrame()),
+  EXPECT_EQ(Hex(model->BuildNextChangedFrame()),
             "5a 5a 5a ee a1 01 1a 05 01 00 00 0f 42 65 74 61 00 00 00 00 00 00 00 00 00 00 00 83 aa");
-  EXPECT_TRUE(model->BuildPendingChangeFrame().empty());
+  EXPECT_EQ(Next(), kMetersRequest);
 }
 
 TEST_F(FramesTest, PassFilterJumpIsSentOneOctaveAScanWithEarlierChangesInBetween) {
