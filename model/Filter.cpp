@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-
 namespace {
 
 constexpr int kMarkerHalf = 8;          // the marker is 16 x 16
@@ -17,8 +16,6 @@ constexpr int kSliderTop = 450;         // slider position = 450 - gain index
 }  // namespace
 
 CFilter::CFilter() { RecalcResponse(); }
-
-void CFilter::MarkChanged() { m_bChanged = TRUE; }
 
 CFilter& CFilter::operator=(const CFilter& other) {
   if (this == &other) return *this;
@@ -121,7 +118,7 @@ void CFilter::SetFreq(int hz) {
   }
   CalcAnyMarker();
   RecalcResponse();
-  MarkChanged();
+  m_bChanged = TRUE;
 }
 
 void CFilter::SetFreqNow(int hz) {
@@ -139,8 +136,7 @@ void CFilter::StepSentFreq(BOOL keep) {
   const int freq = m_nFreq;
   int sent = m_nSentFreq;
   if (m_bDirectMode || sent == freq) {
-    if (keep) MarkChanged();
-    else m_bChanged = FALSE;
+    m_bChanged = keep;
     return;
   }
   if (sent <= 0) sent = MIN_FREQ;   // a sent frequency of 0 can only come from outside
@@ -152,7 +148,7 @@ void CFilter::StepSentFreq(BOOL keep) {
     sent = freq;
   }
   m_nSentFreq = sent;
-  MarkChanged();
+  m_bChanged = TRUE;
 }
 
 void CFilter::SetGainIndex(int index) {
@@ -166,14 +162,14 @@ void CFilter::SetGainIndex(int index) {
   }
   if (m_bDirectMode) CalcMarker();
   RecalcResponse();
-  MarkChanged();
+  m_bChanged = TRUE;
 }
 
 void CFilter::SetGain(double db) {
   m_dGain = db;
   if (m_bDirectMode) CalcMarker();
   RecalcResponse();
-  MarkChanged();
+  m_bChanged = TRUE;
 }
 
 void CFilter::SetBandwidthIndex(int index) {
@@ -184,19 +180,19 @@ void CFilter::SetBandwidth(double octaves) {
   m_dBandwidth = octaves;
   if (m_bDirectMode) CalcBandwidthHandles();
   RecalcResponse();
-  MarkChanged();
+  m_bChanged = TRUE;
 }
 
 void CFilter::SetSlope(int slope) {
   m_nSlope = slope;
   RecalcResponse();
-  MarkChanged();
+  m_bChanged = TRUE;
 }
 
 void CFilter::SetKind(int kind) {
   m_nKind = kind;
   RecalcResponse();
-  MarkChanged();
+  m_bChanged = TRUE;
 }
 
 void CFilter::SetType(int type) {
@@ -207,7 +203,7 @@ void CFilter::SetType(int type) {
     m_nSentFreq = MAX_FREQ;
   }
   RecalcResponse();
-  MarkChanged();
+  m_bChanged = TRUE;
 }
 
 void CFilter::SetFlat(BOOL on) {
@@ -222,14 +218,14 @@ void CFilter::SetFlat(BOOL on) {
   if (!on) m_bBypass = FALSE;
   CalcAnyMarker();
   RecalcResponse();
-  MarkChanged();
+  m_bChanged = TRUE;
 }
 
 void CFilter::SetBypass(BOOL on) {
   if (on) {
     // Saved only when the band is not held yet: a bypass repeated while an earlier one still holds
     // the band would save "bypassed", and the release would then keep the band off for good.
-    if (!m_bBypass) m_bSavedBypass = m_bBypass.load();
+    if (!m_bBypass) m_bSavedBypass = FALSE;
     m_bBypass = TRUE;
   } else {
     m_bBypass = m_bSavedBypass;
@@ -238,7 +234,7 @@ void CFilter::SetBypass(BOOL on) {
   if (m_bFlat) return;
   CalcAnyMarker();
   RecalcResponse();
-  MarkChanged();
+  m_bChanged = TRUE;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -140,8 +140,6 @@ public:
   BOOL m_bHighHandleGrabbed = FALSE;
 
 private:
-  // An edit: the scanner sends the filter again.
-  void MarkChanged();
   void CalcPeakResponse();
   void CalcShelfResponse();
   void CalcHighPassResponse();

@@ -1,11 +1,10 @@
 #include "presets/DataViewDlg.h"
 
-#include <filesystem>
-#include <system_error>
 #include <vector>
 
 #include "model/DataDefine.h"
 #include "model/KTV_Data.h"
+#include "platform/core/CFile.h"
 #include "platform/docs/CListCtrlPrint.h"
 #include "platform/docs/SpreadsheetWriter.h"
 #include "platform/ui/CFileDialog.h"
@@ -30,10 +29,6 @@ std::vector<CString> RowTexts(CListCtrl& list, int row) {
   return cells;
 }
 
-bool FileExists(const CString& path) {
-  std::error_code ignored;
-  return std::filesystem::exists(path.str(), ignored);
-}
 
 }  // namespace
 
@@ -122,7 +117,7 @@ void CDataViewDlg::ExportToExcel(CListCtrl* list, const CString& table) {
   CString path;
   if (!GetFileName(path)) return;
 
-  const bool replacing = FileExists(path);
+  const bool replacing = CFile::Exists(path);
   CString error;
   if (!WriteWorkbook(list, table, path, error)) {
     // The workbook is written beside the target and renamed over it, so a failure keeps the old

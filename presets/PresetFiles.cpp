@@ -45,15 +45,11 @@ bool IsEffectKind(PresetKind kind) { return kind == PresetKind::Effect || kind =
 // The proposed mask taken as it stands: it names no file.
 bool IsWildcardName(const CString& fileName) { return fileName.Find('*') >= 0 || fileName.Find('?') >= 0; }
 
-bool FileExists(const CString& path) {
-  std::error_code ignored;
-  return std::filesystem::exists(path.str(), ignored);
-}
 
 // The dialog asked its overwrite question about the name as typed; the name with the extension
 // appended is another file, which is replaced only when the user agrees to that too.
 bool MayReplace(const CString& path) {
-  if (!FileExists(path)) return true;
+  if (!CFile::Exists(path)) return true;
   const CString fileName = path.Mid(path.ReverseFind('/') + 1);
   return AfxMessageBox(ReplaceFileQuestion(fileName), MB_YESNO | MB_ICONWARNING) == IDYES;
 }

@@ -139,7 +139,7 @@ BOOL CProgramDlg::OnInitDialog() {
     edit->SetLimitText(kNameEditLimit);
   }
   // Only typing is held to the limit; a stored group name shown there may be longer.
-  GetDlgItem(kEffectTextEdit)->SendMessage(EM_LIMITTEXT, kEffectTextLimit);
+  if (auto* edit = dynamic_cast<CEdit*>(GetDlgItem(kEffectTextEdit))) edit->SetLimitText(kEffectTextLimit);
   FillProgramTypes();
   m_nSelectedProgram = 0;
   m_nSelectedEffectSlot = 0;

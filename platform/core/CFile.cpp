@@ -13,6 +13,11 @@ CFile::~CFile() {
   if (m_fd >= 0) Abort();
 }
 
+BOOL CFile::Exists(const CString& path) {
+  struct stat info {};
+  return ::stat(path.GetString(), &info) == 0;
+}
+
 BOOL CFile::Open(const CString& path, UINT flags) {
   if (m_fd >= 0) return FALSE;
   m_path = path;

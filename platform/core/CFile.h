@@ -16,6 +16,9 @@ public:
   CFile(const CFile&) = delete;
   CFile& operator=(const CFile&) = delete;
 
+  // Whether anything exists at path.
+  static BOOL Exists(const CString& path);
+
   BOOL Open(const CString& path, UINT flags);
   // Writing: commits the file; FALSE when any write or the commit failed (the target is unchanged).
   virtual BOOL Close();

@@ -100,8 +100,9 @@ inline void ExpectReconnectReadsAfresh(AppHarness& app) {
   EXPECT_TRUE(app.window->m_ConnectButton.GetCheck());
   ExpectModelHoldsLiveProgram(app);
   const std::vector<sim::ReceivedFrame> received = app.processor.Received();
-  for (size_t i = mark; i < received.size(); ++i)
-    if (!EndsBulkMode(received[i].frame))
-      EXPECT_NE(received[i].frame.cmd, CMD_WRITE) << "frame " << i - mark << " of the new connection";
+  for (size_t i = mark; i < received.size(); ++i) {
+    if (EndsBulkMode(received[i].frame)) continue;
+    EXPECT_NE(received[i].frame.cmd, CMD_WRITE) << "frame " << i - mark << " of the new connection";
+  }
   EXPECT_FALSE(app.processor.BulkMode());
 }

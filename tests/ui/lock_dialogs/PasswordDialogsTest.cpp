@@ -12,6 +12,7 @@
 #include "LockDialogsFixture.h"
 #include "platform/ui/CDC.h"
 #include "platform/ui/DialogTemplate.h"
+#include "tests/support/DialogPlacement.h"
 #include "presets/LockDlg.h"
 #include "presets/LockPassword.h"
 #include "presets/PasswordErrorDlg.h"
@@ -263,14 +264,6 @@ TEST_F(PasswordDialogs, AWrongEntryGoesBackToTheSettingsDialogAndATooShortPasswo
 // Room between a push button's caption and each of its edges, so the caption clears the frame.
 constexpr int kButtonCaptionClearance = 4;
 
-// The control's place in its dialog's client area.
-CRect PlaceInDialog(CWnd& dialog, CWnd& control) {
-  CRect rect;
-  control.GetWindowRect(&rect);
-  dialog.ScreenToClient(&rect);
-  return rect;
-}
-
 // What a label or push button shows whole, measured in the font it shows its text with (its own,
 // or else the dialog's, which it takes on): a button's caption on one line clear of its edges, a
 // label's text on one line, or broken at word boundaries where the label is tall enough for more.
@@ -317,16 +310,11 @@ TEST_F(PasswordDialogs, EveryTextFitsItsControlAndEveryControlLiesInsideTheDialo
         DialogTemplate layout;
         CString error;
         ASSERT_TRUE(LoadDialogTemplate(d.GetTemplateId(), layout, error)) << error.GetString();
-        CRect client;
-        d.GetClientRect(&client);
         for (const DialogItemTemplate& item : layout.items) {
           SCOPED_TRACE(item.id);
           CWnd& control = *d.GetDlgItem(item.id);
           if (!control.IsWindowVisible()) continue;
-          const CRect rect = PlaceInDialog(d, control);
-          EXPECT_TRUE(rect.left >= client.left && rect.top >= client.top && rect.right <= client.right &&
-                      rect.bottom <= client.bottom)
-              << rect.left << "," << rect.top << " - " << rect.right << "," << rect.bottom;
+          EXPECT_TRUE(LiesInsideDialog(d, control));
           if (item.className == "STATIC" || item.className == "BUTTON") {
             EXPECT_TRUE(TextFits(d, control, item.className == "BUTTON"));
           }

@@ -6,6 +6,7 @@
 #include "SettingsFixture.h"
 #include "pages/SystemDlg.h"
 #include "platform/core/Gbk.h"
+#include "tests/support/DialogPlacement.h"
 
 namespace {
 
@@ -191,18 +192,11 @@ TEST_F(DisplayDialog, EnterLeavesTheDialogOpenAndSendsNothing) {
 TEST_F(DisplayDialog, EveryShownControlLiesInsideTheWindowItIsSizedTo) {
   Connect();
   Open();
-  CRect client;
-  dialog->GetClientRect(&client);
   for (int id : {1560, 1334, 1442, 1335, 1330, 1443, 1331, 1332, 1592, 1336, 1337}) {
     SCOPED_TRACE(id);
     CWnd* control = dialog->GetDlgItem(id);
     ASSERT_TRUE(control->IsWindowVisible());
-    CRect rect;
-    control->GetWindowRect(&rect);
-    dialog->ScreenToClient(&rect);
-    EXPECT_TRUE(rect.left >= client.left && rect.top >= client.top && rect.right <= client.right &&
-                rect.bottom <= client.bottom)
-        << rect.left << "," << rect.top << " - " << rect.right << "," << rect.bottom;
+    EXPECT_TRUE(LiesInsideDialog(*dialog, *control));
   }
 }
 
