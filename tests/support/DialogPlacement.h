@@ -1,8 +1,9 @@
 #pragma once
-// Where a dialog's controls lie: a control that sticks out of its dialog's client area cannot be
-// seen or reached.
+// Where a dialog's controls lie and whether their texts fit: a control that sticks out of its
+// dialog's client area cannot be seen or reached, and a cut text cannot be read.
 #include <gtest/gtest.h>
 
+#include "platform/ui/CDC.h"
 #include "platform/ui/CWnd.h"
 
 // The control's place in its dialog's client area.
@@ -20,4 +21,27 @@ inline ::testing::AssertionResult LiesInsideDialog(CWnd& dialog, CWnd& control) 
   if (rect.left >= client.left && rect.top >= client.top && rect.right <= client.right && rect.bottom <= client.bottom)
     return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << rect.left << "," << rect.top << " - " << rect.right << "," << rect.bottom;
+}
+
+// Room between a push button's caption and each of its edges, so the caption clears the frame.
+inline constexpr int kButtonCaptionClearance = 4;
+
+// What a label or push button shows whole, measured in the font it shows its text with (its own,
+// or else the dialog's, which it takes on): a button's caption on one line clear of its edges, a
+// label's text on one line, or broken at word boundaries where the label is tall enough for more.
+inline ::testing::AssertionResult TextFitsControl(CWnd& dialog, CWnd& control, bool button) {
+  const CString text = control.GetWindowText();
+  const CRect rect = PlaceInDialog(dialog, control);
+  CDC dc;
+  dc.SelectObject(control.GetFont() ? control.GetFont() : dialog.GetFont());
+  CSize needed = dc.GetTextExtent(text);
+  const int clearance = button ? 2 * kButtonCaptionClearance : 0;
+  if (!button && rect.Height() >= 2 * needed.cy) {
+    CRect wrapped(0, 0, rect.Width(), rect.Height());
+    dc.DrawText(text, &wrapped, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+    needed = wrapped.Size();
+  }
+  if (needed.cx + clearance <= rect.Width() && needed.cy <= rect.Height()) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "\"" << text.GetString() << "\" needs " << needed.cx + clearance << " x "
+                                       << needed.cy << " px, has " << rect.Width() << " x " << rect.Height();
 }

@@ -10,7 +10,6 @@
 #include <functional>
 
 #include "LockDialogsFixture.h"
-#include "platform/ui/CDC.h"
 #include "platform/ui/DialogTemplate.h"
 #include "tests/support/DialogPlacement.h"
 #include "presets/LockDlg.h"
@@ -261,29 +260,6 @@ TEST_F(PasswordDialogs, AWrongEntryGoesBackToTheSettingsDialogAndATooShortPasswo
   EXPECT_EQ(host.calls, (std::vector<std::string>{"send 52 0 0"}));
 }
 
-// Room between a push button's caption and each of its edges, so the caption clears the frame.
-constexpr int kButtonCaptionClearance = 4;
-
-// What a label or push button shows whole, measured in the font it shows its text with (its own,
-// or else the dialog's, which it takes on): a button's caption on one line clear of its edges, a
-// label's text on one line, or broken at word boundaries where the label is tall enough for more.
-::testing::AssertionResult TextFits(CWnd& dialog, CWnd& control, bool button) {
-  const CString text = control.GetWindowText();
-  const CRect rect = PlaceInDialog(dialog, control);
-  CDC dc;
-  dc.SelectObject(control.GetFont() ? control.GetFont() : dialog.GetFont());
-  CSize needed = dc.GetTextExtent(text);
-  const int clearance = button ? 2 * kButtonCaptionClearance : 0;
-  if (!button && rect.Height() >= 2 * needed.cy) {
-    CRect wrapped(0, 0, rect.Width(), rect.Height());
-    dc.DrawText(text, &wrapped, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
-    needed = wrapped.Size();
-  }
-  if (needed.cx + clearance <= rect.Width() && needed.cy <= rect.Height()) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "\"" << text.GetString() << "\" needs " << needed.cx + clearance << " x "
-                                       << needed.cy << " px, has " << rect.Width() << " x " << rect.Height();
-}
-
 // Every label and button of each password dialog, in each mode and language, shows its text whole,
 // and every control lies within the dialog; the English dialogs are written as pictures.
 TEST_F(PasswordDialogs, EveryTextFitsItsControlAndEveryControlLiesInsideTheDialog) {
@@ -316,7 +292,7 @@ TEST_F(PasswordDialogs, EveryTextFitsItsControlAndEveryControlLiesInsideTheDialo
           if (!control.IsWindowVisible()) continue;
           EXPECT_TRUE(LiesInsideDialog(d, control));
           if (item.className == "STATIC" || item.className == "BUTTON") {
-            EXPECT_TRUE(TextFits(d, control, item.className == "BUTTON"));
+            EXPECT_TRUE(TextFitsControl(d, control, item.className == "BUTTON"));
           }
         }
         if (!chinese) {

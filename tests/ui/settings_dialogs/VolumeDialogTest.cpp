@@ -17,6 +17,7 @@
 #include "pages/PasswordDialogOpener.h"
 #include "pages/SetVolDlg.h"
 #include "presets/LockPassword.h"
+#include "tests/support/DialogPlacement.h"
 
 namespace {
 
@@ -350,6 +351,38 @@ TEST_F(VolumeDialog, TheFlowOpensANewSettingsDialogModally) {
   OpenPasswordDialog({PasswordDialog::Settings}, window.get(), &block());
   EXPECT_TRUE(wasSettings);
   EXPECT_TRUE(opened.empty());
+}
+
+constexpr int kCheckBoxIndicator = 20;  // the box and the gap before its caption, in pixels
+
+// The left panel in each language: every caption is whole (the check boxes sit close to their
+// frames' edges) and every control lies inside the dialog.
+TEST_F(VolumeDialog, TheLimitPanelsTextsFitInBothLanguages) {
+  for (const BOOL chinese : {TRUE, FALSE}) {
+    SCOPED_TRACE(chinese ? "Chinese" : "English");
+    g_bChinese = chinese;
+    Open();
+    for (int id : {1564, 1565, 1566, 1567, 1568, 1569, 1570, 1571, 1573, 1572, 1613, 1614, 1583, 1607}) {
+      SCOPED_TRACE(id);
+      EXPECT_TRUE(TextFitsControl(*dialog, *dialog->GetDlgItem(id), false));
+    }
+    for (int id : {1549, 1550, 1551, 1552, 1558}) {
+      SCOPED_TRACE(id);
+      // A check box's caption starts after its box.
+      CWnd& box = *dialog->GetDlgItem(id);
+      CDC dc;
+      dc.SelectObject(box.GetFont() ? box.GetFont() : dialog->GetFont());
+      const int needed = dc.GetTextExtent(box.GetWindowText()).cx + kCheckBoxIndicator;
+      EXPECT_LE(needed, PlaceInDialog(*dialog, box).Width()) << box.GetWindowText().GetString();
+      EXPECT_TRUE(LiesInsideDialog(*dialog, box));
+    }
+    if (!chinese) {
+      PumpMessages();
+      EXPECT_TRUE(dialog->SaveSnapshot("dialog_volume_en.png"));
+    }
+    dialog->DestroyWindow();
+  }
+  g_bChinese = TRUE;
 }
 
 TEST_F(VolumeDialog, Picture) {
