@@ -4,13 +4,14 @@
 #include <cstdlib>
 #include <utility>
 
+#include "controls/LevelGrid.h"
 #include "controls/memdc.h"
 #include "model/UserMessages.h"
 
 namespace {
 
 constexpr COLORREF kColourOfPixel = 0xFF000000;
-constexpr int kLevelStepMode = 27;  // the master level: tens below level 100
+constexpr int kLevelStepMode = 27;  // the master level, its maximum at the top
 
 }  // namespace
 
@@ -324,12 +325,12 @@ void CBitmapSlider::Post(UINT message) {
 // Keys and wheel
 
 int CBitmapSlider::StepUp() const {
-  if (m_nStepMode == kLevelStepMode) return m_nPos > 100 ? m_nPos - 1 : m_nPos - 10;
+  if (m_nStepMode == kLevelStepMode) return m_nPos - LevelGrid::StepFrom(LevelAtThumb(), true);
   return m_nPos - 1;
 }
 
 int CBitmapSlider::StepDown() const {
-  if (m_nStepMode == kLevelStepMode) return m_nPos >= 100 ? m_nPos + 1 : m_nPos + 10;
+  if (m_nStepMode == kLevelStepMode) return m_nPos + LevelGrid::StepFrom(LevelAtThumb(), false);
   return m_nPos + 1;
 }
 

@@ -57,6 +57,8 @@ private:
   int Pixel2Pos(int pixel) const;
   int StepUp() const;
   int StepDown() const;
+  // A level slider stands at its maximum level at the top, where its position is 0.
+  int LevelAtThumb() const { return m_nMax - m_nPos; }
   void Post(UINT message);
   void EndDrag();
   void DrawBitmap(CDC* dc, int x, int y, int width, int height, CBitmap* bitmap, int xSrc, int ySrc,

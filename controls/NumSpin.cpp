@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
+#include "controls/LevelGrid.h"
 #include "model/DataDefine.h"
 #include "platform/core/MessageSink.h"
 
 namespace {
 
-constexpr int kLevelKind = 27;  // master level: tens above 100
+constexpr int kLevelKind = 27;  // the master level, on the level grid
 bool IsFrequencyKind(int kind) { return kind == 4 || kind == 8 || kind == 9; }
 
 }  // namespace
@@ -48,7 +49,7 @@ void CNumSpin::SetPos(int value) {
     AfxMessageBox(g_bChinese ? "Pos设定错误" : "Pos set error", MB_OK);
     return;
   }
-  if (m_nBuddyKind == kLevelKind && value > 100) value = (value - 100) / 10 * 10 + 100;
+  if (m_nBuddyKind == kLevelKind) value = LevelGrid::Snap(value);
   m_nCurrent = value;
   if (buddy) buddy->SetValue(value);
 }
@@ -74,7 +75,7 @@ void CNumSpin::OnDeltaPos(NMHDR* header, LRESULT* result) {
   int d = updown->iDelta;
   int c = IsEdited() ? GetPos() : m_nCurrent;
   int next = c + d;
-  if (m_nBuddyKind == kLevelKind && (c > 100 || (c == 100 && d > 0))) next = c + 10 * d;
+  if (m_nBuddyKind == kLevelKind) next = c + d * LevelGrid::StepFrom(c, d > 0);
   next = std::clamp(next, m_nLower, m_nUpper);
   if (next != m_nCurrent) {
     m_nCurrent = next;

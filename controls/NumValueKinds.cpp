@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "controls/ExactDecimal.h"
+#include "controls/LevelGrid.h"
 #include "model/DataDefine.h"
 
 namespace {
@@ -227,7 +228,7 @@ bool Prepare(const NumKindSettings& s, const CString& text, bool chinese, Readin
       r.upper = D::FromInt((maximum * scale).Truncate());
       r.toRaw = [scale](const D& n) {
         int whole = n.Truncate();
-        if (whole > 100) return (whole - 100) / 10 * 10 + 100;
+        if (whole > LevelGrid::kFineTop) return LevelGrid::Snap(whole);
         return (n / scale).Truncate();
       };
       return true;
