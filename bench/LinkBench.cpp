@@ -61,6 +61,7 @@ public:
   // Connecting clears the change flags, as the main window does.
   Scanner(CKTV_Data& data, CKTVCommand& command) : m_data(data), m_command(command) { m_data.SetAllChanged(FALSE); }
   void QueueNextChange() override { m_command.QueueFrame(m_data.BuildNextChangedFrame()); }
+  void QueuePendingChange() override { m_command.QueueFrame(m_data.BuildPendingChangeFrame()); }
 
 private:
   CKTV_Data& m_data;

@@ -61,6 +61,16 @@ void CKTVCommand::SetQueueListener(std::function<void()> listener) {
   m_queueListener = std::move(listener);
 }
 
+void CKTVCommand::AnnounceEdits() {
+  CSingleLock lock(&g_csLink);
+  if (m_editListener) m_editListener();
+}
+
+void CKTVCommand::SetEditListener(std::function<void()> listener) {
+  CSingleLock lock(&g_csLink);
+  m_editListener = std::move(listener);
+}
+
 CSendData* CKTVCommand::QueueFrame(DeviceFrame frame) {
   if (frame.size() < static_cast<size_t>(FRAME_OVERHEAD)) return nullptr;
   auto unit = std::make_unique<CSendData>(std::move(frame));

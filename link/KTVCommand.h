@@ -60,6 +60,10 @@ public:
   void QueueFrames(std::vector<std::unique_ptr<CSendData>> units);
   // Called, under g_csLink, whenever a frame joins the queue: the open link's worker wakes for it.
   void SetQueueListener(std::function<void()> listener);
+  // The window's edits are complete: the open link's worker looks for them before its next meter
+  // poll. The listener, the worker's, is called under g_csLink.
+  void AnnounceEdits();
+  void SetEditListener(std::function<void()> listener);
   void QueueFrame(CSendData* unit) { QueueFrame(std::unique_ptr<CSendData>(unit)); }
   CSendData* QueueFrame(DeviceFrame frame);
   int GetQueueCount();
@@ -163,6 +167,7 @@ private:
   LinkTiming m_timing;
   CSendDataQueue m_queue;
   std::function<void()> m_queueListener;
+  std::function<void()> m_editListener;
   const CSendData* m_pLastWritten = nullptr;
   KTV_SystemBlock m_systemBlock{};
   std::array<BYTE, kImageSize> m_image{};

@@ -13,7 +13,8 @@ struct LinkTiming {
   int bulkModePauseMs = 4000;    // after writing a bulk-mode frame (system item 54)
   int eventResetPauseMs = 50;    // between the event resets of opening and closing a link
   // An idle link polls the meters at most once in this time, so that a fast link does not spend a
-  // core on each side asking; a frame queued meanwhile goes out at once, on every link.
+  // core on each side asking; a frame queued meanwhile goes out at once, on every link, and so do
+  // the edits the main window announces.
   int idlePollIntervalMs = 50;
   int shutdownCheckMs = 50;      // how often a blocked wait looks whether the link is closing
   int resentReplyGraceMs = 50;   // after the reply to a resent frame: room for its twin to arrive

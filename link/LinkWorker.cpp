@@ -22,6 +22,7 @@ void LinkWorker::StartThread(EventSet& events, int stopEvent, int fetchEvent, st
   m_events = &events;
   m_stopEvent = stopEvent;
   m_fetchEvent = fetchEvent;
+  m_editsAnnounced = true;  // edits made while no worker listened
   Listen(true);
   m_thread = std::thread([this, body = std::move(body)] {
     if (m_command) m_command->HoldPostsOfThisThread();
@@ -75,15 +76,24 @@ LinkWorker::Fetch LinkWorker::FetchNextFrame(int& waitMs) {
   using Clock = std::chrono::steady_clock;
   CSingleLock lock(&g_csLink);
   m_command->DropHeadsAwaitingPassword();
+  m_waitingForWork = false;
   if (m_command->GetQueueCount() == 0) {
     m_events->Reset(m_fetchEvent);
     const Clock::time_point now = Clock::now();
     if (now < m_nextPoll) {
-      waitMs = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(m_nextPoll - now).count()) + 1;
-      return Fetch::Paced;
+      if (QueueAnnouncedEdit()) {
+        m_waitingForWork = true;
+        waitMs = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(m_nextPoll - now).count()) + 1;
+        return Fetch::Paced;
+      }
+    } else {
+      m_editsAnnounced = false;  // this scan sees every edit announced before it
+      if (m_nextChange) m_nextChange->QueueNextChange();
+      if (m_command->GetQueueCount() == 0) {
+        m_waitingForWork = true;
+        return Fetch::Empty;
+      }
     }
-    if (m_nextChange) m_nextChange->QueueNextChange();
-    if (m_command->GetQueueCount() == 0) return Fetch::Empty;
   }
   m_command->GetQueueHeadFrame(m_send);
   m_inFlight = true;
@@ -95,10 +105,30 @@ LinkWorker::Fetch LinkWorker::FetchNextFrame(int& waitMs) {
   return Fetch::Fetched;
 }
 
+bool LinkWorker::QueueAnnouncedEdit() {
+  // Scanned again after each change found, until a scan finds none: an idle link does not scan
+  // between its polls unless the window announced edits.
+  if (m_editsAnnounced && m_nextChange) {
+    m_nextChange->QueuePendingChange();
+    m_editsAnnounced = m_command->GetQueueCount() > 0;
+  }
+  return m_command->GetQueueCount() == 0;
+}
+
+void LinkWorker::EditsAnnounced() {
+  m_editsAnnounced = true;
+  if (m_waitingForWork) m_events->Set(m_fetchEvent);
+}
+
 void LinkWorker::Listen(bool on) {
   if (!m_command) return;
-  if (on) m_command->SetQueueListener([this] { m_events->Set(m_fetchEvent); });
-  else m_command->SetQueueListener(nullptr);
+  if (on) {
+    m_command->SetQueueListener([this] { m_events->Set(m_fetchEvent); });
+    m_command->SetEditListener([this] { EditsAnnounced(); });
+  } else {
+    m_command->SetQueueListener(nullptr);
+    m_command->SetEditListener(nullptr);
+  }
 }
 
 void LinkWorker::FrameWritten() {

@@ -26,10 +26,11 @@ public:
   CKTVCommand* Command() const { return m_command; }
 
   // The worker's fetch step, alike on every link. Under g_csLink it asks for the next change when
-  // the queue is empty and copies the head into the send buffer: true, with the fetch event
-  // cleared. Otherwise (nothing to send, or an idle link polled the meters a moment ago) it waits
-  // on the transport's events until a frame is queued, the link stops or the poll is due, leaves
-  // the fetch event set so that the worker asks again, and answers false.
+  // the queue is empty (between two meter polls only after the window announced edits) and copies
+  // the head into the send buffer: true, with the fetch event cleared. Otherwise (nothing to send,
+  // or an idle link polled the meters a moment ago) it waits on the transport's events until a
+  // frame is queued, edits are announced, the link stops or the poll is due, leaves the fetch
+  // event set so that the worker asks again, and answers false.
   // While the frame fetched last is in flight (from its fetch until its reply is accepted, through
   // its resends, and after the link gave up on it until the link is closed) the queue head is
   // that frame: it answers false at once with the fetch event cleared, and the reply's handler
@@ -85,6 +86,10 @@ public:
 private:
   enum class Fetch { Fetched, Empty, Paced };
   Fetch FetchNextFrame(int& waitMs);
+  // Between two meter polls: queues the next edit when the window announced edits since the last
+  // look; true when there is none and the worker may wait.
+  bool QueueAnnouncedEdit();
+  void EditsAnnounced();
   void Listen(bool on);
   void Post(UINT message, WPARAM wParam, LPARAM lParam = 0);
   void AnnounceEnd();
@@ -102,6 +107,10 @@ private:
   bool m_idleWake = false;  // the last wake only found the frame in flight
   std::chrono::steady_clock::time_point m_waitEnds{};
   std::chrono::steady_clock::time_point m_nextPoll{};
+  // Under g_csLink: the window announced edits the worker has not looked for yet, and the worker
+  // waits for work, so that an announcement ends the wait.
+  bool m_editsAnnounced = false;
+  bool m_waitingForWork = false;
   EventSet* m_events = nullptr;  // the transport's, while its thread runs
   int m_stopEvent = 0;
   int m_fetchEvent = 0;

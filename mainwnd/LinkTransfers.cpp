@@ -396,6 +396,11 @@ void CLinkTransfers::QueueNextChange() {
   Queue(m_model.BuildNextChangedFrame(), false);
 }
 
+void CLinkTransfers::QueuePendingChange() {
+  CSingleLock lock(&g_csLink);
+  Queue(m_model.BuildPendingChangeFrame(), false);  // an empty frame queues nothing
+}
+
 // ---------------------------------------------------------------------------------------------
 // What bulk reads bring back
 

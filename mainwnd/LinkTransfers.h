@@ -80,6 +80,8 @@ public:
 
   // Worker thread: queues the frame of the next pending change, or the meters request.
   void QueueNextChange() override;
+  // Worker thread: queues the frame of the next pending change, if any.
+  void QueuePendingChange() override;
 
   // What a bulk program read announced for `program`: its image becomes stored image `program`;
   // after the last one the device's program names and lock records join the window's copy, whose

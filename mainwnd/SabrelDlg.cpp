@@ -182,6 +182,7 @@ BEGIN_MESSAGE_MAP(CSabrelDlg, CDialog)
   ON_MESSAGE(WM_PROGRAM_NUMBER_RECEIVED, &CSabrelDlg::OnProgramNumber)
   ON_MESSAGE(WM_VERSION_MISMATCH, &CSabrelDlg::OnVersionMismatch)
   ON_MESSAGE(WM_LINK_ERROR, &CSabrelDlg::OnLinkError)
+  ON_MESSAGE(WM_EDITS_MADE, &CSabrelDlg::OnEditsMade)
   ON_REGISTERED_MESSAGE(WM_SERIAL_EVENT, &CSabrelDlg::OnSerialEvent)
   ON_BN_CLICKED(CSabrelDlg::kDataViewButtonId, &CSabrelDlg::OnDataView)
   ON_BN_CLICKED(kProgramButtonId, &CSabrelDlg::OnProgram)
@@ -252,6 +253,7 @@ BOOL CSabrelDlg::OnInitDialog() {
   m_bConnected = FALSE;
   g_pMainDlg = this;
   g_pProgressCtrl = &m_Progress;
+  m_EditNotice.Start(this, WM_EDITS_MADE);
   std::copy(std::begin(kSystemItemList), std::end(kSystemItemList), m_nSystemItems.begin());
   for (int n = 1; n <= PROGRAM_SLOTS; ++n)
     StringToCharBuf(reinterpret_cast<char*>(m_SystemBlock.programNames[n]), KTV_SystemBlock::kNameBytes, CString());
@@ -672,6 +674,13 @@ void CSabrelDlg::ClearLamps() {
 void CSabrelDlg::ClearLockFlags() { MainPanelLocks::ClearLive(m_SystemBlock); }
 
 void CSabrelDlg::QueueNextChange() { m_Transfers.QueueNextChange(); }
+
+void CSabrelDlg::QueuePendingChange() { m_Transfers.QueuePendingChange(); }
+
+LRESULT CSabrelDlg::OnEditsMade(WPARAM, LPARAM) {
+  m_EditNotice.Delivered(m_Command);
+  return 0;
+}
 
 void CSabrelDlg::SetProgressRange(int lower, int upper) { m_Progress.SetRange(lower, upper); }
 

@@ -24,6 +24,7 @@
 #include "link/UsbPort.h"
 #include "link/KTVSerialWndPort.h"
 #include "mainwnd/ConnectDlgHost.h"
+#include "mainwnd/EditNotice.h"
 #include "mainwnd/LinkTransfers.h"
 #include "mainwnd/PageSelection.h"
 #include "mainwnd/TransferDisplay.h"
@@ -80,6 +81,7 @@ public:
 
   // Worker side: the next changed parameter as a frame, or the meters request.
   void QueueNextChange() override;
+  void QueuePendingChange() override;
 
   // Transfers with the processor (nothing is queued while no link is open).
   void SendInitialRequests() { m_Transfers.SendInitialRequests(); }
@@ -120,6 +122,7 @@ public:
   LRESULT OnProgramNumber(WPARAM program, LPARAM);
   LRESULT OnVersionMismatch(WPARAM version, LPARAM);
   LRESULT OnLinkError(WPARAM linkType, LPARAM connection);
+  LRESULT OnEditsMade(WPARAM, LPARAM);
   // Whether a link failure was posted by the connection open now.
   bool IsCurrentConnection(int linkType, unsigned connection) const;
   // The command engine's own serial port (the device-ID search) has bytes for it.
@@ -208,6 +211,7 @@ public:
   int m_nLinkSelection[OUTPUT_COUNT] = {};
   HICON m_hIcon = nullptr;
   CLinkTransfers m_Transfers;
+  EditNotice m_EditNotice;  // the link hears of edits once their handler ended
 
 protected:
   void DoDataExchange(CDataExchange* dx) override;

@@ -5,9 +5,10 @@
 // an exchange (acquire and release) before it reads the values: the exchange always sees the
 // latest raise, and with it every value stored before that raise, so an edit is either in the
 // frame being built or raises the flag again for a later frame. Nothing is lost and no value is
-// read while it is being written.
+// read while it is being written. A raise rings the change bell, so that an idle link hears of it.
 #include <atomic>
 
+#include "model/ChangeBell.h"
 #include "platform/core/Types.h"
 
 class CChangeFlag {
@@ -16,7 +17,10 @@ public:
   CChangeFlag(const CChangeFlag&) = delete;
   CChangeFlag& operator=(const CChangeFlag&) = delete;
 
-  void Raise() { m_raised.store(true, std::memory_order_release); }
+  void Raise() {
+    m_raised.store(true, std::memory_order_release);
+    ChangeBell::Ring();
+  }
   // Clears the flag; returns whether it was raised.
   bool Clear() { return m_raised.exchange(false, std::memory_order_acq_rel); }
   void Set(BOOL raised) {

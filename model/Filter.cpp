@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/ChangeBell.h"
+
 namespace {
 
 constexpr int kMarkerHalf = 8;          // the marker is 16 x 16
@@ -16,6 +18,11 @@ constexpr int kSliderTop = 450;         // slider position = 450 - gain index
 }  // namespace
 
 CFilter::CFilter() { RecalcResponse(); }
+
+void CFilter::MarkChanged() {
+  m_bChanged = TRUE;
+  ChangeBell::Ring();
+}
 
 CFilter& CFilter::operator=(const CFilter& other) {
   if (this == &other) return *this;
@@ -118,7 +125,7 @@ void CFilter::SetFreq(int hz) {
   }
   CalcAnyMarker();
   RecalcResponse();
-  m_bChanged = TRUE;
+  MarkChanged();
 }
 
 void CFilter::SetFreqNow(int hz) {
@@ -136,7 +143,8 @@ void CFilter::StepSentFreq(BOOL keep) {
   const int freq = m_nFreq;
   int sent = m_nSentFreq;
   if (m_bDirectMode || sent == freq) {
-    m_bChanged = keep;
+    if (keep) MarkChanged();
+    else m_bChanged = FALSE;
     return;
   }
   if (sent <= 0) sent = MIN_FREQ;   // a sent frequency of 0 can only come from outside
@@ -148,7 +156,7 @@ void CFilter::StepSentFreq(BOOL keep) {
     sent = freq;
   }
   m_nSentFreq = sent;
-  m_bChanged = TRUE;
+  MarkChanged();
 }
 
 void CFilter::SetGainIndex(int index) {
@@ -162,14 +170,14 @@ void CFilter::SetGainIndex(int index) {
   }
   if (m_bDirectMode) CalcMarker();
   RecalcResponse();
-  m_bChanged = TRUE;
+  MarkChanged();
 }
 
 void CFilter::SetGain(double db) {
   m_dGain = db;
   if (m_bDirectMode) CalcMarker();
   RecalcResponse();
-  m_bChanged = TRUE;
+  MarkChanged();
 }
 
 void CFilter::SetBandwidthIndex(int index) {
@@ -180,19 +188,19 @@ void CFilter::SetBandwidth(double octaves) {
   m_dBandwidth = octaves;
   if (m_bDirectMode) CalcBandwidthHandles();
   RecalcResponse();
-  m_bChanged = TRUE;
+  MarkChanged();
 }
 
 void CFilter::SetSlope(int slope) {
   m_nSlope = slope;
   RecalcResponse();
-  m_bChanged = TRUE;
+  MarkChanged();
 }
 
 void CFilter::SetKind(int kind) {
   m_nKind = kind;
   RecalcResponse();
-  m_bChanged = TRUE;
+  MarkChanged();
 }
 
 void CFilter::SetType(int type) {
@@ -203,7 +211,7 @@ void CFilter::SetType(int type) {
     m_nSentFreq = MAX_FREQ;
   }
   RecalcResponse();
-  m_bChanged = TRUE;
+  MarkChanged();
 }
 
 void CFilter::SetFlat(BOOL on) {
@@ -218,7 +226,7 @@ void CFilter::SetFlat(BOOL on) {
   if (!on) m_bBypass = FALSE;
   CalcAnyMarker();
   RecalcResponse();
-  m_bChanged = TRUE;
+  MarkChanged();
 }
 
 void CFilter::SetBypass(BOOL on) {
@@ -234,7 +242,7 @@ void CFilter::SetBypass(BOOL on) {
   if (m_bFlat) return;
   CalcAnyMarker();
   RecalcResponse();
-  m_bChanged = TRUE;
+  MarkChanged();
 }
 
 // ---------------------------------------------------------------------------------------------

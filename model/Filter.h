@@ -140,6 +140,8 @@ public:
   BOOL m_bHighHandleGrabbed = FALSE;
 
 private:
+  // An edit: the scanner sends the filter again, and the main window hears of it.
+  void MarkChanged();
   void CalcPeakResponse();
   void CalcShelfResponse();
   void CalcHighPassResponse();

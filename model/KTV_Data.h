@@ -260,6 +260,8 @@ public:
   // The change scanner (KTV_DataScan.cpp): the write frame of the first pending change in the
   // fixed scan order, that change cleared; the meters request when nothing is pending.
   DeviceFrame BuildNextChangedFrame();
+  // The same scan without the meters request: an empty frame when nothing is pending.
+  DeviceFrame BuildPendingChangeFrame();
 
 private:
   // Frame building.

@@ -32,6 +32,11 @@ bool Found(DeviceFrame& frame, DeviceFrame built) {
 }  // namespace
 
 DeviceFrame CKTV_Data::BuildNextChangedFrame() {
+  DeviceFrame frame = BuildPendingChangeFrame();
+  return frame.empty() ? BuildRequestFrame(0, BLOCK_SYSTEM, SYS_ITEM_METERS, 0) : frame;
+}
+
+DeviceFrame CKTV_Data::BuildPendingChangeFrame() {
   CSingleLock lock(&g_csLink);
   DeviceFrame frame;
   if (ScanEffect(frame) || ScanRoute(frame)) return frame;
@@ -41,7 +46,7 @@ DeviceFrame CKTV_Data::BuildNextChangedFrame() {
     if (ScanMic(i, frame)) return frame;
   for (int o = 0; o < m_OutRoute.GetCount(); ++o)
     if (ScanOutput(o, frame)) return frame;
-  return BuildRequestFrame(0, BLOCK_SYSTEM, SYS_ITEM_METERS, 0);
+  return {};
 }
 
 bool CKTV_Data::ScanEffect(DeviceFrame& frame) {

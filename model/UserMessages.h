@@ -10,6 +10,9 @@ constexpr UINT WM_SLIDER_MOVED = WM_USER + 9426;        // wParam control id, lP
 constexpr UINT WM_GRAPH_BAND_CHANGED = WM_USER + 301;   // wParam band index
 constexpr UINT WM_GRAPH_BAND_SELECTED = WM_USER + 303;  // wParam band index
 
+// The main window to itself: the model was edited; the link is told once the edit's handler ended.
+constexpr UINT WM_EDITS_MADE = WM_USER + 123;
+
 // The command engine and the transports to the main window or the connection dialog (posted from
 // the link's worker thread).
 constexpr UINT WM_BLOCK_RECEIVED = WM_USER + 110;            // wParam program index of the reply

@@ -1,6 +1,6 @@
 // The main panel against the simulated processor over the network link: a mute and a level move
-// reach the processor as the frames of the records they change, and an output linked to the muted
-// one follows.
+// reach the processor as the frames of the records they change, an output linked to the muted one
+// follows, and an edit on an idle link goes out at once as one frame.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "link/LinkGlobals.h"
+#include "link/LinkTiming.h"
 #include "mainwnd/SabrelDlg.h"
 #include "model/DataDefine.h"
 #include "model/DeviceFrame.h"
@@ -26,8 +27,8 @@ protected:
   void SetUp() override { ASSERT_TRUE(app.created); }
 
   // The outputs as the test set them become the processor's live program, which the window then
-  // reads as a connection does; the processor's log starts once the link is idle.
-  void Connect() {
+  // reads as a connection does.
+  bool ConnectAndReadTheOutputs() {
     {
       CSingleLock lock(&g_csLink);
       for (int o = 0; o < OUTPUT_COUNT; ++o) {
@@ -35,7 +36,11 @@ protected:
         processor.Receive(frame.data(), frame.size());
       }
     }
-    ASSERT_TRUE(app.ConnectAndRead());
+    return app.ConnectAndRead();
+  }
+  // The same; the processor's log starts once the link is idle.
+  void Connect() {
+    ASSERT_TRUE(ConnectAndReadTheOutputs());
     ASSERT_TRUE(app.WaitForLinkIdle());
     processor.ClearLog();
   }
@@ -49,6 +54,11 @@ protected:
   }
   bool WaitForWrites(BYTE type, size_t count) const {
     return PumpUntil([&] { return Writes(type).size() >= count; });
+  }
+
+  // Every output in a group of its own.
+  void UnlinkOutputs() {
+    for (int o = 0; o < OUTPUT_COUNT; ++o) window->SetOutputLinkGroup(o, o);
   }
 
   AppHarness app{LINK_NET, "sabrel-main-panel"};
@@ -103,6 +113,39 @@ TEST_F(MainPanelOverTcp, AMuteAndALevelMoveReachTheProcessorAndALinkedOutputFoll
   EXPECT_EQ(std::vector<BYTE>(inputs[0].payload.begin() + 6, inputs[0].payload.end()), (std::vector<BYTE>{65, 0}));
   // Nothing else was written: no output followed the microphone.
   EXPECT_EQ(Writes(BLOCK_OUTPUT).size(), 3u);
+}
+
+TEST_F(MainPanelOverTcp, AnEditOnAnIdleLinkGoesOutAtOnceAsOneFrame) {
+  // The link polls the meters once and then waits a minute: what goes out before that went out
+  // because of the edit, however loaded the machine is.
+  LinkTiming lazy;
+  lazy.idlePollIntervalMs = 60000;
+  window->m_NetPort.SetTiming(lazy);
+  UnlinkOutputs();
+  window->m_Data.GetOutRoute().GetOutput(3)->SetVolume(70);
+  ASSERT_TRUE(ConnectAndReadTheOutputs());
+  ASSERT_TRUE(PumpUntil([&] { return app.MetersReadsSince(0) >= 1; }));
+  processor.ClearLog();
+
+  // The mute sets the output's volume and then its mute flag, both in its main record: one frame
+  // carries both, not a first one with the volume alone.
+  constexpr int kBoundMs = 20000;
+  window->ToggleOutputMute(3);
+  ASSERT_TRUE(PumpUntil([&] { return !Writes(BLOCK_OUTPUT).empty(); }, kBoundMs));
+  // A later edit of another record, sent after everything the mute left pending.
+  dynamic_cast<CBitmapSlider*>(window->GetDlgItem(1616))->SetPos(35);
+  window->OnSliderMoved(1616, 35);
+  ASSERT_TRUE(PumpUntil([&] { return !Writes(BLOCK_INPUT).empty(); }, kBoundMs));
+
+  const std::vector<sim::Frame> outputs = Writes(BLOCK_OUTPUT);
+  ASSERT_EQ(outputs.size(), 1u);
+  const CKTV_OutData* out = window->m_Data.GetOutRoute().GetOutput(3);
+  EXPECT_EQ(outputs[0].b8, out->GetChannelIndex());
+  BYTE record[8] = {};
+  out->PackMainRecord(record);
+  EXPECT_EQ(record[3], 0);  // a muted output sends volume 0
+  EXPECT_EQ(outputs[0].payload, std::vector<BYTE>(record, record + 8));
+  EXPECT_EQ(app.MetersReadsSince(0), 0);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // A transport under test against the simulated processor, with the command engine it feeds, a
-// window that records what the link posts and a next-change entry that polls the meters.
+// window that records what the link posts and a next-change entry that polls the meters and, in
+// between, sends the edits announced on its model.
 #include <atomic>
 #include <chrono>
 #include <memory>
@@ -15,6 +16,7 @@
 #include "link/UsbPort.h"
 #include "model/DataDefine.h"
 #include "model/DeviceImage.h"
+#include "model/KTV_Data.h"
 #include "model/UserMessages.h"
 #include "platform/devices/FakeHidBackend.h"
 #include "sim/SimHidDevice.h"
@@ -145,6 +147,7 @@ public:
     InitLinkBuffers();
     g_nLinkType = linkType;
     m_command.SetOwnerWnd(&window);
+    model.SetAllChanged(FALSE);
     switch (linkType) {
       case LINK_SERIAL: m_link = std::make_unique<SerialUnderTest>(processor, &m_command, this, timing); break;
       case LINK_USB: m_link = std::make_unique<UsbUnderTest>(processor, &m_command, this, timing); break;
@@ -160,6 +163,7 @@ public:
     ++nextChangeCalls;
     if (pollMeters) m_command.QueueFrame(Request(CMD_READ, 0, BLOCK_SYSTEM, SYS_ITEM_METERS, 0));
   }
+  void QueuePendingChange() override { m_command.QueueFrame(model.BuildPendingChangeFrame()); }
 
   bool OpenAndStart() {
     if (!m_link->Open(&window)) return false;
@@ -209,6 +213,7 @@ public:
 
   sim::Processor processor;
   RecordingMessageTarget window;
+  CKTV_Data model;  // its announced edits go out between the meter polls
   std::atomic<int> nextChangeCalls{0};
   std::atomic<bool> pollMeters{true};
 

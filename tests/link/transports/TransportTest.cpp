@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "model/Filter.h"
+#include "model/KTV_OutData.h"
 #include "tests/link/transports/LinkHarness.h"
 
 namespace {
@@ -85,18 +87,45 @@ TEST_P(Transport, AnIdleLinkPollsTheMeters) {
   EXPECT_EQ(link.Command().GetLevelMeter(11), 77);
 }
 
-TEST_P(Transport, AFrameQueuedWhileTheIdleLinkWaitsToPollGoesOutAtOnce) {
-  LinkTiming lazy = FastTiming();
-  lazy.idlePollIntervalMs = 60000;
-  // Patient replies: a slow machine must not turn this into a test of resends.
-  lazy.serialIdleWaitMs = lazy.usbWaitMs = lazy.netReceiveTimeoutMs = 5000;
-  LinkHarness idle(GetParam(), lazy);
-  ASSERT_TRUE(idle.OpenAndStart());
-  ASSERT_TRUE(idle.window.WaitFor(WM_DEVICE_STATUS_RECEIVED));  // the first poll; the next is a minute away
+// A link that polled the meters once and waits a minute for the next poll. Whatever goes out
+// meanwhile goes out far sooner than that poll, however loaded the machine is.
+class IdleLink : public ::testing::TestWithParam<int> {
+protected:
+  static LinkTiming Lazy() {
+    LinkTiming lazy = FastTiming();
+    lazy.idlePollIntervalMs = 60000;
+    // Patient replies: a slow machine must not turn this into a test of resends.
+    lazy.serialIdleWaitMs = lazy.usbWaitMs = lazy.netReceiveTimeoutMs = 5000;
+    return lazy;
+  }
+  void SetUp() override {
+    ASSERT_TRUE(idle.OpenAndStart());
+    ASSERT_TRUE(idle.window.WaitFor(WM_DEVICE_STATUS_RECEIVED));  // the first poll
+  }
+  void TearDown() override { EXPECT_EQ(idle.Received(CMD_READ, BLOCK_SYSTEM, SYS_ITEM_METERS), 1); }
+  bool WaitForFrames(BYTE command, BYTE type, BYTE channel) {
+    return LinkHarness::WaitUntil([&] { return idle.Received(command, type, channel) == 1; }, 20000);
+  }
+
+  LinkHarness idle{GetParam(), Lazy()};
+};
+
+INSTANTIATE_TEST_SUITE_P(Links, IdleLink, ::testing::Values(LINK_SERIAL, LINK_USB, LINK_NET), LinkName);
+
+TEST_P(IdleLink, AQueuedFrameGoesOutAtOnce) {
   idle.Queue(LinkHarness::Request(CMD_READ, 0, BLOCK_OUTPUT, 7, 0));
-  // Far sooner than the next poll a minute away, however loaded the machine is.
+  EXPECT_TRUE(WaitForFrames(CMD_READ, BLOCK_OUTPUT, 7));
   EXPECT_TRUE(idle.window.WaitFor(WM_BLOCK_RECEIVED, 1, 20000));
-  EXPECT_EQ(idle.Received(CMD_READ, BLOCK_SYSTEM, SYS_ITEM_METERS), 1);
+}
+
+TEST_P(IdleLink, AnnouncedEditsGoOutAtOnce) {
+  // A record's flag and a filter's, each announced as the window does once its handler ended.
+  idle.model.GetOutRoute().GetOutput(2)->SetVolume(40);
+  idle.Command().AnnounceEdits();
+  EXPECT_TRUE(WaitForFrames(CMD_WRITE, BLOCK_OUTPUT, 2));
+  idle.model.GetOutRoute().GetOutput(5)->GetBand(0)->SetGain(3.0);
+  idle.Command().AnnounceEdits();
+  EXPECT_TRUE(WaitForFrames(CMD_WRITE, BLOCK_OUTPUT, 5));
 }
 
 TEST_P(Transport, SilenceGetsTwoResendsThenTheLinkError) {

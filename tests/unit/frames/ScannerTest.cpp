@@ -6,6 +6,16 @@ TEST_F(FramesTest, WithNothingPendingEveryScanAsksForTheMeters) {
   for (int i = 0; i < 3; ++i) EXPECT_EQ(Next(), kMetersRequest);
 }
 
+// Between two meter polls the scan brings only changes.
+TEST_F(FramesTest, ThePendingChangeScanBringsChangesAndThenNothing) {
+  Output(2).SetVolume(40);
+  const DeviceFrame frame = model->BuildPendingChangeFrame();
+  ASSERT_GT(frame.size(), static_cast<size_t>(FRAME_POS_TYPE));
+  EXPECT_EQ(frame[FRAME_POS_TYPE], BLOCK_OUTPUT);
+  EXPECT_TRUE(model->BuildPendingChangeFrame().empty());
+  EXPECT_EQ(Next(), kMetersRequest);
+}
+
 TEST_F(FramesTest, ScanTakesOneChangeOfEachKindInTheFixedOrder) {
   // Raised in a jumbled order; each is one frame.
   Output(7).GetBand(1)->SetGainIndex(320);
