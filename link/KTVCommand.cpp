@@ -62,6 +62,7 @@ void CKTVCommand::SetQueueListener(std::function<void()> listener) {
 }
 
 void CKTVCommand::AnnounceEdits() {
+  m_editBegun.store(false);  // before the wake, which must find the edit complete
   CSingleLock lock(&g_csLink);
   if (m_editListener) m_editListener();
 }

@@ -60,9 +60,17 @@ public:
   void QueueFrames(std::vector<std::unique_ptr<CSendData>> units);
   // Called, under g_csLink, whenever a frame joins the queue: the open link's worker wakes for it.
   void SetQueueListener(std::function<void()> listener);
-  // The window's edits are complete: the open link's worker looks for them before its next meter
-  // poll. The listener, the worker's, is called under g_csLink.
+  // The window's edits. BeginEdit: a handler of the window has begun to edit the model; until it
+  // is announced complete, the open link's worker neither scans for changes nor polls the meters,
+  // so that it never sends half of an edit that sets several values (a mute sets the volume, then
+  // the mute flag); queued frames still go out. AnnounceEdits: the edits are complete, and the
+  // worker looks for them at once; its listener is called under g_csLink.
+  void BeginEdit() { m_editBegun.store(true); }
   void AnnounceEdits();
+  // The window can no longer announce its edit (it is closing): the worker goes on, and finds the
+  // edit at its next poll.
+  void AbandonEdit() { m_editBegun.store(false); }
+  bool EditBegun() const { return m_editBegun.load(); }
   void SetEditListener(std::function<void()> listener);
   void QueueFrame(CSendData* unit) { QueueFrame(std::unique_ptr<CSendData>(unit)); }
   CSendData* QueueFrame(DeviceFrame frame);
@@ -168,6 +176,7 @@ private:
   CSendDataQueue m_queue;
   std::function<void()> m_queueListener;
   std::function<void()> m_editListener;
+  std::atomic<bool> m_editBegun{false};
   const CSendData* m_pLastWritten = nullptr;
   KTV_SystemBlock m_systemBlock{};
   std::array<BYTE, kImageSize> m_image{};

@@ -79,6 +79,13 @@ LinkWorker::Fetch LinkWorker::FetchNextFrame(int& waitMs) {
   m_waitingForWork = false;
   if (m_command->GetQueueCount() == 0) {
     m_events->Reset(m_fetchEvent);
+    if (m_command->EditBegun()) {
+      // Neither the scan nor the meters (which say that nothing is pending) until the window's
+      // handler has finished its edit and announced it.
+      m_waitingForWork = true;
+      waitMs = m_timing.idlePollIntervalMs;
+      return Fetch::Paced;
+    }
     const Clock::time_point now = Clock::now();
     if (now < m_nextPoll) {
       if (QueueAnnouncedEdit()) {

@@ -3,10 +3,12 @@
 #include "link/KTVCommand.h"
 #include "model/ChangeBell.h"
 
-void EditNotice::Start(CMessageTarget* window, UINT message) {
+void EditNotice::Start(CMessageTarget* window, UINT message, CKTVCommand& command) {
   Stop();
   m_window = window;
   m_message = message;
+  m_command = &command;
+  m_windowThread = std::this_thread::get_id();
   m_posted = false;
   m_bellToken = ChangeBell::Listen([this] { Rung(); });
 }
@@ -18,11 +20,15 @@ void EditNotice::Stop() {
 }
 
 void EditNotice::Rung() {
-  if (!m_posted.exchange(true)) m_window->PostMessage(m_message);
+  if (std::this_thread::get_id() != m_windowThread || m_posted.exchange(true)) return;
+  m_command->BeginEdit();
+  if (m_window->PostMessage(m_message)) return;
+  m_posted = false;
+  m_command->AbandonEdit();
 }
 
-void EditNotice::Delivered(CKTVCommand& command) {
+void EditNotice::Delivered() {
   // Cleared before the announcement: an edit rung from here on is announced again.
   m_posted = false;
-  command.AnnounceEdits();
+  m_command->AnnounceEdits();
 }

@@ -253,7 +253,7 @@ BOOL CSabrelDlg::OnInitDialog() {
   m_bConnected = FALSE;
   g_pMainDlg = this;
   g_pProgressCtrl = &m_Progress;
-  m_EditNotice.Start(this, WM_EDITS_MADE);
+  m_EditNotice.Start(this, WM_EDITS_MADE, m_Command);
   std::copy(std::begin(kSystemItemList), std::end(kSystemItemList), m_nSystemItems.begin());
   for (int n = 1; n <= PROGRAM_SLOTS; ++n)
     StringToCharBuf(reinterpret_cast<char*>(m_SystemBlock.programNames[n]), KTV_SystemBlock::kNameBytes, CString());
@@ -678,7 +678,7 @@ void CSabrelDlg::QueueNextChange() { m_Transfers.QueueNextChange(); }
 void CSabrelDlg::QueuePendingChange() { m_Transfers.QueuePendingChange(); }
 
 LRESULT CSabrelDlg::OnEditsMade(WPARAM, LPARAM) {
-  m_EditNotice.Delivered(m_Command);
+  m_EditNotice.Delivered();
   return 0;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// Rings whenever an edit raises a change flag of the model. The main window listens: once the
-// handler that made the edit has finished, it tells the open link, whose worker then sends the
-// edit at once instead of at its next meter poll. The flags are many and live deep in the model's
+// Rings whenever an edit raises a change flag of the model, just before the flag goes up. The
+// main window listens: it holds the open link back while one of its handlers edits, and tells it
+// once the handler has finished, so that the edit goes out whole and at once. The flags are many and live deep in the model's
 // records; the bell is one for the process, and a ring reaches every listener (a needless ring
 // only makes the worker look for changes once more).
 //

@@ -17,9 +17,10 @@ public:
   CChangeFlag(const CChangeFlag&) = delete;
   CChangeFlag& operator=(const CChangeFlag&) = delete;
 
+  // The bell rings first: whoever listens hears of the edit before a link can see the flag.
   void Raise() {
-    m_raised.store(true, std::memory_order_release);
     ChangeBell::Ring();
+    m_raised.store(true, std::memory_order_release);
   }
   // Clears the flag; returns whether it was raised.
   bool Clear() { return m_raised.exchange(false, std::memory_order_acq_rel); }

@@ -20,8 +20,8 @@ constexpr int kSliderTop = 450;         // slider position = 450 - gain index
 CFilter::CFilter() { RecalcResponse(); }
 
 void CFilter::MarkChanged() {
+  ChangeBell::Ring();  // first, as a change flag does
   m_bChanged = TRUE;
-  ChangeBell::Ring();
 }
 
 CFilter& CFilter::operator=(const CFilter& other) {

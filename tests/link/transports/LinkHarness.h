@@ -1,7 +1,7 @@
 #pragma once
 // A transport under test against the simulated processor, with the command engine it feeds, a
-// window that records what the link posts and a next-change entry that polls the meters and, in
-// between, sends the edits announced on its model.
+// window that records what the link posts and next-change entries that send the edits made to
+// its model and otherwise poll the meters.
 #include <atomic>
 #include <chrono>
 #include <memory>
@@ -159,8 +159,10 @@ public:
     g_nLinkType = LINK_NONE;
   }
 
+  // As the main window's: the model's next change, else the meters request.
   void QueueNextChange() override {
     ++nextChangeCalls;
+    if (m_command.QueueFrame(model.BuildPendingChangeFrame())) return;
     if (pollMeters) m_command.QueueFrame(Request(CMD_READ, 0, BLOCK_SYSTEM, SYS_ITEM_METERS, 0));
   }
   void QueuePendingChange() override { m_command.QueueFrame(model.BuildPendingChangeFrame()); }
@@ -213,7 +215,7 @@ public:
 
   sim::Processor processor;
   RecordingMessageTarget window;
-  CKTV_Data model;  // its announced edits go out between the meter polls
+  CKTV_Data model;  // its edits go out as the main window's do
   std::atomic<int> nextChangeCalls{0};
   std::atomic<bool> pollMeters{true};
 

@@ -128,6 +128,49 @@ TEST_P(IdleLink, AnnouncedEditsGoOutAtOnce) {
   EXPECT_TRUE(WaitForFrames(CMD_WRITE, BLOCK_OUTPUT, 5));
 }
 
+// A link that polls the meters whenever its queue is empty. The window has begun an edit: queued
+// frames still go out, but the link neither scans for changes nor polls the meters (which would
+// say that nothing is pending) until the edit is announced complete; then both go on.
+class EagerLink : public ::testing::TestWithParam<int> {
+protected:
+  static LinkTiming Eager() {
+    LinkTiming eager = FastTiming();
+    eager.idlePollIntervalMs = 0;
+    return eager;
+  }
+  // The meters reads that reached the processor after the last read of output 7's block.
+  int MetersReadsAfterTheFence() const {
+    const std::vector<sim::ReceivedFrame> received = eager.processor.Received();
+    int reads = 0;
+    for (const sim::ReceivedFrame& r : received) {
+      const sim::Frame& f = r.frame;
+      if (f.cmd == CMD_READ && f.type == BLOCK_OUTPUT && f.b8 == 7) reads = 0;
+      else if (f.cmd == CMD_READ && f.type == BLOCK_SYSTEM && f.b8 == SYS_ITEM_METERS) ++reads;
+    }
+    return reads;
+  }
+
+  LinkHarness eager{GetParam(), Eager()};
+};
+
+INSTANTIATE_TEST_SUITE_P(Links, EagerLink, ::testing::Values(LINK_SERIAL, LINK_USB, LINK_NET), LinkName);
+
+TEST_P(EagerLink, ABegunEditHoldsTheScanAndTheMetersUntilItIsAnnounced) {
+  ASSERT_TRUE(eager.OpenAndStart());
+  ASSERT_TRUE(eager.window.WaitFor(WM_DEVICE_STATUS_RECEIVED));
+  eager.Command().BeginEdit();
+  eager.model.GetOutRoute().GetOutput(2)->SetVolume(40);
+  eager.Queue(LinkHarness::Request(CMD_READ, 0, BLOCK_OUTPUT, 7, 0));
+  // The block's message is posted once the link has looked at its empty queue again.
+  ASSERT_TRUE(eager.window.WaitFor(WM_BLOCK_RECEIVED, 1, 20000));
+  EXPECT_EQ(MetersReadsAfterTheFence(), 0);
+  EXPECT_EQ(eager.Received(CMD_WRITE, BLOCK_OUTPUT, 2), 0);
+
+  eager.Command().AnnounceEdits();
+  EXPECT_TRUE(LinkHarness::WaitUntil([&] { return eager.Received(CMD_WRITE, BLOCK_OUTPUT, 2) == 1; }, 20000));
+  EXPECT_TRUE(LinkHarness::WaitUntil([&] { return MetersReadsAfterTheFence() > 0; }, 20000));
+}
+
 TEST_P(Transport, SilenceGetsTwoResendsThenTheLinkError) {
   link.pollMeters = false;
   link.processor.InjectFault(Fault::Silence, 1000);
