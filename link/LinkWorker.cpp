@@ -81,9 +81,9 @@ LinkWorker::Fetch LinkWorker::FetchNextFrame(int& waitMs) {
     m_events->Reset(m_fetchEvent);
     if (m_command->EditBegun()) {
       // Neither the scan nor the meters (which say that nothing is pending) until the window's
-      // handler has finished its edit and announced it.
+      // handler has finished its edit and announced it; the announcement ends this wait.
       m_waitingForWork = true;
-      waitMs = m_timing.idlePollIntervalMs;
+      waitMs = m_timing.emptyQueuePauseMs;
       return Fetch::Paced;
     }
     const Clock::time_point now = Clock::now();
