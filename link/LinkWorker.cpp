@@ -76,32 +76,9 @@ LinkWorker::Fetch LinkWorker::FetchNextFrame(int& waitMs) {
   using Clock = std::chrono::steady_clock;
   CSingleLock lock(&g_csLink);
   m_command->DropHeadsAwaitingPassword();
-  m_waitingForWork = false;
-  if (m_command->GetQueueCount() == 0) {
-    m_events->Reset(m_fetchEvent);
-    if (m_command->EditBegun()) {
-      // Neither the scan nor the meters (which say that nothing is pending) until the window's
-      // handler has finished its edit and announced it; the announcement ends this wait.
-      m_waitingForWork = true;
-      waitMs = m_timing.emptyQueuePauseMs;
-      return Fetch::Paced;
-    }
-    const Clock::time_point now = Clock::now();
-    if (now < m_nextPoll) {
-      if (QueueAnnouncedEdit()) {
-        m_waitingForWork = true;
-        waitMs = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(m_nextPoll - now).count()) + 1;
-        return Fetch::Paced;
-      }
-    } else {
-      m_editsAnnounced = false;  // this scan sees every edit announced before it
-      if (m_nextChange) m_nextChange->QueueNextChange();
-      if (m_command->GetQueueCount() == 0) {
-        m_waitingForWork = true;
-        return Fetch::Empty;
-      }
-    }
-  }
+  const Fetch found = m_command->GetQueueCount() > 0 ? Fetch::Fetched : QueueWork(waitMs);
+  m_waitingForWork = found != Fetch::Fetched;
+  if (m_waitingForWork) return found;
   m_command->GetQueueHeadFrame(m_send);
   m_inFlight = true;
   m_writes = 0;
@@ -112,6 +89,26 @@ LinkWorker::Fetch LinkWorker::FetchNextFrame(int& waitMs) {
   return Fetch::Fetched;
 }
 
+LinkWorker::Fetch LinkWorker::QueueWork(int& waitMs) {
+  using Clock = std::chrono::steady_clock;
+  m_events->Reset(m_fetchEvent);
+  if (m_command->EditBegun()) {
+    // Neither the scan nor the meters (which say that nothing is pending) until the window's
+    // handler has finished its edit and announced it; the announcement ends this wait.
+    waitMs = m_timing.emptyQueuePauseMs;
+    return Fetch::Paced;
+  }
+  const Clock::time_point now = Clock::now();
+  if (now < m_nextPoll) {
+    if (QueueAnnouncedEdit()) return Fetch::Fetched;
+    waitMs = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(m_nextPoll - now).count()) + 1;
+    return Fetch::Paced;
+  }
+  m_editsAnnounced = false;  // this scan sees every edit announced before it
+  if (m_nextChange) m_nextChange->QueueNextChange();
+  return m_command->GetQueueCount() > 0 ? Fetch::Fetched : Fetch::Empty;
+}
+
 bool LinkWorker::QueueAnnouncedEdit() {
   // Scanned again after each change found, until a scan finds none: an idle link does not scan
   // between its polls unless the window announced edits.
@@ -119,7 +116,7 @@ bool LinkWorker::QueueAnnouncedEdit() {
     m_nextChange->QueuePendingChange();
     m_editsAnnounced = m_command->GetQueueCount() > 0;
   }
-  return m_command->GetQueueCount() == 0;
+  return m_command->GetQueueCount() > 0;
 }
 
 void LinkWorker::EditsAnnounced() {

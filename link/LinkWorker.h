@@ -86,8 +86,11 @@ public:
 private:
   enum class Fetch { Fetched, Empty, Paced };
   Fetch FetchNextFrame(int& waitMs);
+  // With the queue empty: queues the next change or the meters request as far as an edit being
+  // made and the poll's pace allow; Fetched when a frame was queued.
+  Fetch QueueWork(int& waitMs);
   // Between two meter polls: queues the next edit when the window announced edits since the last
-  // look; true when there is none and the worker may wait.
+  // look; true when it queued one.
   bool QueueAnnouncedEdit();
   void EditsAnnounced();
   void Listen(bool on);

@@ -29,7 +29,6 @@ std::vector<CString> RowTexts(CListCtrl& list, int row) {
   return cells;
 }
 
-
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CDataViewDlg, CDialog)

@@ -45,7 +45,6 @@ bool IsEffectKind(PresetKind kind) { return kind == PresetKind::Effect || kind =
 // The proposed mask taken as it stands: it names no file.
 bool IsWildcardName(const CString& fileName) { return fileName.Find('*') >= 0 || fileName.Find('?') >= 0; }
 
-
 // The dialog asked its overwrite question about the name as typed; the name with the extension
 // appended is another file, which is replaced only when the user agrees to that too.
 bool MayReplace(const CString& path) {
