@@ -25,6 +25,7 @@
 #include "sim/SimPty.h"
 #include "tests/support/RecordingMessageSink.h"
 #include "tests/support/RecordingMessageTarget.h"
+#include "tests/support/UseLanguage.h"
 
 namespace fs = std::filesystem;
 
@@ -79,7 +80,7 @@ private:
 class ConnectDialog : public ::testing::Test {
 protected:
   void SetUp() override {
-    g_bChinese = TRUE;  // the default build's language, whatever ran before
+    UseLanguage(true);  // the default build's language, whatever ran before
     EnsureUiApplication();
     RegisterSabrelResources();
     CreateInterfaceFonts();
@@ -89,7 +90,7 @@ protected:
     command.SetSerialPort(&searchPort);
   }
   void TearDown() override {
-    g_bChinese = TRUE;
+    UseLanguage(true);
     for (int id = 1; id <= DEVICE_ID_COUNT; ++id) g_nDeviceIDs[id - 1] = static_cast<WORD>(id);
   }
 
@@ -129,7 +130,7 @@ protected:
 TEST_F(ConnectDialog, OpensWithTheTextsOfTheLanguageTheIdListAndTheAddress) {
   g_strNetAddress = "192.168.1.77";
   for (bool chinese : {true, false}) {
-    g_bChinese = chinese ? TRUE : FALSE;
+    UseLanguage(chinese);
     auto dlg = Open();
     EXPECT_EQ(dlg->GetWindowText(), chinese ? "连接" : "Connection");
     EXPECT_EQ(Text(*dlg, 1657), chinese ? "USB 连接" : "USB  CONNECTION");

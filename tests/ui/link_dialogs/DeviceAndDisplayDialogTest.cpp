@@ -7,26 +7,25 @@
 #include "link/LinkGlobals.h"
 #include "mainwnd/DeviceDlg.h"
 #include "mainwnd/DisplayDlg.h"
-#include "mainwnd/LanguageTexts.h"
 #include "mainwnd/Sabrel.h"
 #include "model/DataDefine.h"
 #include "platform/ui/UiPlatform.h"
 #include "res/SabrelResources.h"
+#include "tests/support/UseLanguage.h"
 
 namespace {
 
 class LinkDialogs : public ::testing::Test {
 protected:
   void SetUp() override {
-    g_bChinese = TRUE;  // the default build's language, whatever ran before
+    UseLanguage(true);  // the default build's language, whatever ran before
     EnsureUiApplication();
     RegisterSabrelResources();
     CreateInterfaceFonts();
     for (int id = 1; id <= DEVICE_ID_COUNT; ++id) g_nDeviceIDs[id - 1] = 0;
-    LanguageTexts::FillTexts(true);
   }
   void TearDown() override {
-    g_bChinese = TRUE;
+    UseLanguage(true);
     g_bLockSystem[1] = 0;
     for (int id = 1; id <= DEVICE_ID_COUNT; ++id) g_nDeviceIDs[id - 1] = static_cast<WORD>(id);
   }
@@ -61,7 +60,7 @@ TEST_F(LinkDialogs, TheNewIdListNeverOpensOnTheCurrentIdAndTheReconnectListHolds
 }
 
 TEST_F(LinkDialogs, TheDeviceDialogReturnsTheChoiceAndTheChosenIds) {
-  g_bChinese = FALSE;
+  UseLanguage(false);
   g_nDeviceIDs[5 - 1] = 5;
   g_nDeviceIDs[9 - 1] = 9;
   CDeviceDlg dlg;

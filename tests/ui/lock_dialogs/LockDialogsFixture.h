@@ -20,6 +20,7 @@
 #include "presets/LockRecordWrites.h"
 #include "res/SabrelResources.h"
 #include "tests/support/ByteText.h"
+#include "tests/support/UseLanguage.h"
 
 namespace lock_dialogs {
 
@@ -56,18 +57,14 @@ protected:
   void SetUp() override {
     EnsureUiApplication();
     RegisterSabrelResources();
-    SetLanguage(true);
+    UseLanguage(true);
     ResetGlobalLocks();
   }
   void TearDown() override {
     ResetGlobalLocks();
-    SetLanguage(true);
+    UseLanguage(true);
   }
 
-  static void SetLanguage(bool chinese) {
-    g_bChinese = chinese ? TRUE : FALSE;
-    LanguageTexts::FillTexts(chinese);
-  }
   static void ResetGlobalLocks() {
     std::fill(std::begin(g_bLockMic), std::end(g_bLockMic), 0);
     std::fill(std::begin(g_bLockEffect), std::end(g_bLockEffect), 0);

@@ -71,7 +71,7 @@ TEST_F(LockDialog, TextsFollowTheLanguageCurrentWhenItOpens) {
        "3.When you save the data,\"System Lock\"information will not be saved in the data group.", "OK"},
   };
   for (const Case& c : cases) {
-    SetLanguage(c.chinese);
+    UseLanguage(c.chinese);
     CLockDlg opened;
     Open(opened);
     EXPECT_EQ(opened.GetWindowText(), c.caption);
@@ -187,7 +187,7 @@ TEST_F(LockDialog, PicturesInBothLanguages) {
   SetStored(0, {0, 1, 9, 26, 36, 50, 57, 59});
   SetStored(27, {1});
   for (bool chinese : {true, false}) {
-    SetLanguage(chinese);
+    UseLanguage(chinese);
     CLockDlg shown;
     Open(shown);
     ASSERT_TRUE(shown.SaveSnapshot(chinese ? "dialog_lock_zh.png" : "dialog_lock_en.png"));

@@ -105,7 +105,7 @@ TEST_F(PasswordDialogs, TextsFollowTheModeAndTheLanguage) {
        "This operation does not remove the password to return to the previous level!"},
   };
   for (bool chinese : {true, false}) {
-    SetLanguage(chinese);
+    UseLanguage(chinese);
     for (const Case& c : cases) {
       ScriptedRunner runner(host, block);
       CString seen;
@@ -278,7 +278,7 @@ TEST_F(PasswordDialogs, EveryTextFitsItsControlAndEveryControlLiesInsideTheDialo
       {{PasswordDialog::PasswordInfo, 0, 0, TRUE}, "dialog_password_removed_en.png"},
   };
   for (bool chinese : {true, false}) {
-    SetLanguage(chinese);
+    UseLanguage(chinese);
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(chinese ? "Chinese " : "English ") + c.picture);
       ScriptedRunner runner(host, block);

@@ -10,7 +10,6 @@
 #include <memory>
 #include <utility>
 
-#include "mainwnd/LanguageTexts.h"
 #include "mainwnd/Sabrel.h"
 #include "model/DataDefine.h"
 #include "platform/ui/CButton.h"
@@ -20,6 +19,7 @@
 #include "presets/ProgramDlg.h"
 #include "res/SabrelResources.h"
 #include "tests/support/RecordingMessageSink.h"
+#include "tests/support/UseLanguage.h"
 #include "tests/unit/preset_files/RecordingPresetHost.h"
 
 using Calls = std::vector<std::string>;
@@ -34,9 +34,7 @@ protected:
     EnsureUiApplication();
     RegisterSabrelResources();
     CreateInterfaceFonts();
-    g_bChinese = FALSE;
-    LanguageTexts::FillTexts(false);
-    LanguageTexts::FillPresetNames(false);
+    UseLanguage(false);
     ClearSystemLocks();
     g_nCurProgram = 0;
     FillDistinctive(data);
@@ -45,7 +43,7 @@ protected:
     if (dialog) dialog->DestroyWindow();
     ClearSystemLocks();
     g_nCurProgram = 0;
-    g_bChinese = TRUE;
+    UseLanguage(true);
   }
   void Open() {
     dialog = std::make_unique<CProgramDlg>();

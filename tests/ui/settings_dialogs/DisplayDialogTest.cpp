@@ -74,7 +74,7 @@ TEST_F(DisplayDialog, OnlineTheRowsAndLocksOfTheDeviceShow) {
   Connect();
   SetRows("  HELLO  ", "前级");
   block().backlight = 1;
-  g_bChinese = FALSE;
+  UseLanguage(false);
   Open();
   EXPECT_EQ(dialog->GetWindowText(), "Display");
   EXPECT_EQ(Text(1336), "modify exit");

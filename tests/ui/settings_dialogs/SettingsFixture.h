@@ -17,6 +17,7 @@
 #include "res/SabrelResources.h"
 #include "tests/support/OffscreenMainWindow.h"
 #include "tests/support/RecordingMessageSink.h"
+#include "tests/support/UseLanguage.h"
 
 class SettingsTest : public ::testing::Test {
 protected:
@@ -28,7 +29,7 @@ protected:
     PumpMessages();
     window->m_bConnected = FALSE;
     window->DestroyWindow();
-    g_bChinese = TRUE;
+    UseLanguage(true);
     for (int& f : g_bLockSystem) f = 0;
   }
 

@@ -280,7 +280,7 @@ TEST_F(VolumeDialog, TheDataLockPanelHasOneLayoutWithAPasswordAndAnotherWithout)
 
 TEST_F(VolumeDialog, TheDataLimitLockLeavesOnlyTheNoticeOnTheLeft) {
   g_bLockSystem[8] = 1;
-  g_bChinese = FALSE;
+  UseLanguage(false);
   Open();
   EXPECT_TRUE(Visible(1615));
   EXPECT_EQ(dialog->GetDlgItem(1615)->GetWindowText(), "Data limit has been locked");
@@ -360,7 +360,7 @@ constexpr int kCheckBoxIndicator = 20;  // the box and the gap before its captio
 TEST_F(VolumeDialog, TheLimitPanelsTextsFitInBothLanguages) {
   for (const BOOL chinese : {TRUE, FALSE}) {
     SCOPED_TRACE(chinese ? "Chinese" : "English");
-    g_bChinese = chinese;
+    UseLanguage(chinese);
     Open();
     for (int id : {1564, 1565, 1566, 1567, 1568, 1569, 1570, 1571, 1573, 1572, 1613, 1614, 1583, 1607}) {
       SCOPED_TRACE(id);
@@ -382,7 +382,7 @@ TEST_F(VolumeDialog, TheLimitPanelsTextsFitInBothLanguages) {
     }
     dialog->DestroyWindow();
   }
-  g_bChinese = TRUE;
+  UseLanguage(true);
 }
 
 TEST_F(VolumeDialog, Picture) {

@@ -1,0 +1,12 @@
+#pragma once
+// Switches the program's language as the window's language button does: the flag and the shared
+// text tables together. Dialogs read their texts from the tables, so a test that only flips the
+// flag shows a dialog half in the other language.
+#include "mainwnd/LanguageTexts.h"
+#include "model/DataDefine.h"
+
+inline void UseLanguage(bool chinese) {
+  g_bChinese = chinese ? TRUE : FALSE;
+  LanguageTexts::FillTexts(chinese);
+  LanguageTexts::FillPresetNames(chinese);
+}
