@@ -42,7 +42,8 @@ constexpr int kSubwooferOutput = 7;
 
 bool IsEffectKind(PresetKind kind) { return kind == PresetKind::Effect || kind == PresetKind::EffectGroups; }
 
-// The proposed mask taken as it stands: it names no file.
+// A mask (the filter typed or kept as the name) names no file to write: the save fails, and says
+// so, rather than leaving a file named after the mask or the user believing it saved.
 bool IsWildcardName(const CString& fileName) { return fileName.Find('*') >= 0 || fileName.Find('?') >= 0; }
 
 // The dialog asked its overwrite question about the name as typed; the name with the extension
@@ -140,7 +141,11 @@ BOOL CPresetFiles::ChooseFile(BOOL open, PresetKind kind, CString& path, CString
 
 void CPresetFiles::SaveFile(PresetKind kind) {
   CString path, fileName;
-  if (!ChooseFile(FALSE, kind, path, fileName) || IsWildcardName(fileName)) return;
+  if (!ChooseFile(FALSE, kind, path, fileName)) return;
+  if (IsWildcardName(fileName)) {
+    AfxMessageBox(kWriteError);
+    return;
+  }
   const CString chosen = path;
   path = WithExtension(chosen, kind);
   if (path != chosen && !MayReplace(path)) return;

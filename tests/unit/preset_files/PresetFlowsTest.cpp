@@ -98,8 +98,8 @@ TEST_F(PresetFlows, ANameWithoutTheExtensionReplacesAnExistingFileOnlyWhenTheUse
   EXPECT_TRUE(host.calls.empty());
 }
 
-// Save pressed on the proposed name as it stands: a mask names no file.
-TEST_F(PresetFlows, SavingUnderAWildcardNameWritesNothing) {
+// A mask names no file: nothing is written, and the user is told the save failed.
+TEST_F(PresetFlows, SavingUnderAWildcardNameWritesNothingAndSaysSo) {
   RecordingPresetHost host(d, folder.string());
   CPresetFiles files(host);
   sink.QueueFileAnswer(In("MusicFile/*.diazq"));
@@ -108,7 +108,7 @@ TEST_F(PresetFlows, SavingUnderAWildcardNameWritesNothing) {
   files.SaveEffFile();
   EXPECT_EQ(sink.FileDialogs().size(), 2u);
   EXPECT_TRUE(fs::is_empty(folder / "MusicFile"));
-  EXPECT_TRUE(sink.Texts().empty());
+  EXPECT_EQ(sink.Texts(), (std::vector<CString>{"MusicFile Write Error", "MusicFile Write Error"}));
   EXPECT_TRUE(host.calls.empty());
 }
 
