@@ -108,4 +108,33 @@ TEST_F(MainWindowLink, MetersThatArriveAfterADisconnectLeaveTheLampsDark) {
   for (const CSLamp& lamp : window->m_Lamp) EXPECT_FALSE(lamp.IsLit(0));
 }
 
+// The limiter indicator of the output page lights when the output's limiter is set and its meter
+// reaches the limiting level. The effect's lamp on the main panel, lit and dark in turn, shows when
+// each case's meters have been taken.
+TEST_F(MainWindowLink, TheLimiterIndicatorLightsWhenASetLimiterIsReached) {
+  constexpr int kOutputMeter = 4, kEffectMeter = 2, kOutputLimiterIndicator = 1141;
+  constexpr WORD kLimiterOff = 500;
+  struct Case {
+    WORD threshold;
+    BYTE meter;
+    bool limiting;
+  };
+  const Case cases[] = {{300, 15, false}, {300, 16, true}, {0, 60, true}, {kLimiterOff, 60, false}, {300, 0, false}};
+  ASSERT_TRUE(app.ConnectAndRead());
+  window->SendMessage(WM_COMMAND, 3640, 0);  // the view button of output 1
+  auto& indicator = *dynamic_cast<CBitButton*>(window->m_OutputPage2.GetDlgItem(kOutputLimiterIndicator));
+  bool effectLit = false;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "threshold " << c.threshold << ", meter " << int(c.meter));
+    window->m_Data.GetOutRoute().GetOutput(0)->SetThreshold(c.threshold);
+    effectLit = !effectLit;
+    std::array<BYTE, sim::kMeters> meters{};
+    meters[kOutputMeter] = c.meter;
+    meters[kEffectMeter] = effectLit ? 60 : 0;
+    processor.SetMeters(meters);
+    ASSERT_TRUE(PumpUntil([&] { return bool(window->m_Lamp[0].IsLit(0)) == effectLit; }));
+    EXPECT_EQ(bool(indicator.GetCheck()), c.limiting);
+  }
+}
+
 }  // namespace
