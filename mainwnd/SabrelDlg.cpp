@@ -696,6 +696,7 @@ void CSabrelDlg::OnMic1View() {
   // The output curves are laid out too, so that they can be drawn beside the input curves.
   m_Graph.InitMicGraph();
   m_Graph.InitOutputGraph();
+  m_Graph.SelectOutput(0);
   m_Graph.SelectMic(0);
 }
 

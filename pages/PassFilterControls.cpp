@@ -65,9 +65,11 @@ void CPassFilterControls::ShowFrequency(Side side, const CFilter& filter) {
 bool CPassFilterControls::StoreFrequency(Side side, int hz, CFilter& filter, const CFilter& other) {
   const bool fits = side == kHighPass ? PassFilterRules::HighPassFits(hz, other.GetFreq())
                                       : PassFilterRules::LowPassFits(hz, other.GetFreq());
+  // A refused value gives way to the kept one, shown as a refresh shows it (a device value out of
+  // the spin's range clamped, never a message about it).
   if (fits)
     filter.SetFreq(hz);
   else
-    m_Spin[side].SetPos(filter.GetFreq());
+    ShowFrequency(side, filter);
   return fits;
 }

@@ -55,10 +55,10 @@ void CEffSaveDlg::OnChangeName() {
   m_bFilteringName = false;
 }
 
-// The name is checked whole before anything is stored, so a refused OK changes nothing.
+// The name is checked whole before anything is stored, so a refused OK changes nothing. What was
+// typed is filtered already; a stored name the user kept is stored as it stands, not renamed.
 void CEffSaveDlg::OnOK() {
   if (!UpdateData(TRUE)) return;
-  m_strName = EffectGroupName::Filtered(m_strName);
   if (m_strName.IsEmpty()) {
     AfxMessageBox(kEmptyNameText);
     return;

@@ -159,6 +159,14 @@ TEST_F(EffectPage, APassFilterFrequencyThatWouldCrossIsRefusedAndTheGraphFollows
   EXPECT_EQ(Data().GetEffectLPF()->GetFreq(), 500);
   EXPECT_EQ(window->m_Graph.m_nSelBand, 6);
   EXPECT_TRUE(sink.Texts().empty());
+
+  // A kept frequency the device sent out of the spin's range shows clamped again.
+  Data().GetEffectHPF()->SetFreq(0);
+  Show();
+  Type(page(), 1594, "800");
+  EXPECT_EQ(Data().GetEffectHPF()->GetFreq(), 0);
+  EXPECT_EQ(Text(page(), 1594), "20");
+  EXPECT_TRUE(sink.Texts().empty());
 }
 
 TEST_F(EffectPage, ChoosingTheSelectedSlopeChangesNothingButSelectsTheBand) {

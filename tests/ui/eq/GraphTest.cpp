@@ -173,6 +173,12 @@ TEST_F(ResponseGraph, ClampsTheSelectedIndexToTheShownSet) {
   EXPECT_TRUE(canvas.FindText(CString::Formatted("%dHz", Output(2)->GetLPF()->GetFrequency()).GetString()));
 }
 
+TEST_F(ResponseGraph, TheFirstInputViewMakesOutputZeroTheGraphsOutput) {
+  Show(View::Output);
+  Show(View::Input);
+  EXPECT_EQ(Graph().GetCurOutput(), 0);
+}
+
 TEST_F(ResponseGraph, TheBackingImageShowsThePlotFrameAndTheShownCurveOnTop) {
   Show(View::Effect);
   Graph().Redraw();

@@ -321,4 +321,15 @@ TEST_F(EffectGroupSave, OkRefusesAnEmptyNameOrNoGroupAndStoresOnlyWhenConfirmed)
   EXPECT_EQ(data.names[0], "");
 }
 
+// The filter works on what the user types: a name the processor sent, kept as shown, is saved
+// under that name and not quietly renamed.
+TEST_F(EffectGroupSave, AKeptNameIsSavedAsItStands) {
+  data.names[4] = "Hall-4";
+  OpenSave(3);
+  EXPECT_EQ(Name(), "Hall-4");
+  sink.SetAnswer(IDOK);
+  save->SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+  EXPECT_EQ(data.names[4], "Hall-4");
+}
+
 }  // namespace
