@@ -9,6 +9,7 @@
 #include "platform/docs/SpreadsheetWriter.h"
 #include "platform/ui/CFileDialog.h"
 #include "presets/DataViewExport.h"
+#include "presets/DialogTextEntries.h"
 #include "presets/DataViewLocks.h"
 #include "presets/DataViewPrintLayout.h"
 #include "presets/DataViewTable.h"
@@ -49,6 +50,8 @@ void CDataViewDlg::DoDataExchange(CDataExchange* dx) {
 
 BOOL CDataViewDlg::OnInitDialog() {
   CDialog::OnInitDialog();
+  // Opened without a parent, the view takes no icon from the main window.
+  SetApplicationIcon(*this);
   LoadTexts();
   m_PrintButton.SetWindowText(m_strPrint);
   m_CloseButton.SetWindowText(m_strClose);

@@ -185,6 +185,7 @@ TEST_F(DataViewDialog, ShowsTheProgramsTableWithTitlesWidthsColoursAndTextsOfThe
     LockMusicBandsAndMaster();
     Open(c.chinese, c.stereo);
     EXPECT_EQ(dialog->GetWindowText(), c.caption);
+    EXPECT_EQ(dialog->GetIcon(TRUE), LoadIcon(128));
     EXPECT_EQ(dialog->GetDlgItem(1366)->GetWindowText(), c.buttons[0]);
     EXPECT_EQ(dialog->GetDlgItem(1368)->GetWindowText(), c.buttons[1]);
     EXPECT_EQ(dialog->GetDlgItem(1369)->GetWindowText(), c.buttons[2]);
