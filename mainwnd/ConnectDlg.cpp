@@ -78,7 +78,10 @@ BOOL CConnectDlg::OnInitDialog() {
   m_SearchProgress.ShowWindow(SW_HIDE);
   m_SearchProgress.SetRange(1, g_nMaxDeviceId);
   m_SearchProgress.SetPos(0);
-  return TRUE;
+  // The first tab stop is the USB Connect button, which Enter would press: the dialog opens on
+  // the port list instead, so that Enter chooses the serial link, the dialog's default.
+  m_PortList.SetFocus();
+  return FALSE;
 }
 
 void CConnectDlg::ApplyTexts() {

@@ -2,6 +2,7 @@
 // for the serial ports and the simulated processor answering the device-ID search.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTest>
 #include <QTimer>
 
@@ -213,9 +214,11 @@ TEST_F(ConnectDialog, EnterChoosesTheSerialLink) {
   dlg.m_EnumeratePorts = [this] { return ports.Enumerate(); };
   QTimer::singleShot(0, [&] {
     EXPECT_TRUE(QTest::qWaitForWindowActive(dlg.m_hWnd));
-    CWnd* list = dlg.GetDlgItem(1381);
-    list->SetFocus();
-    QTest::keyClick(list->m_hWnd, Qt::Key_Return);
+    // Enter where the dialog put the focus when it opened.
+    QWidget* focused = QApplication::focusWidget();
+    EXPECT_EQ(focused, dlg.GetDlgItem(1381)->m_hWnd);
+    if (focused == nullptr) return dlg.EndDialog(IDCANCEL);
+    QTest::keyClick(focused, Qt::Key_Return);
   });
   EXPECT_EQ(dlg.DoModal(), IDOK);
   EXPECT_EQ(dlg.GetLinkResult(), LINK_SERIAL);
