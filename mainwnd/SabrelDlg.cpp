@@ -418,6 +418,7 @@ void CSabrelDlg::CreatePages() {
 void CSabrelDlg::ShowPageGroup(int group) {
   // Views 1 and 2 show the input pages, 3 the effect pages, 4 the output pages.
   const bool input = group == 1 || group == 2, effect = group == 3, output = group == 4;
+  if (!input && !effect && !output) return;  // no group: the pages stay as they are
   auto show = [](CDialog& page, bool visible) {
     if (page.GetSafeHwnd()) page.ShowWindow(visible ? SW_SHOW : SW_HIDE);
   };

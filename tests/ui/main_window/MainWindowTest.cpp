@@ -258,6 +258,9 @@ TEST_F(MainWindow, EachViewSetsTheSelectionRecordTheCurrentViewTheGraphAndLights
     EXPECT_EQ(window->m_Graph.GetViewMode(), c.graphMode);
     for (int id : viewButtons) EXPECT_EQ(Button(id)->GetCheck(), id == c.button) << id;
   }
+  // A page group that does not exist changes nothing: the microphone pages stay shown.
+  window->ShowPageGroup(0);
+  EXPECT_TRUE(window->m_InputPage.IsWindowVisible());
 }
 
 TEST_F(MainWindow, AMissingHelpDocumentIsReportedInTheLanguage) {
