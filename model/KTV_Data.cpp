@@ -373,7 +373,16 @@ void CKTV_Data::SerializeEffectPart(CArchive& ar) {
       &m_byEffectLevel,   &m_bySecondEcho[5],
   };
   if (ar.IsStoring()) {
-    for (CAtomicValue<BYTE>* field : bytes) ar << field->Get();
+    // The enumerations loading checks go out clamped, as they are shown: an odd value from the
+    // processor must not make a file that the program then refuses to read.
+    auto written = [this](const CAtomicValue<BYTE>* field) {
+      const bool polarity = field == &m_byLeftEchoPolarity || field == &m_byRightEchoPolarity ||
+                            field == &m_byReverbPolarity;
+      if (polarity) return std::min(field->Get(), kLastPolarity);
+      if (field == &m_byStereoEcho) return std::min(field->Get(), kLastEchoMode);
+      return field->Get();
+    };
+    for (CAtomicValue<BYTE>* field : bytes) ar << written(field);
     ar << static_cast<int>(m_bEffectMute.Get());
   } else {
     for (CAtomicValue<BYTE>* field : bytes) {

@@ -371,11 +371,15 @@ void CKTV_OutData::CalcBandCurve(int band) {
 
 void CKTV_OutData::Serialize(CArchive& ar) {
   if (ar.IsStoring()) {
-    ar << GetName() << m_byMainByte0.Get() << m_byPolarity.Get() << m_byMicPolarity.Get()
-       << m_byEffectPolarity.Get() << m_byMusicPolarity.Get() << m_byVolume.Get()
+    // The enumerations loading checks go out clamped, as they are shown: an odd value from the
+    // processor must not make a file that the program then refuses to read.
+    auto polarity = [](const CAtomicValue<BYTE>& value) { return std::min(value.Get(), kLastPolarity); };
+    ar << GetName() << m_byMainByte0.Get() << polarity(m_byPolarity) << polarity(m_byMicPolarity)
+       << polarity(m_byEffectPolarity) << polarity(m_byMusicPolarity) << m_byVolume.Get()
        << static_cast<int>(m_bMute.Get()) << m_wDelay.Get() << m_byMicLevel.Get() << m_byEffectLevel.Get()
        << m_byMusicLevel.Get() << m_byEffectRatio.Get() << static_cast<int>(m_bMicMute.Get())
-       << static_cast<int>(m_bEffectMute.Get()) << static_cast<int>(m_bMusicMute.Get()) << m_byLinkGroup.Get()
+       << static_cast<int>(m_bEffectMute.Get()) << static_cast<int>(m_bMusicMute.Get())
+       << std::min(m_byLinkGroup.Get(), kLastLinkGroup)
        << m_byLimiter0.Get() << m_wThreshold.Get() << m_byLimiter1.Get() << static_cast<int>(m_bAllFlat.Get())
        << m_bySubAttenuation.Get() << m_byMainByte7.Get() << m_byMasterVolume.Get()
        << static_cast<int>(m_bMasterOff.Get());

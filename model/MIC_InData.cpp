@@ -235,11 +235,13 @@ void CMIC_InData::CopyFrom(const CMIC_InData& other) {
 
 void CMIC_InData::Serialize(CArchive& ar) {
   if (ar.IsStoring()) {
+    // The enumerations loading checks go out clamped, as they are shown: an odd value from the
+    // processor must not make a file that the program then refuses to read.
     ar << GetName() << m_byFeedbackLevel.Get() << static_cast<int>(m_bFeedbackOff.Get())
-       << m_byArchiveByte.Get() << m_byPolarity.Get() << m_byVolume.Get() << m_wDelay.Get()
-       << m_nNoiseGateByte2.Get() << m_byNoiseGate.Get() << m_wLimiter.Get() << m_byLimiterA.Get()
-       << m_byLimiterB.Get() << static_cast<int>(m_bAllFlat.Get()) << static_cast<int>(m_bMute.Get())
-       << m_wSignalSource.Get();
+       << m_byArchiveByte.Get() << std::min(m_byPolarity.Get(), kLastPolarity) << m_byVolume.Get()
+       << m_wDelay.Get() << m_nNoiseGateByte2.Get() << m_byNoiseGate.Get() << m_wLimiter.Get()
+       << m_byLimiterA.Get() << m_byLimiterB.Get() << static_cast<int>(m_bAllFlat.Get())
+       << static_cast<int>(m_bMute.Get()) << std::min(m_wSignalSource.Get(), kLastSignalSource);
   } else {
     CString name;
     BYTE feedbackLevel = 0, archiveByte = 0, polarity = 0, volume = 0, noiseGate = 0, limiterA = 0, limiterB = 0;

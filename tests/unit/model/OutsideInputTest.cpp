@@ -75,6 +75,11 @@ TEST(OutsideInput, AnyDeviceImageUnpacksIntoAUsableModel) {
     }
     EXPECT_EQ(data.GetEffectHPF()->GetType(), CFilter::TYPE_HPF);
     EXPECT_EQ(data.GetOutRoute().GetOutput(7)->GetLPF()->GetType(), CFilter::TYPE_LPF);
+    // Whatever the processor sent, the program saves it as a file it reads back.
+    CMemFile file(Stored(data));
+    CArchive load(&file, CArchive::load);
+    CKTV_Data reloaded;
+    EXPECT_TRUE(reloaded.LoadIfValid(load));
   }
 }
 
