@@ -328,7 +328,7 @@ void CEqPage::OnGainChanged(int i) {
   CFilter* band = Band(i);
   if (!band) return;
   const int v = m_GainSpin[i].GetPos();
-  const bool unchanged = v == band->GetGainIndex();
+  const bool unchanged = band->HoldsGainIndex(v);
   if (unchanged && !RepeatsUnchangedGain()) return;
   if (!unchanged) {
     band->SetGainIndex(v);
@@ -344,7 +344,7 @@ void CEqPage::OnBandwidthChanged(int i) {
   CFilter* band = Band(i);
   if (!band) return;
   const int v = m_BandwidthSpin[i].GetPos();
-  if (v == band->GetBandwidthIndex()) return;
+  if (band->HoldsBandwidthIndex(v)) return;
   ShowOnSpin(m_QSpin[i], v);
   band->SetBandwidthIndex(v);
   ForEachLinkedBand(i, [v](CFilter& f) { f.SetBandwidthIndex(v); });
@@ -355,7 +355,7 @@ void CEqPage::OnQChanged(int i) {
   CFilter* band = Band(i);
   if (!band) return;
   const int v = m_QSpin[i].GetPos();
-  if (v == band->GetBandwidthIndex()) return;
+  if (band->HoldsBandwidthIndex(v)) return;
   ShowOnSpin(m_BandwidthSpin[i], v);
   band->SetBandwidthIndex(v);
   ForEachLinkedBand(i, [v](CFilter& f) { f.SetBandwidthIndex(v); });
@@ -368,7 +368,7 @@ void CEqPage::OnGainSlider(int i) {
   CFilter* band = Band(i);
   if (!band) return;
   const int v = GAIN_TOP - m_GainSlider[i].GetPos();
-  if (v == band->GetGainIndex()) return;
+  if (band->HoldsGainIndex(v)) return;
   ShowOnSpin(m_GainSpin[i], v);
   band->SetGainIndex(v);
   ForEachLinkedBand(i, [v](CFilter& f) { f.SetGainIndex(v); });

@@ -102,6 +102,20 @@ int CFilter::GetBandwidthIndex() const {
   return std::min(static_cast<int>(std::min(index, double{BANDWIDTH_STEPS})), BANDWIDTH_STEPS - 1);
 }
 
+namespace {
+// The raw index lies in [0, steps): the clamped index is the stored value itself.
+bool InIndexRange(double index, int steps) { return index >= 0.0 && index < steps; }
+}  // namespace
+
+bool CFilter::HoldsGainIndex(int index) const {
+  if (IsFlat()) return index == FLAT_GAIN_INDEX;
+  return index == GetGainIndex() && InIndexRange((m_dGain + 30.0) * 100.0 / 10.0 + 0.5, GAIN_STEPS);
+}
+
+bool CFilter::HoldsBandwidthIndex(int index) const {
+  return index == GetBandwidthIndex() && InIndexRange((m_dBandwidth - 0.05) / 0.01 + 0.05, BANDWIDTH_STEPS);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Setters
 

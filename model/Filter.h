@@ -77,6 +77,11 @@ public:
   BOOL GetDirectMode() const { return m_bDirectMode; }
   int GetGainIndex() const;
   int GetBandwidthIndex() const;
+  // Whether the stored gain (bandwidth) is the index above and not clamped into the controls'
+  // range: a value from the processor or a file beyond it shows as the limit, and the limit
+  // chosen by the user must still be stored.
+  bool HoldsGainIndex(int index) const;
+  bool HoldsBandwidthIndex(int index) const;
   BOOL IsFlat() const { return m_bBypass ? m_bBypass.load() : m_bFlat.load(); }
   BOOL IsBypass() const { return m_bBypass; }
   BOOL IsChanged() const { return m_bChanged; }

@@ -162,6 +162,27 @@ TEST_F(EqPages, OutOfRangeValuesAreShownClampedWithoutAMessage) {
   EXPECT_EQ(Effect().m_FreqSpin[0].GetPos(), 20000);
 }
 
+// A band the processor set beyond the controls shows the limit; typing that limit stores it.
+TEST_F(EqPages, TheShownLimitTypedOverAnOutOfRangeValueIsStored) {
+  CFilter& band = *Data().GetEffectBand(1);
+  band.SetGain(20.0);
+  band.SetBandwidth(4.0);
+  band.SetFlat(FALSE);  // a band at 0 dB stays flat: the gain comes first
+  window->OnEffectView();
+  C3EQDlg& page = Effect();
+  auto type = [&](CNumEdit& edit, const char* text) {
+    edit.SetFocus();
+    Line(edit)->selectAll();
+    QTest::keyClicks(Line(edit), text);
+    QTest::keyClick(Line(edit), Qt::Key_Return);
+    PumpMessages();
+  };
+  type(page.m_GainEdit[1], "15.0");
+  EXPECT_DOUBLE_EQ(band.GetGain(), 15.0);
+  type(page.m_BandwidthEdit[1], "3.00");
+  EXPECT_NEAR(band.GetBandwidth(), 3.0, 1e-9);
+}
+
 TEST_F(EqPages, EnterCommitsTheTypedValueAndKeepsThePageOpen) {
   window->OnEffectView();
   C3EQDlg& page = Effect();
