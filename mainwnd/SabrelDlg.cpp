@@ -373,7 +373,8 @@ void CSabrelDlg::SetupControls() {
   m_StatusField[0].SetWindowText("NULL");
   m_StatusField[1].SetWindowText("NULL");
   SetupMasterControls();
-  if (kLanguageMode != 0) m_SlotButton[6].ShowWindow(SW_HIDE);
+  // The template creates the language button hidden; only the two-language build shows it.
+  m_SlotButton[6].ShowWindow(kLanguageMode == 0 ? SW_SHOW : SW_HIDE);
   if (CWnd* password = GetDlgItem(kPasswordButtonId)) password->ShowWindow(SW_HIDE);
 }
 
