@@ -14,6 +14,7 @@ int CNetPort::Ping(const CString& address) {
   timing.tries = t.probeTries;
   timing.socketTimeoutMs = t.probeTimeoutMs;
   timing.badReplyPauseMs = t.probeBadReplyPauseMs;
+  timing.abandoned = [this] { return Exiting(); };
   return IcmpEchoProbe(address.str(), timing);
 }
 
@@ -21,8 +22,12 @@ BOOL CNetPort::Connect() {
   m_socket.Close();
   // Only a probe that ran and heard nothing stops the connection; without the right to send raw
   // packets the connection is simply tried.
+  // A reconnection on the worker gives up as soon as the link is closed: the window waits for it.
   if (Ping(g_strNetAddress) == kProbeNoReply) return FALSE;
-  return m_socket.Connect(g_strNetAddress.str(), g_nNetPort, m_worker.Timing().netConnectTimeoutMs) ? TRUE : FALSE;
+  return m_socket.Connect(g_strNetAddress.str(), g_nNetPort, m_worker.Timing().netConnectTimeoutMs,
+                          [this] { return Exiting(); })
+             ? TRUE
+             : FALSE;
 }
 
 BOOL CNetPort::Open() { return Connect(); }

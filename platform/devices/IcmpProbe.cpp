@@ -94,6 +94,7 @@ int IcmpEchoProbe(const std::string& address, const IcmpProbeTiming& timing) {
   std::vector<BYTE> request(kBufferSize, 0), reply(kBufferSize, 0);
   const WORD identifier = static_cast<WORD>(::getpid() & 0xFFFF);
   for (int attempt = 0; attempt < timing.tries; ++attempt) {
+    if (timing.abandoned && timing.abandoned()) break;
     BuildEchoRequest(request.data(), identifier, static_cast<WORD>(attempt), TickCount());
     if (::sendto(sock.fd(), request.data(), kEchoRequestSize, 0, reinterpret_cast<sockaddr*>(&to), sizeof to) < 0) {
       if (IsTimeout()) continue;

@@ -1,6 +1,7 @@
 #pragma once
 // The ICMP echo probe the network link makes before it connects: is anything alive at the
 // address? A raw socket needs privileges; without them the probe says so and the caller goes on.
+#include <functional>
 #include <string>
 
 #include "platform/core/Types.h"
@@ -21,6 +22,7 @@ struct IcmpProbeTiming {
   int tries = 4;
   int socketTimeoutMs = 100;   // send and receive time-out of each try
   int badReplyPauseMs = 300;   // after a reply that is not ours
+  std::function<bool()> abandoned;  // asked before each try: true ends the probe with no reply
 };
 
 // Sends up to timing.tries echo requests of 44 bytes (type 8, identifier = low 16 bits of the

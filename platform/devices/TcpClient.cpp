@@ -8,6 +8,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -16,7 +17,23 @@ bool IsDottedIpv4(const std::string& address) {
   return ::inet_pton(AF_INET, address.c_str(), &a) == 1;
 }
 
-bool TcpClient::Connect(const std::string& address, int port, int timeoutMs) {
+namespace {
+
+// Waits for a connection in progress to finish: 1 when it did, 0 when the time ran out or the
+// wait was abandoned, -1 on a failure of the wait itself.
+int WaitForConnection(int fd, int timeoutMs, const std::function<bool()>& abandoned) {
+  for (int waited = 0; waited < timeoutMs; waited += TcpClient::kAbandonCheckMs) {
+    if (abandoned && abandoned()) return 0;
+    pollfd p{fd, POLLOUT, 0};
+    const int r = ::poll(&p, 1, std::min(TcpClient::kAbandonCheckMs, timeoutMs - waited));
+    if (r != 0) return r;
+  }
+  return 0;
+}
+
+}  // namespace
+
+bool TcpClient::Connect(const std::string& address, int port, int timeoutMs, const std::function<bool()>& abandoned) {
   Close();
   sockaddr_in to{};
   to.sin_family = AF_INET;
@@ -32,8 +49,7 @@ bool TcpClient::Connect(const std::string& address, int port, int timeoutMs) {
   }
   int r = ::connect(m_fd, reinterpret_cast<sockaddr*>(&to), sizeof to);
   if (r != 0 && errno == EINPROGRESS) {
-    pollfd p{m_fd, POLLOUT, 0};
-    r = ::poll(&p, 1, timeoutMs);
+    r = WaitForConnection(m_fd, timeoutMs, abandoned);
     int error = 0;
     socklen_t len = sizeof error;
     if (r == 1 && ::getsockopt(m_fd, SOL_SOCKET, SO_ERROR, &error, &len) == 0 && error == 0) {

@@ -1,6 +1,7 @@
 #pragma once
 // A TCP client connection to a dotted IPv4 address. Sends never raise SIGPIPE; every wait has a
 // time-out.
+#include <functional>
 #include <string>
 
 #include "platform/core/Types.h"
@@ -17,8 +18,11 @@ public:
   TcpClient& operator=(const TcpClient&) = delete;
 
   // Connects within timeoutMs. Host names are not resolved: a text that is not a dotted IPv4
-  // address fails.
-  bool Connect(const std::string& address, int port, int timeoutMs);
+  // address fails. While it waits it asks `abandoned` every kAbandonCheckMs and gives up when it
+  // answers true, so that a caller being closed is not held for the whole time-out.
+  static constexpr int kAbandonCheckMs = 50;
+  bool Connect(const std::string& address, int port, int timeoutMs,
+               const std::function<bool()>& abandoned = nullptr);
   void Close();
   bool IsOpen() const { return m_fd >= 0; }
 

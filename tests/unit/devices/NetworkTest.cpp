@@ -4,8 +4,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/devices/IcmpProbe.h"
 #include "platform/devices/TcpClient.h"
@@ -16,13 +18,13 @@ namespace {
 // A listening socket on 127.0.0.1 with an ephemeral port.
 class Listener {
 public:
-  Listener() {
+  explicit Listener(int backlog = 4) {
     m_fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in a{};
     a.sin_family = AF_INET;
     a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     ::bind(m_fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    ::listen(m_fd, 4);
+    ::listen(m_fd, backlog);
     socklen_t len = sizeof a;
     ::getsockname(m_fd, reinterpret_cast<sockaddr*>(&a), &len);
     m_port = ntohs(a.sin_port);
@@ -85,6 +87,25 @@ TEST(TcpClient, ExchangesBytesAndReportsTimeoutAndClose) {
   bool sent = true;
   for (int i = 0; i < 50 && sent; ++i) sent = client.SendAll(buf, 100);
   EXPECT_FALSE(sent);
+}
+
+// A listener that never accepts, with its queue full, drops further connection requests: a
+// connect to it waits for its whole time-out unless its caller gives up.
+TEST(TcpClient, AConnectThatHangsEndsWhenItsCallerGivesUp) {
+  Listener server(0);
+  std::vector<std::unique_ptr<TcpClient>> queued;
+  constexpr int kFillTimeoutMs = 2000, kMaxQueued = 8;
+  for (int i = 0; i < kMaxQueued; ++i) {
+    auto client = std::make_unique<TcpClient>();
+    if (!client->Connect("127.0.0.1", server.Port(), kFillTimeoutMs)) break;
+    queued.push_back(std::move(client));
+  }
+  ASSERT_LT(queued.size(), size_t{kMaxQueued}) << "the queue never filled";
+  TcpClient client;
+  int asked = 0;
+  EXPECT_FALSE(client.Connect("127.0.0.1", server.Port(), 60000, [&] { return ++asked == 3; }));
+  EXPECT_EQ(asked, 3);
+  EXPECT_FALSE(client.IsOpen());
 }
 
 TEST(TcpClient, RefusesHostNamesAndUnreachablePorts) {
