@@ -2,7 +2,10 @@
 // and mute rules, unpacking, copies, curve and archive form.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <functional>
+#include <string>
 
 #include "model/DataDefine.h"
 #include "model/Filter.h"
@@ -321,22 +324,55 @@ TEST_F(Output, ArchiveRoundTripResetsTheSubAttenuation) {
   EXPECT_FALSE(out.IsMixDirty());
 }
 
+std::string Archived(CKTV_OutData& output) {
+  CMemFile file;
+  CArchive store(&file, CArchive::store);
+  output.Serialize(store);
+  return file.Bytes();
+}
+
+// An archive holding a value no output can have is refused. The byte is found where archives of
+// two valid values differ: saving never writes an impossible value itself.
 TEST_F(Output, ArchiveWithImpossibleEnumerationsFails) {
-  for (int bad : {0, 1}) {
-    SCOPED_TRACE(bad ? "link group 8" : "polarity 2");
+  struct Case {
+    const char* what;
+    std::function<void(CKTV_OutData&, BYTE)> set;
+    BYTE valid, otherValid, impossible;
+  };
+  const Case cases[] = {
+      {"polarity 2", [](CKTV_OutData& o, BYTE v) { o.SetEffectPolarity(v); }, 0, 1, 2},
+      {"link group 8", [](CKTV_OutData& o, BYTE v) { o.SetLinkGroup(v); }, 6, 7, 8},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
     CKTV_OutData source;
     source.BuildBands(FALSE, 9, 10, 0);
-    if (bad)
-      source.SetLinkGroup(8);
-    else
-      source.SetEffectPolarity(2);
-    CMemFile file;
-    CArchive store(&file, CArchive::store);
-    source.Serialize(store);
-    file.SeekToBegin();
+    c.set(source, c.valid);
+    std::string bytes = Archived(source);
+    c.set(source, c.otherValid);
+    const std::string other = Archived(source);
+    ASSERT_EQ(bytes.size(), other.size());
+    const size_t at = std::mismatch(bytes.begin(), bytes.end(), other.begin()).first - bytes.begin();
+    ASSERT_LT(at, bytes.size());
+    bytes[at] = static_cast<char>(c.impossible);
+    CMemFile file(bytes);
     CArchive load(&file, CArchive::load);
     out.Serialize(load);
     EXPECT_TRUE(load.Failed());
   }
+}
+
+// Odd values the processor sent are saved as they are shown, so the file loads back.
+TEST_F(Output, ImpossibleEnumerationsFromTheProcessorAreSavedClamped) {
+  CKTV_OutData source;
+  source.BuildBands(FALSE, 9, 10, 0);
+  source.SetEffectPolarity(2);
+  source.SetLinkGroup(9);
+  CMemFile file(Archived(source));
+  CArchive load(&file, CArchive::load);
+  out.Serialize(load);
+  ASSERT_FALSE(load.Failed());
+  EXPECT_EQ(out.GetEffectPolarity(), 1);
+  EXPECT_EQ(out.GetLinkGroup(), 7);
 }
 }  // namespace
