@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "link/LinkGlobals.h"
+#include "model/ChangeBell.h"
 #include "model/DataDefine.h"
 #include "model/DeviceImage.h"
 #include "model/UserMessages.h"
@@ -25,6 +26,7 @@ CKTVCommand::CKTVCommand() {
 
 CKTVCommand::~CKTVCommand() {
   if (g_pKTVCommand == this) g_pKTVCommand = nullptr;
+  if (m_editBegun) ChangeBell::HoldEdits(false);  // an edit never announced holds no later scan
 }
 
 void CKTVCommand::SetOwnerWnd(CMessageTarget* owner) {
@@ -61,8 +63,22 @@ void CKTVCommand::SetQueueListener(std::function<void()> listener) {
   m_queueListener = std::move(listener);
 }
 
+void CKTVCommand::BeginEdit() {
+  // The model's hold makes the scanner leave the edit's changes even when it looked at this flag
+  // just before the edit began.
+  ChangeBell::HoldEdits(true);
+  m_editBegun.store(true);
+}
+
+void CKTVCommand::AbandonEdit() {
+  m_editBegun.store(false);
+  ChangeBell::HoldEdits(false);
+}
+
 void CKTVCommand::AnnounceEdits() {
-  m_editBegun.store(false);  // before the wake, which must find the edit complete
+  // Both before the wake, which must find the edit complete.
+  m_editBegun.store(false);
+  ChangeBell::HoldEdits(false);
   CSingleLock lock(&g_csLink);
   if (m_editListener) m_editListener();
 }

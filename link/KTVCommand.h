@@ -65,11 +65,11 @@ public:
   // so that it never sends half of an edit that sets several values (a mute sets the volume, then
   // the mute flag); queued frames still go out. AnnounceEdits: the edits are complete, and the
   // worker looks for them at once; its listener is called under g_csLink.
-  void BeginEdit() { m_editBegun.store(true); }
+  void BeginEdit();
   void AnnounceEdits();
   // The window can no longer announce its edit (it is closing): the worker goes on, and finds the
   // edit at its next poll.
-  void AbandonEdit() { m_editBegun.store(false); }
+  void AbandonEdit();
   bool EditBegun() const { return m_editBegun.load(); }
   void SetEditListener(std::function<void()> listener);
   void QueueFrame(CSendData* unit) { QueueFrame(std::unique_ptr<CSendData>(unit)); }

@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <thread>
 
 class ChangeBell {
 public:
@@ -22,6 +23,16 @@ public:
   static void Unlisten(int token);
   static void Ring();
 
+  // The window's edit in progress: set on the editing thread before its first change is raised,
+  // cleared once the edit is complete. A change scanner on another thread takes no change it sees
+  // raised while the hold is on (it may be half of the edit) and finds them after the hold ends;
+  // on the editing thread itself no edit can be halfway, and nothing is held.
+  static void HoldEdits(bool on) {
+    s_holder.store(std::this_thread::get_id());
+    s_editsHeld.store(on);
+  }
+  static bool EditsHeld() { return s_editsHeld.load() && s_holder.load() != std::this_thread::get_id(); }
+
 private:
   static ChangeBell& Instance();
 
@@ -29,4 +40,6 @@ private:
   std::map<int, Listener> m_listeners;
   int m_nextToken = 1;
   std::atomic<bool> m_anyListener{false};  // spares an edit the lock while nobody listens
+  static inline std::atomic<bool> s_editsHeld{false};
+  static inline std::atomic<std::thread::id> s_holder{};
 };

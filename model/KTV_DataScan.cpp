@@ -9,6 +9,7 @@
 
 #include <utility>
 
+#include "model/ChangeBell.h"
 #include "model/Filter.h"
 #include "model/KTV_OutData.h"
 #include "model/MIC_InData.h"
@@ -16,9 +17,16 @@
 
 namespace {
 
+// A change seen raised while the window holds its edit may be part of that edit: it is left for
+// the scan after the edit is announced. The hold is set before the edit raises anything, so a
+// raise seen here brings the hold with it.
+bool Pending(bool raised) { return raised && !ChangeBell::EditsHeld(); }
+
+bool Take(CChangeFlag& flag) { return Pending(flag.IsSet()) && flag.Clear(); }
+
 // Takes a filter's pending change: true when it had one (its sent frequency has stepped).
 bool TakeFilterChange(CFilter* filter) {
-  if (filter == nullptr || !filter->IsChanged()) return false;
+  if (filter == nullptr || !Pending(filter->IsChanged())) return false;
   filter->StepSentFreq(FALSE);
   return true;
 }
@@ -33,7 +41,9 @@ bool Found(DeviceFrame& frame, DeviceFrame built) {
 
 DeviceFrame CKTV_Data::BuildNextChangedFrame() {
   DeviceFrame frame = BuildPendingChangeFrame();
-  return frame.empty() ? BuildRequestFrame(0, BLOCK_SYSTEM, SYS_ITEM_METERS, 0) : frame;
+  if (!frame.empty()) return frame;
+  // A meters reply says that nothing is pending, which a held edit may belie.
+  return ChangeBell::EditsHeld() ? DeviceFrame{} : BuildRequestFrame(0, BLOCK_SYSTEM, SYS_ITEM_METERS, 0);
 }
 
 DeviceFrame CKTV_Data::BuildPendingChangeFrame() {
@@ -51,14 +61,14 @@ DeviceFrame CKTV_Data::BuildPendingChangeFrame() {
 
 bool CKTV_Data::ScanEffect(DeviceFrame& frame) {
   for (int g = 0; g < GROUPS; ++g)
-    if (m_EffectBlockChanged[g].Clear())
+    if (Take(m_EffectBlockChanged[g]))
       return Found(frame, BuildEffectBlockFrame(static_cast<BYTE>(g), 0, 0));
   for (int g = 0; g < GROUPS; ++g)
-    if (m_NameChanged[g].Clear()) return Found(frame, BuildGroupNameFrame(g, 0));
+    if (Take(m_NameChanged[g])) return Found(frame, BuildGroupNameFrame(g, 0));
   for (int g = 0; g < GROUPS; ++g)
-    if (m_EchoChanged[g].Clear()) return Found(frame, BuildEchoFrame(g));
+    if (Take(m_EchoChanged[g])) return Found(frame, BuildEchoFrame(g));
   for (int g = 0; g < GROUPS; ++g)
-    if (m_ReverbChanged[g].Clear()) return Found(frame, BuildReverbFrame(g));
+    if (Take(m_ReverbChanged[g])) return Found(frame, BuildReverbFrame(g));
   if (TakeFilterChange(GetEffectHPF()) || TakeFilterChange(GetEffectLPF()))
     return Found(frame, BuildEffectFilterFrame(0));
   for (int b = 0; b < GetEffectBandCount(); ++b)
@@ -67,11 +77,11 @@ bool CKTV_Data::ScanEffect(DeviceFrame& frame) {
 }
 
 bool CKTV_Data::ScanRoute(DeviceFrame& frame) {
-  if (m_InRoute.IsRouteChanged()) {
+  if (Pending(m_InRoute.IsRouteChanged())) {
     m_InRoute.SetRouteChanged(FALSE);
     return Found(frame, BuildRouteBytesFrame());
   }
-  if (m_InRoute.IsSelectChanged()) {
+  if (Pending(m_InRoute.IsSelectChanged())) {
     m_InRoute.SetSelectChanged(FALSE);
     return Found(frame, BuildSelectorFrame());
   }
@@ -81,11 +91,11 @@ bool CKTV_Data::ScanRoute(DeviceFrame& frame) {
 bool CKTV_Data::ScanMusic(int m, DeviceFrame& frame) {
   CMusic_InData* music = m_InRoute.GetMusic(m);
   if (music == nullptr) return false;
-  if (music->IsLevelChanged()) {
+  if (Pending(music->IsLevelChanged())) {
     music->SetLevelChanged(FALSE);
     return Found(frame, BuildMusicLevelFrame(m));
   }
-  if (music->IsExtraChanged()) {
+  if (Pending(music->IsExtraChanged())) {
     music->SetExtraChanged(FALSE);
     return Found(frame, BuildMusicExtraFrame(m));
   }
@@ -97,15 +107,15 @@ bool CKTV_Data::ScanMusic(int m, DeviceFrame& frame) {
 bool CKTV_Data::ScanMic(int i, DeviceFrame& frame) {
   CMIC_InData* mic = m_InRoute.GetMic(i);
   if (mic == nullptr) return false;
-  if (mic->IsLevelChanged()) {
+  if (Pending(mic->IsLevelChanged())) {
     mic->SetLevelChanged(FALSE);
     return Found(frame, BuildMicLevelFrame(i));
   }
-  if (mic->IsNoiseGateChanged()) {
+  if (Pending(mic->IsNoiseGateChanged())) {
     mic->SetNoiseGateChanged(FALSE);
     return Found(frame, BuildMicNoiseGateFrame(i));
   }
-  if (mic->IsLimiterChanged()) {
+  if (Pending(mic->IsLimiterChanged())) {
     mic->SetLimiterChanged(FALSE);
     return Found(frame, BuildMicLimiterFrame(i));
   }
@@ -119,17 +129,17 @@ bool CKTV_Data::ScanMic(int i, DeviceFrame& frame) {
 bool CKTV_Data::ScanOutput(int o, DeviceFrame& frame) {
   CKTV_OutData* output = m_OutRoute.GetOutput(o);
   if (output == nullptr) return false;
-  if (output->IsMainDirty()) {
+  if (Pending(output->IsMainDirty())) {
     output->SetMainDirty(FALSE);
     return Found(frame, BuildOutputMainFrame(o));
   }
   if (TakeFilterChange(output->GetHPF()) || TakeFilterChange(output->GetLPF()))
     return Found(frame, BuildOutputCrossoverFrame(o));
-  if (output->IsMixDirty()) {
+  if (Pending(output->IsMixDirty())) {
     output->SetMixDirty(FALSE);
     return Found(frame, BuildOutputMixFrame(o));
   }
-  if (output->IsLimiterDirty()) {
+  if (Pending(output->IsLimiterDirty())) {
     output->SetLimiterDirty(FALSE);
     return Found(frame, BuildOutputLimiterFrame(o));
   }

@@ -14,6 +14,7 @@
 #include "link/NextChangeSource.h"
 #include "link/SerialPort.h"
 #include "link/UsbPort.h"
+#include "model/ChangeBell.h"
 #include "model/DataDefine.h"
 #include "model/DeviceImage.h"
 #include "model/KTV_Data.h"
@@ -160,10 +161,12 @@ public:
   }
 
   // As the main window's: the model's next change, else the meters request.
+  // As the window does it: built and queued in one hold of g_csLink, no meters while an edit is held.
   void QueueNextChange() override {
+    CSingleLock lock(&g_csLink);
     ++nextChangeCalls;
     if (m_command.QueueFrame(model.BuildPendingChangeFrame())) return;
-    if (pollMeters) m_command.QueueFrame(Request(CMD_READ, 0, BLOCK_SYSTEM, SYS_ITEM_METERS, 0));
+    if (pollMeters && !ChangeBell::EditsHeld()) m_command.QueueFrame(Request(CMD_READ, 0, BLOCK_SYSTEM, SYS_ITEM_METERS, 0));
   }
   void QueuePendingChange() override { m_command.QueueFrame(model.BuildPendingChangeFrame()); }
 

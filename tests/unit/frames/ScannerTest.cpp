@@ -1,5 +1,7 @@
+#include <thread>
 #include <vector>
 
+#include "model/ChangeBell.h"
 #include "tests/unit/frames/FramesFixture.h"
 
 TEST_F(FramesTest, WithNothingPendingEveryScanAsksForTheMeters) {
@@ -13,6 +15,24 @@ TEST_F(FramesTest, ThePendingChangeScanBringsChangesAndThenNothing) {
   ASSERT_GT(frame.size(), static_cast<size_t>(FRAME_POS_TYPE));
   EXPECT_EQ(frame[FRAME_POS_TYPE], BLOCK_OUTPUT);
   EXPECT_TRUE(model->BuildPendingChangeFrame().empty());
+  EXPECT_EQ(Next(), kMetersRequest);
+}
+
+// While the window holds its edit, a scan on another thread (the link's) takes no change, not even
+// one of each kind of flag, and asks for no meters: their reply would say that nothing is pending.
+TEST_F(FramesTest, AHeldEditLeavesEveryChangeAndTheMetersUntilItEnds) {
+  ChangeBell::HoldEdits(true);
+  Output(2).SetVolume(40);                   // a record flag
+  Mic(1).GetFilter(3)->SetGainIndex(320);    // a filter
+  model->SetEchoChanged(0, TRUE);            // an effect flag
+  std::thread([&] {
+    EXPECT_TRUE(model->BuildPendingChangeFrame().empty());
+    EXPECT_TRUE(model->BuildNextChangedFrame().empty());
+  }).join();
+  ChangeBell::HoldEdits(false);
+  int frames = 0;
+  while (!model->BuildPendingChangeFrame().empty() && frames < 10) ++frames;
+  EXPECT_EQ(frames, 3);
   EXPECT_EQ(Next(), kMetersRequest);
 }
 
