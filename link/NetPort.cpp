@@ -21,8 +21,8 @@ int CNetPort::Ping(const CString& address) {
 BOOL CNetPort::Connect() {
   m_socket.Close();
   // Only a probe that ran and heard nothing stops the connection; without the right to send raw
-  // packets the connection is simply tried.
-  // A reconnection on the worker gives up as soon as the link is closed: the window waits for it.
+  // packets the connection is simply tried. Both give up as soon as the link is closed: a
+  // reconnection runs on the worker, which the closing window waits for.
   if (Ping(g_strNetAddress) == kProbeNoReply) return FALSE;
   return m_socket.Connect(g_strNetAddress.str(), g_nNetPort, m_worker.Timing().netConnectTimeoutMs,
                           [this] { return Exiting(); })

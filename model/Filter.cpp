@@ -89,31 +89,36 @@ void CFilter::Serialize(CArchive& ar) {
 // ---------------------------------------------------------------------------------------------
 // Indices
 
+namespace {
+
+// A stored value as an index of its table, before it is clamped into the table.
+double RawGainIndex(double db) { return (db + 30.0) * 100.0 / 10.0 + 0.5; }
+double RawBandwidthIndex(double octaves) { return (octaves - 0.05) / 0.01 + 0.05; }
+
+int ClampedIndex(double raw, int steps) {
+  if (!(raw > 0.0)) return 0;   // NaN too
+  return std::min(static_cast<int>(std::min(raw, double{steps})), steps - 1);
+}
+
+// The raw index lies in [0, steps): the clamped index is the stored value itself.
+bool InIndexRange(double raw, int steps) { return raw >= 0.0 && raw < steps; }
+
+}  // namespace
+
 int CFilter::GetGainIndex() const {
   if (IsFlat()) return FLAT_GAIN_INDEX;
-  const double index = (m_dGain + 30.0) * 100.0 / 10.0 + 0.5;
-  if (!(index > 0.0)) return 0;   // NaN too
-  return std::min(static_cast<int>(std::min(index, double{GAIN_STEPS})), GAIN_STEPS - 1);
+  return ClampedIndex(RawGainIndex(m_dGain), GAIN_STEPS);
 }
 
-int CFilter::GetBandwidthIndex() const {
-  const double index = (m_dBandwidth - 0.05) / 0.01 + 0.05;
-  if (!(index > 0.0)) return 0;
-  return std::min(static_cast<int>(std::min(index, double{BANDWIDTH_STEPS})), BANDWIDTH_STEPS - 1);
-}
-
-namespace {
-// The raw index lies in [0, steps): the clamped index is the stored value itself.
-bool InIndexRange(double index, int steps) { return index >= 0.0 && index < steps; }
-}  // namespace
+int CFilter::GetBandwidthIndex() const { return ClampedIndex(RawBandwidthIndex(m_dBandwidth), BANDWIDTH_STEPS); }
 
 bool CFilter::HoldsGainIndex(int index) const {
   if (IsFlat()) return index == FLAT_GAIN_INDEX;
-  return index == GetGainIndex() && InIndexRange((m_dGain + 30.0) * 100.0 / 10.0 + 0.5, GAIN_STEPS);
+  return index == GetGainIndex() && InIndexRange(RawGainIndex(m_dGain), GAIN_STEPS);
 }
 
 bool CFilter::HoldsBandwidthIndex(int index) const {
-  return index == GetBandwidthIndex() && InIndexRange((m_dBandwidth - 0.05) / 0.01 + 0.05, BANDWIDTH_STEPS);
+  return index == GetBandwidthIndex() && InIndexRange(RawBandwidthIndex(m_dBandwidth), BANDWIDTH_STEPS);
 }
 
 // ---------------------------------------------------------------------------------------------

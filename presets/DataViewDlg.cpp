@@ -9,10 +9,10 @@
 #include "platform/docs/SpreadsheetWriter.h"
 #include "platform/ui/CFileDialog.h"
 #include "presets/DataViewExport.h"
-#include "presets/DialogTextEntries.h"
 #include "presets/DataViewLocks.h"
 #include "presets/DataViewPrintLayout.h"
 #include "presets/DataViewTable.h"
+#include "presets/DialogTextEntries.h"
 
 namespace {
 
