@@ -275,7 +275,9 @@ TEST_F(EffectPage, ThePageIsCutToTheShapeOfItsMask) {
   EXPECT_EQ(rect.Height(), 340);
 }
 
+// The page as the effect view shows it, its filter lists filled.
 TEST_F(EffectPage, Picture) {
+  Show();
   PumpMessages();
   ASSERT_TRUE(page().SaveSnapshot("page_effect.png"));
 }
