@@ -97,7 +97,7 @@ double RawBandwidthIndex(double octaves) { return (octaves - 0.05) / 0.01 + 0.05
 
 int ClampedIndex(double raw, int steps) {
   if (!(raw > 0.0)) return 0;   // NaN too
-  return std::min(static_cast<int>(std::min(raw, double{steps})), steps - 1);
+  return std::min(static_cast<int>(std::min(raw, static_cast<double>(steps))), steps - 1);
 }
 
 // The raw index lies in [0, steps): the clamped index is the stored value itself.
