@@ -432,6 +432,10 @@ void CKTVCommand::ReleaseHeldPostsOlderThan(int ms) {
   ReleaseHeldPosts();
 }
 
+void CKTVCommand::ReleaseHeldPostsIfQueueEmpty() {
+  if (m_anyHeld.load() && GetQueueCount() == 0) ReleaseHeldPosts();
+}
+
 void CKTVCommand::ReleaseHeldPosts() {
   if (!m_anyHeld.load()) return;
   std::lock_guard release(m_releaseLock);

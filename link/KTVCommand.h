@@ -93,15 +93,16 @@ public:
 
   // A link's worker calls HoldPostsOfThisThread on its own thread as it starts: what the engine
   // announces while that thread hands it a reply then waits until the worker releases it, after
-  // it has written a frame (once the oldest has waited the link's batch time), or before it waits
-  // or gives up. The window wakes, and takes g_csLink, while that frame is on its way rather than
-  // before it goes out. Posts made on any other thread go at once. StopHoldingPosts releases what
-  // is held, in order.
+  // it has written a frame (once the oldest has waited the link's batch time), when the queue has
+  // run empty (the end of a transfer), or before it waits or gives up. The window wakes, and takes
+  // g_csLink, while that frame is on its way rather than before it goes out. Posts made on any
+  // other thread go at once. StopHoldingPosts releases what is held, in order.
   void HoldPostsOfThisThread();
   void StopHoldingPosts();
   void ReleaseHeldPosts();
   // Releases what is held once the oldest of it has waited `ms` or longer.
   void ReleaseHeldPostsOlderThan(int ms);
+  void ReleaseHeldPostsIfQueueEmpty();
 
   // Assembles bytes received on `link` in that link's receive buffer; TRUE when a frame completed
   // and was accepted.

@@ -49,6 +49,9 @@ bool LinkWorker::FetchOrWait() {
     ReleaseHeldPosts();
     return false;
   }
+  // What the last reply announced (a transfer's end) reaches the window before the scan and the
+  // poll that an emptied queue leads to.
+  m_command->ReleaseHeldPostsIfQueueEmpty();
   int waitMs = m_timing.emptyQueuePauseMs;
   if (FetchNextFrame(waitMs) == Fetch::Fetched) {
     m_events->Reset(m_fetchEvent);

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPointer>
 #include <QShortcut>
 #include <QThread>
 #include <QTimer>
@@ -89,6 +90,7 @@ void CWnd::DetachHost() {
     std::lock_guard lock(m_postLock);
     m_host = nullptr;
     m_hWnd = nullptr;
+    m_posted.Clear();
     m_latestPosts.clear();
   }
   for (auto& entry : m_timers) entry.second->stop();
@@ -186,8 +188,8 @@ BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   // A position posted before this message must not arrive after it: the end of a transfer finds
   // its bar at the end.
   for (auto& [latestMessage, latest] : m_latestPosts)
-    if (latest->QueueBeforeLaterPost()) QCoreApplication::postEvent(m_hWnd, new PostedMessageEvent(latestMessage, latest));
-  QCoreApplication::postEvent(m_hWnd, new PostedMessageEvent(message, wParam, lParam));
+    if (latest->QueueBeforeLaterPost()) QueuePosted({latestMessage, 0, 0, latest});
+  QueuePosted({message, wParam, lParam, nullptr});
   return TRUE;
 }
 
@@ -196,8 +198,38 @@ BOOL CWnd::PostLatestMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   if (!m_hWnd) return FALSE;
   std::shared_ptr<LatestPost>& latest = m_latestPosts[message];
   if (!latest) latest = std::make_shared<LatestPost>();
-  if (latest->Store(wParam, lParam)) QCoreApplication::postEvent(m_hWnd, new PostedMessageEvent(message, latest));
+  if (latest->Store(wParam, lParam)) QueuePosted({message, 0, 0, latest});
   return TRUE;
+}
+
+void CWnd::QueuePosted(PostedMessageQueue::Entry entry) {
+  if (m_posted.Push(std::move(entry))) WakeForPosted();
+}
+
+void CWnd::WakeForPosted() { QCoreApplication::postEvent(m_hWnd, new PostedMessagesEvent); }
+
+bool CWnd::TakePosted(PostedMessageQueue::Entry& entry) {
+  std::lock_guard lock(m_postLock);
+  bool wakeAgain = false;
+  if (!m_hWnd || !m_posted.Take(entry, wakeAgain)) return false;
+  if (wakeAgain) WakeForPosted();
+  return true;
+}
+
+void CWnd::DeliverPosted(HWND widget) {
+  const QPointer<QWidget> alive(widget);
+  if (CWnd* wnd = FromHandle(widget)) {
+    std::lock_guard lock(wnd->m_postLock);
+    wnd->m_posted.WakeArrived();
+  }
+  for (;;) {
+    // A handler may have destroyed the window, or its widget.
+    CWnd* wnd = alive ? FromHandle(alive) : nullptr;
+    PostedMessageQueue::Entry entry;
+    if (!wnd || !wnd->TakePosted(entry)) return;
+    if (entry.latest) wnd->DeliverLatest(entry.message, *entry.latest);
+    else wnd->WindowProc(entry.message, entry.wParam, entry.lParam);
+  }
 }
 
 void CWnd::DeliverLatest(UINT message, LatestPost& latest) {

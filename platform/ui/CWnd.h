@@ -12,12 +12,12 @@
 #include "platform/core/Colour.h"
 #include "platform/ui/Cursor.h"
 #include "platform/ui/MessageMap.h"
+#include "platform/ui/PostedMessageQueue.h"
 #include "platform/ui/WinDefs.h"
 
 class QWidget;
 class QEvent;
 class QTimer;
-class LatestPost;
 class WindowHost;
 class CDC;
 class CFont;
@@ -83,8 +83,6 @@ public:
   LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
   BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) override;
   BOOL PostLatestMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) override;
-  // The window's thread: a PostLatestMessage event arrived for message.
-  void DeliverLatest(UINT message, LatestPost& latest);
   virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
   virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT Default();
@@ -266,8 +264,16 @@ private:
   bool m_paintedByQt = false;
   bool m_trackLeave = false;
   std::map<UINT_PTR, std::unique_ptr<QTimer>> m_timers;
-  std::mutex m_postLock;  // PostMessage from workers against the window going away
+  // The window's thread, woken for what was posted to the window of widget: delivers it, oldest
+  // first, until none is left or a handler has destroyed the window.
+  static void DeliverPosted(HWND widget);
+  bool TakePosted(PostedMessageQueue::Entry& entry);
+  void QueuePosted(PostedMessageQueue::Entry entry);  // under m_postLock
+  void WakeForPosted();                                // under m_postLock
+  void DeliverLatest(UINT message, LatestPost& latest);
   void EndLatestInterval(UINT message);
+  std::mutex m_postLock;  // PostMessage from workers against the window going away
+  PostedMessageQueue m_posted;  // under m_postLock
   std::map<UINT, std::shared_ptr<LatestPost>> m_latestPosts;  // by message, under m_postLock
   std::map<UINT, std::unique_ptr<QTimer>> m_latestIntervals;  // by message, the window's thread only
   HICON m_icons[2] = {nullptr, nullptr};  // ICON_SMALL, ICON_BIG

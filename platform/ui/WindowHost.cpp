@@ -26,7 +26,7 @@
 #include "platform/ui/ImageSurface.h"
 #include "platform/ui/InputState.h"
 
-QEvent::Type PostedMessageEvent::Type() {
+QEvent::Type PostedMessagesEvent::Type() {
   static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
   return type;
 }
@@ -277,14 +277,8 @@ bool WindowHost::Translate(QEvent* event) {
   CWnd* wnd = m_wnd;
   if (!wnd) return false;
   QEvent::Type type = event->type();
-  if (type == PostedMessageEvent::Type()) {
-    auto* posted = static_cast<PostedMessageEvent*>(event);
-    posted->delivered = true;
-    if (posted->latest) {
-      wnd->DeliverLatest(posted->message, *posted->latest);
-      return true;
-    }
-    wnd->WindowProc(posted->message, posted->wParam, posted->lParam);
+  if (type == PostedMessagesEvent::Type()) {
+    CWnd::DeliverPosted(m_self);
     return true;
   }
   switch (type) {

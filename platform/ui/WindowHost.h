@@ -9,27 +9,15 @@
 #include <utility>
 
 #include "platform/core/CString.h"
-#include "platform/ui/LatestPost.h"
 #include "platform/ui/WinDefs.h"
 
 class CWnd;
 
-class PostedMessageEvent : public QEvent {
+// Wakes a window's thread for the messages posted to the window (its PostedMessageQueue).
+class PostedMessagesEvent : public QEvent {
 public:
   static QEvent::Type Type();
-  PostedMessageEvent(UINT message, WPARAM wParam, LPARAM lParam)
-      : QEvent(Type()), message(message), wParam(wParam), lParam(lParam) {}
-  // A PostLatestMessage delivery: the values are taken from latest when it arrives.
-  PostedMessageEvent(UINT message, std::shared_ptr<LatestPost> latest)
-      : QEvent(Type()), message(message), latest(std::move(latest)) {}
-  ~PostedMessageEvent() override {
-    if (latest && !delivered) latest->Dropped();
-  }
-  UINT message;
-  WPARAM wParam = 0;
-  LPARAM lParam = 0;
-  std::shared_ptr<LatestPost> latest;
-  bool delivered = false;
+  PostedMessagesEvent() : QEvent(Type()) {}
 };
 
 class WindowHost {

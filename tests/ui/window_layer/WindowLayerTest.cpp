@@ -308,6 +308,70 @@ TEST_F(WindowLayerTest, ALatestValueArrivesBeforeAMessagePostedAfterIt) {
   EXPECT_EQ(wnd.Values(kPosition), (std::vector<WPARAM>{1, 3, 5}));
 }
 
+// Counts the events Qt queues for a widget beyond its own kinds: the wakes of its posted messages.
+class WakeCounter : public QObject {
+public:
+  int wakes = 0;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() >= QEvent::User) ++wakes;
+    return false;
+  }
+};
+
+// A worker's burst wakes the window's thread once (and once more to carry on inside a modal
+// loop), not once a message: a wake per message made the worker and the window take turns.
+TEST_F(WindowLayerTest, ABurstOfPostsWakesTheWindowOnceAndArrivesInOrder) {
+  constexpr int kPosts = 100;
+  PostRecordingWnd wnd;
+  ASSERT_TRUE(wnd.Create("STATIC", "", 0, CRect(0, 0, 10, 10), nullptr, 7));
+  WakeCounter counter;
+  wnd.GetSafeHwnd()->installEventFilter(&counter);
+  std::thread([&] {
+    for (int i = 0; i < kPosts; ++i) wnd.PostMessage(WM_TEST_PING, static_cast<WPARAM>(i));
+  }).join();
+  ASSERT_TRUE(PumpUntilHolds([&] { return wnd.posted.size() == kPosts; }));
+  PumpMessages();
+  std::vector<WPARAM> expected(kPosts);
+  for (int i = 0; i < kPosts; ++i) expected[size_t(i)] = WPARAM(i);
+  EXPECT_EQ(wnd.Values(WM_TEST_PING), expected);
+  EXPECT_LE(counter.wakes, 2);
+}
+
+// A window whose handler of one message runs an event loop of its own, as a modal dialog does.
+class NestingWnd : public PostRecordingWnd {
+public:
+  WPARAM nestAt = 0;
+  size_t nestUntil = 0;   // messages delivered when the inner loop ends
+  size_t innerSeen = 0;   // messages delivered by the time it ended
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    const LRESULT result = PostRecordingWnd::WindowProc(message, wParam, lParam);
+    if (message == WM_TEST_PING && wParam == nestAt) {
+      PumpUntilHolds([&] { return posted.size() >= nestUntil; });
+      innerSeen = posted.size();
+    }
+    return result;
+  }
+};
+
+// The rest of a burst reaches a handler's inner event loop, still in order; none is lost or
+// delivered twice when the handler returns.
+TEST_F(WindowLayerTest, TheRestOfABurstArrivesInsideAHandlersEventLoop) {
+  constexpr int kPosts = 20;
+  NestingWnd wnd;
+  wnd.nestAt = 3;
+  wnd.nestUntil = kPosts;
+  ASSERT_TRUE(wnd.Create("STATIC", "", 0, CRect(0, 0, 10, 10), nullptr, 7));
+  std::thread([&] {
+    for (int i = 0; i < kPosts; ++i) wnd.PostMessage(WM_TEST_PING, static_cast<WPARAM>(i));
+  }).join();
+  ASSERT_TRUE(PumpUntilHolds([&] { return wnd.posted.size() >= kPosts; }));
+  PumpMessages();
+  EXPECT_EQ(wnd.innerSeen, size_t(kPosts));
+  std::vector<WPARAM> expected(kPosts);
+  for (int i = 0; i < kPosts; ++i) expected[size_t(i)] = WPARAM(i);
+  EXPECT_EQ(wnd.Values(WM_TEST_PING), expected);
+}
+
 TEST_F(WindowLayerTest, SendMessageRefusesOtherThreads) {
   RecordingWnd wnd;
   ASSERT_TRUE(wnd.Create("STATIC", "", 0, CRect(0, 0, 10, 10), nullptr, 7));
