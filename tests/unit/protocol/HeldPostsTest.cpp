@@ -95,3 +95,18 @@ TEST_F(HeldPosts, NothingHeldOutlastsTheWorkerAndOtherThreadsPostAtOnce) {
   std::thread([&] { EXPECT_TRUE(Feed(kOutput7Live)); }).join();
   EXPECT_EQ(Posts(), std::vector<Posted>{blockReceived});
 }
+
+// The worker asks as it looks for its next frame: a transfer's last announcement does not wait
+// for the scan and the poll that an empty queue leads to.
+TEST_F(HeldPosts, WhatIsHeldGoesOutOnceTheQueueHasRunEmpty) {
+  SetBatchMs(3'600'000);
+  for (int read = 0; read < 2; ++read) QueueOutput7Read(false);
+  for (int reply = 0; reply < 2; ++reply) {
+    WriteHead();
+    ASSERT_TRUE(Feed(kOutput7Live));
+    worker.ReplyAccepted(kNoPause);
+    engine->ReleaseHeldPostsIfQueueEmpty();
+    if (reply == 0) EXPECT_TRUE(Posts().empty()) << "a read is still queued";
+  }
+  EXPECT_EQ(Posts(), (std::vector<Posted>{blockReceived, blockReceived}));
+}
