@@ -39,8 +39,3 @@ bool LatestPost::QueueBeforeLaterPost() {
   m_state = State::Queued;  // the interval's end finds nothing to do; the event restarts it
   return true;
 }
-
-void LatestPost::Dropped() {
-  std::lock_guard lock(m_lock);
-  if (m_state == State::Queued) m_state = State::Idle;
-}

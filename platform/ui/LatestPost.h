@@ -23,8 +23,6 @@ public:
   // Another message is about to be posted to the window: true when values wait for the end of
   // the interval, which the caller must then queue an event for, so that they arrive first.
   bool QueueBeforeLaterPost();
-  // The queued event was dropped undelivered (its window went).
-  void Dropped();
 
 private:
   enum class State { Idle, Queued, Pacing };

@@ -21,8 +21,6 @@ bool PostedMessageQueue::Take(Entry& entry, bool& wakeAgain) {
 }
 
 void PostedMessageQueue::Clear() {
-  for (const Entry& entry : m_entries)
-    if (entry.latest) entry.latest->Dropped();
   m_entries.clear();
   m_wakeQueued = false;
 }

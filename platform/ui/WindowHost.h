@@ -5,7 +5,6 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QWidget>
-#include <memory>
 #include <utility>
 
 #include "platform/core/CString.h"

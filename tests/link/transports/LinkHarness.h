@@ -14,7 +14,6 @@
 #include "link/NextChangeSource.h"
 #include "link/SerialPort.h"
 #include "link/UsbPort.h"
-#include "model/ChangeBell.h"
 #include "model/DataDefine.h"
 #include "model/DeviceImage.h"
 #include "model/KTV_Data.h"
@@ -160,13 +159,12 @@ public:
     g_nLinkType = LINK_NONE;
   }
 
-  // As the main window's: the model's next change, else the meters request.
-  // As the window does it: built and queued in one hold of g_csLink, no meters while an edit is held.
+  // As the main window's: the model's next change, else the meters request, built and queued in
+  // one hold of g_csLink.
   void QueueNextChange() override {
     CSingleLock lock(&g_csLink);
     ++nextChangeCalls;
-    if (m_command.QueueFrame(model.BuildPendingChangeFrame())) return;
-    if (pollMeters && !ChangeBell::EditsHeld()) m_command.QueueFrame(Request(CMD_READ, 0, BLOCK_SYSTEM, SYS_ITEM_METERS, 0));
+    m_command.QueueFrame(pollMeters ? model.BuildNextChangedFrame() : model.BuildPendingChangeFrame());
   }
   void QueuePendingChange() override { m_command.QueueFrame(model.BuildPendingChangeFrame()); }
 
