@@ -11,6 +11,16 @@ namespace {
 constexpr int kMaxRetryCount = 3;    // the retry count grows by 2 per time-out: three writes
 constexpr int kMaxReadErrors = 4;
 
+// The names the port's set-up steps go by in the warning the user sees.
+const char* SetupCallName(TermiosPort::SetupStep step) {
+  switch (step) {
+    case TermiosPort::SetupStep::ReadSettings: return "GetCommState()";
+    case TermiosPort::SetupStep::BuildSettings: return "BuildCommDCB()";
+    case TermiosPort::SetupStep::ApplySettings: break;
+  }
+  return "SetCommState()";
+}
+
 LinkFrameBuffer& Rx() { return g_SerialRxFrame; }
 LinkFrameBuffer& Tx() { return g_SerialTxFrame; }
 
@@ -31,7 +41,7 @@ BOOL CSerialPort::InitPort(CMessageTarget* owner, const CString& portName, UINT 
   m_port.Close();
   if (!m_port.Open(portName.str())) return FALSE;
   if (!m_port.Configure(static_cast<int>(baud), parity, static_cast<int>(dataBits), static_cast<int>(stopBits))) {
-    ProcessErrorMessage("SetCommState()");
+    ProcessErrorMessage(SetupCallName(m_port.FailedSetupStep()));
   } else {
     m_port.SetRts(true);  // a pseudo-terminal has no RTS line; that is not a failure
   }

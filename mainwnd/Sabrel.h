@@ -13,6 +13,8 @@ BOOL CreateInterfaceFonts();
 
 class CSabrelApp : public CWinApp {
 public:
+  // FALSE, with no window and no display, when the command line holds a registration switch.
+  BOOL InitApplication() override;
   // The whole life of the application; always FALSE, so no message loop runs after it.
   BOOL InitInstance() override;
   // The registration switches of the command line: FALSE ends the program before any window.

@@ -71,14 +71,14 @@ void TermiosPort::Close() {
 }
 
 bool TermiosPort::Configure(int baud, char parity, int dataBits, int stopBits) {
-  const speed_t speed = BaudConstant(baud);
-  const tcflag_t size = DataBitsFlag(dataBits);
-  if (m_fd < 0 || speed == 0 || size == 0 || (stopBits != 1 && stopBits != 2)) return false;
+  if (m_fd < 0) return FailSetup(SetupStep::ReadSettings, EBADF);
   termios tio{};
-  if (::tcgetattr(m_fd, &tio) != 0) {
-    NoteError();
-    return false;
-  }
+  if (::tcgetattr(m_fd, &tio) != 0) return FailSetup(SetupStep::ReadSettings);
+  const tcflag_t size = DataBitsFlag(dataBits);
+  if (size == 0 || (stopBits != 1 && stopBits != 2)) return FailSetup(SetupStep::BuildSettings, EINVAL);
+  // Any rate can be written down; whether the port can run at it shows when it is applied.
+  const speed_t speed = BaudConstant(baud);
+  if (speed == 0) return FailSetup(SetupStep::ApplySettings, EINVAL);
   ::cfmakeraw(&tio);
   tio.c_cflag &= ~static_cast<tcflag_t>(CSIZE | PARENB | PARODD | CSTOPB | CRTSCTS);
   tio.c_cflag |= size | CLOCAL | CREAD;
@@ -90,11 +90,16 @@ bool TermiosPort::Configure(int baud, char parity, int dataBits, int stopBits) {
   tio.c_cc[VTIME] = 0;
   ::cfsetispeed(&tio, speed);
   ::cfsetospeed(&tio, speed);
-  if (::tcsetattr(m_fd, TCSANOW, &tio) != 0) {
-    NoteError();
-    return false;
-  }
+  if (::tcsetattr(m_fd, TCSANOW, &tio) != 0) return FailSetup(SetupStep::ApplySettings);
   return true;
+}
+
+bool TermiosPort::FailSetup(SetupStep step) { return FailSetup(step, errno); }
+
+bool TermiosPort::FailSetup(SetupStep step, int error) {
+  m_failedStep = step;
+  m_lastError = std::strerror(error);
+  return false;
 }
 
 void TermiosPort::SetRts(bool on) {

@@ -19,8 +19,15 @@ public:
   bool IsOpen() const { return m_fd >= 0; }
   const std::string& Path() const { return m_path; }
 
-  // Line settings; parity 'N', 'E' or 'O'. False for a setting the port refuses.
+  // The three steps of setting the line up, in their order.
+  enum class SetupStep { ReadSettings, BuildSettings, ApplySettings };
+
+  // Line settings; parity 'N', 'E' or 'O'. False when a step fails: the port's settings cannot
+  // be read, the data or stop bits asked for make no line settings, or the port refuses them (a
+  // rate it cannot run at among them).
+  // FailedSetupStep and LastError then say which and why.
   bool Configure(int baud, char parity, int dataBits, int stopBits);
+  SetupStep FailedSetupStep() const { return m_failedStep; }
   // Raises or drops RTS; a port without modem lines (a pseudo-terminal) ignores it.
   void SetRts(bool on);
   // Drops what waits in both directions.
@@ -42,8 +49,11 @@ public:
 
 private:
   void NoteError();
+  bool FailSetup(SetupStep step);
+  bool FailSetup(SetupStep step, int error);
 
   int m_fd = -1;
   std::string m_path;
   std::string m_lastError;
+  SetupStep m_failedStep = SetupStep::ReadSettings;
 };

@@ -13,13 +13,14 @@ CWinApp::~CWinApp() {
 }
 
 int CWinApp::Run(int argc, char** argv) {
-  InitUiPlatform(argc, argv);
   CString line;
   for (int i = 0; i < argc; ++i) {
     if (i > 0) line += " ";
     line += argv[i];
   }
   m_commandLine = line;
+  if (!InitApplication()) return ExitInstance();
+  InitUiPlatform(argc, argv);
   if (InitInstance()) RunMessageLoop();
   return ExitInstance();
 }

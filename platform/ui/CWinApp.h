@@ -1,8 +1,10 @@
 #pragma once
 // The application object: one instance, constructed before the program's entry. Run is the entry:
-// it starts the window layer, keeps the command line as one string (the program's own path first,
-// arguments after it, separated by spaces), calls InitInstance, runs the message loop only when
-// InitInstance answers TRUE, and always ends with ExitInstance, whose result is the exit code.
+// it keeps the command line as one string (the program's own path first, arguments after it,
+// separated by spaces), asks InitApplication whether to go on, starts the window layer, calls
+// InitInstance, runs the message loop only when InitInstance answers TRUE, and always ends with
+// ExitInstance, whose result is the exit code. A program that InitApplication ends never touches
+// the display, so it also ends cleanly where there is none.
 #include "platform/core/CString.h"
 #include "platform/core/Types.h"
 
@@ -17,6 +19,8 @@ public:
 
   int Run(int argc, char** argv);
 
+  // Before the window layer starts: FALSE ends the program without it.
+  virtual BOOL InitApplication() { return TRUE; }
   virtual BOOL InitInstance() { return FALSE; }
   virtual int ExitInstance() { return 0; }
 

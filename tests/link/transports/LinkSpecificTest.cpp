@@ -83,16 +83,24 @@ TEST(SerialLink, AMissingPortFailsWithoutAWarningBox) {
   EXPECT_TRUE(boxes.Texts().empty());
 }
 
-TEST(SerialLink, ARefusedSettingIsNamedAndThePortStaysOpen) {
-  RecordingMessageSink boxes;
+TEST(SerialLink, ARefusedSettingIsNamedByItsStepAndThePortStaysOpen) {
+  struct Refused {
+    UINT baud, dataBits;
+    const char* call;
+  };
+  const Refused cases[] = {{12345, 8, "SetCommState()"}, {9600, 9, "BuildCommDCB()"}};
   sim::Processor processor;
   sim::PtyLink pty(processor);
   ASSERT_TRUE(pty.Start());
-  CSerialPort port;
-  EXPECT_TRUE(port.InitPort(nullptr, pty.SlavePath().c_str(), 12345));
-  ASSERT_EQ(boxes.Texts().size(), 1u);
-  EXPECT_EQ(boxes.Texts()[0].Find("WARNING:  SetCommState() Failed with the following error: \n"), 0);
-  EXPECT_GE(boxes.Texts()[0].Find(("Port: " + pty.SlavePath()).c_str()), 0);
+  for (const Refused& c : cases) {
+    RecordingMessageSink boxes;
+    CSerialPort port;
+    EXPECT_TRUE(port.InitPort(nullptr, pty.SlavePath().c_str(), c.baud, 'N', c.dataBits));
+    ASSERT_EQ(boxes.Texts().size(), 1u) << c.call;
+    const CString expected = CString("WARNING:  ") + c.call + " Failed with the following error: \n";
+    EXPECT_EQ(boxes.Texts()[0].Find(expected), 0) << boxes.Texts()[0].GetString();
+    EXPECT_GE(boxes.Texts()[0].Find(("Port: " + pty.SlavePath()).c_str()), 0);
+  }
 }
 
 TEST(NetLink, OpenFailsWhenNothingListens) {

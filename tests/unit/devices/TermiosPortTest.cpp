@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
 #include <pty.h>
 #include <unistd.h>
 
@@ -79,13 +82,31 @@ TEST(TermiosPort, ExchangesRawBytesOverAPseudoTerminal) {
   EXPECT_EQ(pty.ReadMaster(frame.size()), frame);
 }
 
-TEST(TermiosPort, RefusesSettingsItCannotMake) {
+// Each refusal names its step and carries a reason, never the text of an earlier failure.
+TEST(TermiosPort, RefusesSettingsItCannotMakeAndSaysAtWhichStep) {
+  using Step = TermiosPort::SetupStep;
+  struct Refused {
+    int baud, dataBits, stopBits;
+    Step step;
+  };
+  const Refused cases[] = {
+      {9600, 9, 1, Step::BuildSettings},
+      {9600, 4, 1, Step::BuildSettings},
+      {9600, 8, 3, Step::BuildSettings},
+      {12345, 8, 1, Step::ApplySettings},
+  };
   PtyPair pty;
   TermiosPort port;
   ASSERT_TRUE(port.Open(pty.SlavePath()));
-  EXPECT_FALSE(port.Configure(12345, 'N', 8, 1));
-  EXPECT_FALSE(port.Configure(9600, 'N', 9, 1));
+  for (const Refused& c : cases) {
+    EXPECT_FALSE(port.Configure(c.baud, 'N', c.dataBits, c.stopBits)) << c.baud << " " << c.dataBits;
+    EXPECT_EQ(port.FailedSetupStep(), c.step) << c.baud << " " << c.dataBits << " " << c.stopBits;
+    EXPECT_EQ(port.LastError(), std::strerror(EINVAL));
+  }
   EXPECT_TRUE(port.Configure(9600, 'N', 8, 1));
+  port.Close();
+  EXPECT_FALSE(port.Configure(9600, 'N', 8, 1));
+  EXPECT_EQ(port.FailedSetupStep(), Step::ReadSettings);
 }
 
 TEST(CSerialWnd, PostsToItsOwnerWhenBytesArrive) {
