@@ -52,10 +52,17 @@ void CKTVCommand::QueueFrame(std::unique_ptr<CSendData> unit) {
 }
 
 void CKTVCommand::QueueFrames(std::vector<std::unique_ptr<CSendData>> units) {
-  CSingleLock lock(&g_csLink);
-  for (std::unique_ptr<CSendData>& unit : units)
-    if (unit && unit->GetLength() >= FRAME_OVERHEAD) m_queue.Add(std::move(unit));
-  if (m_queueListener) m_queueListener();
+  std::function<void()> listener;
+  {
+    CSingleLock lock(&g_csLink);
+    for (std::unique_ptr<CSendData>& unit : units)
+      if (unit && unit->GetLength() >= FRAME_OVERHEAD) m_queue.Add(std::move(unit));
+    listener = m_queueListener;
+  }
+  // The worker is woken once g_csLink is free: woken while the lock is still held, a sleeping
+  // worker wakes only to sleep again on the lock, and a second wake costs as much as the first.
+  // The frames are in the queue before the wake, so it cannot miss them.
+  if (listener) listener();
 }
 
 void CKTVCommand::SetQueueListener(std::function<void()> listener) {
