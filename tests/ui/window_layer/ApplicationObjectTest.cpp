@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/ui/CWinApp.h"
+#include "platform/ui/UiPlatform.h"
 
 namespace {
 
@@ -37,9 +38,12 @@ private:
 };
 
 int RunWith(CWinApp& app) {
+  // The window layer of this process is started beforehand: one that Run started would keep the
+  // arguments of this call, which end with it.
+  EnsureUiApplication();
   static char program[] = "sabrel";
   static char argument[] = "-RegServer";
-  char* argv[] = {program, argument, nullptr};
+  static char* argv[] = {program, argument, nullptr};
   return app.Run(2, argv);
 }
 
