@@ -86,11 +86,16 @@ void CKTVCommand::AnnounceEdits() {
   // Both before the wake, which must find the edit complete.
   m_editBegun.store(false);
   ChangeBell::HoldEdits(false);
-  CSingleLock lock(&g_csLink);
-  if (m_editListener) m_editListener();
+  std::function<void()> wake;
+  {
+    CSingleLock lock(&g_csLink);
+    if (m_editListener && m_editListener()) wake = m_queueListener;
+  }
+  // As for queued frames: a worker woken inside g_csLink would only sleep again on it.
+  if (wake) wake();
 }
 
-void CKTVCommand::SetEditListener(std::function<void()> listener) {
+void CKTVCommand::SetEditListener(std::function<bool()> listener) {
   CSingleLock lock(&g_csLink);
   m_editListener = std::move(listener);
 }

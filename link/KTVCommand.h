@@ -58,20 +58,23 @@ public:
   void QueueFrame(std::unique_ptr<CSendData> unit);
   // Several units in one hold of g_csLink: the worker never takes the head of half of them.
   void QueueFrames(std::vector<std::unique_ptr<CSendData>> units);
-  // Called, under g_csLink, whenever a frame joins the queue: the open link's worker wakes for it.
+  // Called whenever frames join the queue, and when announced edits find the worker waiting: the
+  // open link's worker wakes for them. A single frame calls it under g_csLink (its caller usually
+  // holds the lock anyway); several queued together, and announced edits, once the lock is free.
   void SetQueueListener(std::function<void()> listener);
   // The window's edits. BeginEdit: a handler of the window has begun to edit the model; until it
   // is announced complete, the open link's worker neither scans for changes nor polls the meters,
   // so that it never sends half of an edit that sets several values (a mute sets the volume, then
   // the mute flag); queued frames still go out. AnnounceEdits: the edits are complete, and the
-  // worker looks for them at once; its listener is called under g_csLink.
+  // worker looks for them at once. The edit listener is called under g_csLink and answers whether
+  // the worker waits for work; the queue listener then wakes it, once the lock is free.
   void BeginEdit();
   void AnnounceEdits();
   // The window can no longer announce its edit (it is closing): the worker goes on, and finds the
   // edit at its next poll.
   void AbandonEdit();
   bool EditBegun() const { return m_editBegun.load(); }
-  void SetEditListener(std::function<void()> listener);
+  void SetEditListener(std::function<bool()> listener);
   void QueueFrame(CSendData* unit) { QueueFrame(std::unique_ptr<CSendData>(unit)); }
   CSendData* QueueFrame(DeviceFrame frame);
   int GetQueueCount();
@@ -176,7 +179,7 @@ private:
   LinkTiming m_timing;
   CSendDataQueue m_queue;
   std::function<void()> m_queueListener;
-  std::function<void()> m_editListener;
+  std::function<bool()> m_editListener;
   std::atomic<bool> m_editBegun{false};
   const CSendData* m_pLastWritten = nullptr;
   KTV_SystemBlock m_systemBlock{};

@@ -122,16 +122,16 @@ bool LinkWorker::QueueAnnouncedEdit() {
   return m_command->GetQueueCount() > 0;
 }
 
-void LinkWorker::EditsAnnounced() {
+bool LinkWorker::EditsAnnounced() {
   m_editsAnnounced = true;
-  if (m_waitingForWork) m_events->Set(m_fetchEvent);
+  return m_waitingForWork;
 }
 
 void LinkWorker::Listen(bool on) {
   if (!m_command) return;
   if (on) {
     m_command->SetQueueListener([this] { m_events->Set(m_fetchEvent); });
-    m_command->SetEditListener([this] { EditsAnnounced(); });
+    m_command->SetEditListener([this] { return EditsAnnounced(); });
   } else {
     m_command->SetQueueListener(nullptr);
     m_command->SetEditListener(nullptr);

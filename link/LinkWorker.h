@@ -92,7 +92,9 @@ private:
   // Between two meter polls: queues the next edit when the window announced edits since the last
   // look; true when it queued one.
   bool QueueAnnouncedEdit();
-  void EditsAnnounced();
+  // Under g_csLink: notes the window's announced edits; true when the worker waits for work and
+  // is to be woken.
+  bool EditsAnnounced();
   void Listen(bool on);
   void Post(UINT message, WPARAM wParam, LPARAM lParam = 0);
   void AnnounceEnd();
