@@ -52,16 +52,24 @@ void CKTVCommand::QueueFrame(std::unique_ptr<CSendData> unit) {
 }
 
 void CKTVCommand::QueueFrames(std::vector<std::unique_ptr<CSendData>> units) {
-  std::function<void()> listener;
   {
     CSingleLock lock(&g_csLink);
     for (std::unique_ptr<CSendData>& unit : units)
       if (unit && unit->GetLength() >= FRAME_OVERHEAD) m_queue.Add(std::move(unit));
+  }
+  // The frames are in the queue before the wake, so the worker cannot miss them.
+  WakeWorkerOutsideLock();
+}
+
+void CKTVCommand::WakeWorkerOutsideLock() {
+  // Woken while g_csLink is still held, a sleeping worker wakes only to sleep again on the lock,
+  // and that second wake costs as much as the first. A wake that finds the work already taken
+  // is harmless: the worker looks and waits again.
+  std::function<void()> listener;
+  {
+    CSingleLock lock(&g_csLink);
     listener = m_queueListener;
   }
-  // The worker is woken once g_csLink is free: woken while the lock is still held, a sleeping
-  // worker wakes only to sleep again on the lock, and a second wake costs as much as the first.
-  // The frames are in the queue before the wake, so it cannot miss them.
   if (listener) listener();
 }
 
@@ -86,13 +94,12 @@ void CKTVCommand::AnnounceEdits() {
   // Both before the wake, which must find the edit complete.
   m_editBegun.store(false);
   ChangeBell::HoldEdits(false);
-  std::function<void()> wake;
+  bool workerWaits = false;
   {
     CSingleLock lock(&g_csLink);
-    if (m_editListener && m_editListener()) wake = m_queueListener;
+    workerWaits = m_editListener && m_editListener();
   }
-  // As for queued frames: a worker woken inside g_csLink would only sleep again on it.
-  if (wake) wake();
+  if (workerWaits) WakeWorkerOutsideLock();
 }
 
 void CKTVCommand::SetEditListener(std::function<bool()> listener) {

@@ -134,6 +134,8 @@ public:
 
 
 private:
+  // Calls the queue listener with g_csLink released (unless the caller holds it).
+  void WakeWorkerOutsideLock();
   ReplyResult CheckReceivedFrame();
   // Stores one byte; true when it completed a frame.
   static bool AssembleByte(LinkFrameBuffer& buffer, BYTE byte);

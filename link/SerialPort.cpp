@@ -16,9 +16,9 @@ const char* SetupCallName(TermiosPort::SetupStep step) {
   switch (step) {
     case TermiosPort::SetupStep::ReadSettings: return "GetCommState()";
     case TermiosPort::SetupStep::BuildSettings: return "BuildCommDCB()";
-    case TermiosPort::SetupStep::ApplySettings: break;
+    case TermiosPort::SetupStep::ApplySettings: return "SetCommState()";
   }
-  return "SetCommState()";
+  return "SetCommState()";  // not reached: every step is named above
 }
 
 LinkFrameBuffer& Rx() { return g_SerialRxFrame; }

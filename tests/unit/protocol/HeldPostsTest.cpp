@@ -106,7 +106,9 @@ TEST_F(HeldPosts, WhatIsHeldGoesOutOnceTheQueueHasRunEmpty) {
     ASSERT_TRUE(Feed(kOutput7Live));
     worker.ReplyAccepted(kNoPause);
     engine->ReleaseHeldPostsIfQueueEmpty();
-    if (reply == 0) EXPECT_TRUE(Posts().empty()) << "a read is still queued";
+    if (reply == 0) {
+      EXPECT_TRUE(Posts().empty()) << "a read is still queued";
+    }
   }
   EXPECT_EQ(Posts(), (std::vector<Posted>{blockReceived, blockReceived}));
 }
