@@ -5,7 +5,7 @@ find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets Test)
 
 # The language the interface starts in: 0 follows the system locale, 1 English only, 2 Chinese
 # only (the language button hidden).
-set(SABREL_LANGUAGE_MODE 2 CACHE STRING "Interface language mode: 0 locale, 1 English, 2 Chinese")
+set(SABREL_LANGUAGE_MODE 0 CACHE STRING "Interface language mode: 0 locale, 1 English, 2 Chinese")
 
 add_library(sabrel_options INTERFACE)
 target_compile_definitions(sabrel_options INTERFACE SABREL_LANGUAGE_MODE=${SABREL_LANGUAGE_MODE})

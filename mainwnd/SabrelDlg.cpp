@@ -42,6 +42,7 @@
 #include "platform/devices/CSerialWnd.h"
 #include "platform/ui/CFileDialog.h"
 #include "platform/ui/CMenu.h"
+#include "platform/ui/PlatformTexts.h"
 #include "platform/ui/CDC.h"
 
 namespace {
@@ -448,6 +449,8 @@ void CSabrelDlg::ApplyLanguageTexts() {
   m_SlotButton[6].SetCheck(chinese ? TRUE : FALSE);
   LanguageTexts::FillTexts(chinese);
   LanguageTexts::FillPresetNames(chinese);
+  // The window layer's own messages and the standard dialogs speak the same language.
+  SetPlatformTextsChinese(chinese ? TRUE : FALSE);
   ApplyButtonSkins();
   RefreshLinkCombos();
   SetStatusText(g_nCurProgram, CString(), CString());

@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+#include "platform/ui/QtTranslations.h"
+
 namespace {
 
 constexpr int kEnglishOnly = 1;
@@ -9,7 +11,10 @@ std::atomic<bool> g_chinese{SABREL_LANGUAGE_MODE != kEnglishOnly};
 
 }  // namespace
 
-void SetPlatformTextsChinese(BOOL chinese) { g_chinese = chinese != FALSE; }
+void SetPlatformTextsChinese(BOOL chinese) {
+  g_chinese = chinese != FALSE;
+  UseQtTranslations(g_chinese);
+}
 BOOL PlatformTextsChinese() { return g_chinese ? TRUE : FALSE; }
 
 CString MaxCharsMessage(int count) {

@@ -1,9 +1,11 @@
 #pragma once
-// The texts the window layer shows of its own accord (its data-exchange messages), in the
-// language the application chose; Chinese unless the build is English only.
+// The texts the window layer shows of its own accord (its data-exchange messages and the standard
+// file, print and page set-up dialogs), in the language the application chose; Chinese unless the
+// build is English only, until the application sets it.
 #include "platform/core/CString.h"
 #include "platform/core/Types.h"
 
+// Also switches the standard dialogs (once the application object exists), open ones at once.
 void SetPlatformTextsChinese(BOOL chinese);
 BOOL PlatformTextsChinese();
 // The data exchange's message for a text longer than count characters.

@@ -29,6 +29,7 @@
 #include "tests/support/LinkFailureText.h"
 #include "tests/support/ModalDialogs.h"
 #include "tests/support/PumpUntil.h"
+#include "tests/support/UseLanguage.h"
 
 namespace {
 
@@ -130,6 +131,7 @@ class ProgramManagerOverTcp : public ::testing::Test {
 protected:
   void SetUp() override {
     ASSERT_TRUE(app.created);
+    UseLanguage(*window, true);
     processor.FillProgram(0, 0x10);
     processor.FillProgram(9, 0x90);
     processor.SetProgramName(9, "Old Nine");

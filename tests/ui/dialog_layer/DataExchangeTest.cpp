@@ -1,5 +1,6 @@
 // Radio groups bounded by WS_GROUP, the radio and length exchanges with their failure path, and
 // edit limits counted in bytes of the device encoding.
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -158,11 +159,18 @@ TEST_F(DataExchange, ARowLongerThanTheFieldIsShownWholeAndFailsTheReadAtThatFiel
   EXPECT_EQ(sink.Boxes().size(), 2u);
 }
 
-TEST_F(DataExchange, TheMessageComesInTheChosenLanguage) {
+TEST_F(DataExchange, TheMessageAndTheStandardDialogsComeInTheChosenLanguage) {
+  const auto fileDialogText = [] { return QCoreApplication::translate("QFileDialog", "File &name:"); };
   SetPlatformTextsChinese(FALSE);
   EXPECT_EQ(MaxCharsMessage(8), "Please enter no more than 8 characters.");
+  EXPECT_EQ(fileDialogText(), "File &name:");
   SetPlatformTextsChinese(TRUE);
   EXPECT_EQ(MaxCharsMessage(8), "请输入不超过 8 个字符。");
+  EXPECT_NE(fileDialogText(), "File &name:");
+  SetPlatformTextsChinese(TRUE);  // a second switch to the same language is undone by one switch back
+  SetPlatformTextsChinese(FALSE);
+  EXPECT_EQ(fileDialogText(), "File &name:");
+  SetPlatformTextsChinese(TRUE);
 }
 
 TEST_F(DataExchange, TypingStopsAtTheLimitInBytesOfTheDeviceEncoding) {

@@ -21,12 +21,14 @@
 #include "res/SabrelResources.h"
 #include "tests/support/OffscreenMainWindow.h"
 #include "tests/support/RecordingMessageSink.h"
+#include "tests/support/UseLanguage.h"
 #include "tests/support/TypeIntoEdit.h"
 
 class PagesTest : public ::testing::Test {
 protected:
   void SetUp() override {
     ASSERT_TRUE(OpenOffscreenMainWindow(window));
+    UseLanguage(*window, true);
   }
   void TearDown() override {
     PumpMessages();

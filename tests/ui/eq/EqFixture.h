@@ -17,6 +17,7 @@
 #include "platform/ui/UiPlatform.h"
 #include "res/SabrelResources.h"
 #include "tests/support/OffscreenMainWindow.h"
+#include "tests/support/UseLanguage.h"
 
 inline void ClearLocks() {
   for (int& f : g_bLockMic) f = 0;
@@ -31,6 +32,7 @@ protected:
     ClearLocks();
     for (int k = 0; k < OUTPUT_COUNT; ++k) g_nOutLinkGroup[k] = k;
     ASSERT_TRUE(OpenOffscreenMainWindow(window));
+    UseLanguage(*window, true);
     for (int k = 0; k < OUTPUT_COUNT; ++k) g_nOutLinkGroup[k] = k;
   }
   void TearDown() override {

@@ -19,11 +19,13 @@
 #include "res/SabrelResources.h"
 #include "tests/support/OffscreenMainWindow.h"
 #include "tests/support/RecordingMessageSink.h"
+#include "tests/support/UseLanguage.h"
 
 class InputPageTest : public ::testing::Test {
 protected:
   void SetUp() override {
     ASSERT_TRUE(OpenOffscreenMainWindow(window));
+    UseLanguage(*window, true);
   }
   void TearDown() override {
     PumpMessages();

@@ -15,6 +15,7 @@
 #include "model/UserMessages.h"
 #include "tests/support/AppHarness.h"
 #include "tests/support/PumpUntil.h"
+#include "tests/support/UseLanguage.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ protected:
 };
 
 TEST_F(MainWindowLink, ConnectsReadsTheDeviceRecallsAProgramAndSurvivesALostLink) {
+  UseLanguage(*window, true);
   ASSERT_TRUE(window->ConnectWith(LINK_NET, CString(), 1));
   EXPECT_TRUE(window->IsConnected());
   SabrelSettings remembered;

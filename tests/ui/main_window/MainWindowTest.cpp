@@ -21,6 +21,7 @@
 #include "tests/support/EditTextArea.h"
 #include "tests/support/OffscreenMainWindow.h"
 #include "tests/support/RecordingMessageSink.h"
+#include "tests/support/UseLanguage.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ class MainWindow : public ::testing::Test {
 protected:
   void SetUp() override {
     ASSERT_TRUE(OpenOffscreenMainWindow(window));
+    UseLanguage(*window, true);
   }
   void TearDown() override {
     PumpMessages();
@@ -56,7 +58,9 @@ TEST_F(MainWindow, StartsWithNoProgramTheDefaultLevelsAndTheHiddenButtonsHidden)
   EXPECT_EQ(g_pMainDlg, window.get());
   EXPECT_EQ(g_pProgressCtrl, &window->m_Progress);
   EXPECT_FALSE(window->IsConnected());
-  for (int hidden : {1527, 1169, 1528}) EXPECT_FALSE(Visible(hidden)) << hidden;
+  for (int hidden : {1527, 1169}) EXPECT_FALSE(Visible(hidden)) << hidden;
+  // Only the build that follows the locale offers the other language.
+  EXPECT_EQ(Visible(1528), kLanguageMode == 0);
   EXPECT_TRUE(Visible(1138));
   // The master level of the default program, on the slider upside down.
   const int master = window->m_Data.GetOutRoute().GetOutput(0)->GetMasterVolume();

@@ -23,6 +23,7 @@ class SettingsTest : public ::testing::Test {
 protected:
   void SetUp() override {
     ASSERT_TRUE(OpenOffscreenMainWindow(window));
+    UseLanguage(*window, true);
     TakeQueued();
   }
   void TearDown() override {
