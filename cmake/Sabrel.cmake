@@ -3,8 +3,9 @@
 # Qt for the window layer, the skin generator and the window tests; found once for every folder.
 find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets Test)
 
-# The language the interface starts in: 0 follows the system locale, 1 English only, 2 Chinese
-# only (the language button hidden).
+# The language the interface starts in: 0 follows the user's locale (Chinese for a Chinese one,
+# English otherwise) and shows the language button; 1 English only, 2 Chinese only (the language
+# button hidden).
 set(SABREL_LANGUAGE_MODE 0 CACHE STRING "Interface language mode: 0 locale, 1 English, 2 Chinese")
 
 add_library(sabrel_options INTERFACE)

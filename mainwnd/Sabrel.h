@@ -4,8 +4,8 @@
 #include "platform/core/Types.h"
 #include "platform/ui/CWinApp.h"
 
-// The language the interface starts in, a build setting: 0 follows the system locale, 1 English
-// only, 2 Chinese only (the language button hidden).
+// The language the interface starts in, a build setting: 0 follows the user's locale and shows the
+// language button, 1 English only, 2 Chinese only (the language button hidden).
 constexpr int kLanguageMode = SABREL_LANGUAGE_MODE;
 
 // Creates the two interface fonts, g_fontMain and then g_fontArial. TRUE when both exist.

@@ -18,7 +18,7 @@ namespace {
 class LinkDialogs : public ::testing::Test {
 protected:
   void SetUp() override {
-    UseLanguage(true);  // the default build's language, whatever ran before
+    UseLanguage(true);  // the texts below are the Chinese ones, whatever ran before
     EnsureUiApplication();
     RegisterSabrelResources();
     CreateInterfaceFonts();
