@@ -44,11 +44,15 @@ endfunction()
 
 # sabrel_test(<name> [DEPS <targets>...])
 # One GoogleTest executable from every .cpp of the calling folder, each test registered with CTest.
+# Tests run under one locale whatever the developer's: the window starts in English, and font
+# names and the spreadsheet reader's answers do not change with the user's language. A test that
+# wants Chinese switches to it; the locale tests set their own variables.
 function(sabrel_test name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE sabrel_options test_support ${ARG_DEPS} GTest::gtest_main GTest::gmock)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-                       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+                       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+                                  ENVIRONMENT_MODIFICATION "LC_ALL=set:C.UTF-8")
 endfunction()
