@@ -425,7 +425,7 @@ int CDC::DrawText(const CString& text, CRect* rect, UINT format) {
     rect->bottom = rect->top + bounds.height();
     return bounds.height();
   }
-  ReportText(text, elided, box, bounds);
+  ReportText(text, elided, (format & DT_NOCLIP) != 0, box, bounds);
   if (m_bkMode == OPAQUE) p.fillRect(bounds, ToQColor(m_bkColour));
   p.setPen(ToQColor(m_textColour));
   p.drawText(box, flags, s);
@@ -438,7 +438,7 @@ BOOL CDC::TextOut(int x, int y, const CString& text) {
   QString s = QString::fromUtf8(text.GetString());
   QFontMetrics metrics(p.font());
   const QRect bounds(x, y, metrics.horizontalAdvance(s), metrics.height());
-  ReportText(text, false, bounds, bounds);
+  ReportText(text, false, true, bounds, bounds);
   if (m_bkMode == OPAQUE) p.fillRect(bounds, ToQColor(m_bkColour));
   p.setPen(ToQColor(m_textColour));
   p.drawText(x, y + metrics.ascent(), s);
@@ -447,7 +447,7 @@ BOOL CDC::TextOut(int x, int y, const CString& text) {
 
 TextProbe SetTextProbe(TextProbe probe) { return std::exchange(Probe(), std::move(probe)); }
 
-void CDC::ReportText(const CString& text, bool elided, const QRect& box, const QRect& needed) {
+void CDC::ReportText(const CString& text, bool elided, bool unclipped, const QRect& box, const QRect& needed) {
   if (!Probe()) return;
   QPainter& p = Painter();
   auto device = [&p](const QRect& r) {
@@ -455,7 +455,7 @@ void CDC::ReportText(const CString& text, bool elided, const QRect& box, const Q
     return CRect(mapped.left(), mapped.top(), mapped.right() + 1, mapped.bottom() + 1);
   };
   const QImage* under = m_surface && !m_device ? &m_surface->image : nullptr;
-  Probe()({text, elided, &p.font(), device(box), device(needed), m_textColour, m_bkMode == OPAQUE, m_bkColour, under});
+  Probe()({text, elided, &p.font(), device(box), unclipped, device(needed), m_textColour, m_bkMode == OPAQUE, m_bkColour, under});
 }
 
 CSize CDC::GetTextExtent(const CString& text) const {

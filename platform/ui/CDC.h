@@ -127,7 +127,7 @@ private:
   void ApplyFont();
   void ApplyClip();
   // Tells the text probe, if one is set, of a text about to be drawn (logical coordinates).
-  void ReportText(const CString& text, bool elided, const QRect& box, const QRect& needed);
+  void ReportText(const CString& text, bool elided, bool unclipped, const QRect& box, const QRect& needed);
   // A solid pen one pixel wide drawing without antialiasing: its horizontal and vertical lines
   // are the pixel runs a fill gives, at a fraction of a stroked line's cost.
   bool DrawsPlainRuns() const;

@@ -16,6 +16,7 @@ struct DrawnText {
   bool elided;        // drawn shortened with an ellipsis
   const QFont* font;  // the font it is drawn with
   CRect box;          // device pixels: the rectangle it is drawn in
+  bool unclipped;     // the rectangle only places the text, which may reach beyond it
   CRect needed;       // device pixels: what it takes, drawn in that rectangle
   COLORREF ink;
   bool opaque;        // drawn on the background colour rather than on the pixels under it

@@ -53,7 +53,8 @@
 namespace {
 
 constexpr double kLeastContrast = 4.5;
-// Antialiased edges may spill a pixel past the rectangle a text is measured in.
+// Antialiased edges may spill a pixel past the rectangle a text is measured in; a line's height
+// includes leading above and below the glyphs, so a pixel more may go across.
 constexpr int kSpill = 1;
 
 double Luminance(QColor c) {
@@ -153,14 +154,14 @@ private:
       QRect box = ToQRect(t.box), needed = ToQRect(t.needed);
       std::vector<std::string> why;
       if (t.elided) why.push_back("shortened with an ellipsis");
-      if (needed.width() > box.width() + kSpill || needed.height() > box.height() + 2 * kSpill)
+      if (!t.unclipped && (needed.width() > box.width() + kSpill || needed.height() > box.height() + 2 * kSpill))
         why.push_back("needs " + std::to_string(needed.width()) + "x" + std::to_string(needed.height()) + " in " +
                       std::to_string(box.width()) + "x" + std::to_string(box.height()));
-      if (t.under && !t.under->rect().adjusted(-kSpill, -kSpill, kSpill, kSpill).contains(needed))
+      if (t.under && !t.under->rect().adjusted(-kSpill, -2 * kSpill, kSpill, 2 * kSpill).contains(needed))
         why.push_back("runs off its window");
       for (const std::string& w : why) Fail(window, id, text, w);
       if (!t.under) return;
-      QColor paper = t.opaque ? ToQColor(t.paper) : Dominant(*t.under, needed & box);
+      QColor paper = t.opaque ? ToQColor(t.paper) : Dominant(*t.under, t.unclipped ? needed : needed & box);
       CheckContrast(window, id, text, ToQColor(t.ink), paper);
     });
     wnd.Invalidate();
@@ -270,7 +271,15 @@ protected:
     ASSERT_TRUE(dialog.Create(Dialog::IDD, window.get())) << name;
     dialog.ShowWindow(SW_SHOW);
     checker.Walk(std::string(name) + "[" + language + "]", dialog);
+    if (const char* picture = Picture(name)) EXPECT_TRUE(dialog.SaveSnapshot(CString(picture) + "_" + language.c_str() + ".png"));
     dialog.DestroyWindow();
+  }
+
+  // The dialogs whose pictures are left in the build folder for a look, one per language.
+  static const char* Picture(const std::string& name) {
+    if (name == "connection") return "dialog_connection";
+    if (name == "program manager") return "dialog_programs";
+    return nullptr;
   }
 
   template <class Dialog>
