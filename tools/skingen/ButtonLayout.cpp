@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <algorithm>
 
+#include "CaptionProbe.h"
 #include "SkinLook.h"
 
 namespace {
@@ -20,8 +21,13 @@ constexpr double kRightMargin = 3.0;
 constexpr double kPlainMargin = 2.0;
 constexpr double kCaptionHeightShare = 0.42;
 constexpr double kLargestCaption = 13.0;
-// Below this the strokes of a bold caption run together; narrower lettering reads better.
-constexpr int kSmallestCaption = 7;
+// Narrower lettering reads better than smaller.
+constexpr int kSmallestCaption = ButtonLayout::kSmallestLegiblePixels;
+
+// The lamp as a strip: this thick, this far above the bottom edge and in from the sides.
+constexpr double kStripThickness = 2.0;
+constexpr double kStripBottomMargin = 3.0;
+constexpr double kStripSideMargin = 5.0;
 
 double WidestOf(const QFont& font, const QStringList& captions) {
   QFontMetricsF metrics(font);
@@ -32,7 +38,7 @@ double WidestOf(const QFont& font, const QStringList& captions) {
 
 }  // namespace
 
-ButtonLayout::ButtonLayout(QSize face, bool withLamp, bool pressed)
+ButtonLayout::ButtonLayout(QSize face, bool withLamp, bool pressed, const QStringList& captions)
     : face_(face),
       hasLamp_(withLamp && face.width() >= face.height() * kLampFaceRatio),
       lampDiameter_(std::max(kSmallestLamp, std::min(face.height() * kLampHeightShare, kLargestLamp))) {
@@ -41,9 +47,15 @@ ButtonLayout::ButtonLayout(QSize face, bool withLamp, bool pressed)
   if (hasLamp_) {
     double left = LampRight() + kGapAfterLamp - kLampOutline;
     captionArea_ = QRectF(left, shift, face.width() - left - kRightMargin, face.height());
-  } else {
-    captionArea_ = QRectF(kPlainMargin + shift, shift, face.width() - 2 * kPlainMargin, face.height());
+    QFont smallest = skin::Font(kSmallestCaption, true);
+    if (WidestOf(smallest, captions) * kLeastLegibleSqueeze <= captionArea_.width()) return;
+    hasLamp_ = false;
+    lampStrip_ = QRectF(kStripSideMargin + shift, face.height() - kStripBottomMargin - kStripThickness + shift,
+                        face.width() - 2 * kStripSideMargin, kStripThickness);
+    captionArea_ = QRectF(kPlainMargin + shift, shift, face.width() - 2 * kPlainMargin, lampStrip_.top() - shift);
+    return;
   }
+  captionArea_ = QRectF(kPlainMargin + shift, shift, face.width() - 2 * kPlainMargin, face.height());
 }
 
 double ButtonLayout::LampRight() const { return lampCentre_.x() + lampDiameter_ / 2 + kLampOutline; }
@@ -76,6 +88,6 @@ void ButtonLayout::DrawCaption(QPainter& p, const QFont& font, const QString& ca
   p.scale(squeeze, 1);
   QRectF area(-captionArea_.width() / 2 / squeeze, -captionArea_.height() / 2, captionArea_.width() / squeeze,
               captionArea_.height());
-  p.drawText(area, Qt::AlignCenter, caption);
+  skin::Letter(p, area, Qt::AlignCenter, caption);
   p.restore();
 }

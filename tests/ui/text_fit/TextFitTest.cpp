@@ -21,6 +21,7 @@
 #include <QTreeWidget>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
@@ -49,26 +50,13 @@
 #include "presets/UnLockPasswordDlg.h"
 #include "tests/support/OffscreenMainWindow.h"
 #include "tests/support/UseLanguage.h"
+#include "tests/ui/text_fit/Contrast.h"
 
 namespace {
 
-constexpr double kLeastContrast = 4.5;
 // Antialiased edges may spill a pixel past the rectangle a text is measured in; a line's height
 // includes leading above and below the glyphs, so a pixel more may go across.
 constexpr int kSpill = 1;
-
-double Luminance(QColor c) {
-  auto channel = [](double v) {
-    v /= 255.0;
-    return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
-}
-
-double Contrast(QColor a, QColor b) {
-  double la = Luminance(a), lb = Luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 // The colour most of the area shows: the background behind a text.
 QColor Dominant(const QImage& image, QRect area) {
@@ -107,7 +95,8 @@ class TextChecker {
 public:
   std::vector<std::string> failures;
 
-  // Checks every shown control of the window, and the window's own painting.
+  // Checks every shown control of the window, and the window's own painting; then every control
+  // hidden now but lying inside the window, shown for the check, since the window shows it later.
   void Walk(const std::string& window, CWnd& top) {
     PumpMessages();
     QWidget* root = top.GetSafeHwnd();
@@ -125,6 +114,44 @@ public:
       CWnd* wnd = CWnd::FromHandle(w);
       if (wnd && wnd->IsDrawnByPlatform()) CheckStandard(window, *wnd, shot, w->mapTo(root, QPoint(0, 0)));
     }
+    for (QWidget* w : widgets)
+      if (w != root && w->isHidden() && w->parentWidget()->isVisibleTo(root) && LiesInside(*w, *root) &&
+          !NeverShown(window, *w))
+        CheckShownLater(window, *w, *root);
+  }
+
+  // Controls of the templates that their windows keep hidden for good.
+  static bool NeverShown(const std::string& window, QWidget& w) {
+    static const std::pair<const char*, int> kept[] = {
+        {"volume limits", 1336}, {"volume limits", 1338}, {"volume limits", 1339},  // parked
+        {"lock", 1399},     // a third note the lock's texts never show
+        {"display", 1138},  // the language is switched from the main window
+    };
+    CWnd* wnd = CWnd::FromHandle(&w);
+    const int id = wnd ? wnd->GetDlgCtrlID() : 0;
+    return std::any_of(std::begin(kept), std::end(kept), [&](const auto& k) {
+      return id == k.second && window.rfind(k.first, 0) == 0 && window[std::strlen(k.first)] == '[';
+    });
+  }
+
+  // Whether every pixel of the control lies inside each window it sits in: a control placed out
+  // of reach on purpose is never shown, so it is not checked.
+  static bool LiesInside(const QWidget& w, const QWidget& root) {
+    for (const QWidget* inner = &w; inner != &root; inner = inner->parentWidget())
+      if (!QRect(QPoint(0, 0), inner->parentWidget()->size()).contains(inner->geometry())) return false;
+    return true;
+  }
+
+  // Pages hidden behind the view shown are walked in their own views.
+  void CheckShownLater(const std::string& window, QWidget& w, QWidget& root) {
+    CWnd* wnd = CWnd::FromHandle(&w);
+    if (!wnd || dynamic_cast<CDialog*>(wnd)) return;
+    w.show();
+    PumpMessages();
+    CheckPainted(window, *wnd);
+    const QImage shot = root.grab().toImage();
+    if (wnd->IsDrawnByPlatform()) CheckStandard(window, *wnd, shot, w.mapTo(&root, QPoint(0, 0)));
+    w.hide();
   }
 
 private:
@@ -135,13 +162,8 @@ private:
   }
 
   void CheckContrast(const std::string& window, int id, const QString& text, QColor ink, QColor paper) {
-    double contrast = Contrast(ink, paper);
-    if (contrast + 1e-9 < kLeastContrast) {
-      char why[96];
-      std::snprintf(why, sizeof why, "contrast %.2f:1 (%s on %s)", contrast, ink.name().toLatin1().data(),
-                    paper.name().toLatin1().data());
-      Fail(window, id, text, why);
-    }
+    const std::string fault = ContrastFault(ink, paper);
+    if (!fault.empty()) Fail(window, id, text, fault);
   }
 
   // Texts the window's own paint handler draws, through the device context.
@@ -271,7 +293,9 @@ protected:
     ASSERT_TRUE(dialog.Create(Dialog::IDD, window.get())) << name;
     dialog.ShowWindow(SW_SHOW);
     checker.Walk(std::string(name) + "[" + language + "]", dialog);
-    if (const char* picture = Picture(name)) EXPECT_TRUE(dialog.SaveSnapshot(CString(picture) + "_" + language.c_str() + ".png"));
+    if (const char* picture = Picture(name)) {
+      EXPECT_TRUE(dialog.SaveSnapshot(CString(picture) + "_" + language.c_str() + ".png"));
+    }
     dialog.DestroyWindow();
   }
 
