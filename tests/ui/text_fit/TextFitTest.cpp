@@ -97,11 +97,14 @@ public:
 
   // Checks every shown control of the window, and the window's own painting; then every control
   // hidden now but lying inside the window, shown for the check, since the window shows it later.
+  // A control placed wholly outside its window is out of reach on purpose and shows nothing.
   void Walk(const std::string& window, CWnd& top) {
     PumpMessages();
     QWidget* root = top.GetSafeHwnd();
     std::vector<QWidget*> widgets{root};
     for (QWidget* w : root->findChildren<QWidget*>()) widgets.push_back(w);
+    widgets.erase(std::remove_if(widgets.begin() + 1, widgets.end(), [root](QWidget* w) { return !InReach(*w, *root); }),
+                  widgets.end());
     for (QWidget* w : widgets) {
       if (!w->isVisibleTo(root) && w != root) continue;
       CWnd* wnd = CWnd::FromHandle(w);
@@ -115,8 +118,7 @@ public:
       if (wnd && wnd->IsDrawnByPlatform()) CheckStandard(window, *wnd, shot, w->mapTo(root, QPoint(0, 0)));
     }
     for (QWidget* w : widgets)
-      if (w != root && w->isHidden() && w->parentWidget()->isVisibleTo(root) && LiesInside(*w, *root) &&
-          !NeverShown(window, *w))
+      if (w != root && w->isHidden() && w->parentWidget()->isVisibleTo(root) && !NeverShown(window, *w))
         CheckShownLater(window, *w, *root);
   }
 
@@ -134,11 +136,10 @@ public:
     });
   }
 
-  // Whether every pixel of the control lies inside each window it sits in: a control placed out
-  // of reach on purpose is never shown, so it is not checked.
-  static bool LiesInside(const QWidget& w, const QWidget& root) {
+  // Whether some of the control lies inside each window it sits in.
+  static bool InReach(const QWidget& w, const QWidget& root) {
     for (const QWidget* inner = &w; inner != &root; inner = inner->parentWidget())
-      if (!QRect(QPoint(0, 0), inner->parentWidget()->size()).contains(inner->geometry())) return false;
+      if (!QRect(QPoint(0, 0), inner->parentWidget()->size()).intersects(inner->geometry())) return false;
     return true;
   }
 
@@ -198,10 +199,10 @@ private:
     const int id = wnd.GetDlgCtrlID();
     QFontMetrics metrics(w->font());
     QStyle* style = w->style();
-    auto fits = [&](const QString& text, QRect area, int flags, QPalette::ColorRole role) {
+    auto fits = [&](const QString& text, QRect area, int flags, QPalette::ColorRole role, int spill = kSpill) {
       if (HidesAnAmpersand(text)) Fail(window, id, text, "shows its ampersand as an underline");
       QRect needed = metrics.boundingRect(area, flags | Qt::TextShowMnemonic, text);
-      if (needed.width() > area.width() + kSpill || needed.height() > area.height() + kSpill)
+      if (needed.width() > area.width() + spill || needed.height() > area.height() + spill)
         Fail(window, id, text,
              "needs " + std::to_string(needed.width()) + "x" + std::to_string(needed.height()) + " in " +
                  std::to_string(area.width()) + "x" + std::to_string(area.height()));
@@ -239,12 +240,16 @@ private:
       option.initFrom(combo);
       option.editable = combo->isEditable();
       QRect field = style->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+      // The style letters a closed box's item a pixel inside the field on each side, and cuts what
+      // goes beyond the field.
+      const int clipped = 0;
+      if (!combo->isEditable()) field.adjust(1, 0, -1, 0);
       // Any item may be the one shown.
       for (int i = 0; i < combo->count(); ++i) {
         QString item = combo->itemText(i);
         if (HidesAnAmpersand(item)) item.replace('&', QStringLiteral("&&"));
         fits(item, field, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-             combo->isEditable() ? QPalette::Text : QPalette::ButtonText);
+             combo->isEditable() ? QPalette::Text : QPalette::ButtonText, clipped);
       }
     } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
       if (edit->text().isEmpty() || edit->echoMode() != QLineEdit::Normal) return;
