@@ -21,8 +21,8 @@ constexpr double kRightMargin = 3.0;
 constexpr double kPlainMargin = 2.0;
 constexpr double kCaptionHeightShare = 0.42;
 constexpr double kLargestCaption = 13.0;
-// Narrower lettering reads better than smaller.
-constexpr int kSmallestCaption = ButtonLayout::kSmallestLegiblePixels;
+constexpr int kSmallestLetters = 7;
+constexpr int kSmallestIdeographs = 8;
 
 // The lamp as a strip: this thick, this far above the bottom edge and in from the sides.
 constexpr double kStripThickness = 2.0;
@@ -36,6 +36,23 @@ double WidestOf(const QFont& font, const QStringList& captions) {
   return widest;
 }
 
+// The size below which some caption of the set would no longer read.
+int SmallestLegibleOf(const QStringList& captions) {
+  int smallest = kSmallestLetters;
+  for (const QString& caption : captions) smallest = std::max(smallest, ButtonLayout::SmallestLegiblePixels(caption));
+  return smallest;
+}
+
+// Whether every caption, at the smallest size it reads at and squeezed as far as it still reads,
+// fits the width.
+bool ReadableIn(const QStringList& captions, double width) {
+  for (const QString& caption : captions) {
+    QFont smallest = skin::Font(ButtonLayout::SmallestLegiblePixels(caption), true);
+    if (QFontMetricsF(smallest).horizontalAdvance(caption) * ButtonLayout::kLeastLegibleSqueeze > width) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 ButtonLayout::ButtonLayout(QSize face, bool withLamp, bool pressed, const QStringList& captions)
@@ -47,8 +64,7 @@ ButtonLayout::ButtonLayout(QSize face, bool withLamp, bool pressed, const QStrin
   if (hasLamp_) {
     double left = LampRight() + kGapAfterLamp - kLampOutline;
     captionArea_ = QRectF(left, shift, face.width() - left - kRightMargin, face.height());
-    QFont smallest = skin::Font(kSmallestCaption, true);
-    if (WidestOf(smallest, captions) * kLeastLegibleSqueeze <= captionArea_.width()) return;
+    if (ReadableIn(captions, captionArea_.width())) return;
     hasLamp_ = false;
     lampStrip_ = QRectF(kStripSideMargin + shift, face.height() - kStripBottomMargin - kStripThickness + shift,
                         face.width() - 2 * kStripSideMargin, kStripThickness);
@@ -58,11 +74,19 @@ ButtonLayout::ButtonLayout(QSize face, bool withLamp, bool pressed, const QStrin
   captionArea_ = QRectF(kPlainMargin + shift, shift, face.width() - 2 * kPlainMargin, face.height());
 }
 
+int ButtonLayout::SmallestLegiblePixels(const QString& caption) {
+  for (QChar c : caption)
+    if (c.script() == QChar::Script_Han) return kSmallestIdeographs;
+  return kSmallestLetters;
+}
+
 double ButtonLayout::LampRight() const { return lampCentre_.x() + lampDiameter_ / 2 + kLampOutline; }
 
 QFont ButtonLayout::Lettering(const QStringList& captions) const {
   QFont font = skin::Font(std::min(face_.height() * kCaptionHeightShare, kLargestCaption), true);
-  while (WidestOf(font, captions) > captionArea_.width() && font.pixelSize() > kSmallestCaption)
+  // Narrower lettering reads better than smaller.
+  const int smallest = SmallestLegibleOf(captions);
+  while (WidestOf(font, captions) > captionArea_.width() && font.pixelSize() > smallest)
     font.setPixelSize(font.pixelSize() - 1);
   return font;
 }

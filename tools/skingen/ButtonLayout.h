@@ -13,8 +13,9 @@ class ButtonLayout {
  public:
   // Narrower than this and the letters of a caption run together ("Multimedia" reads "Multimeda").
   static constexpr double kLeastLegibleSqueeze = 0.85;
-  // Below this the strokes of a bold caption run together.
-  static constexpr int kSmallestLegiblePixels = 7;
+  // The smallest size a caption reads at: below it the strokes of bold lettering run together,
+  // and an ideograph, with more strokes in the same square, needs a pixel more than a letter.
+  static int SmallestLegiblePixels(const QString& caption);
 
   // pressed: the lamp and the caption sit one pixel lower and to the right. captions: the captions
   // lettered alike with this face; when one of them would not read beside the lamp, the lamp

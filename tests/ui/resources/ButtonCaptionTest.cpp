@@ -94,7 +94,7 @@ TEST_F(ButtonCaptions, EveryProgramSlotCaptionFitsBesideOrAboveItsLampReadablyAn
     else EXPECT_LE(area.bottom(), face.layout.LampStrip().top());
     EXPECT_LE(face.layout.DrawnWidth(font, face.caption), area.width());
     EXPECT_GE(face.layout.Squeeze(font, face.caption), ButtonLayout::kLeastLegibleSqueeze);
-    EXPECT_GE(font.pixelSize(), ButtonLayout::kSmallestLegiblePixels);
+    EXPECT_GE(font.pixelSize(), ButtonLayout::SmallestLegiblePixels(face.caption));
     auto [size, first] = pixels.emplace(face.english, font.pixelSize());
     if (!first) {
       EXPECT_EQ(font.pixelSize(), size->second) << "the slot buttons of one language differ in size";

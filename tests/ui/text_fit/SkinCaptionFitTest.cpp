@@ -38,7 +38,7 @@ std::vector<std::string> Faults(const LetteredCaption& c, bool dimmable) {
     faults.push_back("runs off its bitmap");
   if (c.squeeze < ButtonLayout::kLeastLegibleSqueeze)
     faults.push_back("squeezed across to " + std::to_string(qRound(c.squeeze * 100)) + "%");
-  if (c.font.pixelSize() < ButtonLayout::kSmallestLegiblePixels)
+  if (c.font.pixelSize() < ButtonLayout::SmallestLegiblePixels(c.text))
     faults.push_back("lettered " + std::to_string(c.font.pixelSize()) + " px high");
   if (!dimmable) {
     const std::string contrast = ContrastFault(c.colour, c.face);
