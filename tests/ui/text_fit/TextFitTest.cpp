@@ -32,6 +32,7 @@
 #include "mainwnd/AboutDlg.h"
 #include "mainwnd/ConnectDlg.h"
 #include "mainwnd/DeviceDlg.h"
+#include "mainwnd/DisplayDlg.h"
 #include "mainwnd/SabrelPresetHost.h"
 #include "model/MIC_InData.h"
 #include "pages/SetVolDlg.h"
@@ -128,6 +129,7 @@ public:
         {"volume limits", 1336}, {"volume limits", 1338}, {"volume limits", 1339},  // parked
         {"lock", 1399},     // a third note the lock's texts never show
         {"display", 1138},  // the language is switched from the main window
+        {"transfer", 1187},  // the popup shows its progress alone
     };
     CWnd* wnd = CWnd::FromHandle(&w);
     const int id = wnd ? wnd->GetDlgCtrlID() : 0;
@@ -400,6 +402,10 @@ TEST_P(TextFit, EveryDialog) {
   {
     CDeviceDlg dialog;
     CheckDialog<CDeviceDlg>("device id", dialog);
+  }
+  {
+    CDisplayDlg dialog(window.get());
+    CheckDialog<CDisplayDlg>("transfer", dialog);
   }
   Report();
 }
