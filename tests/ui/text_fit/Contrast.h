@@ -4,6 +4,8 @@
 #include <QColor>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 constexpr double kLeastContrast = 4.5;
 

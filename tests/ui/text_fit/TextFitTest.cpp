@@ -20,8 +20,6 @@
 #include <QStyleOptionGroupBox>
 #include <QTreeWidget>
 #include <algorithm>
-#include <cmath>
-#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
@@ -133,9 +131,8 @@ public:
     };
     CWnd* wnd = CWnd::FromHandle(&w);
     const int id = wnd ? wnd->GetDlgCtrlID() : 0;
-    return std::any_of(std::begin(kept), std::end(kept), [&](const auto& k) {
-      return id == k.second && window.rfind(k.first, 0) == 0 && window[std::strlen(k.first)] == '[';
-    });
+    const std::string name = window.substr(0, window.find('['));  // without the language
+    return std::any_of(std::begin(kept), std::end(kept), [&](const auto& k) { return name == k.first && id == k.second; });
   }
 
   // Whether some of the control lies inside each window it sits in.
@@ -145,7 +142,8 @@ public:
     return true;
   }
 
-  // Pages hidden behind the view shown are walked in their own views.
+  // Shows a hidden control for its check, then hides it again. Pages hidden behind the view shown
+  // are walked in their own views.
   void CheckShownLater(const std::string& window, QWidget& w, QWidget& root) {
     CWnd* wnd = CWnd::FromHandle(&w);
     if (!wnd || dynamic_cast<CDialog*>(wnd)) return;
