@@ -19,9 +19,9 @@ using skin::FillPanel;
 using skin::kEngraving;
 using skin::kFaceColour;
 
-const QColor kKey(255, 0, 255);
+const QColor kKey(255, 0, 255);  // transparent colour of the caps, read from pixel (0, 0)
 // An unlit button's caption: dimmer than a lit one, yet clear on the face, hovered or not.
-const QColor kUnlitCaption(182, 188, 198);  // transparent colour of the caps, read from pixel (0, 0)
+const QColor kUnlitCaption(182, 188, 198);
 
 QFont SkinFont(double pixels, bool bold = false) { return skin::Font(pixels, bold); }
 
