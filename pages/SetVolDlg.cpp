@@ -25,6 +25,8 @@ constexpr double kMicSubOffset = 80.0;
 constexpr int kTextLimit = 6;
 constexpr int kPasswordLimit = 6;
 constexpr COLORREF kRed = RGB(255, 0, 0);
+// The setup hint's warning red, light enough to read on the dialog's dark face.
+constexpr COLORREF kWarningRed = RGB(255, 110, 110);
 constexpr COLORREF kSystemColours = 0;
 constexpr int kSubwooferOutput = 7;
 constexpr int kSubLowPassSpinId = 1487;   // the output page's low-pass spin
@@ -228,6 +230,9 @@ void CSetVolDlg::FillStartupList() {
 
 void CSetVolDlg::SetupPasswordPanel() {
   m_PasswordEdit.SetLimitText(kPasswordLimit);
+  m_Hint.SetTextColor(kWarningRed);
+  // The frames' captions are lettered like the dialog's other labels, on its dark face.
+  for (CSxGroupBox* frame : {&m_DataLimitFrame, &m_DataLockFrame}) frame->SetTextColor(GetSysColor(COLOR_WINDOWTEXT), FALSE);
   m_bHasPassword = m_pSystemBlock != nullptr && HasLockPassword(m_pSystemBlock->lockRecords[0]);
   SetWindowText(g_strText[kTextLock]);
   auto place = [this](const Place& p, bool shown) {

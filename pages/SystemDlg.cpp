@@ -70,6 +70,8 @@ BOOL CSystemDlg::OnInitDialog() {
   SetWindowPos(nullptr, kWindowX, kWindowY, kWindowWidth, kWindowHeight, SWP_NOZORDER);
   CDialog::OnInitDialog();
   SetTexts();
+  // The frames' captions are lettered like the dialog's other labels, on its dark face.
+  for (CSxGroupBox* frame : {&m_InfoFrame, &m_InterfaceFrame}) frame->SetTextColor(GetSysColor(COLOR_WINDOWTEXT), FALSE);
   FillBacklight(false, 0);
   GetDlgItem(kLanguageId)->ShowWindow(SW_HIDE);
   for (int id : {kLine1Id, kLine2Id, kInterface1Id, kInterface2Id}) {

@@ -10,6 +10,7 @@
 #include "platform/ui/CButton.h"
 #include "platform/ui/CComboBox.h"
 #include "presets/EffSaveDlg.h"
+#include "presets/GridWholeRows.h"
 #include "presets/EffectGroupName.h"
 #include "presets/PresetFiles.h"
 
@@ -17,6 +18,8 @@ namespace {
 
 constexpr int kWindowWidth = 1022;
 constexpr int kWindowHeight = 500;
+// Below the effect grid, as on its left.
+constexpr int kGridMargin = 10;
 constexpr int kNameEditLimit = 12;
 constexpr int kEffectTextLimit = EffectGroupName::kMaxChars;
 constexpr COLORREF kGridLines = RGB(51, 153, 255);
@@ -148,6 +151,14 @@ BOOL CProgramDlg::OnInitDialog() {
   ShowDeviceButtonText(kDeviceButton, m_nDeviceOperation);
   ShowDeviceButtonText(kEffectDeviceButton, m_nEffectOperation);
   SetupGrids();
+  // The program grid keeps above the effect grid; the effect grid takes the room down to the
+  // window's bottom edge.
+  CRect programs, client;
+  m_ProgramGrid.GetWindowRect(&programs);
+  ScreenToClient(&programs);
+  GetClientRect(&client);
+  FitGridToWholeRows(m_ProgramGrid, programs.bottom);
+  FitGridToWholeRows(m_EffectGrid, client.bottom - kGridMargin);
   FillPrograms();
   m_strEffectText.Empty();
   GetDlgItem(kSaveEffectRadio)->ShowWindow(SW_SHOW);

@@ -7,8 +7,15 @@
 
 #include "platform/ui/CWnd.h"
 #include "platform/ui/ImageSurface.h"
+#include "platform/ui/Mnemonics.h"
+#include "platform/ui/TextProbe.h"
 
 namespace {
+
+TextProbe& Probe() {
+  static TextProbe probe;
+  return probe;
+}
 
 const QFont& DefaultFont() {
   static const QFont font = [] {
@@ -397,6 +404,7 @@ int CDC::DrawText(const CString& text, CRect* rect, UINT format) {
   QRect box(rect->left, rect->top, rect->Width(), rect->Height());
   if (format & (DT_END_ELLIPSIS | DT_WORD_ELLIPSIS | DT_PATH_ELLIPSIS))
     s = metrics.elidedText(s, (format & DT_PATH_ELLIPSIS) ? Qt::ElideMiddle : Qt::ElideRight, box.width());
+  const bool elided = s != QString::fromUtf8(text.GetString());
   int flags = 0;
   flags |= (format & DT_CENTER) ? Qt::AlignHCenter : (format & DT_RIGHT) ? Qt::AlignRight : Qt::AlignLeft;
   if (format & DT_SINGLELINE) {
@@ -406,7 +414,10 @@ int CDC::DrawText(const CString& text, CRect* rect, UINT format) {
     flags |= Qt::AlignTop;
   }
   if (format & DT_WORDBREAK) flags |= Qt::TextWordWrap;
-  if (!(format & DT_NOPREFIX)) flags |= Qt::TextShowMnemonic;
+  if (!(format & DT_NOPREFIX)) {
+    flags |= Qt::TextShowMnemonic;
+    s = KeepLiteralAmpersands(s);
+  }
   if (format & DT_NOCLIP) flags |= Qt::TextDontClip;
   QRect bounds = metrics.boundingRect(box, flags, s);
   if (format & DT_CALCRECT) {
@@ -414,6 +425,7 @@ int CDC::DrawText(const CString& text, CRect* rect, UINT format) {
     rect->bottom = rect->top + bounds.height();
     return bounds.height();
   }
+  ReportText(text, elided, (format & DT_NOCLIP) != 0, box, bounds);
   if (m_bkMode == OPAQUE) p.fillRect(bounds, ToQColor(m_bkColour));
   p.setPen(ToQColor(m_textColour));
   p.drawText(box, flags, s);
@@ -425,10 +437,25 @@ BOOL CDC::TextOut(int x, int y, const CString& text) {
   QPainter& p = Painter();
   QString s = QString::fromUtf8(text.GetString());
   QFontMetrics metrics(p.font());
-  if (m_bkMode == OPAQUE) p.fillRect(QRect(x, y, metrics.horizontalAdvance(s), metrics.height()), ToQColor(m_bkColour));
+  const QRect bounds(x, y, metrics.horizontalAdvance(s), metrics.height());
+  ReportText(text, false, true, bounds, bounds);
+  if (m_bkMode == OPAQUE) p.fillRect(bounds, ToQColor(m_bkColour));
   p.setPen(ToQColor(m_textColour));
   p.drawText(x, y + metrics.ascent(), s);
   return TRUE;
+}
+
+TextProbe SetTextProbe(TextProbe probe) { return std::exchange(Probe(), std::move(probe)); }
+
+void CDC::ReportText(const CString& text, bool elided, bool unclipped, const QRect& box, const QRect& needed) {
+  if (!Probe()) return;
+  QPainter& p = Painter();
+  auto device = [&p](const QRect& r) {
+    QRect mapped = p.transform().mapRect(r);
+    return CRect(mapped.left(), mapped.top(), mapped.right() + 1, mapped.bottom() + 1);
+  };
+  const QImage* under = m_surface && !m_device ? &m_surface->image : nullptr;
+  Probe()({text, elided, &p.font(), device(box), unclipped, device(needed), m_textColour, m_bkMode == OPAQUE, m_bkColour, under});
 }
 
 CSize CDC::GetTextExtent(const CString& text) const {

@@ -27,6 +27,7 @@ enum : int {
 enum : int { ALTERNATE = 1, WINDING = 2 };
 class QColor;
 class QPainter;
+class QRect;
 class QPaintDevice;
 
 class CDC {
@@ -125,6 +126,8 @@ private:
   void ApplyBrush();
   void ApplyFont();
   void ApplyClip();
+  // Tells the text probe, if one is set, of a text about to be drawn (logical coordinates).
+  void ReportText(const CString& text, bool elided, bool unclipped, const QRect& box, const QRect& needed);
   // A solid pen one pixel wide drawing without antialiasing: its horizontal and vertical lines
   // are the pixel runs a fill gives, at a fraction of a stroked line's cost.
   bool DrawsPlainRuns() const;

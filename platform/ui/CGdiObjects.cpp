@@ -85,9 +85,12 @@ CString CFont::MapFaceName(const char* face) {
       {"黑体", "WenQuanYi Micro Hei"},          {"微软雅黑", "WenQuanYi Micro Hei"},
       {"Arial", "Liberation Sans"},             {"Arial Black", "Liberation Sans"},
       {"Times New Roman", "Liberation Serif"},  {"Courier New", "Liberation Mono"},
-      {"MS Sans Serif", "DejaVu Sans"},         {"Microsoft Sans Serif", "DejaVu Sans"},
+      // The narrow dialog faces take the face with Arial's widths, which theirs are close to: in
+      // the wider DejaVu Sans the texts laid out for them would overflow their controls.
+      {"MS Sans Serif", "Liberation Sans"},     {"Microsoft Sans Serif", "Liberation Sans"},
+      {"Tahoma", "Liberation Sans"},            {"System", "Liberation Sans"},
+      // Verdana's widths are DejaVu Sans's own.
       {"Microsoft Verdana", "DejaVu Sans"},     {"Verdana", "DejaVu Sans"},
-      {"Tahoma", "DejaVu Sans"},                {"System", "DejaVu Sans"},
   };
   if (!face || !*face) return "DejaVu Sans";
   for (const Mapping& m : kMappings)

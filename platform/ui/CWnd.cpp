@@ -17,6 +17,7 @@
 
 #include "platform/core/AppName.h"
 #include "platform/ui/CDC.h"
+#include "platform/ui/Mnemonics.h"
 #include "platform/ui/DialogNavigation.h"
 #include "platform/ui/CMenu.h"
 #include "platform/ui/CRgn.h"
@@ -360,11 +361,11 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       if (auto* edit = qobject_cast<QLineEdit*>(m_hWnd)) {
         edit->setText(text);  // also clears the user's modified state
       } else if (auto* button = qobject_cast<QAbstractButton*>(m_hWnd)) {
-        button->setText(text);
+        button->setText(KeepLiteralAmpersands(text));
       } else if (auto* label = qobject_cast<QLabel*>(m_hWnd)) {
-        label->setText(text);
+        label->setText(KeepLiteralAmpersands(text));
       } else if (auto* group = qobject_cast<QGroupBox*>(m_hWnd)) {
-        group->setTitle(text);
+        group->setTitle(KeepLiteralAmpersands(text));
       } else if (auto* combo = qobject_cast<QComboBox*>(m_hWnd)) {
         if (combo->isEditable()) combo->setEditText(text);
       } else if (m_hWnd->isWindow()) {

@@ -133,6 +133,9 @@ public:
   // Writes a PNG of the window as the screen shows it, children included.
   BOOL SaveSnapshot(const CString& path);
   CImageSurface* GetBackingSurface();
+  // Whether the platform's own widget draws the window (its text included) rather than the
+  // class's paint handler; known once the window has painted.
+  bool IsDrawnByPlatform() const { return m_paintedByQt; }
 
   // Timers: SetTimer starts (or restarts) timer id; WM_TIMER arrives every elapse milliseconds.
   UINT_PTR SetTimer(UINT_PTR id, UINT elapse, void* unused = nullptr);

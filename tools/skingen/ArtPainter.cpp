@@ -7,6 +7,7 @@
 #include <QRadialGradient>
 #include <algorithm>
 
+#include "CaptionProbe.h"
 #include "SkinLook.h"
 
 namespace {
@@ -76,21 +77,23 @@ void PaintFrame(QPainter& p, const QRect& r, const QString& caption, const QStri
   font.setLetterSpacing(QFont::AbsoluteSpacing, 0.6);
   QFontMetricsF fm(font);
   double width = std::min(fm.horizontalAdvance(caption) + 10, box.width() - 16);
-  QRectF tab(box.left() + 8, box.top() - fm.height() / 2, width, fm.height());
+  // The tab is a pixel taller than the line each way, since Chinese letters rise above the Latin
+  // line, and never rises above the bitmap.
+  QRectF tab(box.left() + 8, std::max(0.0, box.top() - fm.height() / 2 - 1), width, fm.height() + 2);
   p.setPen(Qt::NoPen);
   p.setBrush(options.contains("ACCENT") ? QColor(0, 60, 74) : QColor(52, 57, 65));
   p.drawRoundedRect(tab, 3, 3);
   p.setFont(Fitted(font, caption, width - 6));
   p.setPen(options.contains("ACCENT") ? kCaptionAccent : kBrightText);
-  p.drawText(tab, Qt::AlignCenter, caption);
+  Letter(p, tab, Qt::AlignCenter, caption);
 }
 
 void PaintLabel(QPainter& p, const QRect& r, const QString& text, const QStringList& options) {
   p.setRenderHint(QPainter::Antialiasing, true);
   QFont font = Font(TextPixels(options), options.contains("BOLD") || options.contains("BIG"));
   p.setFont(Fitted(font, text, r.width()));
-  p.setPen(options.contains("ACCENT") ? kCaptionAccent : options.contains("DIM") ? QColor(110, 116, 126) : kEngraving);
-  p.drawText(r, Alignment(options) | Qt::TextSingleLine, text);
+  p.setPen(options.contains("ACCENT") ? kCaptionAccent : options.contains("DIM") ? kDimEngraving : kEngraving);
+  Letter(p, r, Alignment(options), text);
 }
 
 void PaintRule(QPainter& p, const QRect& r) {
@@ -163,7 +166,7 @@ QImage PaintBanner(const SkinRow& row, const QString& caption) {
   QRectF text = QRectF(all).adjusted(bar + 6, 0, -4, 0);
   p.setFont(Fitted(Font(std::min(row.height * 0.6, 18.0), true), caption, text.width()));
   p.setPen(kBrightText);
-  p.drawText(text, Qt::AlignCenter, caption);
+  Letter(p, text, Qt::AlignCenter, caption);
   return image;
 }
 

@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <algorithm>
 
+#include "CaptionProbe.h"
 #include "SkinLook.h"
 
 namespace {
@@ -20,8 +21,13 @@ constexpr double kRightMargin = 3.0;
 constexpr double kPlainMargin = 2.0;
 constexpr double kCaptionHeightShare = 0.42;
 constexpr double kLargestCaption = 13.0;
-// Below this the strokes of a bold caption run together; narrower lettering reads better.
-constexpr int kSmallestCaption = 7;
+constexpr int kSmallestLetters = 7;
+constexpr int kSmallestIdeographs = 8;
+
+// The lamp as a strip: this thick, this far above the bottom edge and in from the sides.
+constexpr double kStripThickness = 2.0;
+constexpr double kStripBottomMargin = 3.0;
+constexpr double kStripSideMargin = 5.0;
 
 double WidestOf(const QFont& font, const QStringList& captions) {
   QFontMetricsF metrics(font);
@@ -30,9 +36,26 @@ double WidestOf(const QFont& font, const QStringList& captions) {
   return widest;
 }
 
+// The size below which some caption of the set would no longer read.
+int SmallestLegibleOf(const QStringList& captions) {
+  int smallest = kSmallestLetters;
+  for (const QString& caption : captions) smallest = std::max(smallest, ButtonLayout::SmallestLegiblePixels(caption));
+  return smallest;
+}
+
+// Whether every caption, at the smallest size it reads at and squeezed as far as it still reads,
+// fits the width.
+bool ReadableIn(const QStringList& captions, double width) {
+  for (const QString& caption : captions) {
+    QFont smallest = skin::Font(ButtonLayout::SmallestLegiblePixels(caption), true);
+    if (QFontMetricsF(smallest).horizontalAdvance(caption) * ButtonLayout::kLeastLegibleSqueeze > width) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
-ButtonLayout::ButtonLayout(QSize face, bool withLamp, bool pressed)
+ButtonLayout::ButtonLayout(QSize face, bool withLamp, bool pressed, const QStringList& captions)
     : face_(face),
       hasLamp_(withLamp && face.width() >= face.height() * kLampFaceRatio),
       lampDiameter_(std::max(kSmallestLamp, std::min(face.height() * kLampHeightShare, kLargestLamp))) {
@@ -41,16 +64,29 @@ ButtonLayout::ButtonLayout(QSize face, bool withLamp, bool pressed)
   if (hasLamp_) {
     double left = LampRight() + kGapAfterLamp - kLampOutline;
     captionArea_ = QRectF(left, shift, face.width() - left - kRightMargin, face.height());
-  } else {
-    captionArea_ = QRectF(kPlainMargin + shift, shift, face.width() - 2 * kPlainMargin, face.height());
+    if (ReadableIn(captions, captionArea_.width())) return;
+    hasLamp_ = false;
+    lampStrip_ = QRectF(kStripSideMargin + shift, face.height() - kStripBottomMargin - kStripThickness + shift,
+                        face.width() - 2 * kStripSideMargin, kStripThickness);
+    captionArea_ = QRectF(kPlainMargin + shift, shift, face.width() - 2 * kPlainMargin, lampStrip_.top() - shift);
+    return;
   }
+  captionArea_ = QRectF(kPlainMargin + shift, shift, face.width() - 2 * kPlainMargin, face.height());
+}
+
+int ButtonLayout::SmallestLegiblePixels(const QString& caption) {
+  for (QChar c : caption)
+    if (c.script() == QChar::Script_Han) return kSmallestIdeographs;
+  return kSmallestLetters;
 }
 
 double ButtonLayout::LampRight() const { return lampCentre_.x() + lampDiameter_ / 2 + kLampOutline; }
 
 QFont ButtonLayout::Lettering(const QStringList& captions) const {
   QFont font = skin::Font(std::min(face_.height() * kCaptionHeightShare, kLargestCaption), true);
-  while (WidestOf(font, captions) > captionArea_.width() && font.pixelSize() > kSmallestCaption)
+  // Narrower lettering reads better than smaller.
+  const int smallest = SmallestLegibleOf(captions);
+  while (WidestOf(font, captions) > captionArea_.width() && font.pixelSize() > smallest)
     font.setPixelSize(font.pixelSize() - 1);
   return font;
 }
@@ -76,6 +112,6 @@ void ButtonLayout::DrawCaption(QPainter& p, const QFont& font, const QString& ca
   p.scale(squeeze, 1);
   QRectF area(-captionArea_.width() / 2 / squeeze, -captionArea_.height() / 2, captionArea_.width() / squeeze,
               captionArea_.height());
-  p.drawText(area, Qt::AlignCenter, caption);
+  skin::Letter(p, area, Qt::AlignCenter, caption);
   p.restore();
 }

@@ -11,10 +11,21 @@
 
 class ButtonLayout {
  public:
-  // pressed: the lamp and the caption sit one pixel lower and to the right.
-  ButtonLayout(QSize face, bool withLamp, bool pressed);
+  // Narrower than this and the letters of a caption run together ("Multimedia" reads "Multimeda").
+  static constexpr double kLeastLegibleSqueeze = 0.85;
+  // The smallest size a caption reads at: below it the strokes of bold lettering run together,
+  // and an ideograph, with more strokes in the same square, needs a pixel more than a letter.
+  static int SmallestLegiblePixels(const QString& caption);
+
+  // pressed: the lamp and the caption sit one pixel lower and to the right. captions: the captions
+  // lettered alike with this face; when one of them would not read beside the lamp, the lamp
+  // becomes a strip under the caption, which then takes the whole face.
+  ButtonLayout(QSize face, bool withLamp, bool pressed, const QStringList& captions);
 
   bool HasLamp() const { return hasLamp_; }
+  // The lamp drawn as a strip along the bottom of the face, below the caption.
+  bool HasLampStrip() const { return !lampStrip_.isEmpty(); }
+  QRectF LampStrip() const { return lampStrip_; }
   QPointF LampCentre() const { return lampCentre_; }
   double LampDiameter() const { return lampDiameter_; }
   // The rightmost pixel column the lamp's lens covers (its outline included).
@@ -38,4 +49,5 @@ class ButtonLayout {
   double lampDiameter_;
   QPointF lampCentre_;
   QRectF captionArea_;
+  QRectF lampStrip_;
 };

@@ -1,6 +1,7 @@
 #include "FacePainter.h"
 
 #include "ButtonLayout.h"
+#include "CaptionProbe.h"
 #include "SkinLook.h"
 
 #include <QFont>
@@ -19,6 +20,8 @@ using skin::kEngraving;
 using skin::kFaceColour;
 
 const QColor kKey(255, 0, 255);  // transparent colour of the caps, read from pixel (0, 0)
+// An unlit button's caption: dimmer than a lit one, yet clear on the face, hovered or not.
+const QColor kUnlitCaption(182, 188, 198);
 
 QFont SkinFont(double pixels, bool bold = false) { return skin::Font(pixels, bold); }
 
@@ -67,10 +70,10 @@ void PaintFader(QPainter& p, const SkinRow& row, const QString& caption, bool ve
     p.setPen(text == "0" ? QColor(230, 234, 240) : kEngraving);
     if (vertical) {
       QRectF box(0, at - fm.height() / 2, groove - 15, fm.height());
-      p.drawText(box, Qt::AlignRight | Qt::AlignVCenter, text);
+      skin::Letter(p, box, Qt::AlignRight | Qt::AlignVCenter, text);
     } else {
       double tw = fm.horizontalAdvance(text);
-      p.drawText(QRectF(at - tw / 2, groove + 14, tw + 1, fm.height()), Qt::AlignCenter, text);
+      skin::Letter(p, QRectF(at - tw / 2, groove + 14, tw + 1, fm.height()), Qt::AlignCenter, text);
     }
   }
 }
@@ -148,6 +151,40 @@ void PaintPadlock(QPainter& p, QPointF centre, double size, const QColor& colour
   p.drawEllipse(QPointF(centre.x(), body.center().y()), size / 10, size / 10);
 }
 
+// The button's LED where the layout puts it: a round lens beside the caption, or a strip under it.
+void PaintButtonLamp(QPainter& p, const ButtonLayout& layout, const QColor& on, const ButtonLook& look) {
+  if (!layout.HasLamp() && !layout.HasLampStrip()) return;
+  QColor colour = look.disabled ? QColor(70, 74, 80) : look.lit ? on : on.darker(420);
+  const bool glowing = look.lit && !look.disabled;
+  p.setPen(Qt::NoPen);
+  if (layout.HasLampStrip()) {
+    QRectF strip = layout.LampStrip();
+    if (glowing) {
+      p.setBrush(QColor(on.red(), on.green(), on.blue(), 70));
+      p.drawRoundedRect(strip.adjusted(-1.5, -1.5, 1.5, 1.5), 2, 2);
+    }
+    p.setPen(QPen(QColor(10, 11, 13), 0.5));
+    p.setBrush(glowing ? colour.lighter(130) : colour);
+    p.drawRoundedRect(strip, 1, 1);
+    return;
+  }
+  double led = layout.LampDiameter();
+  QPointF ledCentre = layout.LampCentre();
+  if (glowing) {
+    QRadialGradient glow(ledCentre, led * 1.8);
+    glow.setColorAt(0, QColor(on.red(), on.green(), on.blue(), 120));
+    glow.setColorAt(1, QColor(on.red(), on.green(), on.blue(), 0));
+    p.setBrush(glow);
+    p.drawEllipse(ledCentre, led * 1.8, led * 1.8);
+  }
+  QRadialGradient lens(ledCentre - QPointF(led * 0.25, led * 0.25), led);
+  lens.setColorAt(0, colour.lighter(look.lit ? 170 : 120));
+  lens.setColorAt(1, colour);
+  p.setPen(QPen(QColor(10, 11, 13), 1));
+  p.setBrush(lens);
+  p.drawEllipse(ledCentre, led / 2 + 0.5, led / 2 + 0.5);
+}
+
 void PaintButton(QPainter& p, const SkinRow& row, const QString& caption, const QStringList& fitTogether,
                  const ButtonLook& look) {
   int w = row.width, h = row.height;
@@ -172,29 +209,10 @@ void PaintButton(QPainter& p, const SkinRow& row, const QString& caption, const 
     PaintPadlock(p, QPointF(w / 2.0, h / 2.0 + 1), std::min(w, h) * 0.5, QColor(150, 156, 166));
     return;
   }
-  // The LED on the left, the caption beside it.
-  ButtonLayout layout(QSize(w, h), !look.plain, look.pressed);
-  double led = layout.LampDiameter();
-  QPointF ledCentre = layout.LampCentre();
-  if (layout.HasLamp()) {
-    QColor on = row.accent;
-    QColor colour = look.disabled ? QColor(70, 74, 80) : look.lit ? on : on.darker(420);
-    if (look.lit && !look.disabled) {
-      QRadialGradient glow(ledCentre, led * 1.8);
-      glow.setColorAt(0, QColor(on.red(), on.green(), on.blue(), 120));
-      glow.setColorAt(1, QColor(on.red(), on.green(), on.blue(), 0));
-      p.setPen(Qt::NoPen);
-      p.setBrush(glow);
-      p.drawEllipse(ledCentre, led * 1.8, led * 1.8);
-    }
-    QRadialGradient lens(ledCentre - QPointF(led * 0.25, led * 0.25), led);
-    lens.setColorAt(0, colour.lighter(look.lit ? 170 : 120));
-    lens.setColorAt(1, colour);
-    p.setPen(QPen(QColor(10, 11, 13), 1));
-    p.setBrush(lens);
-    p.drawEllipse(ledCentre, led / 2 + 0.5, led / 2 + 0.5);
-  }
-  QColor ink = look.disabled ? QColor(96, 100, 108) : look.lit ? QColor(236, 240, 244) : QColor(150, 156, 166);
+  // The LED on the left, the caption beside it; or the LED as a strip under the caption.
+  ButtonLayout layout(QSize(w, h), !look.plain, look.pressed, fitTogether);
+  PaintButtonLamp(p, layout, row.accent, look);
+  QColor ink = look.disabled ? QColor(96, 100, 108) : look.lit ? QColor(236, 240, 244) : kUnlitCaption;
   if (look.plain && !look.disabled) ink = look.hover || look.pressed ? QColor(236, 240, 244) : QColor(196, 202, 212);
   p.setPen(ink);
   layout.DrawCaption(p, layout.Lettering(fitTogether), caption);
@@ -271,7 +289,7 @@ QImage PaintFace(const SkinRow& row, const QString& caption, const QStringList& 
     FillPanel(p, QRect(0, 0, row.width, row.height));
     p.setPen(kEngraving);
     p.setFont(SkinFont(12, true));
-    p.drawText(QRect(0, 0, row.width, row.height), Qt::AlignCenter, caption);
+    skin::Letter(p, QRect(0, 0, row.width, row.height), Qt::AlignCenter, caption);
   } else {
     error = QStringLiteral("unknown kind of face: ") + k;
     return {};

@@ -12,9 +12,8 @@
 #include <map>
 #include <set>
 
-#include "ArtPainter.h"
 #include "DialogGeometry.h"
-#include "FacePainter.h"
+#include "SkinPainter.h"
 #include "SkinSize.h"
 #include "SkinTable.h"
 
@@ -45,13 +44,6 @@ QString ResourceTypeOf(const SkinRow& row) {
   return QStringLiteral("Bitmap");
 }
 
-QImage Paint(const std::vector<SkinRow>& rows, const SkinRow& row, bool english,
-             const std::map<int, DialogGeometry>& dialogs, QString& error) {
-  const QString& caption = english ? row.englishCaption : row.chineseCaption;
-  if (IsArtKind(row.kind)) return PaintArt(row, caption, english, dialogs, error);
-  return PaintFace(row, caption, CaptionsLetteredAlike(rows, row, english), error);
-}
-
 bool DrawTable(const QString& table, const QString& pngDir, const std::map<int, DialogGeometry>& dialogs,
                std::vector<Embedded>& out, std::set<int>& drawn) {
   std::vector<SkinRow> rows;
@@ -69,7 +61,7 @@ bool DrawTable(const QString& table, const QString& pngDir, const std::map<int, 
     if (row.englishId) variants.push_back({row.englishId, true});
     for (const Variant& v : variants) {
       if (!drawn.insert(v.id).second) return Fail(QStringLiteral("%1:%2: id %3 twice").arg(table).arg(row.line).arg(v.id));
-      QImage image = Paint(rows, row, v.english, dialogs, error);
+      QImage image = PaintRow(rows, row, v.english, dialogs, error);
       if (image.isNull()) return Fail(QStringLiteral("%1:%2: %3").arg(table).arg(row.line).arg(error));
       QByteArray png = Png(image);
       QFile file(QStringLiteral("%1/%2.png").arg(pngDir).arg(v.id));

@@ -17,9 +17,6 @@
 
 namespace {
 
-// Narrower than this and the letters of a caption run together.
-constexpr double kLeastReadableSqueeze = 0.7;
-constexpr int kSmallestReadablePixels = 7;
 
 struct Lettered {
   SkinRow row;
@@ -44,10 +41,11 @@ std::vector<Lettered> LetteredButtonFaces() {
   for (const SkinRow& row : rows) {
     if (!row.kind.startsWith(QStringLiteral("button."))) continue;
     QStringList look = row.kind.split('.');
-    ButtonLayout layout(QSize(row.width, row.height), !look.contains("plain"), look.contains("pressed"));
     for (bool english : {false, true}) {
       QString caption = english ? row.englishCaption : row.chineseCaption;
-      if (!caption.isEmpty()) faces.push_back({row, english, caption, CaptionsLetteredAlike(rows, row, english), layout});
+      QStringList alike = CaptionsLetteredAlike(rows, row, english);
+      ButtonLayout layout(QSize(row.width, row.height), !look.contains("plain"), look.contains("pressed"), alike);
+      if (!caption.isEmpty()) faces.push_back({row, english, caption, alike, layout});
     }
   }
   return faces;
@@ -80,20 +78,23 @@ class ButtonCaptions : public ::testing::Test {
 
 std::vector<Lettered>* ButtonCaptions::faces_ = nullptr;
 
-TEST_F(ButtonCaptions, EveryProgramSlotCaptionFitsBesideTheLampReadablyAndInOneSizePerLanguage) {
+// A slot's lamp stands beside its caption, or under it where a caption of the row would not read
+// beside it; either way the caption reads.
+TEST_F(ButtonCaptions, EveryProgramSlotCaptionFitsBesideOrAboveItsLampReadablyAndInOneSizePerLanguage) {
   std::map<bool, int> pixels;
   int slotFaces = 0;
   for (const Lettered& face : *faces_) {
     if (!face.row.kindArgs.contains("slots")) continue;
     ++slotFaces;
     SCOPED_TRACE(face.Name().toStdString());
-    ASSERT_TRUE(face.layout.HasLamp());
+    ASSERT_NE(face.layout.HasLamp(), face.layout.HasLampStrip());
     QFont font = face.layout.Lettering(face.alike);
     QRectF area = face.layout.CaptionArea();
-    EXPECT_GT(area.left(), face.layout.LampRight());
+    if (face.layout.HasLamp()) EXPECT_GT(area.left(), face.layout.LampRight());
+    else EXPECT_LE(area.bottom(), face.layout.LampStrip().top());
     EXPECT_LE(face.layout.DrawnWidth(font, face.caption), area.width());
-    EXPECT_GE(face.layout.Squeeze(font, face.caption), kLeastReadableSqueeze);
-    EXPECT_GE(font.pixelSize(), kSmallestReadablePixels);
+    EXPECT_GE(face.layout.Squeeze(font, face.caption), ButtonLayout::kLeastLegibleSqueeze);
+    EXPECT_GE(font.pixelSize(), ButtonLayout::SmallestLegiblePixels(face.caption));
     auto [size, first] = pixels.emplace(face.english, font.pixelSize());
     if (!first) {
       EXPECT_EQ(font.pixelSize(), size->second) << "the slot buttons of one language differ in size";
