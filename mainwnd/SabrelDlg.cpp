@@ -1378,6 +1378,7 @@ void CSabrelDlg::OnProgram() {
   CSabrelPresetHost host(*this);
   CProgramDlg dialog;
   dialog.m_pMainDlg = &host;
+  dialog.m_pEffectGroupSelection = &m_nEffectGroupSelection;
   dialog.DoModal();
 }
 

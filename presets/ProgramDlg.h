@@ -45,6 +45,9 @@ public:
 
   // Set by the opener before DoModal; every send goes through it.
   CPresetHost* m_pMainDlg = nullptr;
+  // The main window's last effect-group choice: the group list opens on it, and each choice is
+  // written back, so the next program manager starts where this one was left.
+  int* m_pEffectGroupSelection = nullptr;
 
   int m_nDeviceOperation = 1;     // radio group 1337: 0 recall, 1 store
   int m_nEffectOperation = 1;     // radio group 1339
@@ -82,6 +85,8 @@ private:
   // the processor has it.
   void QueueGroupAndName(PresetStore& store, int group, const CString& name, bool confirmWhenSaved);
   void ShowEmptyNameMessage();
+  // Selects entry `entry` of the group list and shows that group's name beside it.
+  void ShowGroupChoice(int entry);
   void CloseAfterPcOperation();
   PresetStore Store();
 };

@@ -18,7 +18,10 @@
 #include "platform/ui/CMenu.h"
 #include "platform/ui/UiPlatform.h"
 #include "res/SabrelResources.h"
+#include "platform/ui/CComboBox.h"
+#include "presets/ProgramDlg.h"
 #include "tests/support/EditTextArea.h"
+#include "tests/support/ModalDialogs.h"
 #include "tests/support/OffscreenMainWindow.h"
 #include "tests/support/RecordingMessageSink.h"
 
@@ -261,6 +264,25 @@ TEST_F(MainWindow, EachViewSetsTheSelectionRecordTheCurrentViewTheGraphAndLights
   // A page group that does not exist changes nothing: the microphone pages stay shown.
   window->ShowPageGroup(0);
   EXPECT_TRUE(window->m_InputPage.IsWindowVisible());
+}
+
+TEST_F(MainWindow, TheProgramManagerOpenedASecondTimeStartsOnTheEffectGroupChosenTheFirstTime) {
+  constexpr int kProgramButton = 1166, kGroupList = 1002;
+  const auto groupList = [](CProgramDlg& d) { return dynamic_cast<CComboBox*>(d.GetDlgItem(kGroupList)); };
+  int shownOnReopening = -1;
+  ModalScript script({ModalScript::On<CProgramDlg>([&](CProgramDlg& d) {
+                        groupList(d)->SetCurSel(6);
+                        d.SendMessage(WM_COMMAND, MAKEWPARAM(kGroupList, CBN_SELCHANGE), 0);
+                        d.EndDialog(IDCANCEL);
+                      }),
+                      ModalScript::On<CProgramDlg>([&](CProgramDlg& d) {
+                        shownOnReopening = groupList(d)->GetCurSel();
+                        d.EndDialog(IDCANCEL);
+                      })});
+  window->SendMessage(WM_COMMAND, MAKEWPARAM(kProgramButton, BN_CLICKED), 0);
+  window->SendMessage(WM_COMMAND, MAKEWPARAM(kProgramButton, BN_CLICKED), 0);
+  EXPECT_TRUE(script.Finished());
+  EXPECT_EQ(shownOnReopening, 6);
 }
 
 TEST_F(MainWindow, AMissingHelpDocumentIsReportedInTheLanguage) {

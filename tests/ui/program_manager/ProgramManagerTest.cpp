@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -45,9 +46,10 @@ protected:
     g_nCurProgram = 0;
     UseLanguage(true);
   }
-  void Open() {
+  void Open(const std::function<void()>& setFields = {}) {
     dialog = std::make_unique<CProgramDlg>();
     dialog->m_pMainDlg = &host;
+    if (setFields) setFields();
     ASSERT_TRUE(dialog->Create(CProgramDlg::IDD));
     dialog->ShowWindow(SW_SHOW);
     PumpMessages();
@@ -106,6 +108,8 @@ TEST_F(ProgramManager, StoringRow3AsPartyStoresProgram9AndAnEmptyOrTooLongNameIs
   EXPECT_TRUE(host.calls.empty());
   EXPECT_EQ(sink.Texts(), (std::vector<CString>{"Program Name is not empty", "char Len error"}));
   EXPECT_EQ(CharBufToString(reinterpret_cast<const char*>(data.block->programNames[9]), 16), "Prog9");
+  // The refused name does not stay in the cell: it shows the name the device keeps.
+  EXPECT_EQ(dialog->m_ProgramGrid.GetItemText(3, 4), "Prog9");
   EXPECT_FALSE(Ended());
 
   dialog->m_ProgramGrid.SetItemText(3, 4, "Party");
@@ -191,6 +195,26 @@ TEST_F(ProgramManager, TheGroupListOffersCurrentAndTheTenGroupsAndRecallsTheChos
   EXPECT_EQ(Text(1143), data.names[3]);
   Click(1140);
   EXPECT_EQ(host.calls, (Calls{"RequestEffectGroup(27)"}));
+}
+
+// The group chosen in the list is written back to the main window, and the next program manager
+// opens on it.
+TEST_F(ProgramManager, OpensOnTheEffectGroupChosenLast) {
+  int lastChoice = 0;
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run);
+    Open([&] { dialog->m_pEffectGroupSelection = &lastChoice; });
+    auto* list = dynamic_cast<CComboBox*>(dialog->GetDlgItem(1002));
+    EXPECT_EQ(list->GetCurSel(), run == 0 ? 0 : 4);
+    EXPECT_EQ(Text(1143), run == 0 ? CString() : data.names[4]);
+    list->SetCurSel(4);
+    dialog->SendMessage(WM_COMMAND, MAKEWPARAM(1002, CBN_SELCHANGE), 0);
+    EXPECT_EQ(lastChoice, 4);
+    dialog->DestroyWindow();
+  }
+  Open([&] { dialog->m_pEffectGroupSelection = &lastChoice; });
+  Click(1140);
+  EXPECT_EQ(host.calls, (Calls{"RequestEffectGroup(28)"}));
 }
 
 // A group stored from the effect grid may have a name of up to 15 bytes; the edit shows it whole
