@@ -139,7 +139,7 @@ BOOL CDataViewDlg::WriteWorkbook(CListCtrl* list, const CString& table, const CS
     written = writer.WriteRow(kHeaderRows + row, RowTexts(*list, row));
   written = written && writer.Close();
   if (!written) {
-    error = writer.GetErrorText();
+    error = DataViewExport::FailureText(writer.GetFailure(), path, writer.GetLibraryText(), g_bChinese);
     writer.Abandon();
   }
   return written;
