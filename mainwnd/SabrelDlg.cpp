@@ -38,6 +38,7 @@
 #include "presets/DataViewDlg.h"
 #include "platform/core/AppName.h"
 #include "platform/core/CurrentDirectory.h"
+#include "platform/core/UserDataFolder.h"
 #include "platform/core/SystemLocale.h"
 #include "platform/devices/CSerialWnd.h"
 #include "platform/ui/CFileDialog.h"
@@ -131,15 +132,17 @@ CString LoadText(unsigned id) {
   return text;
 }
 
-// The ten file paths under the application directory: preset files and documents.
+// The ten file paths: the application directory, the preset files in the preset folder, and the
+// documents under the application directory.
+constexpr int kFirstPresetPath = 1, kLastPresetPath = 6;
 constexpr const char* kPathSuffix[CSabrelDlg::kPaths] = {
     "",
-    "/MusicFile/*.diazq",
-    "/MusicFile/*.effzq",
-    "/MusicFile/*.effezq",
-    "/MusicFile/*.diazq",
-    "/MusicFile/*.datzq",
-    "/MusicFile/*.datzq",
+    "/*.diazq",
+    "/*.effzq",
+    "/*.effezq",
+    "/*.diazq",
+    "/*.datzq",
+    "/*.datzq",
     "/W-HelpCHS.chm",
     "/W-HelpEN.chm",
     "/Flow_chart_CHS.pdf",
@@ -326,7 +329,13 @@ void CSabrelDlg::SetSystemBlockDefaults() {
 
 void CSabrelDlg::BuildPaths() {
   const CString directory = GetCurrentDirectory();
-  for (int i = 0; i < kPaths; ++i) m_strPath[i] = directory + kPathSuffix[i];
+  const CString userData = UserDataFolder(SabrelSettings::kFolderName);
+  // Without a home directory the folder beside the program is all there is.
+  m_strPresetFolder = (userData.IsEmpty() ? directory : userData) + "/" + CPresetFiles::kFolder;
+  for (int i = 0; i < kPaths; ++i) {
+    const bool preset = i >= kFirstPresetPath && i <= kLastPresetPath;
+    m_strPath[i] = (preset ? m_strPresetFolder : directory) + kPathSuffix[i];
+  }
 }
 
 void CSabrelDlg::SetupPages() {
