@@ -8,6 +8,7 @@
 #include "platform/ui/CDialog.h"
 #include "presets/PresetHost.h"
 #include "presets/ProgramLockStates.h"
+#include "presets/TeamPDDlg.h"
 
 class CProgramDlg : public CDialog {
 public:
@@ -64,6 +65,8 @@ public:
   CComboGridCtrl m_EffectGrid;
   CEnglishEdit m_ProgramNameEdit;   // 1346
   CEnglishEdit m_EffectNameEdit;    // 1330
+  // The effect-group password prompt lives and ends with the dialog; nothing shows it.
+  CTeamPDDlg m_TeamPasswordDlg;
 
 protected:
   void DoDataExchange(CDataExchange* dx) override;

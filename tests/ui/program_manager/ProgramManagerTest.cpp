@@ -18,7 +18,9 @@
 #include "platform/ui/UiPlatform.h"
 #include "presets/EffSaveDlg.h"
 #include "presets/ProgramDlg.h"
+#include "presets/TeamPDDlg.h"
 #include "res/SabrelResources.h"
+#include "tests/support/ModalDialogs.h"
 #include "tests/support/RecordingMessageSink.h"
 #include "tests/support/UseLanguage.h"
 #include "tests/unit/preset_files/RecordingPresetHost.h"
@@ -269,6 +271,28 @@ TEST_F(ProgramManager, APcOperationClosesTheDialogOnlyWithALinkAndSaveAllNeedsOn
   Click(1355);
   EXPECT_EQ(host.calls.back(), "ReadAllPrograms");
   EXPECT_TRUE(Ended());
+}
+
+// The effect-group password prompt the program manager holds: masked, centred, six letters or
+// digits, and OK hands over what was typed.
+TEST_F(ProgramManager, HoldsTheEffectGroupPasswordPromptWhichTakesSixMaskedCharacters) {
+  Open();
+  CTeamPDDlg& prompt = dialog->m_TeamPasswordDlg;
+  bool shown = false;
+  ModalScript script({ModalScript::On<CTeamPDDlg>([&](CTeamPDDlg& d) {
+    auto* line = qobject_cast<QLineEdit*>(d.GetDlgItem(1529)->m_hWnd);
+    shown = line != nullptr;
+    if (!line) return d.EndDialog(IDCANCEL);
+    EXPECT_EQ(line->echoMode(), QLineEdit::Password);
+    EXPECT_TRUE(line->alignment() & Qt::AlignHCenter);
+    QTest::keyClicks(line, "ab-1 2345");
+    EXPECT_EQ(d.GetDlgItem(1529)->GetWindowText(), "ab1234");
+    d.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+  })});
+  EXPECT_EQ(prompt.DoModal(), IDOK);
+  EXPECT_TRUE(shown);
+  EXPECT_TRUE(script.Finished());
+  EXPECT_EQ(prompt.m_strPassword, "ab1234");
 }
 
 // ----- the effect-group save dialog -----
