@@ -142,6 +142,8 @@ public:
   void ShowOutputView(int output);
   // Refreshes the pages of the current view and redraws the graph.
   void RefreshPages();
+  // The display settings' refresh of every page; the same as RefreshPages.
+  void RefreshAll() { RefreshPages(); }
 
   // TransferDisplay.
   void SetProgressRange(int lower, int upper) override;
