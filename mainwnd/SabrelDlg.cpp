@@ -39,6 +39,7 @@
 #include "platform/core/AppName.h"
 #include "platform/core/CurrentDirectory.h"
 #include "platform/core/UserDataFolder.h"
+#include "platform/docs/PrintSettings.h"
 #include "platform/core/SystemLocale.h"
 #include "platform/devices/CSerialWnd.h"
 #include "platform/ui/CFileDialog.h"
@@ -332,6 +333,8 @@ void CSabrelDlg::BuildPaths() {
   const CString userData = UserDataFolder(SabrelSettings::kFolderName);
   // Without a home directory the folder beside the program is all there is.
   m_strPresetFolder = (userData.IsEmpty() ? directory : userData) + "/" + CPresetFiles::kFolder;
+  // A printout to a PDF file is proposed beside the preset files.
+  CurrentPrintSettings().pdfFolder = m_strPresetFolder;
   for (int i = 0; i < kPaths; ++i) {
     const bool preset = i >= kFirstPresetPath && i <= kLastPresetPath;
     m_strPath[i] = (preset ? m_strPresetFolder : directory) + kPathSuffix[i];

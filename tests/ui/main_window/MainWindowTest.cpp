@@ -21,6 +21,7 @@
 #include "platform/ui/CMenu.h"
 #include "platform/ui/UiPlatform.h"
 #include "res/SabrelResources.h"
+#include "platform/docs/PrintSettings.h"
 #include "platform/ui/CComboBox.h"
 #include "presets/ProgramDlg.h"
 #include "tests/support/EditTextArea.h"
@@ -313,6 +314,7 @@ TEST_F(MainWindow, ThePresetFolderIsMadeInTheUsersDataFolderOnFirstUse) {
     ASSERT_TRUE(OpenOffscreenMainWindow(window));
     const CString folder((c.dataHome / "sabrel/MusicFile").string());
     EXPECT_EQ(window->GetPresetFolder(), folder);
+    EXPECT_EQ(CurrentPrintSettings().pdfFolder, folder) << "a PDF printout is proposed there too";
     EXPECT_FALSE(fs::exists(folder.str())) << "nothing is made before it is needed";
     RecordingMessageSink sink;
     sink.QueueFileAnswer("");
