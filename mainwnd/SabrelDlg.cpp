@@ -19,6 +19,7 @@
 #include "pages/PasswordDialogOpener.h"
 #include "pages/SetVolDlg.h"
 #include "presets/PasswordFlowRunner.h"
+#include "pages/PasswordDlg.h"
 #include "pages/SystemDlg.h"
 #include "pages/VolumeLimitRules.h"
 #include "mainwnd/SabrelPresetHost.h"
@@ -192,6 +193,7 @@ BEGIN_MESSAGE_MAP(CSabrelDlg, CDialog)
   ON_BN_CLICKED(kProgramButtonId, &CSabrelDlg::OnProgram)
   ON_BN_CLICKED(kVolumeLimitsButtonId, &CSabrelDlg::OnSetVolume)
   ON_BN_CLICKED(kSystemButtonId, &CSabrelDlg::OnSystem)
+  ON_BN_CLICKED(kPasswordButtonId, &CSabrelDlg::OnPassword)
   ON_CONTROL_RANGE(BN_CLICKED, kFirstOutputMuteId, kFirstOutputMuteId + 7, &CSabrelDlg::OnOutputMuteButton)
   ON_CONTROL_RANGE(BN_CLICKED, kFirstOutputCurveId, kFirstOutputCurveId + 7, &CSabrelDlg::OnOutputCurveButton)
   ON_CONTROL_RANGE(BN_CLICKED, kFirstOutputViewId, kFirstOutputViewId + 7, &CSabrelDlg::OnOutputViewButton)
@@ -1411,6 +1413,15 @@ void CSabrelDlg::OnSetVolume() {
   CSetVolDlg dialog(this);
   dialog.m_pMainDlg = this;
   dialog.m_pSystemBlock = &m_SystemBlock;
+  dialog.DoModal();
+}
+
+void CSabrelDlg::OnPassword() {
+  CPasswordDlg dialog;
+  dialog.m_pMainDlg = this;
+  dialog.m_pSystemBlock = &m_SystemBlock;
+  dialog.m_strPassword = m_strDevicePassword.Left(CPasswordDlg::kPasswordLength);
+  dialog.m_nPanelLock = m_nPanelLock;
   dialog.DoModal();
 }
 

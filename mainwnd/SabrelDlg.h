@@ -324,5 +324,7 @@ public:
   // Buttons 1170 (data limits) and 1169 (display): the settings dialogs on the block copy.
   void OnSetVolume();
   void OnSystem();
+  // Button 1527 (hidden): the front-panel password on the block copy.
+  void OnPassword();
 };
 
