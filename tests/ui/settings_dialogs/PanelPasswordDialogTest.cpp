@@ -31,6 +31,7 @@ TEST_F(PanelPasswordDialog, OpensOnTheDevicePasswordAndPanelLockAndOfflineChange
     EXPECT_EQ(qobject_cast<QLineEdit*>(d.GetDlgItem(CPasswordDlg::kPasswordEdit)->m_hWnd)->echoMode(),
               QLineEdit::Password);
     EXPECT_EQ(LockCheck(d).GetCheck(), BST_CHECKED);
+    EXPECT_TRUE(d.SaveSnapshot("dialog_panel_password.png"));
     d.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
     EXPECT_TRUE(d.IsWindowVisible()) << "the dialog stays open without a link";
     d.EndDialog(IDCANCEL);
