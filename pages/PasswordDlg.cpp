@@ -1,7 +1,5 @@
 #include "pages/PasswordDlg.h"
 
-#include <algorithm>
-#include <iterator>
 #include <string>
 
 #include "link/KTV_SystemBlock.h"
@@ -56,9 +54,10 @@ void CPasswordDlg::OnOK() {
   m_strPassword = m_PasswordEdit.GetWindowText();
   m_nPanelLock = m_PanelLockCheck.GetCheck() == BST_CHECKED ? 1 : 0;
   // Only letters and digits can be typed: one byte each, zeros after a shorter password.
-  const std::string typed = m_strPassword.Left(kPasswordLength).str();
-  std::fill(std::begin(m_pSystemBlock->devicePassword), std::end(m_pSystemBlock->devicePassword), BYTE{0});
-  std::copy(typed.begin(), typed.end(), m_pSystemBlock->devicePassword);
+  const std::string typed = m_strPassword.str();
+  BYTE* field = m_pSystemBlock->devicePassword;
+  for (size_t i = 0; i < sizeof m_pSystemBlock->devicePassword; ++i)
+    field[i] = i < typed.size() ? static_cast<BYTE>(typed[i]) : BYTE{0};
   m_pSystemBlock->panelLock = static_cast<BYTE>(m_nPanelLock);
   m_pMainDlg->SendSystemField(kPasswordItem, 0, 0);
   CDialog::OnOK();
