@@ -46,13 +46,17 @@ endfunction()
 # One GoogleTest executable from every .cpp of the calling folder, each test registered with CTest.
 # Tests run under one locale whatever the developer's: the window starts in English, and font
 # names and the spreadsheet reader's answers do not change with the user's language. A test that
-# wants Chinese switches to it; the locale tests set their own variables.
+# wants Chinese switches to it; the locale tests set their own variables. The user's data folder
+# of every test is one in the build folder, never the home directory.
 function(sabrel_test name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE sabrel_options test_support ${ARG_DEPS} GTest::gtest_main GTest::gmock)
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-                       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-                                  ENVIRONMENT_MODIFICATION "LC_ALL=set:C.UTF-8")
+  # Every test runs through `cmake -E env`: CTest's per-test environment properties cannot carry
+  # more than one variable through test discovery.
+  set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR
+               ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8
+               XDG_DATA_HOME=${CMAKE_BINARY_DIR}/test-data)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
 endfunction()

@@ -31,8 +31,12 @@ BOOL CNumEdit::UpdateText() {
 void CNumEdit::SetValue(int raw) {
   if (raw > m_nMax || raw < m_nMin) return;
   m_nValue = raw;
-  // What the user typed is gone from the field: a later focus loss must not commit the
-  // program's text as typing (after a refused entry nothing else clears the flag).
+  ShowKeptValue();
+}
+
+// What the user typed is gone from the field: a later focus loss must not commit the program's
+// text as typing (after a refused entry nothing else clears the flag).
+void CNumEdit::ShowKeptValue() {
   m_bEdited = FALSE;
   UpdateText();
 }
@@ -86,7 +90,12 @@ void CNumEdit::Commit() {
   NumCommit c = NumValueKinds::Commit(Settings(), GetWindowText(), m_bEdited != FALSE, g_bChinese != FALSE);
   ShowOutOfRange(c.messages);
   if (c.store) m_nValue = c.raw;
-  if (!c.notify) return;
+  if (!c.notify) {
+    // Typing that commits nothing (the off word of a frequency) must not stay in the field, or
+    // the user believes it was taken.
+    if (m_bEdited) ShowKeptValue();
+    return;
+  }
   CString text;
   if (NumValueKinds::Format(Settings(), m_nValue, g_bChinese != FALSE, text)) SetWindowText(text);
   // The edited flag stays up: until the value is read back, each focus loss commits again.

@@ -30,6 +30,7 @@ private:
   NumKindSettings Settings() const;
   void ShowOutOfRange(int count) const;
   void Commit();
+  void ShowKeptValue();
   void ReadText();
 
   int m_nValue = 0;

@@ -336,7 +336,9 @@ void CEqPage::OnGainChanged(int i) {
     if (m_BypassButton[i].GetCheck() != band->IsFlat()) m_BypassButton[i].SetCheck(band->IsFlat());
     UpdateAllBypass();
   }
-  ForEachLinkedBand(i, [v](CFilter& f) { f.SetGainIndex(v); });
+  // The partner takes the band's stored gain and bypass state, not the typed value: a bypassed
+  // band shows 0.0 while it keeps its own gain, and the pair must agree when it is switched on.
+  ForEachLinkedBand(i, [band](CFilter& f) { f.TakeGainOf(*band); });
   SelectOnGraph(i);
 }
 
@@ -371,7 +373,7 @@ void CEqPage::OnGainSlider(int i) {
   if (band->HoldsGainIndex(v)) return;
   ShowOnSpin(m_GainSpin[i], v);
   band->SetGainIndex(v);
-  ForEachLinkedBand(i, [v](CFilter& f) { f.SetGainIndex(v); });
+  ForEachLinkedBand(i, [band](CFilter& f) { f.TakeGainOf(*band); });
   if (m_BypassButton[i].GetCheck() != band->IsFlat()) m_BypassButton[i].SetCheck(band->IsFlat());
   UpdateAllBypass();
   SelectOnGraph(i);

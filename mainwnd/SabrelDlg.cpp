@@ -19,6 +19,7 @@
 #include "pages/PasswordDialogOpener.h"
 #include "pages/SetVolDlg.h"
 #include "presets/PasswordFlowRunner.h"
+#include "pages/PasswordDlg.h"
 #include "pages/SystemDlg.h"
 #include "pages/VolumeLimitRules.h"
 #include "mainwnd/SabrelPresetHost.h"
@@ -38,6 +39,8 @@
 #include "presets/DataViewDlg.h"
 #include "platform/core/AppName.h"
 #include "platform/core/CurrentDirectory.h"
+#include "platform/core/UserDataFolder.h"
+#include "platform/docs/PrintSettings.h"
 #include "platform/core/SystemLocale.h"
 #include "platform/devices/CSerialWnd.h"
 #include "platform/ui/CFileDialog.h"
@@ -132,15 +135,17 @@ CString LoadText(unsigned id) {
   return text;
 }
 
-// The ten file paths under the application directory: preset files and documents.
+// The ten file paths: the application directory, the preset files in the preset folder, and the
+// documents under the application directory.
+constexpr int kFirstPresetPath = 1, kLastPresetPath = 6;
 constexpr const char* kPathSuffix[CSabrelDlg::kPaths] = {
     "",
-    "/MusicFile/*.diazq",
-    "/MusicFile/*.effzq",
-    "/MusicFile/*.effezq",
-    "/MusicFile/*.diazq",
-    "/MusicFile/*.datzq",
-    "/MusicFile/*.datzq",
+    "/*.diazq",
+    "/*.effzq",
+    "/*.effezq",
+    "/*.diazq",
+    "/*.datzq",
+    "/*.datzq",
     "/W-HelpCHS.chm",
     "/W-HelpEN.chm",
     "/Flow_chart_CHS.pdf",
@@ -189,6 +194,7 @@ BEGIN_MESSAGE_MAP(CSabrelDlg, CDialog)
   ON_BN_CLICKED(kProgramButtonId, &CSabrelDlg::OnProgram)
   ON_BN_CLICKED(kVolumeLimitsButtonId, &CSabrelDlg::OnSetVolume)
   ON_BN_CLICKED(kSystemButtonId, &CSabrelDlg::OnSystem)
+  ON_BN_CLICKED(kPasswordButtonId, &CSabrelDlg::OnPassword)
   ON_CONTROL_RANGE(BN_CLICKED, kFirstOutputMuteId, kFirstOutputMuteId + 7, &CSabrelDlg::OnOutputMuteButton)
   ON_CONTROL_RANGE(BN_CLICKED, kFirstOutputCurveId, kFirstOutputCurveId + 7, &CSabrelDlg::OnOutputCurveButton)
   ON_CONTROL_RANGE(BN_CLICKED, kFirstOutputViewId, kFirstOutputViewId + 7, &CSabrelDlg::OnOutputViewButton)
@@ -327,7 +333,15 @@ void CSabrelDlg::SetSystemBlockDefaults() {
 
 void CSabrelDlg::BuildPaths() {
   const CString directory = GetCurrentDirectory();
-  for (int i = 0; i < kPaths; ++i) m_strPath[i] = directory + kPathSuffix[i];
+  const CString userData = UserDataFolder(SabrelSettings::kFolderName);
+  // Without a home directory the folder beside the program is all there is.
+  m_strPresetFolder = (userData.IsEmpty() ? directory : userData) + "/" + CPresetFiles::kFolder;
+  // A printout to a PDF file is proposed beside the preset files.
+  CurrentPrintSettings().pdfFolder = m_strPresetFolder;
+  for (int i = 0; i < kPaths; ++i) {
+    const bool preset = i >= kFirstPresetPath && i <= kLastPresetPath;
+    m_strPath[i] = (preset ? m_strPresetFolder : directory) + kPathSuffix[i];
+  }
 }
 
 void CSabrelDlg::SetupPages() {
@@ -1381,6 +1395,7 @@ void CSabrelDlg::OnProgram() {
   CSabrelPresetHost host(*this);
   CProgramDlg dialog;
   dialog.m_pMainDlg = &host;
+  dialog.m_pEffectGroupSelection = &m_nEffectGroupSelection;
   dialog.DoModal();
 }
 
@@ -1401,6 +1416,15 @@ void CSabrelDlg::OnSetVolume() {
   CSetVolDlg dialog(this);
   dialog.m_pMainDlg = this;
   dialog.m_pSystemBlock = &m_SystemBlock;
+  dialog.DoModal();
+}
+
+void CSabrelDlg::OnPassword() {
+  CPasswordDlg dialog;
+  dialog.m_pMainDlg = this;
+  dialog.m_pSystemBlock = &m_SystemBlock;
+  dialog.m_strPassword = m_strDevicePassword.Left(CPasswordDlg::kPasswordLength);
+  dialog.m_nPanelLock = m_nPanelLock;
   dialog.DoModal();
 }
 

@@ -142,6 +142,8 @@ public:
   void ShowOutputView(int output);
   // Refreshes the pages of the current view and redraws the graph.
   void RefreshPages();
+  // The display settings' refresh of every page; the same as RefreshPages.
+  void RefreshAll() { RefreshPages(); }
 
   // TransferDisplay.
   void SetProgressRange(int lower, int upper) override;
@@ -155,6 +157,8 @@ public:
   BOOL IsConnected() const { return m_bConnected; }
   const CString& GetPath(int index) const { return m_strPath[static_cast<size_t>(index)]; }
   const CString& GetAppDirectory() const { return m_strPath[0]; }
+  // The preset files' folder in the user's data folder; the preset operations make it.
+  const CString& GetPresetFolder() const { return m_strPresetFolder; }
 
   // Members, in the order of their construction.
   CSLamp m_Lamp[3];                    // 1691 effect, 1687 microphones 2 and 3, 1686 microphone 1
@@ -204,6 +208,7 @@ public:
   std::unique_ptr<CLinkTransfers::ProgramImages> m_ProgramImages;
   std::unique_ptr<CLinkTransfers::EffectGroupRecords> m_EffectGroups;
   CString m_strPath[kPaths];
+  CString m_strPresetFolder;
   int m_nProgramMode = 0;
   CString m_strDevicePassword;
   int m_nPanelLock = 0;
@@ -319,5 +324,7 @@ public:
   // Buttons 1170 (data limits) and 1169 (display): the settings dialogs on the block copy.
   void OnSetVolume();
   void OnSystem();
+  // Button 1527 (hidden): the front-panel password on the block copy.
+  void OnPassword();
 };
 

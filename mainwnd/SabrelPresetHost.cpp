@@ -13,7 +13,7 @@ PresetStore CSabrelPresetHost::GetPresetStore() {
 }
 
 BOOL CSabrelPresetHost::IsLinkOpen() const { return m_window.IsConnected(); }
-CString CSabrelPresetHost::GetStartDirectory() const { return m_window.GetAppDirectory(); }
+CString CSabrelPresetHost::GetPresetFolder() const { return m_window.GetPresetFolder(); }
 CWnd* CSabrelPresetHost::GetDialogParent() { return &m_window; }
 KTV_SystemBlock& CSabrelPresetHost::GetEngineSystemBlock() { return *m_window.m_Command.GetSystemBlock(); }
 

@@ -10,7 +10,7 @@ public:
 
   PresetStore GetPresetStore() override;
   BOOL IsLinkOpen() const override;
-  CString GetStartDirectory() const override;
+  CString GetPresetFolder() const override;
   CWnd* GetDialogParent() override;
   KTV_SystemBlock& GetEngineSystemBlock() override;
 

@@ -105,6 +105,16 @@ bool InIndexRange(double raw, int steps) { return raw >= 0.0 && raw < steps; }
 
 }  // namespace
 
+void CFilter::TakeGainOf(const CFilter& other) {
+  if (this == &other) return;
+  m_dGain = other.m_dGain.load();
+  m_bFlat = other.m_bFlat.load();
+  m_bBypass = other.m_bBypass.load();
+  CalcAnyMarker();
+  RecalcResponse();
+  MarkChanged();
+}
+
 int CFilter::GetGainIndex() const {
   if (IsFlat()) return FLAT_GAIN_INDEX;
   return ClampedIndex(RawGainIndex(m_dGain), GAIN_STEPS);

@@ -57,6 +57,9 @@ public:
   CFilter(const CFilter&) = delete;
   // Copies the settings (not slot, mode, flags, slider or geometry) and raises no change.
   CFilter& operator=(const CFilter& other);
+  // Takes another band's stored gain with its flat and bypass state, and raises a change: a linked
+  // band then shows and sends the same, and the same gain comes back when both are switched on.
+  void TakeGainOf(const CFilter& other);
 
   virtual void Serialize(CArchive& ar);
 

@@ -47,6 +47,8 @@ BEGIN_MESSAGE_MAP(CSystemDlg, CDialog)
   ON_BN_CLICKED(CSystemDlg::kModifyExitId, &CSystemDlg::OnModifyExit)
   ON_BN_CLICKED(CSystemDlg::kRestoreId, &CSystemDlg::OnRestoreDefaults)
   ON_CBN_SELCHANGE(CSystemDlg::kBacklightId, &CSystemDlg::OnBacklightChanged)
+  ON_BN_CLICKED(CSystemDlg::kLanguageId, &CSystemDlg::OnLanguage)
+  ON_BN_CLICKED(CSystemDlg::kOkButtonId, &CSystemDlg::OnOkButton)
 END_MESSAGE_MAP()
 
 CSystemDlg::CSystemDlg(CWnd* parent) : CDialog(IDD, parent) {}
@@ -185,6 +187,34 @@ void CSystemDlg::OnBacklightChanged() {
   m_nBacklight = selection;
   m_pSystemBlock->backlight = static_cast<BYTE>(selection);
   m_pMainDlg->SendSystemField(kItemBacklight, 0, 0);
+}
+
+// The whole program turns to the other language, this dialog with it.
+void CSystemDlg::OnLanguage() {
+  g_bChinese = !g_bChinese;
+  if (m_pMainDlg != nullptr) {
+    m_pMainDlg->ApplyLanguageTexts();
+    m_pMainDlg->RefreshLinkCombos();
+    m_pMainDlg->RefreshAll();
+    m_pMainDlg->m_EffectPage.ApplyLanguageSkin();
+  }
+  SetTexts();
+  FillBacklight(Connected() && g_bLockSystem[kBacklightLock] != 0, m_nBacklight < kBacklightEntries ? m_nBacklight : -1);
+}
+
+// The two interface texts go into the first row of item 16 and the second half of item 8; only
+// item 16 is sent.
+void CSystemDlg::OnOkButton() {
+  if (!Connected()) {
+    ShowLinkNotOpenMessage();
+    return;
+  }
+  if (!UpdateData(TRUE)) return;
+  StringToCharBuf(reinterpret_cast<char*>(m_pSystemBlock->displayText), KTV_SystemBlock::kTextLine, m_strInterface1);
+  StringToCharBuf(reinterpret_cast<char*>(m_pSystemBlock->secondText + KTV_SystemBlock::kTextLine),
+                  KTV_SystemBlock::kTextLine, m_strInterface2);
+  m_pMainDlg->SendSystemField(kItemText, 0, 0);
+  m_pMainDlg->RefreshAll();
 }
 
 void CSystemDlg::OnOK() {}

@@ -28,6 +28,9 @@ public:
   void OnModifyExit();
   void OnRestoreDefaults();
   void OnBacklightChanged();
+  // The handlers of the hidden language switch (1138) and OK (1169), for an owner that shows them.
+  void OnLanguage();
+  void OnOkButton();
 
   CSabrelDlg* m_pMainDlg = nullptr;
   KTV_SystemBlock* m_pSystemBlock = nullptr;

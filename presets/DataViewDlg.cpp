@@ -5,7 +5,9 @@
 #include "model/DataDefine.h"
 #include "model/KTV_Data.h"
 #include "platform/core/CFile.h"
+#include "platform/core/UserDataFolder.h"
 #include "platform/docs/CListCtrlPrint.h"
+#include "platform/docs/PrintSettings.h"
 #include "platform/docs/SpreadsheetWriter.h"
 #include "platform/ui/CFileDialog.h"
 #include "presets/DataViewExport.h"
@@ -108,6 +110,9 @@ void CDataViewDlg::OnPrint() {
   printer.SetFooterText(DataViewPrintLayout::FOOTER_TEXT);
   printer.SetPageNumberText(DataViewPrintLayout::PAGE_NUMBER_FORMAT);
   printer.SetList(&m_list);
+  // The print dialog proposes its PDF file in the preset folder; made here when it is missing, the
+  // dialog keeps its own proposal when it cannot be.
+  MakeFolder(CurrentPrintSettings().pdfFolder);
   // The printer reports its own failures; a cancelled dialog prints nothing.
   printer.Print(this);
 }
@@ -139,7 +144,7 @@ BOOL CDataViewDlg::WriteWorkbook(CListCtrl* list, const CString& table, const CS
     written = writer.WriteRow(kHeaderRows + row, RowTexts(*list, row));
   written = written && writer.Close();
   if (!written) {
-    error = writer.GetErrorText();
+    error = DataViewExport::FailureText(writer.GetFailure(), path, writer.GetLibraryText(), g_bChinese);
     writer.Abandon();
   }
   return written;

@@ -28,6 +28,24 @@ CString DataViewExport::SavedMessage(const CString& path) {
   return CString::Formatted(SAVED_MESSAGE_FORMAT, path.GetString());
 }
 
+CString DataViewExport::FailureText(SpreadsheetFailure failure, const CString& path, const CString& libraryText,
+                                    BOOL chinese) {
+  CString text;
+  switch (failure) {
+    case SpreadsheetFailure::FileNotReplaced:
+      text = CString::Formatted(chinese ? "无法替换文件 %s。" : "The file %s cannot be replaced.", path.GetString());
+      break;
+    case SpreadsheetFailure::CellNotWritten:
+      text = chinese ? "表格中有无法写入的单元格。" : "A cell cannot be written to the sheet.";
+      break;
+    default:
+      text = CString::Formatted(chinese ? "无法写入文件 %s。" : "The file %s cannot be written.", path.GetString());
+      break;
+  }
+  if (!libraryText.IsEmpty()) text += "\n" + libraryText;
+  return text;
+}
+
 std::vector<CString> DataViewExport::FoldersToCreate(const CString& path, bool endsWithFile) {
   std::vector<CString> folders;
   for (int i = path.Find(kSeparator, 1); i >= 0; i = path.Find(kSeparator, i + 1)) folders.push_back(path.Left(i));

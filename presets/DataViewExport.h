@@ -6,6 +6,7 @@
 
 #include "platform/core/CString.h"
 #include "platform/core/Types.h"
+#include "platform/docs/SpreadsheetWriter.h"
 #include "presets/DataViewSheet.h"
 
 class DataViewTable;
@@ -28,6 +29,10 @@ public:
   static CString DefaultFileName(const std::tm& local);
   static CString DefaultFileNameNow();
   static CString SavedMessage(const CString& path);
+  // Why a workbook was not written, in the interface's language; the spreadsheet library's own
+  // reason, when it gave one, follows on a line of its own.
+  static CString FailureText(SpreadsheetFailure failure, const CString& path, const CString& libraryText,
+                             BOOL chinese);
 
   // The folders to create, outermost first: the part of `path` before every '/' after its first
   // character, and `path` itself unless it ends with a file name.

@@ -1,8 +1,6 @@
 #include "presets/PresetFiles.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
 
 #include "model/Filter.h"
 #include "model/KTV_Data.h"
@@ -10,6 +8,7 @@
 #include "model/MIC_InData.h"
 #include "platform/core/CFile.h"
 #include "platform/core/MessageSink.h"
+#include "platform/core/UserDataFolder.h"
 #include "platform/ui/CFileDialog.h"
 #include "platform/ui/PlatformTexts.h"
 #include "presets/LockPacking.h"
@@ -71,8 +70,8 @@ void ClampInputLevel(CMIC_InData& input, BYTE maximum) {
 
 }  // namespace
 
-CString CPresetFiles::InitialFileName(const CString& startDirectory, PresetKind kind) {
-  return startDirectory + "/" + kFolder + "/" + StringsOf(kind).mask;
+CString CPresetFiles::InitialFileName(const CString& presetFolder, PresetKind kind) {
+  return presetFolder + "/" + StringsOf(kind).mask;
 }
 
 CString CPresetFiles::WithExtension(const CString& path, PresetKind kind) {
@@ -123,14 +122,20 @@ void CPresetFiles::PcSaveAllEffects() {
   m_host.ReadAllEffectGroups();
 }
 
+// The file dialog still opens when the folder cannot be made: the user can choose another one.
 void CPresetFiles::MakePresetFolder() const {
-  std::error_code ignored;
-  std::filesystem::create_directory((m_host.GetStartDirectory() + "/" + kFolder).str(), ignored);
+  const CString folder = m_host.GetPresetFolder();
+  if (!MakeFolder(folder)) AfxMessageBox(FolderErrorText(folder, g_bChinese));
+}
+
+CString CPresetFiles::FolderErrorText(const CString& folder, BOOL chinese) {
+  return CString::Formatted(chinese ? "无法创建预设文件夹 %s。" : "The preset folder %s cannot be created.",
+                            folder.GetString());
 }
 
 BOOL CPresetFiles::ChooseFile(BOOL open, PresetKind kind, CString& path, CString& fileName) {
   MakePresetFolder();
-  const CString initial = InitialFileName(m_host.GetStartDirectory(), kind);
+  const CString initial = InitialFileName(m_host.GetPresetFolder(), kind);
   CFileDialog dialog(open, nullptr, initial, open ? kOpenOptions : kSaveOptions, StringsOf(kind).mask,
                      m_host.GetDialogParent());
   if (dialog.DoModal() != IDOK) return FALSE;

@@ -42,7 +42,9 @@ public:
   // The chosen path with the kind's extension appended unless it holds it somewhere already.
   static CString WithExtension(const CString& path, PresetKind kind);
   // The file name the dialogs propose: a wildcard in the preset folder.
-  static CString InitialFileName(const CString& startDirectory, PresetKind kind);
+  static CString InitialFileName(const CString& presetFolder, PresetKind kind);
+  // Said when the preset folder cannot be made.
+  static CString FolderErrorText(const CString& folder, BOOL chinese);
   static CString ReadErrorText(PresetKind kind, BOOL chinese);
 
 private:

@@ -15,8 +15,8 @@ public:
 
   virtual PresetStore GetPresetStore() = 0;
   virtual BOOL IsLinkOpen() const = 0;
-  // The directory the program started in; the preset folder lives there.
-  virtual CString GetStartDirectory() const = 0;
+  // The folder of the preset files, in the user's data folder; made on first use.
+  virtual CString GetPresetFolder() const = 0;
   // The window the file dialogs and message boxes belong to.
   virtual CWnd* GetDialogParent() = 0;
   // The command engine's own block, shared with the link's worker: written under g_csLink only.

@@ -161,6 +161,7 @@ BOOL CProgramDlg::OnInitDialog() {
   FitGridToWholeRows(m_EffectGrid, client.bottom - kGridMargin);
   FillPrograms();
   m_strEffectText.Empty();
+  if (m_pEffectGroupSelection) ShowGroupChoice(*m_pEffectGroupSelection);
   GetDlgItem(kSaveEffectRadio)->ShowWindow(SW_SHOW);
   GetDlgItem(kDeleteEffectButton)->ShowWindow(SW_SHOW);
   return TRUE;
@@ -378,6 +379,10 @@ void CProgramDlg::OnDeviceOK() {
   // storing the program under its old name as if all went well.
   if (Utf8ToGbk(m_strProgramName).size() > static_cast<size_t>(KTV_SystemBlock::kNameChars)) {
     AfxMessageBox("char Len error");
+    // The cell goes back to the name the device keeps, so the refused one does not look stored.
+    m_ProgramGrid.SetItemText(program - kProgramRowOffset, kProgramNameColumn,
+                              CharBufToString(nameField, KTV_SystemBlock::kNameBytes));
+    m_ProgramGrid.Invalidate(FALSE);
     return;
   }
   StringToCharBuf(nameField, KTV_SystemBlock::kNameBytes, m_strProgramName);
@@ -517,7 +522,15 @@ void CProgramDlg::OnPcEffectOK() {
 void CProgramDlg::OnEffectGroupSelChange() {
   auto* list = dynamic_cast<CComboBox*>(GetDlgItem(kGroupList));
   if (!list) return;
-  m_nGroupChoice = list->GetCurSel();
+  ShowGroupChoice(list->GetCurSel());
+  if (m_pEffectGroupSelection) *m_pEffectGroupSelection = m_nGroupChoice;
+}
+
+void CProgramDlg::ShowGroupChoice(int entry) {
+  auto* list = dynamic_cast<CComboBox*>(GetDlgItem(kGroupList));
+  if (!list || entry < 0 || entry >= list->GetCount()) return;
+  list->SetCurSel(entry);
+  m_nGroupChoice = entry;
   if (m_nGroupChoice >= 1 && m_nGroupChoice < Presets::kGroupNameEntries)
     m_strEffectText = Store().groupNames[m_nGroupChoice];
   GetDlgItem(kEffectTextEdit)->SetWindowText(m_strEffectText);

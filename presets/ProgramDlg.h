@@ -8,6 +8,7 @@
 #include "platform/ui/CDialog.h"
 #include "presets/PresetHost.h"
 #include "presets/ProgramLockStates.h"
+#include "presets/TeamPDDlg.h"
 
 class CProgramDlg : public CDialog {
 public:
@@ -45,6 +46,9 @@ public:
 
   // Set by the opener before DoModal; every send goes through it.
   CPresetHost* m_pMainDlg = nullptr;
+  // The main window's last effect-group choice: the group list opens on it, and each choice is
+  // written back, so the next program manager starts where this one was left.
+  int* m_pEffectGroupSelection = nullptr;
 
   int m_nDeviceOperation = 1;     // radio group 1337: 0 recall, 1 store
   int m_nEffectOperation = 1;     // radio group 1339
@@ -61,6 +65,8 @@ public:
   CComboGridCtrl m_EffectGrid;
   CEnglishEdit m_ProgramNameEdit;   // 1346
   CEnglishEdit m_EffectNameEdit;    // 1330
+  // The effect-group password prompt lives and ends with the dialog; nothing shows it.
+  CTeamPDDlg m_TeamPasswordDlg;
 
 protected:
   void DoDataExchange(CDataExchange* dx) override;
@@ -82,6 +88,8 @@ private:
   // the processor has it.
   void QueueGroupAndName(PresetStore& store, int group, const CString& name, bool confirmWhenSaved);
   void ShowEmptyNameMessage();
+  // Selects entry `entry` of the group list and shows that group's name beside it.
+  void ShowGroupChoice(int entry);
   void CloseAfterPcOperation();
   PresetStore Store();
 };

@@ -14,7 +14,6 @@
 namespace {
 
 QString Q(const CString& s) { return QString::fromUtf8(s.GetString()); }
-CString C(const QString& s) { return CString(s.toUtf8().toStdString()); }
 int Units(double millimetres) { return static_cast<int>(millimetres * kPrinterUnitsPerInch / 25.4 + 0.5); }
 
 }  // namespace

@@ -15,6 +15,9 @@ struct PrintSettings {
   CString printerName;
   // A PDF file to print into in place of a printer.
   CString outputFile;
+  // Where the dialog proposes a PDF file while none is chosen; empty: the toolkit's own choice,
+  // which follows the folder the program was started from.
+  CString pdfFolder;
   int copies = 1;
   // All pages, or fromPage..toPage (1-based, inclusive).
   bool allPages = true;

@@ -1,5 +1,8 @@
 #include "platform/docs/QtPrintSink.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -19,6 +22,23 @@ QPrintDialog::PrintDialogOptions DialogOptions(DWORD flags) {
   return options;
 }
 
+constexpr const char* kFileNameField = "filename";
+constexpr const char* kPlainPdfName = "print.pdf";
+
+// Qt proposes a PDF file in the folder the program was started from (or the home folder); the
+// proposal moves to the settings' folder, keeping Qt's file name. Qt offers no call for it, so the
+// dialog's own file-name field is set; a dialog without that field keeps its proposal.
+void ProposePdfFolder(QPrintDialog& dialog, const PrintSettings& settings) {
+  if (settings.PrintsToFile() || settings.pdfFolder.IsEmpty()) return;
+  const QString folder = QString::fromUtf8(settings.pdfFolder.GetString());
+  if (!QFileInfo(folder).isDir()) return;
+  auto* field = dialog.findChild<QLineEdit*>(kFileNameField);
+  if (!field) return;
+  QString name = QFileInfo(field->text()).fileName();
+  if (name.isEmpty()) name = kPlainPdfName;
+  field->setText(QDir(folder).filePath(name));
+}
+
 }  // namespace
 
 BOOL QtPrintSink::ChoosePrinter(CWnd* owner, DWORD flags, PrintSettings& settings) {
@@ -29,6 +49,7 @@ BOOL QtPrintSink::ChoosePrinter(CWnd* owner, DWORD flags, PrintSettings& setting
   QPrintDialog dialog(&printer, owner ? owner->GetSafeHwnd() : nullptr);
   dialog.setOptions(DialogOptions(flags));
   dialog.setMinMax(settings.minPage, settings.maxPage);
+  ProposePdfFolder(dialog, settings);
   if (dialog.exec() != QDialog::Accepted) return FALSE;
   ReadFromPrinter(printer, settings);
   return TRUE;

@@ -37,15 +37,20 @@ bool SyncFile(const std::string& path) {
 
 SpreadsheetWriter::~SpreadsheetWriter() { Abandon(); }
 
-BOOL SpreadsheetWriter::Fail(const CString& why) {
-  if (!m_failed) m_error = why;
+BOOL SpreadsheetWriter::Fail(const CString& why, SpreadsheetFailure failure, const CString& libraryText) {
+  if (!m_failed) {
+    m_error = why;
+    m_failure = failure;
+    m_libraryText = libraryText;
+  }
   m_failed = true;
   return FALSE;
 }
 
-BOOL SpreadsheetWriter::Check(int error, const char* what) {
+BOOL SpreadsheetWriter::Check(int error, const char* what, SpreadsheetFailure failure) {
   if (error == LXW_NO_ERROR) return TRUE;
-  return Fail(CString(what) + ": " + lxw_strerror(static_cast<lxw_error>(error)));
+  const CString reason = lxw_strerror(static_cast<lxw_error>(error));
+  return Fail(CString(what) + ": " + reason, failure, reason);
 }
 
 void SpreadsheetWriter::DropTemporaryFile() {
@@ -56,15 +61,17 @@ void SpreadsheetWriter::DropTemporaryFile() {
 BOOL SpreadsheetWriter::Open(const CString& path) {
   Abandon();
   m_error = CString();
+  m_libraryText = CString();
+  m_failure = SpreadsheetFailure::None;
   m_failed = false;
   m_path = path;
   const std::string temporary = MakeTemporaryFile(path.str());
-  if (temporary.empty()) return Fail("The file " + path + " cannot be written.");
+  if (temporary.empty()) return Fail("The file " + path + " cannot be written.", SpreadsheetFailure::FileNotWritten);
   m_temporaryPath = CString(temporary);
   m_workbook = workbook_new(temporary.c_str());
   if (!m_workbook) {
     DropTemporaryFile();
-    return Fail("The workbook " + path + " cannot be started.");
+    return Fail("The workbook " + path + " cannot be started.", SpreadsheetFailure::FileNotWritten);
   }
   m_bold = workbook_add_format(m_workbook);
   format_set_bold(m_bold);
@@ -72,17 +79,17 @@ BOOL SpreadsheetWriter::Open(const CString& path) {
 }
 
 BOOL SpreadsheetWriter::AddSheet(const CString& name) {
-  if (!m_workbook) return Fail("No workbook is open.");
+  if (!m_workbook) return Fail("No workbook is open.", SpreadsheetFailure::NotReady);
   const std::string valid = ValidUtf8(name);
-  if (!Check(workbook_validate_sheet_name(m_workbook, valid.c_str()), "Sheet name")) return FALSE;
+  if (!Check(workbook_validate_sheet_name(m_workbook, valid.c_str()), "Sheet name", SpreadsheetFailure::CellNotWritten)) return FALSE;
   m_sheet = workbook_add_worksheet(m_workbook, valid.c_str());
-  return m_sheet ? TRUE : Fail("The sheet " + name + " cannot be added.");
+  return m_sheet ? TRUE : Fail("The sheet " + name + " cannot be added.", SpreadsheetFailure::CellNotWritten);
 }
 
 BOOL SpreadsheetWriter::CanWrite(int row, int column) {
-  if (!m_sheet) return Fail("No sheet to write to.");
+  if (!m_sheet) return Fail("No sheet to write to.", SpreadsheetFailure::NotReady);
   if (row < 0 || column < 0 || row >= LXW_ROW_MAX || column >= LXW_COL_MAX)
-    return Fail(CString::Formatted("Cell %d, %d is outside a sheet.", row, column));
+    return Fail(CString::Formatted("Cell %d, %d is outside a sheet.", row, column), SpreadsheetFailure::CellNotWritten);
   return TRUE;
 }
 
@@ -90,7 +97,7 @@ BOOL SpreadsheetWriter::WriteHeaderRow(const std::vector<CString>& titles) {
   for (size_t c = 0; c < titles.size(); ++c) {
     if (!CanWrite(0, static_cast<int>(c))) return FALSE;
     const std::string text = ValidUtf8(titles[c]);
-    if (!Check(worksheet_write_string(m_sheet, 0, static_cast<lxw_col_t>(c), text.c_str(), m_bold), "Header"))
+    if (!Check(worksheet_write_string(m_sheet, 0, static_cast<lxw_col_t>(c), text.c_str(), m_bold), "Header", SpreadsheetFailure::CellNotWritten))
       return FALSE;
   }
   return TRUE;
@@ -102,15 +109,16 @@ BOOL SpreadsheetWriter::WriteString(int row, int column, const CString& text) {
   const std::string valid = ValidUtf8(text);
   return Check(worksheet_write_string(m_sheet, static_cast<lxw_row_t>(row), static_cast<lxw_col_t>(column),
                                       valid.c_str(), nullptr),
-               "Text cell");
+               "Text cell", SpreadsheetFailure::CellNotWritten);
 }
 
 BOOL SpreadsheetWriter::WriteNumber(int row, int column, double value) {
   if (!CanWrite(row, column)) return FALSE;
-  if (!std::isfinite(value)) return Fail(CString::Formatted("Cell %d, %d: a number must be finite.", row, column));
+  if (!std::isfinite(value))
+    return Fail(CString::Formatted("Cell %d, %d: a number must be finite.", row, column), SpreadsheetFailure::CellNotWritten);
   return Check(worksheet_write_number(m_sheet, static_cast<lxw_row_t>(row), static_cast<lxw_col_t>(column), value,
                                       nullptr),
-               "Number cell");
+               "Number cell", SpreadsheetFailure::CellNotWritten);
 }
 
 BOOL SpreadsheetWriter::WriteRow(int row, const std::vector<CString>& cells) {
@@ -120,16 +128,17 @@ BOOL SpreadsheetWriter::WriteRow(int row, const std::vector<CString>& cells) {
 }
 
 BOOL SpreadsheetWriter::Close() {
-  if (!m_workbook) return Fail("No workbook is open.");
+  if (!m_workbook) return Fail("No workbook is open.", SpreadsheetFailure::NotReady);
   // The library writes the file as it closes the workbook, and frees the workbook either way.
   const lxw_error closed = workbook_close(m_workbook);
   m_workbook = nullptr;
   m_sheet = nullptr;
   m_bold = nullptr;
-  if (!m_failed) Check(closed, "Workbook");
-  if (!m_failed && !SyncFile(m_temporaryPath.str())) Fail("The file " + m_path + " cannot be written.");
+  if (!m_failed) Check(closed, "Workbook", SpreadsheetFailure::FileNotWritten);
+  if (!m_failed && !SyncFile(m_temporaryPath.str()))
+    Fail("The file " + m_path + " cannot be written.", SpreadsheetFailure::FileNotWritten);
   if (!m_failed && std::rename(m_temporaryPath.GetString(), m_path.GetString()) != 0)
-    Fail("The file " + m_path + " cannot be replaced.");
+    Fail("The file " + m_path + " cannot be replaced.", SpreadsheetFailure::FileNotReplaced);
   if (m_failed) {
     DropTemporaryFile();
     return FALSE;

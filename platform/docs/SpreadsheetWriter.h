@@ -15,6 +15,15 @@ struct lxw_workbook;
 struct lxw_worksheet;
 struct lxw_format;
 
+// What went wrong, for a caller that words the failure itself.
+enum class SpreadsheetFailure {
+  None,
+  FileNotWritten,   // the target's folder took no file, or the workbook could not be written out
+  FileNotReplaced,  // the finished workbook could not take the target's place
+  CellNotWritten,   // a sheet, header or cell the workbook refused
+  NotReady,         // a call out of order (no workbook or no sheet)
+};
+
 class SpreadsheetWriter {
 public:
   SpreadsheetWriter() = default;
@@ -42,10 +51,13 @@ public:
 
   BOOL IsOpen() const { return m_workbook != nullptr; }
   const CString& GetErrorText() const { return m_error; }
+  SpreadsheetFailure GetFailure() const { return m_failure; }
+  // The spreadsheet library's own reason, when it gave one; empty otherwise.
+  const CString& GetLibraryText() const { return m_libraryText; }
 
 private:
-  BOOL Fail(const CString& why);
-  BOOL Check(int error, const char* what);
+  BOOL Fail(const CString& why, SpreadsheetFailure failure, const CString& libraryText = CString());
+  BOOL Check(int error, const char* what, SpreadsheetFailure failure);
   BOOL CanWrite(int row, int column);
   void DropTemporaryFile();
 
@@ -55,5 +67,7 @@ private:
   CString m_path;
   CString m_temporaryPath;
   CString m_error;
+  CString m_libraryText;
+  SpreadsheetFailure m_failure = SpreadsheetFailure::None;
   bool m_failed = false;
 };

@@ -73,14 +73,21 @@ TEST_F(NumEditSpinTest, OutOfRangeTypingIsClampedWithTheMessageInEachLanguage) {
   }
 }
 
-TEST_F(NumEditSpinTest, TheOffWordOfAFrequencyLeavesFieldAndValue) {
-  g_bChinese = TRUE;
-  Pair(9, 20, 20000, 500);
-  Type("关闭");
-  Leave();
-  EXPECT_EQ(Shown(), "关闭");
-  EXPECT_EQ(dlg.Commands(kEdit), 0);
-  EXPECT_EQ(dlg.m_edit.GetValue(), 500);
+// The off word commits nothing to a frequency, and the field shows the kept value again at once.
+TEST_F(NumEditSpinTest, TheOffWordOfAFrequencyKeepsTheValueAndShowsItAgain) {
+  for (int kind : {4, 8, 9})
+    for (BOOL chinese : {FALSE, TRUE}) {
+      SCOPED_TRACE(testing::Message() << "kind " << kind << (chinese ? " Chinese" : " English"));
+      g_bChinese = chinese;
+      Pair(kind, 20, 20000, 500);
+      const int before = dlg.Commands(kEdit);
+      Type(chinese ? "关闭" : "OFF");
+      Leave();
+      EXPECT_EQ(Shown(), "500");
+      EXPECT_EQ(dlg.Commands(kEdit), before);
+      EXPECT_EQ(dlg.m_edit.GetValue(), 500);
+      EXPECT_TRUE(sink.Texts().empty());
+    }
 }
 
 TEST_F(NumEditSpinTest, AValueSetAfterRefusedTypingIsNeverCommittedAsTyped) {

@@ -418,9 +418,14 @@ TEST_F(DataViewDialog, ACancelledChoiceOrAnEmptyListWritesNothingAndSaysNothing)
 }
 
 // A cell no sheet can hold makes the workbook fail: the old file stays whole, nothing is left
-// beside it, and the user is told; a new file says why.
+// beside it, and the user is told; a new file says why, in the interface's language.
 TEST_F(DataViewDialog, AFailedExportKeepsTheOldFileAndSaysSo) {
-  Open(kEnglish);
+  for (BOOL chinese : {kEnglish, kChinese}) {
+  SCOPED_TRACE(chinese ? "Chinese" : "English");
+  messages.Clear();
+  for (const std::string& entry : FolderEntries(folder.path().toStdString()))
+    std::filesystem::remove(folder.filePath(QString::fromStdString(entry)).toStdString());
+  Open(chinese);
   List().SetItemText(3, 5, CString('x', 40000));
   const std::string old = folder.filePath("old.xlsx").toStdString();
   FILE* f = std::fopen(old.c_str(), "wb");
@@ -443,7 +448,10 @@ TEST_F(DataViewDialog, AFailedExportKeepsTheOldFileAndSaysSo) {
   EXPECT_FALSE(Has(reason, "导出文件保存于"));
   // Replacing a file, the overwrite message comes first and the writer's reason follows it.
   EXPECT_EQ(replacing, "覆盖文件时出错！\n" + reason);
+  EXPECT_EQ(reason.rfind(chinese ? "表格中有无法写入的单元格。" : "A cell cannot be written to the sheet.", 0), 0u) << reason;
   EXPECT_EQ(FolderEntries(folder.path().toStdString()), std::vector<std::string>{"old.xlsx"});
+  dialog->DestroyWindow();
+  }
 }
 
 // ---- what the build folder keeps ------------------------------------------------------------

@@ -1,6 +1,10 @@
+#include <QApplication>
+#include <QLineEdit>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <functional>
 #include <string>
 
 #include "ReadBack.h"
@@ -10,6 +14,7 @@
 #include "platform/docs/CPrinterDC.h"
 #include "platform/docs/ListPagination.h"
 #include "platform/docs/PageNumberText.h"
+#include "platform/docs/QtPrintSink.h"
 #include "platform/docs/QtPrinterSettings.h"
 #include "platform/ui/CListCtrl.h"
 #include "platform/ui/UiPlatform.h"
@@ -19,6 +24,32 @@
 namespace {
 
 bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// ---- the print dialog ------------------------------------------------------------------------
+
+// The dialog proposes its PDF file in the folder the settings name, not in the folder the program
+// was started from.
+TEST(QtPrintDialog, ProposesThePdfFileInTheSettingsFolder) {
+  EnsureUiApplication();
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  PrintSettings settings;
+  settings.pdfFolder = CString(folder.path().toStdString());
+  QString proposed;
+  std::function<void()> answer = [&] {
+    auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+    if (!dialog) {
+      QMetaObject::invokeMethod(qApp, answer, Qt::QueuedConnection);
+      return;
+    }
+    if (auto* name = dialog->findChild<QLineEdit*>("filename")) proposed = name->text();
+    dialog->reject();
+  };
+  QMetaObject::invokeMethod(qApp, answer, Qt::QueuedConnection);
+  QtPrintSink sink;
+  EXPECT_FALSE(sink.ChoosePrinter(nullptr, 0, settings));
+  EXPECT_EQ(proposed, folder.path() + "/print.pdf");
+}
 
 // ---- pagination and page-number texts, without a printer -----------------------------------
 

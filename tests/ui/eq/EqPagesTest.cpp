@@ -258,6 +258,39 @@ TEST_F(EqPages, LinkedOutputsFollowAndOthersStayAlone) {
   EXPECT_FALSE(Output(2)->IsEQFlat());
 }
 
+// A bypassed band shows 0.0; typing 0.0 there again must not give the partner 0 dB while the band
+// keeps its own gain: switched on again, the pair must still agree.
+TEST_F(EqPages, RetypingTheShownGainOfABypassedBandKeepsTheLinkedPairAlike) {
+  struct Case {
+    const char* name;
+    std::function<CEqPage&()> show;
+    std::function<CFilter*()> band, partner;
+    UINT gainEdit, bypassButton;
+  };
+  const Case cases[] = {
+      {"second input view", [&]() -> CEqPage& { window->OnMic2View(); return Input(); },
+       [&] { return Mic(1)->GetFilter(2); }, [&] { return Mic(2)->GetFilter(2); }, 4142, 1361},
+      {"linked outputs", [&]() -> CEqPage& { g_nOutLinkGroup[0] = g_nOutLinkGroup[1] = 9; window->ShowOutputView(0); return Out(); },
+       [&] { return Output(0)->GetBand(2); }, [&] { return Output(1)->GetBand(2); }, 1391, 1441},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (CFilter* f : {c.band(), c.partner()}) {
+      f->SetGainIndex(360);
+      f->SetFlat(TRUE);
+    }
+    CEqPage& page = c.show();
+    ASSERT_EQ(page.m_GainEdit[2].GetWindowText(), "0.0");
+    page.m_GainEdit[2].SetWindowText("0.0");
+    Command(page, c.gainEdit);
+    EXPECT_TRUE(c.partner()->IsFlat());
+    Command(page, c.bypassButton);
+    EXPECT_EQ(c.band()->GetGainIndex(), 360);
+    EXPECT_EQ(c.partner()->GetGainIndex(), 360);
+    EXPECT_FALSE(c.partner()->IsFlat());
+  }
+}
+
 // A drag's copy keeps a bypassed band's stored gain and the linked band's own type and slope.
 TEST_F(EqPages, ADragCopyCarriesTheStoredGainAndKeepsTheLinkedType) {
   g_nOutLinkGroup[0] = g_nOutLinkGroup[1] = 9;

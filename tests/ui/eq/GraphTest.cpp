@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QMouseEvent>
 #include <QWheelEvent>
 #include <QWidget>
 
@@ -235,6 +236,30 @@ TEST_F(ResponseGraph, DraggingABandChangesItNotifiesTheOwnerAndSelectsItsSlider)
   EXPECT_FALSE(Graph().IsChangePending());
   EXPECT_EQ(window->m_InputEqPage.m_FreqSpin[2].GetPos(), band->GetFreq());
   EXPECT_EQ(window->m_InputEqPage.m_GainSpin[2].GetPos(), band->GetGainIndex());
+}
+
+// A quick second press on a band reaches the graph as the platform's double click: it grabs the
+// band all the same, so the re-grab drags.
+TEST_F(ResponseGraph, ASecondPressWithinTheDoubleClickIntervalGrabsTheBand) {
+  Show(View::Input);
+  CFilter* band = Mic(0)->GetFilter(2);
+  const CPoint c = Centre(band);
+  QWidget* widget = Graph().m_hWnd;
+  const auto send = [&](QEvent::Type type, Qt::MouseButtons buttons) {
+    QMouseEvent e(type, QPointF(c.x, c.y), widget->mapToGlobal(QPointF(c.x, c.y)), Qt::LeftButton, buttons,
+                  Qt::NoModifier);
+    QApplication::sendEvent(widget, &e);
+  };
+  Mouse(WM_MOUSEMOVE, c);
+  send(QEvent::MouseButtonPress, Qt::LeftButton);
+  send(QEvent::MouseButtonRelease, Qt::NoButton);
+  Mouse(WM_MOUSEMOVE, c);
+  send(QEvent::MouseButtonDblClick, Qt::LeftButton);
+  const int freq = band->GetFreq();
+  Mouse(WM_MOUSEMOVE, c + CPoint(40, -30), MK_LBUTTON);
+  EXPECT_GT(band->GetFreq(), freq);
+  EXPECT_GT(band->GetGainIndex(), 300);
+  send(QEvent::MouseButtonRelease, Qt::NoButton);
 }
 
 // The user points at band 2, then edits band 4 on the page (which marks band 4 on the graph), and

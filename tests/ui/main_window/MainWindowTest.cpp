@@ -4,6 +4,9 @@
 #include <QTest>
 #include <QWidget>
 
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -15,12 +18,17 @@
 #include "model/DataDefine.h"
 #include "model/KTV_OutData.h"
 #include "model/MIC_InData.h"
+#include "platform/docs/PrintSettings.h"
+#include "platform/ui/CComboBox.h"
 #include "platform/ui/CMenu.h"
 #include "platform/ui/UiPlatform.h"
+#include "presets/ProgramDlg.h"
 #include "res/SabrelResources.h"
 #include "tests/support/EditTextArea.h"
+#include "tests/support/ModalDialogs.h"
 #include "tests/support/OffscreenMainWindow.h"
 #include "tests/support/RecordingMessageSink.h"
+#include "tests/support/ScratchDir.h"
 #include "tests/support/UseLanguage.h"
 
 namespace {
@@ -73,7 +81,8 @@ TEST_F(MainWindow, StartsWithNoProgramTheDefaultLevelsAndTheHiddenButtonsHidden)
   EXPECT_EQ(block.subLpfLimitOn, 1);
   EXPECT_EQ(block.subLpfLimit, 500);
   EXPECT_EQ(CString(reinterpret_cast<const char*>(block.programNames[24])), CString("               "));
-  EXPECT_EQ(window->GetPath(1), window->GetAppDirectory() + "/MusicFile/*.diazq");
+  EXPECT_EQ(window->GetPath(1), window->GetPresetFolder() + "/*.diazq");
+  EXPECT_EQ(window->GetPath(6), window->GetPresetFolder() + "/*.datzq");
   EXPECT_EQ(window->GetPath(10), window->GetAppDirectory() + "/Flow_chart_EN.pdf");
 }
 
@@ -265,6 +274,66 @@ TEST_F(MainWindow, EachViewSetsTheSelectionRecordTheCurrentViewTheGraphAndLights
   // A page group that does not exist changes nothing: the microphone pages stay shown.
   window->ShowPageGroup(0);
   EXPECT_TRUE(window->m_InputPage.IsWindowVisible());
+}
+
+TEST_F(MainWindow, TheProgramManagerOpenedASecondTimeStartsOnTheEffectGroupChosenTheFirstTime) {
+  constexpr int kProgramButton = 1166, kGroupList = 1002;
+  const auto groupList = [](CProgramDlg& d) { return dynamic_cast<CComboBox*>(d.GetDlgItem(kGroupList)); };
+  int shownOnReopening = -1;
+  ModalScript script({ModalScript::On<CProgramDlg>([&](CProgramDlg& d) {
+                        groupList(d)->SetCurSel(6);
+                        d.SendMessage(WM_COMMAND, MAKEWPARAM(kGroupList, CBN_SELCHANGE), 0);
+                        d.EndDialog(IDCANCEL);
+                      }),
+                      ModalScript::On<CProgramDlg>([&](CProgramDlg& d) {
+                        shownOnReopening = groupList(d)->GetCurSel();
+                        d.EndDialog(IDCANCEL);
+                      })});
+  window->SendMessage(WM_COMMAND, MAKEWPARAM(kProgramButton, BN_CLICKED), 0);
+  window->SendMessage(WM_COMMAND, MAKEWPARAM(kProgramButton, BN_CLICKED), 0);
+  EXPECT_TRUE(script.Finished());
+  EXPECT_EQ(shownOnReopening, 6);
+}
+
+// The preset folder lives in the user's data folder, whatever folder the program started from; it
+// is made when a preset operation first needs it, and a folder that cannot be made is said.
+TEST_F(MainWindow, ThePresetFolderIsMadeInTheUsersDataFolderOnFirstUse) {
+  namespace fs = std::filesystem;
+  const fs::path scratch = fs::path(ScratchDir()) / "preset_folder";
+  fs::remove_all(scratch);
+  fs::create_directories(scratch);
+  std::FILE* plain = std::fopen((scratch / "plain").string().c_str(), "w");
+  ASSERT_NE(plain, nullptr);
+  std::fclose(plain);
+  const char* previous = std::getenv("XDG_DATA_HOME");
+  const std::string restore = previous ? previous : "";
+  struct Case {
+    fs::path dataHome;
+    bool made;
+  };
+  for (const Case& c : {Case{scratch / "data", true}, Case{scratch / "plain", false}}) {
+    SCOPED_TRACE(c.dataHome.string());
+    setenv("XDG_DATA_HOME", c.dataHome.c_str(), 1);
+    window->DestroyWindow();
+    ASSERT_TRUE(OpenOffscreenMainWindow(window));
+    UseLanguage(*window, true);
+    const CString folder((c.dataHome / "sabrel/MusicFile").string());
+    EXPECT_EQ(window->GetPresetFolder(), folder);
+    EXPECT_EQ(CurrentPrintSettings().pdfFolder, folder) << "a PDF printout is proposed there too";
+    EXPECT_FALSE(fs::exists(folder.str())) << "nothing is made before it is needed";
+    RecordingMessageSink sink;
+    sink.QueueFileAnswer("");
+    window->SaveDiaFile();
+    EXPECT_EQ(fs::is_directory(folder.str()), c.made);
+    ASSERT_EQ(sink.FileDialogs().size(), 1u) << "the file dialog opens all the same";
+    EXPECT_EQ(sink.FileDialogs()[0].path, folder + "/*.diazq");
+    const std::vector<CString> said =
+        c.made ? std::vector<CString>{} : std::vector<CString>{"无法创建预设文件夹 " + folder + "。"};
+    EXPECT_EQ(sink.Texts(), said);
+  }
+  if (previous) setenv("XDG_DATA_HOME", restore.c_str(), 1);
+  else unsetenv("XDG_DATA_HOME");
+  fs::remove_all(scratch);
 }
 
 TEST_F(MainWindow, AMissingHelpDocumentIsReportedInTheLanguage) {

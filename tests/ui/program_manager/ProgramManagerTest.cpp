@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -17,7 +18,9 @@
 #include "platform/ui/UiPlatform.h"
 #include "presets/EffSaveDlg.h"
 #include "presets/ProgramDlg.h"
+#include "presets/TeamPDDlg.h"
 #include "res/SabrelResources.h"
+#include "tests/support/ModalDialogs.h"
 #include "tests/support/RecordingMessageSink.h"
 #include "tests/support/UseLanguage.h"
 #include "tests/unit/preset_files/RecordingPresetHost.h"
@@ -45,9 +48,10 @@ protected:
     g_nCurProgram = 0;
     UseLanguage(true);
   }
-  void Open() {
+  void Open(const std::function<void()>& setFields = {}) {
     dialog = std::make_unique<CProgramDlg>();
     dialog->m_pMainDlg = &host;
+    if (setFields) setFields();
     ASSERT_TRUE(dialog->Create(CProgramDlg::IDD));
     dialog->ShowWindow(SW_SHOW);
     PumpMessages();
@@ -106,6 +110,8 @@ TEST_F(ProgramManager, StoringRow3AsPartyStoresProgram9AndAnEmptyOrTooLongNameIs
   EXPECT_TRUE(host.calls.empty());
   EXPECT_EQ(sink.Texts(), (std::vector<CString>{"Program Name is not empty", "char Len error"}));
   EXPECT_EQ(CharBufToString(reinterpret_cast<const char*>(data.block->programNames[9]), 16), "Prog9");
+  // The refused name does not stay in the cell: it shows the name the device keeps.
+  EXPECT_EQ(dialog->m_ProgramGrid.GetItemText(3, 4), "Prog9");
   EXPECT_FALSE(Ended());
 
   dialog->m_ProgramGrid.SetItemText(3, 4, "Party");
@@ -193,6 +199,26 @@ TEST_F(ProgramManager, TheGroupListOffersCurrentAndTheTenGroupsAndRecallsTheChos
   EXPECT_EQ(host.calls, (Calls{"RequestEffectGroup(27)"}));
 }
 
+// The group chosen in the list is written back to the main window, and the next program manager
+// opens on it.
+TEST_F(ProgramManager, OpensOnTheEffectGroupChosenLast) {
+  int lastChoice = 0;
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run);
+    Open([&] { dialog->m_pEffectGroupSelection = &lastChoice; });
+    auto* list = dynamic_cast<CComboBox*>(dialog->GetDlgItem(1002));
+    EXPECT_EQ(list->GetCurSel(), run == 0 ? 0 : 4);
+    EXPECT_EQ(Text(1143), run == 0 ? CString() : data.names[4]);
+    list->SetCurSel(4);
+    dialog->SendMessage(WM_COMMAND, MAKEWPARAM(1002, CBN_SELCHANGE), 0);
+    EXPECT_EQ(lastChoice, 4);
+    dialog->DestroyWindow();
+  }
+  Open([&] { dialog->m_pEffectGroupSelection = &lastChoice; });
+  Click(1140);
+  EXPECT_EQ(host.calls, (Calls{"RequestEffectGroup(28)"}));
+}
+
 // A group stored from the effect grid may have a name of up to 15 bytes; the edit shows it whole
 // and only what is typed there is held to 8 characters.
 TEST_F(ProgramManager, ALongGroupNameChosenInTheListLeavesThePcButtonsWorking) {
@@ -245,6 +271,28 @@ TEST_F(ProgramManager, APcOperationClosesTheDialogOnlyWithALinkAndSaveAllNeedsOn
   Click(1355);
   EXPECT_EQ(host.calls.back(), "ReadAllPrograms");
   EXPECT_TRUE(Ended());
+}
+
+// The effect-group password prompt the program manager holds: masked, centred, six letters or
+// digits, and OK hands over what was typed.
+TEST_F(ProgramManager, HoldsTheEffectGroupPasswordPromptWhichTakesSixMaskedCharacters) {
+  Open();
+  CTeamPDDlg& prompt = dialog->m_TeamPasswordDlg;
+  bool shown = false;
+  ModalScript script({ModalScript::On<CTeamPDDlg>([&](CTeamPDDlg& d) {
+    auto* line = qobject_cast<QLineEdit*>(d.GetDlgItem(1529)->m_hWnd);
+    shown = line != nullptr;
+    if (!line) return d.EndDialog(IDCANCEL);
+    EXPECT_EQ(line->echoMode(), QLineEdit::Password);
+    EXPECT_TRUE(line->alignment() & Qt::AlignHCenter);
+    QTest::keyClicks(line, "ab-1 2345");
+    EXPECT_EQ(d.GetDlgItem(1529)->GetWindowText(), "ab1234");
+    d.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+  })});
+  EXPECT_EQ(prompt.DoModal(), IDOK);
+  EXPECT_TRUE(shown);
+  EXPECT_TRUE(script.Finished());
+  EXPECT_EQ(prompt.m_strPassword, "ab1234");
 }
 
 // ----- the effect-group save dialog -----

@@ -4,6 +4,9 @@
 #include <cstring>
 
 #include "SettingsFixture.h"
+#include "model/Filter.h"
+#include "model/KTV_InRoute.h"
+#include "model/MIC_InData.h"
 #include "pages/SystemDlg.h"
 #include "platform/core/Gbk.h"
 #include "tests/support/DialogPlacement.h"
@@ -101,6 +104,47 @@ TEST_F(DisplayDialog, OnlineTheRowsAndLocksOfTheDeviceShow) {
   }
   EXPECT_FALSE(Enabled(1336));
   EXPECT_FALSE(Enabled(1337));
+}
+
+// The language switch and the OK button stay hidden, but a command from their owner still runs
+// them whole: each ends by refreshing every page from the model.
+TEST_F(DisplayDialog, TheHiddenLanguageSwitchTurnsTheWholeWindowToTheOtherLanguageAndRefreshesThePages) {
+  Open();
+  const CString chineseTitle = window->GetWindowText();
+  CFilter* band = window->m_Data.GetInRoute().GetMic(0)->GetFilter(2);
+  band->SetGainIndex(360);   // not shown yet: the page shows what it showed before
+  ASSERT_NE(window->m_InputEqPage.m_GainSpin[2].GetPos(), 360);
+  Click(CSystemDlg::kLanguageId);
+  EXPECT_FALSE(g_bChinese);
+  EXPECT_NE(window->GetWindowText(), chineseTitle);
+  EXPECT_EQ(dialog->GetWindowText(), "Display");
+  EXPECT_EQ(Text(1336), "modify exit");
+  EXPECT_EQ(window->m_InputEqPage.m_GainSpin[2].GetPos(), 360);
+  EXPECT_TRUE(TakeQueued().empty());
+}
+
+TEST_F(DisplayDialog, TheHiddenOkStoresTheInterfaceTextsSendsItemSixteenAndRefreshesThePages) {
+  Connect();
+  Open();
+  SetRows("row one", "row two");
+  CFilter* band = window->m_Data.GetInRoute().GetMic(0)->GetFilter(2);
+  band->SetGainIndex(240);
+  dialog->GetDlgItem(CSystemDlg::kInterface1Id)->SetWindowText("first");
+  dialog->GetDlgItem(CSystemDlg::kInterface2Id)->SetWindowText("second");
+  Click(CSystemDlg::kOkButtonId);
+  std::vector<BYTE> item = Bytes("first" + Spaces(34));
+  item.push_back(0);
+  const std::vector<BYTE> rowTwo = Bytes("row two" + Spaces(33));
+  item.insert(item.end(), rowTwo.begin(), rowTwo.end());
+  item.push_back(0);
+  EXPECT_EQ(Item16(), item);
+  const BYTE* second = block().secondText + 40;
+  std::vector<BYTE> expectedSecond = Bytes("second" + Spaces(33));
+  expectedSecond.push_back(0);
+  EXPECT_EQ(std::vector<BYTE>(second, second + 40), expectedSecond);
+  EXPECT_EQ(TakeQueued(), std::vector<std::vector<BYTE>>{SystemWrite(16, item)});
+  EXPECT_EQ(window->m_InputEqPage.m_GainSpin[2].GetPos(), 240);
+  EXPECT_TRUE(sink.Texts().empty());
 }
 
 TEST_F(DisplayDialog, ModifyExitSendsTheCentredLinesAsItemSixteen) {

@@ -50,7 +50,8 @@ protected:
   static std::vector<BYTE> SystemWrite(BYTE item, std::vector<BYTE> payload) {
     std::vector<BYTE> f = {0x5a, 0x5a, 0x5a, 0xee, 0xa1, 0x01, 0x00, 0x05, item, 0x00, 0x00,
                            static_cast<BYTE>(payload.size())};
-    f.insert(f.end(), payload.begin(), payload.end());
+    // Byte by byte: GCC 12's optimiser misreads a range insert here as writing past the end.
+    for (BYTE b : payload) f.push_back(b);
     BYTE check = 0;
     for (size_t i = 4; i < f.size(); ++i) check ^= f[i];
     f.push_back(check);

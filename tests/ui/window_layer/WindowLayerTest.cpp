@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QTest>
 #include <QTreeWidget>
 #include <QWheelEvent>
@@ -189,6 +190,20 @@ TEST_F(WindowLayerTest, MouseWheelAndKeysArriveAsMessages) {
   EXPECT_EQ(wnd.events[0].lParam, -120);
   EXPECT_EQ(wnd.events[1].wParam, VK_NEXT);
   EXPECT_EQ(wnd.events[2].wParam, VK_LEFT);
+}
+
+// Windows without a double-click handler see the second press of a double click as a press.
+TEST_F(WindowLayerTest, ADoubleClickReachesAWindowWithoutItsOwnHandlerAsAPress) {
+  RecordingWnd wnd;
+  ASSERT_TRUE(wnd.Create("STATIC", "", WS_VISIBLE, CRect(0, 0, 100, 80), nullptr, 7));
+  QMouseEvent second(QEvent::MouseButtonDblClick, QPointF(12, 34), wnd.m_hWnd->mapToGlobal(QPointF(12, 34)),
+                     Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(wnd.m_hWnd, &second);
+  ASSERT_EQ(wnd.events.size(), 1u);
+  EXPECT_EQ(wnd.events[0].message, WM_LBUTTONDOWN);
+  EXPECT_EQ(wnd.events[0].wParam, MK_LBUTTON);
+  EXPECT_EQ(GET_X_LPARAM(wnd.events[0].lParam), 12);
+  EXPECT_EQ(GET_Y_LPARAM(wnd.events[0].lParam), 34);
 }
 
 TEST_F(WindowLayerTest, TimersCanBeDrivenDirectly) {

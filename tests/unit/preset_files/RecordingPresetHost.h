@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "tests/unit/preset_files/PresetFixture.h"
+#include "presets/PresetFiles.h"
 #include "presets/PresetHost.h"
 
 class RecordingPresetHost : public CPresetHost {
@@ -13,7 +14,7 @@ public:
 
   PresetStore GetPresetStore() override { return m_data.Store(); }
   BOOL IsLinkOpen() const override { return connected; }
-  CString GetStartDirectory() const override { return m_start; }
+  CString GetPresetFolder() const override { return m_start + "/" + CPresetFiles::kFolder; }
   CWnd* GetDialogParent() override { return nullptr; }
   KTV_SystemBlock& GetEngineSystemBlock() override { return engineBlock; }
 
