@@ -12,8 +12,9 @@
 #include "platform/core/FileBeside.h"
 
 namespace {
-// Large enough that a preset file of any kind takes a read or two of the disk.
-constexpr UINT kReadAheadBytes = 64 * 1024;
+// Many fields in one read of the disk; a larger read goes to its caller directly, so that a file
+// read in a few large pieces is not copied twice.
+constexpr UINT kReadAheadBytes = 4096;
 }  // namespace
 
 CFile::~CFile() {
@@ -75,13 +76,13 @@ UINT CFile::Read(void* buffer, UINT count) {
         done += ReadFromDisk(out + done, count - done);
         break;
       }
-      if (m_readAhead.empty()) m_readAhead.resize(kReadAheadBytes);
+      if (!m_readAhead) m_readAhead = std::make_unique_for_overwrite<char[]>(kReadAheadBytes);
       m_readAheadAt = 0;
-      m_readAheadEnd = ReadFromDisk(m_readAhead.data(), kReadAheadBytes);
+      m_readAheadEnd = ReadFromDisk(m_readAhead.get(), kReadAheadBytes);
       if (m_readAheadEnd == 0) break;
     }
     const size_t piece = std::min<size_t>(count - done, m_readAheadEnd - m_readAheadAt);
-    std::memcpy(out + done, m_readAhead.data() + m_readAheadAt, piece);
+    std::memcpy(out + done, m_readAhead.get() + m_readAheadAt, piece);
     m_readAheadAt += piece;
     done += static_cast<UINT>(piece);
   }

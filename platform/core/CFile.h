@@ -5,7 +5,7 @@
 // out as asked: an archive reads a field at a time, and a read of the disk for each field cost a
 // preset load most of its time.
 #include <string>
-#include <vector>
+#include <memory>
 
 #include "platform/core/CString.h"
 #include "platform/core/Types.h"
@@ -45,7 +45,7 @@ private:
   CString m_path;
   std::string m_tempPath;
   unsigned long long m_position = 0;  // where the caller stands, behind what was read ahead
-  std::vector<char> m_readAhead;      // reading: bytes taken from the disk ahead of the caller,
+  std::unique_ptr<char[]> m_readAhead;  // reading: bytes taken from the disk ahead of the caller,
   size_t m_readAheadAt = 0;           // from the first not yet handed out
   size_t m_readAheadEnd = 0;          // to the end of what the disk gave
 };
