@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <vector>
 
 #include "model/KTV_Data.h"
 
@@ -10,7 +9,6 @@ namespace {
 
 using Presets::ProgramImages;
 
-constexpr int kImageRun = DeviceImage::SIZE * PROGRAM_SLOTS;
 constexpr int kNameBytes = KTV_SystemBlock::kNameBytes;
 constexpr int kLockBytes = KTV_LockRecord::kLockBytes;
 constexpr int kPasswordBytes = KTV_LockRecord::kPasswordBytes;
@@ -44,11 +42,22 @@ bool ReadWholeFile(CArchive& ar) {
   return file && file->GetPosition() == file->GetLength();
 }
 
-// The image run of the all-programs file as one array, program 1's image at run byte 0; the
-// file's view of it starts kRunOffset bytes in and runs past its end by as much (those bytes
+// The image run of the all-programs file: every image back to back, program 1's at run byte 0.
+// The file's windows on it start kRunOffset bytes in and run past its end by as much (those bytes
 // belong to no image: zeros on writing, dropped on reading).
-using ImageRun = std::vector<BYTE>;
-constexpr int kRunInFile = PresetFile::kRunOffset + kImageRun;
+//
+// Writes `count` bytes of the image run from run byte `at` on, straight from the images.
+void WriteRun(CArchive& ar, const ProgramImages& programs, int at, int count) {
+  static constexpr BYTE kPastTheImages[DeviceImage::SIZE] = {};
+  while (count > 0) {
+    const int image = at / DeviceImage::SIZE;
+    const int offset = at % DeviceImage::SIZE;
+    const int piece = std::min(count, DeviceImage::SIZE - offset);
+    ar.Write(image < PROGRAM_SLOTS ? programs[static_cast<size_t>(image)].data() + offset : kPastTheImages, piece);
+    at += piece;
+    count -= piece;
+  }
+}
 
 // The all-programs file after its title: per program its name, its window on the image run, its
 // lock bytes and a password field.
@@ -117,14 +126,10 @@ BOOL LoadProgramFile(CArchive& ar, PresetStore& store) {
 
 void StoreAllProgramsFile(CArchive& ar, PresetStore& store) {
   ar << StringsOf(PresetKind::AllPrograms).title;
-  ImageRun run(kRunInFile, 0);
-  for (int p = 0; p < PROGRAM_SLOTS; ++p)
-    std::copy(store.programs[static_cast<size_t>(p)].begin(), store.programs[static_cast<size_t>(p)].end(),
-              run.begin() + p * DeviceImage::SIZE);
   const BYTE noPassword[kPasswordBytes] = {};
   for (int p = 1; p <= PROGRAM_SLOTS; ++p) {
     ar.Write(store.block.programNames[p], kNameBytes);
-    ar.Write(run.data() + PresetFile::kRunOffset + (p - 1) * DeviceImage::SIZE, DeviceImage::SIZE);
+    WriteRun(ar, store.programs, PresetFile::kRunOffset + (p - 1) * DeviceImage::SIZE, DeviceImage::SIZE);
     ar.Write(store.block.lockRecords[p].lockBits, kLockBytes);
     ar.Write(noPassword, kPasswordBytes);
   }
