@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "tests/unit/preset_files/PresetFixture.h"
 
@@ -13,7 +14,7 @@ namespace {
 // serves the next input too.
 struct FreshStore {
   std::unique_ptr<PresetData> store = std::make_unique<PresetData>();
-  const std::string snapshot = store->Snapshot();
+  const std::vector<std::string> snapshot = store->Snapshot();
 
   // The store for this input; after a taken file, the next input gets a new one.
   PresetData& Get() {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "model/DataDefine.h"
 #include "model/KTV_Data.h"
@@ -60,15 +61,14 @@ struct PresetData {
     return FALSE;
   }
 
-  // Everything a load may touch, as bytes: the four files and the whole block copy.
-  std::string Snapshot() {
-    std::string all;
-    all.reserve(RoomFor(PresetKind::Program) + RoomFor(PresetKind::AllPrograms) + RoomFor(PresetKind::Effect) +
-                RoomFor(PresetKind::EffectGroups) + KTV_SystemBlock::kSize);
+  // Everything a load may touch, as bytes: the four files and the whole block copy, each apart
+  // (joined, they made one allocation as large as all of them for every input the fuzzing tried).
+  std::vector<std::string> Snapshot() {
+    std::vector<std::string> parts;
     for (PresetKind kind : {PresetKind::Program, PresetKind::AllPrograms, PresetKind::Effect, PresetKind::EffectGroups})
-      all += Save(kind);
-    all.append(reinterpret_cast<const char*>(block->Bytes()), KTV_SystemBlock::kSize);
-    return all;
+      parts.push_back(Save(kind));
+    parts.emplace_back(reinterpret_cast<const char*>(block->Bytes()), KTV_SystemBlock::kSize);
+    return parts;
   }
 };
 
