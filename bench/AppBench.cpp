@@ -175,9 +175,9 @@ double Median(std::vector<double> values) {
 
 // Each iteration times the window's read and then the bare round trips of its exchanges, back to
 // back, so both meet the same load, and against the same server thread; the medians keep a moment
-// of a busy machine from deciding.
+// of a busy machine from deciding. The link waits as the device paces it, as a user's does.
 void BM_AppReadAllProgramsOverTcp(benchmark::State& state) {
-  AppHarness app(LINK_NET, "bench-read-all");
+  AppHarness app(LINK_NET, "bench-read-all", LinkTiming());
   if (!app.created) {
     state.SkipWithError("the window was not built");
     return;
@@ -260,7 +260,7 @@ CoreShare CoreShareOver(int ms) {
 }
 
 void BM_AppIdleLinkCpu(benchmark::State& state) {
-  AppHarness app(LINK_NET, "bench-idle");
+  AppHarness app(LINK_NET, "bench-idle", LinkTiming());
   if (!app.created) {
     state.SkipWithError("the window was not built");
     return;

@@ -2,11 +2,17 @@
 // temporary file in the same folder, flushed to the disk and renamed over the target; the file
 // read back through the archive), beside the yardsticks: a plain write of as many bytes in one
 // piece through the same temporary file, flush and rename, and a plain read of them in one piece.
+// Loading each kind of preset file is also timed against a plain read of that very file, back to
+// back in each iteration so that both meet the same machine: a load should take at most twice the
+// read (ratio).
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -46,12 +52,17 @@ private:
   std::filesystem::path m_path;
 };
 
-bool SaveAll(Store& store, const std::string& path) {
+bool SaveKind(Store& store, PresetKind kind, const std::string& path) {
   CFile file;
   if (!file.Open(CString(path.c_str()), CFile::modeCreate | CFile::modeWrite)) return false;
   CArchive ar(&file, CArchive::store);
   PresetStore view = store.View();
-  StoreAllProgramsFile(ar, view);
+  switch (kind) {
+    case PresetKind::Program: StoreProgramFile(ar, view); break;
+    case PresetKind::AllPrograms: StoreAllProgramsFile(ar, view); break;
+    case PresetKind::Effect: StoreEffectFile(ar, view); break;
+    case PresetKind::EffectGroups: StoreEffectGroupsFile(ar, view); break;
+  }
   if (ar.Failed()) {
     file.Abort();
     return false;
@@ -59,12 +70,18 @@ bool SaveAll(Store& store, const std::string& path) {
   return file.Close() != FALSE;
 }
 
-bool LoadAll(Store& store, const std::string& path) {
+bool LoadKind(Store& store, PresetKind kind, const std::string& path) {
   CFile file;
   if (!file.Open(CString(path.c_str()), CFile::modeRead)) return false;
   CArchive ar(&file, CArchive::load);
   PresetStore view = store.View();
-  const BOOL loaded = LoadAllProgramsFile(ar, view);
+  BOOL loaded = FALSE;
+  switch (kind) {
+    case PresetKind::Program: loaded = LoadProgramFile(ar, view); break;
+    case PresetKind::AllPrograms: loaded = LoadAllProgramsFile(ar, view); break;
+    case PresetKind::Effect: loaded = LoadEffectFile(ar, view); break;
+    case PresetKind::EffectGroups: loaded = LoadEffectGroupsFile(ar, view); break;
+  }
   file.Close();
   return loaded != FALSE;
 }
@@ -74,7 +91,7 @@ void BM_SaveAllProgramsFile(benchmark::State& state) {
   const BenchFolder folder;
   const std::string path = folder.File("all.datzq");
   for (auto _ : state)
-    if (!SaveAll(store, path)) state.SkipWithError("the save failed");
+    if (!SaveKind(store, PresetKind::AllPrograms, path)) state.SkipWithError("the save failed");
   state.SetBytesProcessed(state.iterations() * PresetFile::kDatFileSize);
 }
 BENCHMARK(BM_SaveAllProgramsFile)->UseRealTime();
@@ -83,9 +100,9 @@ void BM_LoadAllProgramsFile(benchmark::State& state) {
   Store store;
   const BenchFolder folder;
   const std::string path = folder.File("all.datzq");
-  if (!SaveAll(store, path)) state.SkipWithError("the save failed");
+  if (!SaveKind(store, PresetKind::AllPrograms, path)) state.SkipWithError("the save failed");
   for (auto _ : state)
-    if (!LoadAll(store, path)) state.SkipWithError("the load failed");
+    if (!LoadKind(store, PresetKind::AllPrograms, path)) state.SkipWithError("the load failed");
   state.SetBytesProcessed(state.iterations() * PresetFile::kDatFileSize);
 }
 BENCHMARK(BM_LoadAllProgramsFile)->UseRealTime();
@@ -131,5 +148,56 @@ void BM_PlainFileRead(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * PresetFile::kDatFileSize);
 }
 BENCHMARK(BM_PlainFileRead)->UseRealTime();
+
+double Median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  const size_t middle = values.size() / 2;
+  return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+template <typename Step>
+double MicrosecondsOf(Step step) {
+  const auto started = std::chrono::steady_clock::now();
+  if (!step()) return -1;
+  return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - started).count();
+}
+
+// One kind's file saved once, then loaded and read plainly by turns.
+void BM_LoadAgainstPlainRead(benchmark::State& state) {
+  const auto kind = static_cast<PresetKind>(state.range(0));
+  Store store;
+  const BenchFolder folder;
+  const std::string path = folder.File("preset");
+  struct stat info {};
+  if (!SaveKind(store, kind, path) || ::stat(path.c_str(), &info) != 0) {
+    state.SkipWithError("the save failed");
+    return;
+  }
+  std::vector<char> bytes(static_cast<size_t>(info.st_size));
+  std::vector<double> loads, reads, ratios;
+  for (auto _ : state) {
+    const double load = MicrosecondsOf([&] { return LoadKind(store, kind, path); });
+    const double read = MicrosecondsOf([&] { return PlainRead(path, bytes); });
+    if (load < 0 || read < 0) {
+      state.SkipWithError("the load or the read failed");
+      return;
+    }
+    loads.push_back(load);
+    reads.push_back(read);
+    ratios.push_back(load / read);
+  }
+  state.counters["load_us"] = Median(loads);
+  state.counters["read_us"] = Median(reads);
+  state.counters["ratio"] = Median(ratios);
+  state.SetBytesProcessed(state.iterations() * info.st_size);
+}
+BENCHMARK(BM_LoadAgainstPlainRead)
+    ->ArgName("kind")
+    ->Arg(static_cast<int>(PresetKind::Program))
+    ->Arg(static_cast<int>(PresetKind::AllPrograms))
+    ->Arg(static_cast<int>(PresetKind::Effect))
+    ->Arg(static_cast<int>(PresetKind::EffectGroups))
+    ->UseRealTime();
 
 }  // namespace

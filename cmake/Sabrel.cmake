@@ -1,5 +1,16 @@
 # Shared build settings and the two helpers every folder uses.
 
+# Where ccache is installed every build goes through it (unless told otherwise): ./test's three
+# builds and a developer's own then compile a source only once for each set of flags.
+find_program(SABREL_CCACHE ccache)
+if(SABREL_CCACHE)
+  foreach(lang C CXX)
+    if(NOT CMAKE_${lang}_COMPILER_LAUNCHER)
+      set(CMAKE_${lang}_COMPILER_LAUNCHER ${SABREL_CCACHE})
+    endif()
+  endforeach()
+endif()
+
 # Qt for the window layer, the skin generator and the window tests; found once for every folder.
 find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets Test)
 

@@ -612,6 +612,17 @@ constexpr ShelfDesign kShelves[2][CFilter::SHELF_SLOPES] = {
 }  // namespace
 
 void CFilter::RecalcResponse() {
+  m_bResponseOutOfDate = true;
+  // The marker of a pass filter sits at its frequency, which the graph reads without the curve.
+  if (m_nType == TYPE_HPF || m_nType == TYPE_LPF) CalcPassMarker();
+}
+
+const double* CFilter::GetResponse() const {
+  if (m_bResponseOutOfDate.exchange(false)) CalcResponse();
+  return m_dResponse;
+}
+
+void CFilter::CalcResponse() const {
   switch (m_nType) {
     case TYPE_PEQ:
       if (IsFlat())
@@ -632,23 +643,21 @@ void CFilter::RecalcResponse() {
         SetResponseFlat();
       else
         CalcHighPassResponse();
-      CalcPassMarker();
       break;
     case TYPE_LPF:
       if (m_nFreq == MAX_FREQ)
         SetResponseFlat();
       else
         CalcLowPassResponse();
-      CalcPassMarker();
       break;
     default:
       break;
   }
 }
 
-void CFilter::SetResponseFlat() { std::fill(std::begin(m_dResponse), std::end(m_dResponse), 0.0); }
+void CFilter::SetResponseFlat() const { std::fill(std::begin(m_dResponse), std::end(m_dResponse), 0.0); }
 
-void CFilter::CalcPeakResponse() {
+void CFilter::CalcPeakResponse() const {
   const double f0 = g_dFreqTable[FreqToTableIndex(m_nFreq)];
   const double w0 = f0 * kDesignAngle;
   const double a = std::pow(10.0, m_dGain / 40.0);
@@ -663,7 +672,7 @@ void CFilter::CalcPeakResponse() {
   Evaluate(&q, 1, m_dResponse);
 }
 
-void CFilter::CalcShelfResponse() {
+void CFilter::CalcShelfResponse() const {
   const int slope = m_nSlope;
   const int freq = m_nFreq;
   // No design exists for other slopes or for a band without a frequency.
@@ -697,7 +706,7 @@ void CFilter::CalcShelfResponse() {
   Evaluate(&q, 1, m_dResponse);
 }
 
-void CFilter::CalcHighPassResponse() {
+void CFilter::CalcHighPassResponse() const {
   const int kind = m_nKind;
   const int slope = m_nSlope;
   const int freq = m_nFreq;
@@ -729,7 +738,7 @@ void CFilter::CalcHighPassResponse() {
   Evaluate(sections, kSections, m_dResponse);
 }
 
-void CFilter::CalcLowPassResponse() {
+void CFilter::CalcLowPassResponse() const {
   const int kind = m_nKind;
   const int slope = m_nSlope;
   const int freq = m_nFreq;

@@ -122,9 +122,11 @@ public:
   BOOL DragBandwidthHandle(CPoint point);
   BOOL DragPassFilter(CPoint point, int partnerFreq);
 
-  // The response in dB at each point of g_dFreqTable.
+  // The response in dB at each point of g_dFreqTable. A change only marks it out of date, and it
+  // is worked out again when next asked for: a model built or loaded whole sets every band's
+  // values one by one, and would otherwise work out each curve many times over for nothing.
   void RecalcResponse();
-  const double* GetResponse() const { return m_dResponse; }
+  const double* GetResponse() const;
 
   // Texts for the data view.
   CString FreqText() const;
@@ -150,17 +152,21 @@ public:
 private:
   // An edit: the scanner sends the filter again, and the main window hears of it.
   void MarkChanged();
-  void CalcPeakResponse();
-  void CalcShelfResponse();
-  void CalcHighPassResponse();
-  void CalcLowPassResponse();
-  void SetResponseFlat();
+  void CalcResponse() const;
+  void CalcPeakResponse() const;
+  void CalcShelfResponse() const;
+  void CalcHighPassResponse() const;
+  void CalcLowPassResponse() const;
+  void SetResponseFlat() const;
   void CalcAnyMarker();
   bool IsMarkerAtZero() const { return m_bBypass || m_bFlat; }
   // Stores a new frequency and, by the mode, the sent frequency; caller holds m_freqLock.
   void StoreFreq(int hz);
 
-  double m_dResponse[FREQ_POINTS] = {};
+  mutable double m_dResponse[FREQ_POINTS] = {};
+  // Set by any thread that changes a value; the user-interface thread clears it as it works the
+  // response out again, so a change during that leaves it set.
+  mutable std::atomic<bool> m_bResponseOutOfDate{true};
   CPoint m_ptDragOffset;
   int m_nLowHandleOffset = 0;
   int m_nHighHandleOffset = 0;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <vector>
 
 #include "model/KTV_Data.h"
 
@@ -10,7 +9,6 @@ namespace {
 
 using Presets::ProgramImages;
 
-constexpr int kImageRun = DeviceImage::SIZE * PROGRAM_SLOTS;
 constexpr int kNameBytes = KTV_SystemBlock::kNameBytes;
 constexpr int kLockBytes = KTV_LockRecord::kLockBytes;
 constexpr int kPasswordBytes = KTV_LockRecord::kPasswordBytes;
@@ -44,11 +42,42 @@ bool ReadWholeFile(CArchive& ar) {
   return file && file->GetPosition() == file->GetLength();
 }
 
-// The image run of the all-programs file as one array, program 1's image at run byte 0; the
-// file's view of it starts kRunOffset bytes in and runs past its end by as much (those bytes
+// The image run of the all-programs file: every image back to back, program 1's at run byte 0.
+// The file's windows on it start kRunOffset bytes in and run past its end by as much (those bytes
 // belong to no image: zeros on writing, dropped on reading).
-using ImageRun = std::vector<BYTE>;
-constexpr int kRunInFile = PresetFile::kRunOffset + kImageRun;
+//
+// Writes `count` bytes of the image run from run byte `at` on, straight from the images.
+void WriteRun(CArchive& ar, const ProgramImages& programs, int at, int count) {
+  static constexpr BYTE kPastTheImages[DeviceImage::SIZE] = {};
+  while (count > 0) {
+    const int image = at / DeviceImage::SIZE;
+    const int offset = at % DeviceImage::SIZE;
+    const int piece = std::min(count, DeviceImage::SIZE - offset);
+    ar.Write(image < PROGRAM_SLOTS ? programs[static_cast<size_t>(image)].data() + offset : kPastTheImages, piece);
+    at += piece;
+    count -= piece;
+  }
+}
+
+// The all-programs file after its title: per program its name, its window on the image run, its
+// lock bytes and a password field.
+constexpr int kDatBody = PROGRAM_SLOTS * PresetFile::kDatChunk;
+constexpr int kWindowInChunk = kNameBytes;
+constexpr int kLocksInChunk = kNameBytes + DeviceImage::SIZE;
+
+// Copies `count` bytes of the image run, from run byte `at` on, out of the windows of a body.
+void CopyFromRun(const BYTE* body, int at, int count, BYTE* out) {
+  while (count > 0) {
+    const int inWindows = at - PresetFile::kRunOffset;
+    const int window = inWindows / DeviceImage::SIZE;
+    const int offset = inWindows % DeviceImage::SIZE;
+    const int piece = std::min(count, DeviceImage::SIZE - offset);
+    std::copy_n(body + window * PresetFile::kDatChunk + kWindowInChunk + offset, piece, out);
+    at += piece;
+    out += piece;
+    count -= piece;
+  }
+}
 
 }  // namespace
 
@@ -97,14 +126,10 @@ BOOL LoadProgramFile(CArchive& ar, PresetStore& store) {
 
 void StoreAllProgramsFile(CArchive& ar, PresetStore& store) {
   ar << StringsOf(PresetKind::AllPrograms).title;
-  ImageRun run(kRunInFile, 0);
-  for (int p = 0; p < PROGRAM_SLOTS; ++p)
-    std::copy(store.programs[static_cast<size_t>(p)].begin(), store.programs[static_cast<size_t>(p)].end(),
-              run.begin() + p * DeviceImage::SIZE);
   const BYTE noPassword[kPasswordBytes] = {};
   for (int p = 1; p <= PROGRAM_SLOTS; ++p) {
     ar.Write(store.block.programNames[p], kNameBytes);
-    ar.Write(run.data() + PresetFile::kRunOffset + (p - 1) * DeviceImage::SIZE, DeviceImage::SIZE);
+    WriteRun(ar, store.programs, PresetFile::kRunOffset + (p - 1) * DeviceImage::SIZE, DeviceImage::SIZE);
     ar.Write(store.block.lockRecords[p].lockBits, kLockBytes);
     ar.Write(noPassword, kPasswordBytes);
   }
@@ -113,29 +138,26 @@ void StoreAllProgramsFile(CArchive& ar, PresetStore& store) {
 
 BOOL LoadAllProgramsFile(CArchive& ar, PresetStore& store) {
   if (!TitleMatches(ar, PresetKind::AllPrograms)) return FALSE;
-  BYTE names[PROGRAM_SLOTS][kNameBytes] = {};
-  BYTE locks[PROGRAM_SLOTS][kLockBytes] = {};
-  ImageRun run(kRunInFile, 0);
-  for (int p = 0; p < PROGRAM_SLOTS; ++p) {
-    BYTE password[kPasswordBytes];
-    ar.Read(names[p], kNameBytes);
-    ar.Read(run.data() + PresetFile::kRunOffset + p * DeviceImage::SIZE, DeviceImage::SIZE);
-    ar.Read(locks[p], kLockBytes);
-    ar.Read(password, kPasswordBytes);
-  }
+  // The body in one read, and from it straight into the store: read a field at a time and
+  // gathered into a run first, the file cost several times a plain read of it.
+  const auto body = std::make_unique_for_overwrite<BYTE[]>(kDatBody);
+  ar.Read(body.get(), kDatBody);
   if (!ReadWholeFile(ar)) return FALSE;
 
   for (int p = 1; p <= PROGRAM_SLOTS; ++p) {
-    std::copy_n(names[p - 1], kNameBytes, store.block.programNames[p]);
+    const BYTE* chunk = body.get() + (p - 1) * PresetFile::kDatChunk;
+    std::copy_n(chunk, kNameBytes, store.block.programNames[p]);
     KTV_LockRecord& record = store.block.lockRecords[p];
-    std::copy_n(locks[p - 1], kLockBytes, record.lockBits);
+    std::copy_n(chunk + kLocksInChunk, kLockBytes, record.lockBits);
     record.UnpackLockBits();
   }
   // Program 1's first bytes are not in the file and stay as they were.
-  BYTE* first = store.programs[0].data();
-  std::copy_n(first, PresetFile::kRunOffset, run.data());
-  for (int p = 0; p < PROGRAM_SLOTS; ++p)
-    std::copy_n(run.data() + p * DeviceImage::SIZE, DeviceImage::SIZE, store.programs[static_cast<size_t>(p)].data());
+  for (int p = 0; p < PROGRAM_SLOTS; ++p) {
+    const int start = std::max(p * DeviceImage::SIZE, PresetFile::kRunOffset);
+    const int end = (p + 1) * DeviceImage::SIZE;
+    BYTE* image = store.programs[static_cast<size_t>(p)].data();
+    CopyFromRun(body.get(), start, end - start, image + (start - p * DeviceImage::SIZE));
+  }
   PutFixedProgramValues(store.programs);
   return TRUE;
 }

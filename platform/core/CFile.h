@@ -1,7 +1,10 @@
 #pragma once
 // A file of bytes. Writing is all or nothing: the bytes go to a temporary file in the same folder,
 // and Close() moves it over the target only when every write succeeded, so a failed save never
-// damages the file that was there before.
+// damages the file that was there before. Reading takes the file from the disk a few kilobytes at
+// a time and hands them out as asked: an archive reads a field at a time, and a read of the disk
+// for each field cost a preset load most of its time.
+#include <memory>
 #include <string>
 
 #include "platform/core/CString.h"
@@ -33,10 +36,16 @@ public:
   const CString& GetFilePath() const { return m_path; }
 
 private:
+  // Reads from the disk until count bytes or the end; the number read.
+  UINT ReadFromDisk(char* out, UINT count);
+
   int m_fd = -1;
   bool m_writing = false;
   bool m_writeFailed = false;
   CString m_path;
   std::string m_tempPath;
-  unsigned long long m_position = 0;
+  unsigned long long m_position = 0;    // where the caller stands, behind what was read ahead
+  std::unique_ptr<char[]> m_readAhead;  // reading: bytes taken from the disk ahead of the caller,
+  size_t m_readAheadAt = 0;             // from the first not yet handed out
+  size_t m_readAheadEnd = 0;            // to the end of what the disk gave
 };

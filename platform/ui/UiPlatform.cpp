@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QPalette>
 #include <QStyleFactory>
+#include <QTimer>
 #include <clocale>
 
 #include "platform/ui/CWnd.h"
@@ -68,6 +69,16 @@ void QuitMessageLoop(int code) { QApplication::exit(code); }
 void PumpMessages() {
   QCoreApplication::sendPostedEvents();
   QCoreApplication::processEvents();
+}
+
+void WaitForMessages(int boundMs) {
+  // The timer's expiry is an event of this thread: the event loop's sleep ends with it at the
+  // latest.
+  QTimer bound;
+  bound.setSingleShot(true);
+  bound.start(boundMs);
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 COLORREF GetSysColor(int index) {

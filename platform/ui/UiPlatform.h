@@ -11,3 +11,7 @@ int RunMessageLoop();
 void QuitMessageLoop(int code = 0);
 // Handles every message already posted (tests use it to deliver posted messages).
 void PumpMessages();
+// Handles the messages posted, sleeping until one comes (or a timer of the thread fires) when
+// none is there yet, for at most boundMs: a test that waits for the window costs no processor
+// time while nothing happens.
+void WaitForMessages(int boundMs);

@@ -22,6 +22,7 @@
 #include "tests/support/PumpUntil.h"
 #include "tests/support/RecordingMessageSink.h"
 #include "tests/support/ScratchDir.h"
+#include "tests/support/TestLinkTiming.h"
 
 inline const char* LinkName(int linkType) {
   switch (linkType) {
@@ -35,8 +36,10 @@ class AppHarness {
 public:
   static constexpr BYTE kDeviceId = 1;
 
-  // configName: a folder of the test's own for what a connection remembers.
-  AppHarness(int linkType, const std::string& configName) : m_linkType(linkType) {
+  // configName: a folder of the test's own for what a connection remembers. Every port of the
+  // window waits as `timing` says: the device's own waits only where a test is about them.
+  AppHarness(int linkType, const std::string& configName, const LinkTiming& timing = WindowTestTiming())
+      : m_linkType(linkType) {
     setenv("SABREL_CONFIG_DIR", (ScratchDir() + configName).c_str(), 1);
     EnsureUiApplication();
     RegisterSabrelResources();
@@ -45,6 +48,7 @@ public:
     StartTransport();
     window = std::make_unique<CSabrelDlg>();
     if (m_linkType == LINK_USB) window->m_UsbPort.SetBackend(&m_hidBackend);
+    SetTiming(timing);
     created = window->Create(CSabrelDlg::IDD);
     if (created) window->ShowWindow(SW_SHOW);
     PumpMessages();
@@ -60,6 +64,13 @@ public:
   AppHarness& operator=(const AppHarness&) = delete;
 
   int LinkType() const { return m_linkType; }
+  const LinkTiming& Timing() const { return m_timing; }
+  void SetTiming(const LinkTiming& timing) {
+    m_timing = timing;
+    window->m_NetPort.SetTiming(timing);
+    window->m_SerialPort.SetTiming(timing);
+    window->m_UsbPort.SetTiming(timing);
+  }
   CString PortPath() const { return m_pty ? CString(m_pty->SlavePath().c_str()) : CString(); }
 
   // Opens the link as the connection dialog would and starts the initial reads.
@@ -125,6 +136,7 @@ private:
   }
 
   int m_linkType;
+  LinkTiming m_timing;
   FakeHidBackend m_hidBackend;
   std::unique_ptr<sim::TcpServer> m_tcp;
   std::unique_ptr<sim::PtyLink> m_pty;

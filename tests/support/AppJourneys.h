@@ -20,7 +20,6 @@
 #include <string>
 #include <vector>
 
-#include "link/LinkTiming.h"
 #include "model/DeviceFrame.h"
 #include "model/DeviceImage.h"
 #include "model/KTV_Data.h"
@@ -79,17 +78,6 @@ inline void DragOnGraph(CWnd& graph, CPoint from, std::initializer_list<CPoint> 
   CPoint last = from;
   for (CPoint p : path) mouse(WM_MOUSEMOVE, last = p, MK_LBUTTON);
   mouse(WM_LBUTTONUP, last, 0);
-}
-
-// The processor of these tests switches programs at once: the pause the link keeps after each
-// bulk-mode frame (four seconds by default, the real processor's time) is shortened on every
-// port of the window, so that a journey of recalls does not spend most of its time waiting.
-inline void ShortenBulkModePause(AppHarness& app, int pauseMs = 50) {
-  LinkTiming timing;
-  timing.bulkModePauseMs = pauseMs;
-  app.window->m_NetPort.SetTiming(timing);
-  app.window->m_SerialPort.SetTiming(timing);
-  app.window->m_UsbPort.SetTiming(timing);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -27,7 +27,7 @@ struct Recoverable {
 void PrintTo(const Recoverable& c, std::ostream* os) { *os << c.name; }
 
 const Recoverable kRecoverable[] = {
-    {"LateWithinTheWait", Fault::Late, 1000, 0},
+    {"LateWithinTheWait", Fault::Late, kLateWithinTheWaitMs, 0},
     {"SplitReply", Fault::Split, 3, 0},
     {"GarbageBeforeTheReply", Fault::Garbage, 0, 0},
     {"OtherDeviceId", Fault::WrongId, 0, 0},

@@ -100,7 +100,6 @@ TEST_P(AppJourney, ConnectReadRecallStoreAndDisconnect) {
   AppHarness app(GetParam(), ConfigName());
   ASSERT_TRUE(app.created);
   CSabrelDlg& window = *app.window;
-  ShortenBulkModePause(app);
   SeedDistinctPrograms(app.processor, 2);
   app.processor.SetProgramName(0, "Journey Live   ");
 
@@ -172,9 +171,10 @@ TEST_P(AppJourney, ConnectReadRecallStoreAndDisconnect) {
 }
 
 // All 24 programs read and saved to a file, which holds the processor's programs; the programs
-// then changed on the processor, and the file loaded and sent back restores them.
+// then changed on the processor, and the file loaded and sent back restores them. The link waits
+// as the device paces it: this journey is the one that holds the application to that pacing.
 TEST_P(AppJourney, ReadAllSaveTheFileLoadItBackAndSendIt) {
-  AppHarness app(GetParam(), ConfigName());
+  AppHarness app(GetParam(), ConfigName(), LinkTiming());
   ASSERT_TRUE(app.created);
   for (int n = 1; n <= sim::kPrograms; ++n) {
     app.processor.FillProgram(n, static_cast<BYTE>(n * 11));

@@ -38,7 +38,7 @@ bool IsResent(Fault fault) { return fault == Fault::BadCheck || fault == Fault::
 // Every fault a link mends, one after another, `gap` good replies apart: a reply late within the
 // wait, in pieces, after garbage, with another device ID, and one spoilt, one lost and one cut off.
 std::vector<PlannedFault> EveryMendedFault(int first, int gap) {
-  return {{Fault::BadCheck, 0, first}, {Fault::Late, 1000, gap},   {Fault::Split, 3, gap},     {Fault::Garbage, 0, gap},
+  return {{Fault::BadCheck, 0, first}, {Fault::Late, kLateWithinTheWaitMs, gap},   {Fault::Split, 3, gap},     {Fault::Garbage, 0, gap},
           {Fault::WrongId, 0, gap},    {Fault::Silence, 0, gap},   {Fault::Disconnect, 0, gap}};
 }
 
@@ -98,7 +98,6 @@ std::string FileStem(int link, const char* kind, SendPath path) {
 // something else where the send goes.
 void ConnectAndPrepare(AppHarness& app, SendPathRun& run) {
   ASSERT_TRUE(app.created);
-  journeys::ShortenBulkModePause(app);
   SeedAllPrograms(app.processor);
   run.PrepareOffline();
   ASSERT_TRUE(app.ConnectAndRead());

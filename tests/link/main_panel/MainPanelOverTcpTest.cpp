@@ -118,7 +118,7 @@ TEST_F(MainPanelOverTcp, AMuteAndALevelMoveReachTheProcessorAndALinkedOutputFoll
 TEST_F(MainPanelOverTcp, AnEditOnAnIdleLinkGoesOutAtOnceAsOneFrame) {
   // The link polls the meters once and then waits a minute: what goes out before that went out
   // because of the edit, however loaded the machine is.
-  LinkTiming lazy;
+  LinkTiming lazy = app.Timing();
   lazy.idlePollIntervalMs = 60000;
   window->m_NetPort.SetTiming(lazy);
   UnlinkOutputs();

@@ -362,7 +362,7 @@ TEST_F(ProgramManagerOverTcp, DeletingAProgramNeverReadKeepsTheProcessorsPasswor
 // never answered, so no lock record goes out with a password the window does not know; the link
 // gives up and says so, and the processor's record is as it was.
 TEST_F(ProgramManagerOverTcp, ADeleteWhoseLockReadIsNeverAnsweredWritesNoLockRecord) {
-  LinkTiming timing;
+  LinkTiming timing = app.Timing();
   timing.netReceiveTimeoutMs = kShortReplyTimeoutMs;
   window->m_NetPort.SetTiming(timing);
   Connect();

@@ -24,32 +24,7 @@
 #include "sim/SimPty.h"
 #include "sim/SimTcpServer.h"
 #include "tests/support/RecordingMessageTarget.h"
-
-// Timings short enough for tests, long enough that the simulator always answers in time.
-inline LinkTiming FastTiming() {
-  LinkTiming t;
-  t.emptyQueuePauseMs = 5;
-  t.bulkModePauseMs = 300;
-  t.eventResetPauseMs = 0;
-  t.idlePollIntervalMs = 10;
-  t.shutdownCheckMs = 10;
-  t.resentReplyGraceMs = 50;
-  t.serialIdleWaitMs = 300;
-  t.serialReceivingWaitMs = 150;
-  t.serialProgressWaitMs = 300;
-  t.serialProgressReplyWaitMs = 300;
-  t.serialReceivePauseMs = 5;
-  t.serialWriteTimeoutMs = 500;
-  t.usbWaitMs = 300;
-  t.usbPassPauseMs = 2;
-  t.netWaitMs = 100;
-  t.netReceiveTimeoutMs = 300;
-  t.netConnectTimeoutMs = 500;
-  t.probeTries = 4;
-  t.probeTimeoutMs = 50;
-  t.probeBadReplyPauseMs = 5;
-  return t;
-}
+#include "tests/support/TestLinkTiming.h"
 
 // The time after which an unanswered frame is written again, per link, with FastTiming.
 inline int ReplyTimeoutMs(int link) {

@@ -29,6 +29,7 @@
 #include "platform/ui/CSpinButtonCtrl.h"
 #include "platform/ui/Resources.h"
 #include "platform/ui/UiPlatform.h"
+#include "tests/support/PumpUntil.h"
 #include "tests/support/RecordingMessageSink.h"
 
 namespace {
@@ -252,17 +253,6 @@ public:
   }
 };
 
-// Delivers posted messages until the condition holds; false when the generous bound ran out.
-template <typename Condition>
-bool PumpUntilHolds(Condition condition) {
-  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() > until) return false;
-    PumpMessages();
-  }
-  return true;
-}
-
 // A worker's burst of positions reaches the window as one message with the newest; what comes
 // while the window shows it arrives at the end of the interval, again only the newest; and plain
 // posts keep their place and every value.
@@ -275,7 +265,7 @@ TEST_F(WindowLayerTest, LatestPostsDeliverOnlyTheNewestValues) {
     wnd.PostMessage(kPlain, 1);
     wnd.PostMessage(kPlain, 2);
   }).join();
-  ASSERT_TRUE(PumpUntilHolds([&] { return wnd.posted.size() == 3; }));
+  ASSERT_TRUE(PumpUntil([&] { return wnd.posted.size() == 3; }));
   EXPECT_EQ(wnd.Values(kPosition), (std::vector<WPARAM>{99}));
   EXPECT_EQ(wnd.posted.front().message, kPosition);
   EXPECT_EQ(wnd.Values(kPlain), (std::vector<WPARAM>{1, 2}));
@@ -284,7 +274,7 @@ TEST_F(WindowLayerTest, LatestPostsDeliverOnlyTheNewestValues) {
     wnd.PostLatestMessage(kPosition, 100);
     wnd.PostLatestMessage(kPosition, 101);
   }).join();
-  ASSERT_TRUE(PumpUntilHolds([&] { return wnd.Values(kPosition).back() == 101; }));
+  ASSERT_TRUE(PumpUntil([&] { return wnd.Values(kPosition).back() == 101; }));
   EXPECT_EQ(wnd.Values(kPosition), (std::vector<WPARAM>{99, 101}));
 
   // A window gone with a delivery still queued takes nothing more.
@@ -302,13 +292,13 @@ TEST_F(WindowLayerTest, ALatestValueArrivesBeforeAMessagePostedAfterIt) {
   PostRecordingWnd wnd;
   ASSERT_TRUE(wnd.Create("STATIC", "", 0, CRect(0, 0, 10, 10), nullptr, 7));
   std::thread([&] { wnd.PostLatestMessage(kPosition, 1); }).join();
-  ASSERT_TRUE(PumpUntilHolds([&] { return wnd.posted.size() == 1; }));  // its interval runs
+  ASSERT_TRUE(PumpUntil([&] { return wnd.posted.size() == 1; }));  // its interval runs
   std::thread([&] {
     wnd.PostLatestMessage(kPosition, 2);
     wnd.PostLatestMessage(kPosition, 3);
     wnd.PostMessage(kPlain, 9);
   }).join();
-  ASSERT_TRUE(PumpUntilHolds([&] { return !wnd.Values(kPlain).empty(); }));
+  ASSERT_TRUE(PumpUntil([&] { return !wnd.Values(kPlain).empty(); }));
   ASSERT_EQ(wnd.posted.size(), 3u);
   EXPECT_EQ(wnd.posted[1].message, kPosition);
   EXPECT_EQ(wnd.posted[1].wParam, 3u);
@@ -319,7 +309,7 @@ TEST_F(WindowLayerTest, ALatestValueArrivesBeforeAMessagePostedAfterIt) {
     wnd.PostLatestMessage(kPosition, 4);
     wnd.PostLatestMessage(kPosition, 5);
   }).join();
-  ASSERT_TRUE(PumpUntilHolds([&] { return wnd.Values(kPosition).back() == 5; }));
+  ASSERT_TRUE(PumpUntil([&] { return wnd.Values(kPosition).back() == 5; }));
   EXPECT_EQ(wnd.Values(kPosition), (std::vector<WPARAM>{1, 3, 5}));
 }
 
@@ -344,7 +334,7 @@ TEST_F(WindowLayerTest, ABurstOfPostsWakesTheWindowOnceAndArrivesInOrder) {
   std::thread([&] {
     for (int i = 0; i < kPosts; ++i) wnd.PostMessage(WM_TEST_PING, static_cast<WPARAM>(i));
   }).join();
-  ASSERT_TRUE(PumpUntilHolds([&] { return wnd.posted.size() == kPosts; }));
+  ASSERT_TRUE(PumpUntil([&] { return wnd.posted.size() == kPosts; }));
   PumpMessages();
   std::vector<WPARAM> expected(kPosts);
   for (int i = 0; i < kPosts; ++i) expected[size_t(i)] = WPARAM(i);
@@ -361,7 +351,7 @@ public:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
     const LRESULT result = PostRecordingWnd::WindowProc(message, wParam, lParam);
     if (message == WM_TEST_PING && wParam == nestAt) {
-      PumpUntilHolds([&] { return posted.size() >= nestUntil; });
+      PumpUntil([&] { return posted.size() >= nestUntil; });
       innerSeen = posted.size();
     }
     return result;
@@ -379,7 +369,7 @@ TEST_F(WindowLayerTest, TheRestOfABurstArrivesInsideAHandlersEventLoop) {
   std::thread([&] {
     for (int i = 0; i < kPosts; ++i) wnd.PostMessage(WM_TEST_PING, static_cast<WPARAM>(i));
   }).join();
-  ASSERT_TRUE(PumpUntilHolds([&] { return wnd.posted.size() >= kPosts; }));
+  ASSERT_TRUE(PumpUntil([&] { return wnd.posted.size() >= kPosts; }));
   PumpMessages();
   EXPECT_EQ(wnd.innerSeen, size_t(kPosts));
   std::vector<WPARAM> expected(kPosts);

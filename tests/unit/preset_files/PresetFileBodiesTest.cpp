@@ -146,7 +146,7 @@ TEST_F(PresetFiles, AFileOfAnotherKindIsRefusedByEveryLoader) {
     for (PresetKind other : kKinds) {
       if (kind == other) continue;
       PresetData target;
-      const std::string before = target.Snapshot();
+      const auto before = target.Snapshot();
       EXPECT_FALSE(target.Load(kind, d.Save(other))) << static_cast<int>(kind) << " " << static_cast<int>(other);
       EXPECT_TRUE(target.Snapshot() == before);
     }
@@ -156,7 +156,7 @@ TEST_F(PresetFiles, EveryShortenedFileAndAFileWithAByteTooManyChangeNothing) {
   for (PresetKind kind : kKinds) {
     const std::string file = d.Save(kind);
     PresetData target;
-    const std::string before = target.Snapshot();
+    const auto before = target.Snapshot();
     // Every length for the small kinds; for the all-programs file every chunk edge and a stride.
     const size_t step = kind == PresetKind::AllPrograms ? 97 : 1;
     for (size_t length = 0; length < file.size(); length += step) {
@@ -203,7 +203,7 @@ TEST_F(PresetFiles, DamagedFieldsAreRefusedWithNothingChanged) {
   };
   for (const Damage& damage : damages) {
     PresetData target;
-    const std::string before = target.Snapshot();
+    const auto before = target.Snapshot();
     EXPECT_FALSE(target.Load(damage.kind, damage.file)) << damage.what;
     EXPECT_TRUE(target.Snapshot() == before) << damage.what;
   }

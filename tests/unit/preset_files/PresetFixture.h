@@ -2,6 +2,8 @@
 // The main window's preset data without a window, and the bytes each file kind makes of it.
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "model/DataDefine.h"
 #include "model/KTV_Data.h"
@@ -23,8 +25,18 @@ struct PresetData {
 
   PresetStore Store() { return PresetStore{*data, *block, *programs, *groups, names}; }
 
+  // Bytes enough for a file of the kind as this store saves it.
+  static size_t RoomFor(PresetKind kind) {
+    constexpr size_t kSmallFile = 16 * 1024;
+    return kind == PresetKind::AllPrograms ? PresetFile::kDatFileSize : kSmallFile;
+  }
+
   std::string Save(PresetKind kind) {
-    CMemFile file;
+    // Room for the file from the start: grown piece by piece, the bytes were copied over and
+    // over, which cost the fuzzing of the loaders much of its time.
+    std::string room;
+    room.reserve(RoomFor(kind));
+    CMemFile file(std::move(room));
     CArchive ar(&file, CArchive::store);
     PresetStore store = Store();
     switch (kind) {
@@ -49,13 +61,14 @@ struct PresetData {
     return FALSE;
   }
 
-  // Everything a load may touch, as bytes: the four files and the whole block copy.
-  std::string Snapshot() {
-    std::string all;
+  // Everything a load may touch, as bytes: the four files and the whole block copy, each apart
+  // (joined, they made one allocation as large as all of them for every input the fuzzing tried).
+  std::vector<std::string> Snapshot() {
+    std::vector<std::string> parts;
     for (PresetKind kind : {PresetKind::Program, PresetKind::AllPrograms, PresetKind::Effect, PresetKind::EffectGroups})
-      all += Save(kind);
-    all.append(reinterpret_cast<const char*>(block->Bytes()), KTV_SystemBlock::kSize);
-    return all;
+      parts.push_back(Save(kind));
+    parts.emplace_back(reinterpret_cast<const char*>(block->Bytes()), KTV_SystemBlock::kSize);
+    return parts;
   }
 };
 

@@ -185,7 +185,7 @@ TEST_F(PresetFlows, AFileOfTheWrongKindShowsTheKindsReadErrorInTheLanguageAndCha
   for (BOOL chinese : {FALSE, TRUE}) {
     g_bChinese = chinese;
     PresetData target;
-    const std::string before = target.Snapshot();
+    const auto before = target.Snapshot();
     RecordingPresetHost other(target, folder.string());
     sink.QueueFileAnswer(In("one.diazq"));
     CPresetFiles(other).LoadEffFile();
