@@ -81,6 +81,13 @@ public:
   BOOL IsMusicMuted() const { return m_bMusicMute; }
   BYTE GetEffectRatio() const { return m_byEffectRatio; }
   BYTE GetLinkGroup() const { return m_byLinkGroup; }
+  // The link group the window shows: 0..7, or NO_LINK_GROUP for a byte from the processor or a
+  // file past the eight groups, which links the output to none.
+  static constexpr int NO_LINK_GROUP = -1;
+  int GetShownLinkGroup() const;
+  // The output's entry in the link table: its shown group, or for no group a number past the
+  // groups that is the output's own, so no two outputs compare equal through it.
+  int GetLinkTableEntry() const;
 
   // Limiter record values (raise the limiter flag).
   void SetThreshold(WORD code);   // dB = code x 0.1 - 30; 500 = off

@@ -253,10 +253,10 @@ void CMicMusicDlg::RefreshFromData() {
 void CMicMusicDlg::RefreshValues(CMIC_InData& input) {
   CFilter* hpf = input.GetHPF();
   CFilter* lpf = input.GetLPF();
-  ShowOnSpin(m_LowPassSpin, lpf->GetFreq());
+  ShowOnSpin(m_LowPassSpin, lpf->GetShownFreq());
   m_LowPassSlopeCombo.SetCurSel(lpf->GetSlope());
   m_HighPassSlopeCombo.SetCurSel(hpf->GetSlope());
-  ShowOnSpin(m_HighPassSpin, hpf->GetFreq());
+  ShowOnSpin(m_HighPassSpin, hpf->GetShownFreq());
   ShowOnSpin(m_NoiseGateSpin, input.GetNoiseGate());
   ShowOnSpin(m_DelayTimeSpin, input.GetDelay());
   ShowOnSpin(m_DelayDistanceSpin, input.GetDelay());
@@ -322,10 +322,10 @@ void CMicMusicDlg::FillSlopeCombos(bool locked) {
     return;
   }
   CMIC_InData* input = Displayed();
-  ShowOnSpin(m_LowPassSpin, input->GetLPF()->GetFreq());
+  ShowOnSpin(m_LowPassSpin, input->GetLPF()->GetShownFreq());
   m_LowPassSlopeCombo.SetCurSel(input->GetLPF()->GetSlope());
   m_HighPassSlopeCombo.SetCurSel(input->GetHPF()->GetSlope());
-  ShowOnSpin(m_HighPassSpin, input->GetHPF()->GetFreq());
+  ShowOnSpin(m_HighPassSpin, input->GetHPF()->GetShownFreq());
 }
 
 void CMicMusicDlg::FillFeedbackCombo(bool locked) {
@@ -508,7 +508,7 @@ void CMicMusicDlg::OnHighPassFreq() {
   if (input == nullptr) return;
   const int f = m_HighPassSpin.GetPos();
   if (!AcceptsHighPass(f, input->GetLPF()->GetFreq())) {
-    ShowOnSpin(m_HighPassSpin, input->GetHPF()->GetFreq());
+    ShowOnSpin(m_HighPassSpin, input->GetHPF()->GetShownFreq());
     return;
   }
   WriteInputs([&](CMIC_InData& in) { in.GetHPF()->SetFreq(f); });
@@ -521,7 +521,7 @@ void CMicMusicDlg::OnLowPassFreq() {
   if (input == nullptr) return;
   const int f = m_LowPassSpin.GetPos();
   if (!AcceptsLowPass(f, input->GetHPF()->GetFreq())) {
-    ShowOnSpin(m_LowPassSpin, input->GetLPF()->GetFreq());
+    ShowOnSpin(m_LowPassSpin, input->GetLPF()->GetShownFreq());
     return;
   }
   WriteInputs([&](CMIC_InData& in) { in.GetLPF()->SetFreq(f); });
@@ -575,8 +575,8 @@ void CMicMusicDlg::UpdatePassFilter(int band) { RefreshPassFilter(band); }
 void CMicMusicDlg::RefreshPassFilter(int band) {
   CMIC_InData* input = Displayed();
   if (input == nullptr) return;
-  if (band == kHighPassBand) ShowOnSpin(m_HighPassSpin, input->GetHPF()->GetFreq());
-  if (band == kLowPassBand) ShowOnSpin(m_LowPassSpin, input->GetLPF()->GetFreq());
+  if (band == kHighPassBand) ShowOnSpin(m_HighPassSpin, input->GetHPF()->GetShownFreq());
+  if (band == kLowPassBand) ShowOnSpin(m_LowPassSpin, input->GetLPF()->GetShownFreq());
   CMIC_InData* partner = Partner();
   if (partner == nullptr) return;
   partner->GetHPF()->SetFreq(input->GetHPF()->GetFreq());
