@@ -139,6 +139,10 @@ void CKTV_OutData::SetLinkGroup(BYTE group) {
   m_MixChanged.Raise();
 }
 
+WORD CKTV_OutData::GetShownDelay() const { return std::min(m_wDelay.Get(), MAX_DELAY_CODE); }
+
+WORD CKTV_OutData::GetShownThreshold() const { return std::min(m_wThreshold.Get(), THRESHOLD_OFF); }
+
 int CKTV_OutData::GetShownLinkGroup() const {
   const BYTE group = m_byLinkGroup;
   return group <= kLastLinkGroup ? group : NO_LINK_GROUP;
@@ -385,11 +389,11 @@ void CKTV_OutData::Serialize(CArchive& ar) {
     auto polarity = [](const CAtomicValue<BYTE>& value) { return TwoStateByte(value.Get()); };
     ar << GetName() << m_byMainByte0.Get() << polarity(m_byPolarity) << polarity(m_byMicPolarity)
        << polarity(m_byEffectPolarity) << polarity(m_byMusicPolarity) << m_byVolume.Get()
-       << static_cast<int>(m_bMute.Get()) << m_wDelay.Get() << m_byMicLevel.Get() << m_byEffectLevel.Get()
+       << static_cast<int>(m_bMute.Get()) << GetShownDelay() << m_byMicLevel.Get() << m_byEffectLevel.Get()
        << m_byMusicLevel.Get() << m_byEffectRatio.Get() << static_cast<int>(m_bMicMute.Get())
        << static_cast<int>(m_bEffectMute.Get()) << static_cast<int>(m_bMusicMute.Get())
        << m_byLinkGroup.Get()
-       << m_byLimiter0.Get() << m_wThreshold.Get() << m_byLimiter1.Get() << static_cast<int>(m_bAllFlat.Get())
+       << m_byLimiter0.Get() << GetShownThreshold() << m_byLimiter1.Get() << static_cast<int>(m_bAllFlat.Get())
        << m_bySubAttenuation.Get() << m_byMainByte7.Get() << m_byMasterVolume.Get()
        << static_cast<int>(m_bMasterOff.Get());
   } else {
@@ -447,8 +451,8 @@ CString CKTV_OutData::MicPolarityText() const { return ::PolarityText(m_byMicPol
 CString CKTV_OutData::EffectPolarityText() const { return ::PolarityText(m_byEffectPolarity); }
 CString CKTV_OutData::MusicPolarityText() const { return ::PolarityText(m_byMusicPolarity); }
 CString CKTV_OutData::MuteText() const { return ::MuteText(m_bMute); }
-CString CKTV_OutData::DelayText() const { return ::DelayText(m_wDelay); }
-CString CKTV_OutData::ThresholdText() const { return LimiterText(m_wThreshold); }
+CString CKTV_OutData::DelayText() const { return ::DelayText(GetShownDelay()); }
+CString CKTV_OutData::ThresholdText() const { return LimiterText(GetShownThreshold()); }
 CString CKTV_OutData::MicLevelText() const { return LevelText(m_byMicLevel, m_bMicMute); }
 CString CKTV_OutData::EffectLevelText() const { return LevelText(m_byEffectLevel, m_bEffectMute); }
 CString CKTV_OutData::MusicLevelText() const { return LevelText(m_byMusicLevel, m_bMusicMute); }

@@ -29,6 +29,10 @@ public:
   static constexpr int LIMITER_OFFSET = 104;
   static constexpr int NAME_OFFSET = 112;
   static constexpr BYTE SUB_ATTENUATION_DEFAULT = 74;
+  // The ranges of the output page's controls: a delay code up to 60 ms, a threshold code up to
+  // the off code.
+  static constexpr WORD MAX_DELAY_CODE = 150;
+  static constexpr WORD THRESHOLD_OFF = 500;
 
   CKTV_OutData();
   virtual ~CKTV_OutData();
@@ -56,6 +60,8 @@ public:
   BYTE GetMasterVolume() const { return m_byMasterVolume; }
   BOOL IsMasterMuted() const { return m_bMasterOff; }
   WORD GetDelay() const { return m_wDelay; }
+  // What every face shows and a file keeps: the code clamped into its control's range.
+  WORD GetShownDelay() const;
   BYTE GetPolarity() const { return m_byPolarity; }
   BYTE GetSubAttenuation() const { return m_bySubAttenuation; }
   BYTE GetMicPolarity() const { return m_byMicPolarity; }
@@ -94,6 +100,7 @@ public:
   void SetLimiterByte0(BYTE value);
   void SetLimiterByte1(BYTE value);
   WORD GetThreshold() const { return m_wThreshold; }
+  WORD GetShownThreshold() const;   // a code past the off code shows as off
   BYTE GetLimiterByte0() const { return m_byLimiter0; }
   BYTE GetLimiterByte1() const { return m_byLimiter1; }
 

@@ -239,7 +239,7 @@ void CMIC_InData::Serialize(CArchive& ar) {
     // The polarity and the signal source go out as they are shown, so the file loads the same.
     ar << GetName() << m_byFeedbackLevel.Get() << static_cast<int>(m_bFeedbackOff.Get())
        << m_byArchiveByte.Get() << TwoStateByte(m_byPolarity.Get()) << m_byVolume.Get()
-       << m_wDelay.Get() << m_nNoiseGateByte2.Get() << m_byNoiseGate.Get() << m_wLimiter.Get()
+       << GetShownDelay() << m_nNoiseGateByte2.Get() << GetShownNoiseGate() << GetShownLimiterThreshold()
        << m_byLimiterA.Get() << m_byLimiterB.Get() << static_cast<int>(m_bAllFlat.Get())
        << static_cast<int>(m_bMute.Get()) << ShownSignalSource(m_wSignalSource.Get());
   } else {
@@ -283,12 +283,17 @@ CString CMIC_InData::FormatFeedback() const {
 CString CMIC_InData::FormatVolume() const { return m_bMute ? PercentText(0) : PercentText(m_byVolume); }
 CString CMIC_InData::FormatPolarity() const { return PolarityText(m_byPolarity); }
 CString CMIC_InData::FormatMute() const { return MuteText(m_bMute); }
-CString CMIC_InData::FormatDelay() const { return DelayText(m_wDelay); }
-CString CMIC_InData::FormatLimiter() const { return LimiterText(m_wLimiter); }
+WORD CMIC_InData::GetShownDelay() const { return std::min(m_wDelay.Get(), MAX_DELAY_CODE); }
+BYTE CMIC_InData::GetShownNoiseGate() const { return std::min(m_byNoiseGate.Get(), MAX_NOISE_GATE); }
+WORD CMIC_InData::GetShownLimiterThreshold() const { return std::min(m_wLimiter.Get(), LIMITER_OFF); }
+
+CString CMIC_InData::FormatDelay() const { return DelayText(GetShownDelay()); }
+CString CMIC_InData::FormatLimiter() const { return LimiterText(GetShownLimiterThreshold()); }
 
 CString CMIC_InData::FormatNoiseGate() const {
-  if (m_byNoiseGate == kNoiseGateOff) return ThresholdOffText();
+  const BYTE gate = GetShownNoiseGate();
+  if (gate == kNoiseGateOff) return ThresholdOffText();
   CString text;
-  text.Format("%0.1f", static_cast<double>(m_byNoiseGate - kNoiseGateZeroDb));
+  text.Format("%0.1f", static_cast<double>(gate - kNoiseGateZeroDb));
   return text;
 }

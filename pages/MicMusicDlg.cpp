@@ -24,7 +24,8 @@ namespace {
 constexpr int kDelayTimeKind = 0, kDelayDistanceKind = 26, kHighPassKind = 8, kLowPassKind = 9;
 constexpr int kVolumeKind = 13, kNoiseGateKind = 23, kLimiterKind = 24;
 constexpr int kFreqMin = 20, kFreqMax = 20000;
-constexpr int kNoiseGateMax = 110, kDelayMax = 120, kLimiterMax = 500;
+constexpr int kNoiseGateMax = CMIC_InData::MAX_NOISE_GATE, kDelayMax = CMIC_InData::MAX_DELAY_CODE;
+constexpr int kLimiterMax = CMIC_InData::LIMITER_OFF;
 constexpr int kTextLimit = 8, kVolumeTextLimit = 6;
 constexpr double kNoiseGateOffset = 120.0;
 constexpr double kLimiterOffset = 30.0, kLimiterScale = 0.1;
@@ -243,7 +244,7 @@ void CMicMusicDlg::RefreshFromData() {
   RefreshValues(*input);
   RefreshFeedback(*input);
   ShowViewButtons();
-  ShowOnSpin(m_LimiterSpin, input->GetLimiterThreshold());
+  ShowOnSpin(m_LimiterSpin, input->GetShownLimiterThreshold());
   RefreshVolume(*input);
   m_LimiterIndicator.SetDisabledBitmaps(kLimiterOff, kLimiterOn);
   ApplyLocks();
@@ -257,9 +258,9 @@ void CMicMusicDlg::RefreshValues(CMIC_InData& input) {
   m_LowPassSlopeCombo.SetCurSel(lpf->GetSlope());
   m_HighPassSlopeCombo.SetCurSel(hpf->GetSlope());
   ShowOnSpin(m_HighPassSpin, hpf->GetShownFreq());
-  ShowOnSpin(m_NoiseGateSpin, input.GetNoiseGate());
-  ShowOnSpin(m_DelayTimeSpin, input.GetDelay());
-  ShowOnSpin(m_DelayDistanceSpin, input.GetDelay());
+  ShowOnSpin(m_NoiseGateSpin, input.GetShownNoiseGate());
+  ShowOnSpin(m_DelayTimeSpin, input.GetShownDelay());
+  ShowOnSpin(m_DelayDistanceSpin, input.GetShownDelay());
   m_PolarityButton.SetCheck(input.GetPolarity() != 0);
 }
 

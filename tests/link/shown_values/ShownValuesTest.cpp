@@ -169,11 +169,18 @@ void PutWord(std::vector<BYTE>& image, int at, WORD value) {
 
 // A fresh program whose band records and link groups lie beyond what the controls take: a
 // microphone band at 26464 Hz, +3151.8 dB and 655 octaves, an output band at 5 Hz and -60 dB, the
-// effect's first band at 65528 Hz, and outputs 2 and 3 in groups 200 and 201 (past the eight; a
-// save that wrote them as group 8 would link them with output 8).
+// effect's first band at 65528 Hz, outputs 2 and 3 in groups 200 and 201 (past the eight; a save
+// that wrote them as group 8 would link them with output 8), and delays, a noise gate, a limiter
+// and a threshold past their controls.
 std::vector<BYTE> ProgramBeyondTheRanges() {
   std::vector<BYTE> image = sim::FreshProgramImage();
-  constexpr int kRecord = 8, kMixRecord = 88, kLinkGroupByte = 7;
+  constexpr int kRecord = 8, kMainRecord = 72, kMixRecord = 88, kLimiterRecord = 104, kLinkGroupByte = 7;
+  const int mic = DeviceImage::MicBlock(0);
+  PutWord(image, mic + CMIC_InData::LEVEL_OFFSET + 4, 0xFFFF);
+  image[static_cast<size_t>(mic + CMIC_InData::NOISE_GATE_OFFSET)] = 200;
+  PutWord(image, mic + CMIC_InData::LIMITER_OFFSET, 900);
+  PutWord(image, DeviceImage::OutputBlock(4) + kMainRecord + 4, 40000);
+  PutWord(image, DeviceImage::OutputBlock(4) + kLimiterRecord, 777);
   const int micBand = DeviceImage::MicBlock(0) + 2 * kRecord;
   PutWord(image, micBand, 26464);
   PutWord(image, micBand + 2, 0x0D00);
@@ -197,6 +204,10 @@ void ExpectShownAsTheLimits(CSabrelDlg& window) {
   EXPECT_EQ(data.GetOutRoute().GetOutput(3)->GetBand(1)->FreqText(), CString("20"));
   EXPECT_EQ(data.GetOutRoute().GetOutput(3)->GetBand(1)->GainText(), CString("-30.0"));
   EXPECT_EQ(data.GetEffectBand(0)->FreqText(), CString("20000"));
+  const CMIC_InData& mic0 = *data.GetInRoute().GetMic(0);
+  EXPECT_EQ(mic0.FormatDelay() + " " + mic0.FormatNoiseGate() + " " + mic0.FormatLimiter(), CString("30.0ms -10.0 OFF"));
+  const CKTV_OutData& out4 = *data.GetOutRoute().GetOutput(4);
+  EXPECT_EQ(out4.DelayText() + " " + out4.ThresholdText(), CString("60.0ms OFF"));
   for (int o : {1, 2}) {
     EXPECT_EQ(window.m_LinkCombo[o].GetCurSel(), -1) << "output " << o << " in no group";
     EXPECT_FALSE(IsOutputLinked(o)) << o;
