@@ -151,10 +151,10 @@ void CEqPage::ShowBand(int i) {
   CFilter* band = Band(i);
   if (!band) return;
   m_TypeCombo[i].SetCurSel(std::clamp(band->GetType(), 0, kTypeItems - 1));
-  ShowOnSpin(m_FreqSpin[i], band->GetFreq());
+  ShowOnSpin(m_FreqSpin[i], band->GetShownFreq());
   ShowOnSpin(m_BandwidthSpin[i], band->GetBandwidthIndex());
   ShowOnSpin(m_QSpin[i], band->GetBandwidthIndex());
-  m_SlopeCombo[i].SetCurSel(std::clamp(band->GetSlope(), 0, CFilter::SHELF_SLOPES - 1));
+  m_SlopeCombo[i].SetCurSel(band->GetShownShelfSlope());
   ShowTypeControls(i, band->GetType());
   band->SetGainSlider(&m_GainSlider[i]);
   ShowGain(i, *band);
@@ -215,7 +215,7 @@ void CEqPage::ShowBandControls(int i, int show) {
 void CEqPage::RefreshBand(int i) {
   CFilter* band = Band(i);
   if (!band || !GetSafeHwnd()) return;
-  ShowOnSpin(m_FreqSpin[i], band->GetFreq());
+  ShowOnSpin(m_FreqSpin[i], band->GetShownFreq());
   ShowOnSpin(m_BandwidthSpin[i], band->GetBandwidthIndex());
   ShowOnSpin(m_QSpin[i], band->GetBandwidthIndex());
   ShowGain(i, *band);

@@ -18,7 +18,7 @@ constexpr int kTagWidening = 10;
 constexpr int kTagGap = 5;
 constexpr int kGridRows = 12;
 
-bool AtLeftEdge(const CFilter& filter) { return filter.GetFrequency() <= CFilter::MIN_FREQ; }
+bool AtLeftEdge(const CFilter& filter) { return filter.GetShownFreq() == CFilter::MIN_FREQ; }
 bool IsShelf(int type) { return type == CFilter::TYPE_LOW_SHELF || type == CFilter::TYPE_HIGH_SHELF; }
 
 CRect Dropped(const CRect& marker) {
@@ -77,10 +77,10 @@ void GraphPainter::PaintGrid(GraphCanvas& canvas, const GraphScene& scene) {
 }
 
 CString GraphPainter::ValuesText(const CFilter& filter) {
-  const double gain = filter.GetGainIndex() * 0.1 - 30.0;
-  if (IsShelf(filter.GetType())) return CString::Formatted("%dHz %.1fdB", filter.GetFrequency(), gain);
-  const double bandwidth = filter.GetBandwidthIndex() * 0.01 + 0.05;
-  return CString::Formatted("%dHz %.1fdB %0.2f", filter.GetFrequency(), gain, bandwidth);
+  const int freq = filter.GetShownFreq();
+  const double gain = filter.GetShownGain();
+  if (IsShelf(filter.GetType())) return CString::Formatted("%dHz %.1fdB", freq, gain);
+  return CString::Formatted("%dHz %.1fdB %0.2f", freq, gain, filter.GetShownBandwidth());
 }
 
 void GraphPainter::PaintBandLabels(GraphCanvas& canvas, const GraphScene& scene) {
@@ -125,7 +125,7 @@ void GraphPainter::PaintPassFilterTag(GraphCanvas& canvas, const GraphScene& sce
   const bool highPass = index == scene.channel.hpfIndex;
   const CRect& m = filter->m_rcMarker;
   const CRect& g = scene.graph;
-  const int freq = filter->GetFrequency();
+  const int freq = filter->GetShownFreq();
 
   CRect r1 = Dropped(m);
   if (freq <= CFilter::MIN_FREQ) {

@@ -506,8 +506,8 @@ void CSabrelDlg::RefreshFromData() {
     const CKTV_OutData* output = outputs.GetOutput(i);
     ButtonById(kFirstOutputMuteId + i)->SetCheck(output->IsMuted() || output->GetVolume() == 0);
     m_PanelButton[i].SetCheck(output->IsShown());
-    g_nOutLinkGroup[i] = output->GetLinkGroup();
-    m_nLinkSelection[i] = output->GetLinkGroup();
+    g_nOutLinkGroup[i] = output->GetLinkTableEntry();
+    m_nLinkSelection[i] = output->GetShownLinkGroup();
     if (m_LinkCombo[i].IsWindowEnabled()) m_LinkCombo[i].SetCurSel(m_nLinkSelection[i]);
   }
   const CMIC_InData* mic1 = m_Data.GetInRoute().GetMic(0);

@@ -15,6 +15,8 @@ constexpr int kLowHandleX = 25;
 constexpr double kLowPassMarkerDb = 3.0;
 constexpr int kSliderTop = 450;         // slider position = 450 - gain index
 
+int ShownFreq(int hz) { return std::clamp(hz, CFilter::MIN_FREQ, CFilter::MAX_FREQ); }
+
 }  // namespace
 
 CFilter::CFilter() { RecalcResponse(); }
@@ -48,8 +50,10 @@ CFilter& CFilter::operator=(const CFilter& other) {
 
 void CFilter::Serialize(CArchive& ar) {
   if (ar.IsStoring()) {
-    ar << m_nType.load() << m_nFreq.load() << m_nSentFreq.load() << m_dGain.load()
-       << m_bBypass.load() << m_bFlat.load() << m_dBandwidth.load() << m_nKind.load()
+    // What the window shows, so that loading the file shows the same again. The sent frequency
+    // is the stepping's own, never shown.
+    ar << m_nType.load() << GetShownFreq() << m_nSentFreq.load() << GetClampedGain()
+       << m_bBypass.load() << m_bFlat.load() << GetShownBandwidth() << m_nKind.load()
        << m_nSlope.load() << m_nSlot.load();
     RecalcResponse();
     return;
@@ -58,18 +62,16 @@ void CFilter::Serialize(CArchive& ar) {
   double gain = 0.0, bandwidth = 0.0;
   ar >> type >> freq >> sent >> gain >> bypass >> flat >> bandwidth >> kind >> slope >> slot;
   if (ar.Failed()) return;
-  // Enumerations outside their tables and non-finite numbers mean the file is not what it claims
-  // to be: refuse it whole. Other numbers are kept as the file has them; every use of them is
-  // guarded (index getters clamp, the stepping and the designs handle any frequency).
+  // Non-finite numbers mean the file is damaged: refuse it whole. Other numbers are kept as the
+  // file has them and shown clamped. Enumerations outside their tables, which other programs of
+  // this device may write, keep the band's own values, as from the processor.
   // A shelf may carry any slope of the table: a band the processor sent with a pass-filter slope
   // keeps it when the user makes it a shelf, and a file saved so must load again.
-  const bool valid = type >= 0 && type < TYPES && kind >= 0 && kind < KINDS && slope >= 0 && slope < PASS_SLOPES &&
-                     slot >= 0 && slot <= 0xFF && std::isfinite(gain) && std::isfinite(bandwidth);
-  if (!valid) {
+  if (!std::isfinite(gain) || !std::isfinite(bandwidth)) {
     ar.SetFailed();
     return;
   }
-  m_nType = type;
+  m_nType = Listed(type, TYPES, m_nType);
   {
     std::scoped_lock lock(m_freqLock);
     m_nFreq = freq;
@@ -79,9 +81,9 @@ void CFilter::Serialize(CArchive& ar) {
   m_bBypass = bypass ? TRUE : FALSE;
   m_bFlat = flat ? TRUE : FALSE;
   m_dBandwidth = bandwidth;
-  m_nKind = kind;
-  m_nSlope = slope;
-  m_nSlot = slot;
+  m_nKind = Listed(kind, KINDS, m_nKind);
+  m_nSlope = Listed(slope, PASS_SLOPES, m_nSlope);
+  m_nSlot = Listed(slot, SLOTS, m_nSlot);
   CalcAnyMarker();
   RecalcResponse();
 }
@@ -114,6 +116,16 @@ void CFilter::TakeGainOf(const CFilter& other) {
   RecalcResponse();
   MarkChanged();
 }
+
+int CFilter::GetShownFreq() const { return ShownFreq(m_nFreq); }
+
+double CFilter::GetClampedGain() const { return std::clamp(m_dGain.load(), MIN_GAIN, MAX_GAIN); }
+
+double CFilter::GetShownGain() const { return IsFlat() ? 0.0 : GetClampedGain(); }
+
+double CFilter::GetShownBandwidth() const { return std::clamp(m_dBandwidth.load(), MIN_BANDWIDTH, MAX_BANDWIDTH); }
+
+int CFilter::GetShownShelfSlope() const { return std::clamp(m_nSlope.load(), 0, SHELF_SLOPES - 1); }
 
 int CFilter::GetGainIndex() const {
   if (IsFlat()) return FLAT_GAIN_INDEX;
@@ -294,8 +306,8 @@ void CFilter::CalcAnyMarker() {
 void CFilter::CalcMarker() {
   const int w = m_nGraphWidth;
   const int h = m_nGraphHeight;
-  int left = FreqToAxisPos(m_nFreq, w) - kMarkerHalf;
-  int top = DbToAxisPos(IsMarkerAtZero() ? 0.0 : m_dGain.load(), h) - kMarkerHalf;
+  int left = FreqToAxisPos(GetShownFreq(), w) - kMarkerHalf;
+  int top = DbToAxisPos(GetShownGain(), h) - kMarkerHalf;
   left = std::max(left, -kMarkerHalf);
   top = std::max(top, 0);
   int right = left + 2 * kMarkerHalf;
@@ -317,7 +329,7 @@ void CFilter::CalcPassMarker() {
   // A high-pass hangs below the 0 dB line, a low-pass below the +3 dB line, so the two stay
   // apart when they meet at one frequency.
   const double db = m_nType == TYPE_HPF ? 0.0 : kLowPassMarkerDb;
-  int left = std::max(FreqToAxisPos(m_nFreq, w) - kMarkerHalf, -kMarkerHalf);
+  int left = std::max(FreqToAxisPos(GetShownFreq(), w) - kMarkerHalf, -kMarkerHalf);
   const int top = DbToAxisPos(db, m_nGraphHeight);
   int right = left + 2 * kMarkerHalf;
   if (right > w + kMarkerHalf) {
@@ -331,8 +343,8 @@ void CFilter::CalcPassMarker() {
 void CFilter::CalcBandwidthHandles() {
   const CPoint centre = m_rcMarker.CenterPoint();
   const int y = centre.y + (m_dGain >= 0.0 ? kHandleRowOffset : -kHandleRowOffset);
-  const double spread = std::pow(2.0, m_dBandwidth.load());
-  const double freq = m_nFreq;
+  const double spread = std::pow(2.0, GetShownBandwidth());
+  const double freq = GetShownFreq();
   const int high = FreqToAxisPos(freq * spread, m_nGraphWidth) + kHighHandleX;
   const int low = FreqToAxisPos(freq / spread, m_nGraphWidth) + kLowHandleX;
   m_rcHighHandle.SetRect(high - kHandleHalf, y - kHandleHalf, high + kHandleHalf, y + kHandleHalf);
@@ -435,16 +447,16 @@ BOOL CFilter::DragPassFilter(CPoint point, int partnerFreq) {
 // ---------------------------------------------------------------------------------------------
 // Texts
 
-CString CFilter::FreqText() const { return CString::Formatted("%d", m_nFreq.load()); }
+CString CFilter::FreqText() const { return CString::Formatted("%d", GetShownFreq()); }
 
 CString CFilter::GainText() const {
   if (IsFlat()) return "0.0";
-  return CString::Formatted("%0.1f", m_dGain.load());
+  return CString::Formatted("%0.1f", GetShownGain());
 }
 
 CString CFilter::BandwidthText() const {
   if (m_nType != TYPE_PEQ) return CString();
-  return CString::Formatted("%0.2f", m_dBandwidth.load());
+  return CString::Formatted("%0.2f", GetShownBandwidth());
 }
 
 CString CFilter::QText() const {
@@ -480,9 +492,7 @@ CString CFilter::TypeText() const {
 
 CString CFilter::ShelfSlopeText() const {
   static const char* const kSlopes[SHELF_SLOPES] = {"6dB", "12dB"};
-  const int slope = m_nSlope;
-  if (slope < 0 || slope >= SHELF_SLOPES) return CString();
-  return kSlopes[slope];
+  return kSlopes[GetShownShelfSlope()];
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -639,13 +649,13 @@ void CFilter::CalcResponse() const {
       break;
     // A pass filter is off only at its end frequency; its flat and bypass flags do not silence it.
     case TYPE_HPF:
-      if (m_nFreq == MIN_FREQ)
+      if (GetShownFreq() == MIN_FREQ)
         SetResponseFlat();
       else
         CalcHighPassResponse();
       break;
     case TYPE_LPF:
-      if (m_nFreq == MAX_FREQ)
+      if (GetShownFreq() == MAX_FREQ)
         SetResponseFlat();
       else
         CalcLowPassResponse();
@@ -658,10 +668,10 @@ void CFilter::CalcResponse() const {
 void CFilter::SetResponseFlat() const { std::fill(std::begin(m_dResponse), std::end(m_dResponse), 0.0); }
 
 void CFilter::CalcPeakResponse() const {
-  const double f0 = g_dFreqTable[FreqToTableIndex(m_nFreq)];
+  const double f0 = g_dFreqTable[FreqToTableIndex(GetShownFreq())];
   const double w0 = f0 * kDesignAngle;
-  const double a = std::pow(10.0, m_dGain / 40.0);
-  const double alpha = std::sin(w0) * std::sinh(kLn2 * m_dBandwidth * w0 / std::sin(w0));
+  const double a = std::pow(10.0, GetShownGain() / 40.0);
+  const double alpha = std::sin(w0) * std::sinh(kLn2 * GetShownBandwidth() * w0 / std::sin(w0));
   Section q;
   q.b0 = 1 + alpha * a;
   q.b1 = -2 * std::cos(w0);
@@ -673,13 +683,11 @@ void CFilter::CalcPeakResponse() const {
 }
 
 void CFilter::CalcShelfResponse() const {
-  const int slope = m_nSlope;
-  const int freq = m_nFreq;
-  // No design exists for other slopes or for a band without a frequency.
-  if (slope < 0 || slope >= SHELF_SLOPES || freq <= 0) return SetResponseFlat();
+  const int slope = GetShownShelfSlope();
+  const int freq = GetShownFreq();
   const bool low = m_nType == TYPE_LOW_SHELF;
   const ShelfDesign& d = kShelves[low ? 0 : 1][slope];
-  const double gain = m_dGain;
+  const double gain = GetShownGain();
   Section q;
   if (gain != 0.0) {
     const double w0 = freq * d.factor * kDesignAngle;
@@ -709,9 +717,8 @@ void CFilter::CalcShelfResponse() const {
 void CFilter::CalcHighPassResponse() const {
   const int kind = m_nKind;
   const int slope = m_nSlope;
-  const int freq = m_nFreq;
-  if (kind < 0 || kind >= KINDS || slope < 0 || slope >= PASS_SLOPES || freq <= 0)
-    return SetResponseFlat();
+  const int freq = GetShownFreq();
+  if (kind < 0 || kind >= KINDS || slope < 0 || slope >= PASS_SLOPES) return SetResponseFlat();
   const double* c = kind == KIND_BESSEL ? kBesselHighPass[slope]
                     : kind == KIND_LINKWITZ_RILEY ? kLinkwitzRiley[slope]
                                                   : kButterworth[slope];
@@ -741,9 +748,8 @@ void CFilter::CalcHighPassResponse() const {
 void CFilter::CalcLowPassResponse() const {
   const int kind = m_nKind;
   const int slope = m_nSlope;
-  const int freq = m_nFreq;
-  if (kind < 0 || kind >= KINDS || slope < 0 || slope >= PASS_SLOPES || freq <= 0)
-    return SetResponseFlat();
+  const int freq = GetShownFreq();
+  if (kind < 0 || kind >= KINDS || slope < 0 || slope >= PASS_SLOPES) return SetResponseFlat();
   Section sections[kSections];
   if (kind == KIND_BESSEL) {
     const BesselLowPass& b = kBesselLowPass[slope];

@@ -38,6 +38,7 @@ public:
   static constexpr int SHELF_SLOPES = 2;    // "6dB", "12dB"
   static constexpr int KINDS = 3;
   static constexpr int TYPES = 5;
+  static constexpr int SLOTS = 256;         // a slot travels as one byte
   // Gain index 0..450: index * 0.1 - 30.0 dB.
   static constexpr int GAIN_STEPS = 451;
   static constexpr int FLAT_GAIN_INDEX = 300;
@@ -80,6 +81,20 @@ public:
   BOOL GetDirectMode() const { return m_bDirectMode; }
   int GetGainIndex() const;
   int GetBandwidthIndex() const;
+  // What every face shows of the stored values (the controls, the graph's labels, markers and
+  // curves, the data view, the printout, the export) and what a file keeps: each clamped into
+  // its control's range, so a value from the processor or a file beyond it shows as the limit.
+  // A flat band shows 0 dB.
+  int GetShownFreq() const;
+  double GetShownGain() const;
+  double GetShownBandwidth() const;
+  // The stored gain clamped alone: a flat band keeps the gain it returns to.
+  double GetClampedGain() const;
+  // A shelf shows one of its two slopes; it may store any slope of the pass-filter table.
+  int GetShownShelfSlope() const;
+  // An enumeration from the processor or a file outside its table [0, count) keeps the band's
+  // own value: that is what the window goes on showing.
+  static int Listed(int value, int count, int own) { return value >= 0 && value < count ? value : own; }
   // Whether the stored gain (bandwidth) is the index above and not clamped into the controls'
   // range: a value from the processor or a file beyond it shows as the limit, and the limit
   // chosen by the user must still be stored.

@@ -11,8 +11,6 @@ constexpr int kTypePeq = CFilter::TYPE_PEQ;
 constexpr int kTypeHighShelf = CFilter::TYPE_HIGH_SHELF;
 constexpr int kTypeHighPass = CFilter::TYPE_HPF;
 constexpr int kTypeLowPass = CFilter::TYPE_LPF;
-constexpr int kLastKind = CFilter::KINDS - 1;
-constexpr int kLastSlope = CFilter::PASS_SLOPES - 1;
 constexpr int kLowestFreq = CFilter::MIN_FREQ;
 constexpr int kHighestFreq = CFilter::MAX_FREQ;
 constexpr int kSubLowPassFreq = 500;
@@ -185,8 +183,9 @@ void CKTVEQ::Serialize(CArchive& ar) {
     const int builtType = band.GetType();
     const int builtSlot = band.GetSlot();
     band.Serialize(ar);
-    // No count travels with the bands, so a band of the wrong kind or slot means the archive was
-    // written by a set of another shape (or is damaged): everything after it would be misread.
+    // No count travels with the bands, so a band of another kind or slot of the tables (a type or
+    // slot outside them keeps the band's own) means the archive was written by a set of another
+    // shape or is damaged: everything after it would be misread.
     if (!ar.Failed() && !LoadedBandFits(i, builtType, builtSlot)) ar.SetFailed();
   }
 }
@@ -220,8 +219,8 @@ void CKTVEQ::SetBandRecord(const BYTE* rec, int i) {
   const int gainIndex = GetRecordWord(rec + 2) - GAIN_CODE_OFFSET;
   const int freq = GetRecordWord(rec);
   const int bandwidthIndex = GetRecordWord(rec + 4);
-  const int slope = rec[6] <= kLastSlope ? rec[6] : band->GetSlope();
-  const int type = (!IsPassFilterIndex(i) && rec[7] <= kTypeHighShelf) ? rec[7] : band->GetType();
+  const int slope = CFilter::Listed(rec[6], CFilter::PASS_SLOPES, band->GetSlope());
+  const int type = IsPassFilterIndex(i) ? band->GetType() : CFilter::Listed(rec[7], kTypeHighShelf + 1, band->GetType());
 
   band->SetGainIndex(gainIndex);
   band->SetFreq(freq);
@@ -244,8 +243,8 @@ void CKTVEQ::PackPassFilter(const CFilter* filter, BYTE* at) {
 void CKTVEQ::UnpackPassFilter(CFilter* filter, const BYTE* at) {
   if (!filter) return;
   filter->SetFreqNow(GetRecordWord(at));
-  if (at[2] <= kLastKind) filter->SetKind(at[2]);
-  if (at[3] <= kLastSlope) filter->SetSlope(at[3]);
+  filter->SetKind(CFilter::Listed(at[2], CFilter::KINDS, filter->GetKind()));
+  filter->SetSlope(CFilter::Listed(at[3], CFilter::PASS_SLOPES, filter->GetSlope()));
   filter->StepSentFreq(FALSE);
 }
 

@@ -16,8 +16,6 @@ namespace {
 constexpr int kEffectBands = 5;
 constexpr int kEffectCrossoverSlot = 8;
 // The row the effect's one-band curve puts 0 dB on, fixed for the graph control's height.
-constexpr BYTE kLastPolarity = 1;
-constexpr BYTE kLastEchoMode = 1;
 constexpr int kDefaultBandSlots = 8;   // effect-record slots 0..7 start with the default record
 constexpr int kImageMicBandSlots = 9;
 constexpr int kImageOutputBandSlots = 9;
@@ -316,7 +314,7 @@ void CKTV_Data::SetAllChanged(BOOL b) {
 void CKTV_Data::UpdateOutputLinkTable() {
   for (int i = 0; i < OUTPUT_COUNT; ++i) {
     CKTV_OutData* output = m_OutRoute.GetOutput(i);
-    g_nOutLinkGroup[i] = output->GetLinkGroup();
+    g_nOutLinkGroup[i] = output->GetLinkTableEntry();
     g_pOutData[i] = output;
   }
 }
@@ -372,31 +370,24 @@ void CKTV_Data::SerializeEffectPart(CArchive& ar) {
       &m_byLeftEchoPolarity, &m_byRightEchoPolarity, &m_byReverbPolarity,   &m_byStereoEcho,
       &m_byEffectLevel,   &m_bySecondEcho[5],
   };
+  // The polarities and the echo mode are written and read as they are shown: an odd value from
+  // the processor or from another program of this device is one of the two states.
+  auto twoState = [this](const CAtomicValue<BYTE>* field) {
+    return field == &m_byLeftEchoPolarity || field == &m_byRightEchoPolarity || field == &m_byReverbPolarity ||
+           field == &m_byStereoEcho;
+  };
   if (ar.IsStoring()) {
-    // The enumerations loading checks go out clamped, as they are shown: an odd value from the
-    // processor must not make a file that the program then refuses to read.
-    auto written = [this](const CAtomicValue<BYTE>* field) {
-      const bool polarity = field == &m_byLeftEchoPolarity || field == &m_byRightEchoPolarity ||
-                            field == &m_byReverbPolarity;
-      if (polarity) return std::min(field->Get(), kLastPolarity);
-      if (field == &m_byStereoEcho) return std::min(field->Get(), kLastEchoMode);
-      return field->Get();
-    };
-    for (CAtomicValue<BYTE>* field : bytes) ar << written(field);
+    for (CAtomicValue<BYTE>* field : bytes) ar << (twoState(field) ? TwoStateByte(field->Get()) : field->Get());
     ar << static_cast<int>(m_bEffectMute.Get());
   } else {
     for (CAtomicValue<BYTE>* field : bytes) {
       BYTE value = 0;
       ar >> value;
-      *field = value;
+      *field = twoState(field) ? TwoStateByte(value) : value;
     }
     int mute = 0;
     ar >> mute;
     m_bEffectMute = mute;
-    // Enumerations: polarity bits and the echo mode.
-    if (m_byLeftEchoPolarity > kLastPolarity || m_byRightEchoPolarity > kLastPolarity ||
-        m_byReverbPolarity > kLastPolarity || m_byStereoEcho > kLastEchoMode)
-      ar.SetFailed();
   }
   m_EffectEQ.Serialize(ar);
 }

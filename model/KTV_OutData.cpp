@@ -11,7 +11,6 @@ namespace {
 constexpr int kParametricBands = 7;
 constexpr int kBandSlots = 9;   // seven bands and two slots that keep the default record
 constexpr BYTE kDefaultBandRecord[CKTV_OutData::RECORD_SIZE] = {0xE8, 0x03, 0x58, 0x02, 0, 0, 0, 0};
-constexpr BYTE kLastPolarity = 1;
 constexpr BYTE kLastLinkGroup = OUTPUT_COUNT - 1;
 constexpr int kFullRatio = 100;
 
@@ -138,6 +137,20 @@ void CKTV_OutData::SetEffectRatio(BYTE ratio) {
 void CKTV_OutData::SetLinkGroup(BYTE group) {
   m_byLinkGroup = group;
   m_MixChanged.Raise();
+}
+
+WORD CKTV_OutData::GetShownDelay() const { return std::min(m_wDelay.Get(), MAX_DELAY_CODE); }
+
+WORD CKTV_OutData::GetShownThreshold() const { return std::min(m_wThreshold.Get(), THRESHOLD_OFF); }
+
+int CKTV_OutData::GetShownLinkGroup() const {
+  const BYTE group = m_byLinkGroup;
+  return group <= kLastLinkGroup ? group : NO_LINK_GROUP;
+}
+
+int CKTV_OutData::GetLinkTableEntry() const {
+  const int group = GetShownLinkGroup();
+  return group != NO_LINK_GROUP ? group : OUTPUT_COUNT + m_byChannelIndex;
 }
 
 void CKTV_OutData::SetThreshold(WORD code) {
@@ -371,16 +384,16 @@ void CKTV_OutData::CalcBandCurve(int band) {
 
 void CKTV_OutData::Serialize(CArchive& ar) {
   if (ar.IsStoring()) {
-    // The enumerations loading checks go out clamped, as they are shown: an odd value from the
-    // processor must not make a file that the program then refuses to read.
-    auto polarity = [](const CAtomicValue<BYTE>& value) { return std::min(value.Get(), kLastPolarity); };
+    // Written as the window shows them: a polarity in one of its two states; a link group outside
+    // the eight as it stands, so that the output loads linked to none, as it was shown.
+    auto polarity = [](const CAtomicValue<BYTE>& value) { return TwoStateByte(value.Get()); };
     ar << GetName() << m_byMainByte0.Get() << polarity(m_byPolarity) << polarity(m_byMicPolarity)
        << polarity(m_byEffectPolarity) << polarity(m_byMusicPolarity) << m_byVolume.Get()
-       << static_cast<int>(m_bMute.Get()) << m_wDelay.Get() << m_byMicLevel.Get() << m_byEffectLevel.Get()
+       << static_cast<int>(m_bMute.Get()) << GetShownDelay() << m_byMicLevel.Get() << m_byEffectLevel.Get()
        << m_byMusicLevel.Get() << m_byEffectRatio.Get() << static_cast<int>(m_bMicMute.Get())
        << static_cast<int>(m_bEffectMute.Get()) << static_cast<int>(m_bMusicMute.Get())
-       << std::min(m_byLinkGroup.Get(), kLastLinkGroup)
-       << m_byLimiter0.Get() << m_wThreshold.Get() << m_byLimiter1.Get() << static_cast<int>(m_bAllFlat.Get())
+       << m_byLinkGroup.Get()
+       << m_byLimiter0.Get() << GetShownThreshold() << m_byLimiter1.Get() << static_cast<int>(m_bAllFlat.Get())
        << m_bySubAttenuation.Get() << m_byMainByte7.Get() << m_byMasterVolume.Get()
        << static_cast<int>(m_bMasterOff.Get());
   } else {
@@ -393,16 +406,15 @@ void CKTV_OutData::Serialize(CArchive& ar) {
     ar >> name >> mainByte0 >> polarity >> micPolarity >> effectPolarity >> musicPolarity >> volume >> mute >>
         delay >> micLevel >> effectLevel >> musicLevel >> ratio >> micMute >> effectMute >> musicMute >> linkGroup >>
         limiter0 >> threshold >> limiter1 >> allFlat >> subAttenuation >> mainByte7 >> masterVolume >> masterOff;
-    // Enumerations: the polarity bits of the main record and the eight link groups.
-    if (polarity > kLastPolarity || micPolarity > kLastPolarity || effectPolarity > kLastPolarity ||
-        musicPolarity > kLastPolarity || linkGroup > kLastLinkGroup)
-      ar.SetFailed();
+    // Values another program of this device may write outside their tables are taken as the
+    // window shows them: a polarity in one of its two states, a link group past the eight as
+    // linked to none (kept, as from the processor).
     m_Name.SetName(name);
     m_byMainByte0 = mainByte0;
-    m_byPolarity = polarity;
-    m_byMicPolarity = micPolarity;
-    m_byEffectPolarity = effectPolarity;
-    m_byMusicPolarity = musicPolarity;
+    m_byPolarity = TwoStateByte(polarity);
+    m_byMicPolarity = TwoStateByte(micPolarity);
+    m_byEffectPolarity = TwoStateByte(effectPolarity);
+    m_byMusicPolarity = TwoStateByte(musicPolarity);
     m_byVolume = volume;
     m_bMute = mute;
     m_wDelay = delay;
@@ -439,8 +451,8 @@ CString CKTV_OutData::MicPolarityText() const { return ::PolarityText(m_byMicPol
 CString CKTV_OutData::EffectPolarityText() const { return ::PolarityText(m_byEffectPolarity); }
 CString CKTV_OutData::MusicPolarityText() const { return ::PolarityText(m_byMusicPolarity); }
 CString CKTV_OutData::MuteText() const { return ::MuteText(m_bMute); }
-CString CKTV_OutData::DelayText() const { return ::DelayText(m_wDelay); }
-CString CKTV_OutData::ThresholdText() const { return LimiterText(m_wThreshold); }
+CString CKTV_OutData::DelayText() const { return ::DelayText(GetShownDelay()); }
+CString CKTV_OutData::ThresholdText() const { return LimiterText(GetShownThreshold()); }
 CString CKTV_OutData::MicLevelText() const { return LevelText(m_byMicLevel, m_bMicMute); }
 CString CKTV_OutData::EffectLevelText() const { return LevelText(m_byEffectLevel, m_bEffectMute); }
 CString CKTV_OutData::MusicLevelText() const { return LevelText(m_byMusicLevel, m_bMusicMute); }

@@ -29,6 +29,10 @@ public:
   static constexpr int LIMITER_OFFSET = 104;
   static constexpr int NAME_OFFSET = 112;
   static constexpr BYTE SUB_ATTENUATION_DEFAULT = 74;
+  // The ranges of the output page's controls: a delay code up to 60 ms, a threshold code up to
+  // the off code.
+  static constexpr WORD MAX_DELAY_CODE = 150;
+  static constexpr WORD THRESHOLD_OFF = 500;
 
   CKTV_OutData();
   virtual ~CKTV_OutData();
@@ -56,6 +60,8 @@ public:
   BYTE GetMasterVolume() const { return m_byMasterVolume; }
   BOOL IsMasterMuted() const { return m_bMasterOff; }
   WORD GetDelay() const { return m_wDelay; }
+  // What every face shows and a file keeps: the code clamped into its control's range.
+  WORD GetShownDelay() const;
   BYTE GetPolarity() const { return m_byPolarity; }
   BYTE GetSubAttenuation() const { return m_bySubAttenuation; }
   BYTE GetMicPolarity() const { return m_byMicPolarity; }
@@ -81,12 +87,20 @@ public:
   BOOL IsMusicMuted() const { return m_bMusicMute; }
   BYTE GetEffectRatio() const { return m_byEffectRatio; }
   BYTE GetLinkGroup() const { return m_byLinkGroup; }
+  // The link group the window shows: 0..7, or NO_LINK_GROUP for a byte from the processor or a
+  // file past the eight groups, which links the output to none.
+  static constexpr int NO_LINK_GROUP = -1;
+  int GetShownLinkGroup() const;
+  // The output's entry in the link table: its shown group, or for no group a number past the
+  // groups that is the output's own, so no two outputs compare equal through it.
+  int GetLinkTableEntry() const;
 
   // Limiter record values (raise the limiter flag).
   void SetThreshold(WORD code);   // dB = code x 0.1 - 30; 500 = off
   void SetLimiterByte0(BYTE value);
   void SetLimiterByte1(BYTE value);
   WORD GetThreshold() const { return m_wThreshold; }
+  WORD GetShownThreshold() const;   // a code past the off code shows as off
   BYTE GetLimiterByte0() const { return m_byLimiter0; }
   BYTE GetLimiterByte1() const { return m_byLimiter1; }
 

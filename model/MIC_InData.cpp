@@ -13,8 +13,9 @@ constexpr int kHighShelfBand = 8;
 constexpr int kTypeLowShelf = 1;
 constexpr int kTypeHighShelf = 2;
 constexpr int kCrossoverSlot = 3;
-constexpr BYTE kLastPolarity = 1;
 constexpr WORD kLastSignalSource = 9;
+// A source past the table is shown and kept as the last source.
+WORD ShownSignalSource(WORD source) { return std::min(source, kLastSignalSource); }
 constexpr BYTE kNoiseGateOff = 0;
 constexpr int kNoiseGateZeroDb = 120;
 constexpr int kMusicLockChannel = 1;
@@ -235,13 +236,12 @@ void CMIC_InData::CopyFrom(const CMIC_InData& other) {
 
 void CMIC_InData::Serialize(CArchive& ar) {
   if (ar.IsStoring()) {
-    // The enumerations loading checks go out clamped, as they are shown: an odd value from the
-    // processor must not make a file that the program then refuses to read.
+    // The polarity and the signal source go out as they are shown, so the file loads the same.
     ar << GetName() << m_byFeedbackLevel.Get() << static_cast<int>(m_bFeedbackOff.Get())
-       << m_byArchiveByte.Get() << std::min(m_byPolarity.Get(), kLastPolarity) << m_byVolume.Get()
-       << m_wDelay.Get() << m_nNoiseGateByte2.Get() << m_byNoiseGate.Get() << m_wLimiter.Get()
+       << m_byArchiveByte.Get() << TwoStateByte(m_byPolarity.Get()) << m_byVolume.Get()
+       << GetShownDelay() << m_nNoiseGateByte2.Get() << GetShownNoiseGate() << GetShownLimiterThreshold()
        << m_byLimiterA.Get() << m_byLimiterB.Get() << static_cast<int>(m_bAllFlat.Get())
-       << static_cast<int>(m_bMute.Get()) << std::min(m_wSignalSource.Get(), kLastSignalSource);
+       << static_cast<int>(m_bMute.Get()) << ShownSignalSource(m_wSignalSource.Get());
   } else {
     CString name;
     BYTE feedbackLevel = 0, archiveByte = 0, polarity = 0, volume = 0, noiseGate = 0, limiterA = 0, limiterB = 0;
@@ -249,13 +249,12 @@ void CMIC_InData::Serialize(CArchive& ar) {
     int feedbackOff = 0, noiseGateByte2 = 0, allFlat = 0, mute = 0;
     ar >> name >> feedbackLevel >> feedbackOff >> archiveByte >> polarity >> volume >> delay >> noiseGateByte2 >>
         noiseGate >> limiter >> limiterA >> limiterB >> allFlat >> mute >> signalSource;
-    // Enumerations the pages and the device records index by.
-    if (polarity > kLastPolarity || signalSource > kLastSignalSource) ar.SetFailed();
+    // Another program of this device may write them outside their tables: taken as shown.
     m_Name.SetName(name);
     m_byFeedbackLevel = feedbackLevel;
     m_bFeedbackOff = feedbackOff;
     m_byArchiveByte = archiveByte;
-    m_byPolarity = polarity;
+    m_byPolarity = TwoStateByte(polarity);
     m_byVolume = volume;
     m_wDelay = delay;
     m_nNoiseGateByte2 = noiseGateByte2;
@@ -265,7 +264,7 @@ void CMIC_InData::Serialize(CArchive& ar) {
     m_byLimiterB = limiterB;
     m_bAllFlat = allFlat;
     m_bMute = mute;
-    m_wSignalSource = signalSource;
+    m_wSignalSource = ShownSignalSource(signalSource);
   }
   m_EQ.Serialize(ar);
 }
@@ -284,12 +283,17 @@ CString CMIC_InData::FormatFeedback() const {
 CString CMIC_InData::FormatVolume() const { return m_bMute ? PercentText(0) : PercentText(m_byVolume); }
 CString CMIC_InData::FormatPolarity() const { return PolarityText(m_byPolarity); }
 CString CMIC_InData::FormatMute() const { return MuteText(m_bMute); }
-CString CMIC_InData::FormatDelay() const { return DelayText(m_wDelay); }
-CString CMIC_InData::FormatLimiter() const { return LimiterText(m_wLimiter); }
+WORD CMIC_InData::GetShownDelay() const { return std::min(m_wDelay.Get(), MAX_DELAY_CODE); }
+BYTE CMIC_InData::GetShownNoiseGate() const { return std::min(m_byNoiseGate.Get(), MAX_NOISE_GATE); }
+WORD CMIC_InData::GetShownLimiterThreshold() const { return std::min(m_wLimiter.Get(), LIMITER_OFF); }
+
+CString CMIC_InData::FormatDelay() const { return DelayText(GetShownDelay()); }
+CString CMIC_InData::FormatLimiter() const { return LimiterText(GetShownLimiterThreshold()); }
 
 CString CMIC_InData::FormatNoiseGate() const {
-  if (m_byNoiseGate == kNoiseGateOff) return ThresholdOffText();
+  const BYTE gate = GetShownNoiseGate();
+  if (gate == kNoiseGateOff) return ThresholdOffText();
   CString text;
-  text.Format("%0.1f", static_cast<double>(m_byNoiseGate - kNoiseGateZeroDb));
+  text.Format("%0.1f", static_cast<double>(gate - kNoiseGateZeroDb));
   return text;
 }

@@ -24,6 +24,11 @@ public:
   static constexpr int BLOCK_SIZE = 112;
   static constexpr int RECORD_SIZE = 8;
   static constexpr int BAND_COUNT = 9;          // parametric and shelf bands
+  // The ranges of the input page's controls: a delay code up to 30 ms, a noise gate code up to
+  // -10 dB, a limiter code up to the off code.
+  static constexpr WORD MAX_DELAY_CODE = 120;
+  static constexpr BYTE MAX_NOISE_GATE = 110;
+  static constexpr WORD LIMITER_OFF = 500;
   static constexpr int LEVEL_OFFSET = 72;       // block offsets of the records
   static constexpr int FILTER_OFFSET = 80;
   static constexpr int NOISE_GATE_OFFSET = 88;
@@ -47,6 +52,10 @@ public:
   BYTE GetVolume() const { return m_byVolume; }
   BOOL IsMuted() const { return m_bMute; }
   WORD GetDelay() const { return m_wDelay; }
+  // What every face shows and a file keeps: each code clamped into its control's range.
+  WORD GetShownDelay() const;
+  BYTE GetShownNoiseGate() const;
+  WORD GetShownLimiterThreshold() const;   // a code past the off code shows as off
   BYTE GetPolarity() const { return m_byPolarity; }
   BYTE GetFeedbackLevel() const { return m_byFeedbackLevel; }
   BOOL IsFeedbackOff() const { return m_bFeedbackOff; }

@@ -11,6 +11,10 @@ inline WORD GetRecordWord(const BYTE* at) {
   return static_cast<WORD>(at[0] | (at[1] << 8));
 }
 
+// A two-state byte (a polarity, the echo mode): any non-zero byte is the second state, and every
+// face shows it so; a file keeps it as 0 or 1.
+inline BYTE TwoStateByte(BYTE value) { return value != 0 ? 1 : 0; }
+
 // A polarity travels as one bit; any non-zero byte means inverted.
 inline BYTE PolarityBit(BYTE polarity, int bit) {
   return static_cast<BYTE>((polarity != 0 ? 1 : 0) << bit);

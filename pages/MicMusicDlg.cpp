@@ -24,7 +24,8 @@ namespace {
 constexpr int kDelayTimeKind = 0, kDelayDistanceKind = 26, kHighPassKind = 8, kLowPassKind = 9;
 constexpr int kVolumeKind = 13, kNoiseGateKind = 23, kLimiterKind = 24;
 constexpr int kFreqMin = 20, kFreqMax = 20000;
-constexpr int kNoiseGateMax = 110, kDelayMax = 120, kLimiterMax = 500;
+constexpr int kNoiseGateMax = CMIC_InData::MAX_NOISE_GATE, kDelayMax = CMIC_InData::MAX_DELAY_CODE;
+constexpr int kLimiterMax = CMIC_InData::LIMITER_OFF;
 constexpr int kTextLimit = 8, kVolumeTextLimit = 6;
 constexpr double kNoiseGateOffset = 120.0;
 constexpr double kLimiterOffset = 30.0, kLimiterScale = 0.1;
@@ -243,7 +244,7 @@ void CMicMusicDlg::RefreshFromData() {
   RefreshValues(*input);
   RefreshFeedback(*input);
   ShowViewButtons();
-  ShowOnSpin(m_LimiterSpin, input->GetLimiterThreshold());
+  ShowOnSpin(m_LimiterSpin, input->GetShownLimiterThreshold());
   RefreshVolume(*input);
   m_LimiterIndicator.SetDisabledBitmaps(kLimiterOff, kLimiterOn);
   ApplyLocks();
@@ -253,13 +254,13 @@ void CMicMusicDlg::RefreshFromData() {
 void CMicMusicDlg::RefreshValues(CMIC_InData& input) {
   CFilter* hpf = input.GetHPF();
   CFilter* lpf = input.GetLPF();
-  ShowOnSpin(m_LowPassSpin, lpf->GetFreq());
+  ShowOnSpin(m_LowPassSpin, lpf->GetShownFreq());
   m_LowPassSlopeCombo.SetCurSel(lpf->GetSlope());
   m_HighPassSlopeCombo.SetCurSel(hpf->GetSlope());
-  ShowOnSpin(m_HighPassSpin, hpf->GetFreq());
-  ShowOnSpin(m_NoiseGateSpin, input.GetNoiseGate());
-  ShowOnSpin(m_DelayTimeSpin, input.GetDelay());
-  ShowOnSpin(m_DelayDistanceSpin, input.GetDelay());
+  ShowOnSpin(m_HighPassSpin, hpf->GetShownFreq());
+  ShowOnSpin(m_NoiseGateSpin, input.GetShownNoiseGate());
+  ShowOnSpin(m_DelayTimeSpin, input.GetShownDelay());
+  ShowOnSpin(m_DelayDistanceSpin, input.GetShownDelay());
   m_PolarityButton.SetCheck(input.GetPolarity() != 0);
 }
 
@@ -322,10 +323,10 @@ void CMicMusicDlg::FillSlopeCombos(bool locked) {
     return;
   }
   CMIC_InData* input = Displayed();
-  ShowOnSpin(m_LowPassSpin, input->GetLPF()->GetFreq());
+  ShowOnSpin(m_LowPassSpin, input->GetLPF()->GetShownFreq());
   m_LowPassSlopeCombo.SetCurSel(input->GetLPF()->GetSlope());
   m_HighPassSlopeCombo.SetCurSel(input->GetHPF()->GetSlope());
-  ShowOnSpin(m_HighPassSpin, input->GetHPF()->GetFreq());
+  ShowOnSpin(m_HighPassSpin, input->GetHPF()->GetShownFreq());
 }
 
 void CMicMusicDlg::FillFeedbackCombo(bool locked) {
@@ -508,7 +509,7 @@ void CMicMusicDlg::OnHighPassFreq() {
   if (input == nullptr) return;
   const int f = m_HighPassSpin.GetPos();
   if (!AcceptsHighPass(f, input->GetLPF()->GetFreq())) {
-    ShowOnSpin(m_HighPassSpin, input->GetHPF()->GetFreq());
+    ShowOnSpin(m_HighPassSpin, input->GetHPF()->GetShownFreq());
     return;
   }
   WriteInputs([&](CMIC_InData& in) { in.GetHPF()->SetFreq(f); });
@@ -521,7 +522,7 @@ void CMicMusicDlg::OnLowPassFreq() {
   if (input == nullptr) return;
   const int f = m_LowPassSpin.GetPos();
   if (!AcceptsLowPass(f, input->GetHPF()->GetFreq())) {
-    ShowOnSpin(m_LowPassSpin, input->GetLPF()->GetFreq());
+    ShowOnSpin(m_LowPassSpin, input->GetLPF()->GetShownFreq());
     return;
   }
   WriteInputs([&](CMIC_InData& in) { in.GetLPF()->SetFreq(f); });
@@ -575,8 +576,8 @@ void CMicMusicDlg::UpdatePassFilter(int band) { RefreshPassFilter(band); }
 void CMicMusicDlg::RefreshPassFilter(int band) {
   CMIC_InData* input = Displayed();
   if (input == nullptr) return;
-  if (band == kHighPassBand) ShowOnSpin(m_HighPassSpin, input->GetHPF()->GetFreq());
-  if (band == kLowPassBand) ShowOnSpin(m_LowPassSpin, input->GetLPF()->GetFreq());
+  if (band == kHighPassBand) ShowOnSpin(m_HighPassSpin, input->GetHPF()->GetShownFreq());
+  if (band == kLowPassBand) ShowOnSpin(m_LowPassSpin, input->GetLPF()->GetShownFreq());
   CMIC_InData* partner = Partner();
   if (partner == nullptr) return;
   partner->GetHPF()->SetFreq(input->GetHPF()->GetFreq());

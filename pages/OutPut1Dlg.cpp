@@ -21,7 +21,6 @@ constexpr int kDelayEditId = 1502, kDelaySpinId = 1161, kSliderId = 1500, kPolar
 constexpr int kShareKind = 13, kDelayKind = 19;
 constexpr int kShareTextLimit = 8;
 constexpr int kFullShare = 100;
-constexpr int kMaxDelayCode = 150;
 
 // Output lock flags of the page.
 constexpr int kLockDelay = 11, kLockPolarity = 10, kLockRatio = 6;
@@ -74,7 +73,7 @@ void COutPut1Dlg::SetUpControls() {
     SetupLevelPair(*spin, *edit, kShareKind, kFullShare, kShareTextLimit);
   m_DelaySpin.SetBuddy(&m_DelayEdit);
   m_DelayEdit.SetValueKind(kDelayKind);
-  m_DelaySpin.SetRange32(0, kMaxDelayCode);
+  m_DelaySpin.SetRange32(0, CKTV_OutData::MAX_DELAY_CODE);
   m_DelaySpin.SetPos(0);
 }
 
@@ -89,7 +88,7 @@ void COutPut1Dlg::RefreshFromData() {
   if (!m_pOutput) return;
   m_nReverbShare = m_pOutput->GetEffectRatio();
   m_nEchoShare = kFullShare - m_nReverbShare;
-  m_nDelay = m_pOutput->GetDelay();
+  m_nDelay = m_pOutput->GetShownDelay();
   m_nPolarity = m_pOutput->GetPolarity();
   ShowOnSpin(m_EchoSpin, m_nEchoShare);
   m_RatioSlider.SetPos(std::clamp(m_nEchoShare, 0, kFullShare));

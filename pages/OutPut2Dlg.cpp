@@ -58,7 +58,6 @@ constexpr int kThresholdEditId = 1525, kThresholdSpinId = 1162, kIndicatorId = 1
 
 constexpr int kLevelKind = 13, kThresholdKind = 24;
 constexpr double kThresholdScale = 0.1, kThresholdOffset = 30.0;
-constexpr int kThresholdOff = 500;
 constexpr int kLevelTextLimit = 6;
 constexpr int kHighPassBand = 7, kLowPassBand = 8;
 constexpr int kFirstPassBand = kHighPassBand;
@@ -147,7 +146,7 @@ void COutPut2Dlg::SetUpControls() {
   m_ThresholdEdit.SetOffset(kThresholdOffset);
   m_ThresholdEdit.SetScale(kThresholdScale);
   m_ThresholdEdit.SetValueKind(kThresholdKind);
-  m_ThresholdSpin.SetRange32(0, kThresholdOff);
+  m_ThresholdSpin.SetRange32(0, CKTV_OutData::THRESHOLD_OFF);
   SetupLevelPair(m_LevelSpin, m_LevelEdit, kLevelKind, PageLevelRules::kFullScale, kLevelTextLimit);
   SetupLevelSlider(m_LevelSlider, {kLevelChannel, kLevelThumb, kLevelThumbActive, kLevelSliderMarginLeft},
                    PageLevelRules::kFullScale);
@@ -205,7 +204,7 @@ void COutPut2Dlg::RefreshFromData() {
     m_nPolarity[c] = (m_pOutput->*kColumns[c].getPolarity)();
     m_MixPolarity[c].SetCheck(m_nPolarity[c] != 0);
   }
-  m_nThreshold = m_pOutput->GetThreshold();
+  m_nThreshold = m_pOutput->GetShownThreshold();
   ShowOnSpin(m_ThresholdSpin, m_nThreshold);
   if (m_pMainDlg) m_pMainDlg->m_Graph.SetOwnerPage(this);
   RefreshMute(m_nOutput);

@@ -45,7 +45,7 @@ void CPassFilterControls::ApplyLock(bool locked, const CFilter& highPass, const 
     }
     FillCombo(m_Slope[s], SlopeNames(), kSlopeCount, filters[s]->GetSlope());
     FillCombo(m_Kind[s], KindNames(), kKindCount, filters[s]->GetKind());
-    ShowOnSpin(m_Spin[s], filters[s]->GetFreq());
+    ShowOnSpin(m_Spin[s], filters[s]->GetShownFreq());
   }
 }
 
@@ -59,7 +59,7 @@ void CPassFilterControls::Show(const CFilter& highPass, const CFilter& lowPass) 
 }
 
 void CPassFilterControls::ShowFrequency(Side side, const CFilter& filter) {
-  ShowOnSpin(m_Spin[side], filter.GetFreq());
+  ShowOnSpin(m_Spin[side], filter.GetShownFreq());
 }
 
 bool CPassFilterControls::StoreFrequency(Side side, int hz, CFilter& filter, const CFilter& other) {

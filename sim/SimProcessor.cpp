@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "sim/FreshProgram.h"
+
 namespace sim {
 
 namespace {
@@ -65,8 +67,8 @@ int MusicRecordPlace(int block, int item) {
 
 Processor::Processor(BYTE deviceId)
     : m_id(deviceId),
-      m_images(kPrograms + 1, std::vector<BYTE>(kImageSize, 0)),
-      m_groups(kGroups + 1, std::vector<BYTE>(kEffectRecordSize, 0)),
+      m_images(kPrograms + 1, FreshProgramImage()),
+      m_groups(kGroups + 1, FreshEffectRecord()),
       m_programNames(kPrograms + 1),
       m_groupNames(kGroups + 1),
       m_locks(kLockRecords) {

@@ -3,6 +3,8 @@
 // groups, names, lock records, system items, current program, level meters) and its answers to
 // every request the program sends. It does no I/O: bytes go in, timed replies come out, and the
 // adapters (TCP, pseudo-terminal, fake HID) carry them. Faults can be injected into the replies.
+// It starts as a factory-fresh processor: every program and effect group holds a new model's own
+// values; a test that needs other data seeds it.
 #include <array>
 #include <chrono>
 #include <deque>
@@ -84,7 +86,8 @@ public:
   void SetGroupName(int group, const char* name);
   void SetLockRecord(int slot, const std::array<BYTE, kLockBytes>& bytes);
   void SetSystemItem(int item, const std::vector<BYTE>& bytes);
-  void FillProgram(int slot, BYTE seed);   // slot 0 live, 1..24 stored: a recognisable pattern
+  // A recognisable byte pattern, out-of-range values included: slot 0 live, 1..24 stored.
+  void FillProgram(int slot, BYTE seed);
   void FillGroup(int group, BYTE seed);    // group 1..10
   void SetImage(int slot, const std::vector<BYTE>& image);  // slot 0 live, 1..24 stored
   std::vector<BYTE> Image(int slot) const;

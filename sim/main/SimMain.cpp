@@ -50,8 +50,6 @@ int main(int argc, char** argv) {
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
   sim::Processor processor(static_cast<BYTE>(id));
-  for (int slot = 0; slot <= sim::kPrograms; ++slot) processor.FillProgram(slot, static_cast<BYTE>(slot));
-  for (int group = 1; group <= sim::kGroups; ++group) processor.FillGroup(group, static_cast<BYTE>(100 + group));
   for (const sim::FaultOption& f : faults) processor.InjectFault(f.fault, f.count, f.param, f.skip);
   sim::TcpServer server(processor);
   if (!server.Start(port)) {

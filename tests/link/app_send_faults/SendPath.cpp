@@ -145,7 +145,7 @@ void SendPathRun::PrepareOffline() {
 void SendPathRun::ShapeWindowProgram() {
   CKTV_Data& data = m_app.window->m_Data;
   data.GetOutRoute().GetOutput(0)->SetMasterVolume(77);
-  data.GetOutRoute().GetOutput(4)->SetDelay(321);
+  data.GetOutRoute().GetOutput(4)->SetDelay(121);   // within the delay control, as a file keeps what is shown
   data.GetInRoute().GetMic(0)->SetVolume(66);
   data.SetLeftEchoDelay(88);
 }

@@ -9,7 +9,7 @@
 #include "model/KTV_OutData.h"
 #include "model/MIC_InData.h"
 #include "model/Music_InData.h"
-#include "platform/core/CCriticalSection.h"
+#include "sim/FreshProgram.h"
 
 namespace {
 
@@ -47,22 +47,7 @@ std::string Hex(const std::vector<BYTE>& image, int at, int count) {
 
 }  // namespace
 
-std::vector<BYTE> PackModelImage(CKTV_Data& data) {
-  // The packers fill buffers the link's builders share.
-  CSingleLock lock(&g_csLink);
-  std::vector<BYTE> image(DeviceImage::SIZE, 0);
-  auto place = [&](int at, const BYTE* block, int size) { std::copy_n(block, size, image.begin() + at); };
-  CKTV_InRoute& in = data.GetInRoute();
-  for (int m = 0; m < in.GetMusicCount(); ++m)
-    place(DeviceImage::MusicBlock(m), in.GetMusic(m)->BuildRecord(), DeviceImage::MUSIC_BLOCK_SIZE);
-  for (int i = 0; i < in.GetMicCount(); ++i)
-    place(DeviceImage::MicBlock(i), in.GetMic(i)->BuildRecord(), DeviceImage::MIC_BLOCK_SIZE);
-  for (int o = 0; o < data.GetOutRoute().GetCount(); ++o)
-    place(DeviceImage::OutputBlock(o), data.GetOutRoute().GetOutput(o)->PackBlock(), DeviceImage::OUTPUT_BLOCK_SIZE);
-  in.PackRouteRecord(image.data() + DeviceImage::ROUTE_BLOCK);
-  place(DeviceImage::EffectRecord(0), data.BuildEffectRecord(), DeviceImage::EFFECT_RECORD_SIZE);
-  return image;
-}
+std::vector<BYTE> PackModelImage(CKTV_Data& data) { return sim::PackedProgramImage(data); }
 
 std::vector<std::string> DiffLiveImage(const std::vector<BYTE>& model, const std::vector<BYTE>& processor) {
   std::vector<std::string> differences;

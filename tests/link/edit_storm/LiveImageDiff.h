@@ -10,7 +10,7 @@
 class CKTV_Data;
 
 // The regions the model packs (music, microphone and output blocks, the route block, live
-// effect record), each at its place in a whole image; bytes outside them are left 0.
+// effect record), each at its place in a whole image; bytes outside them are the model's own.
 std::vector<BYTE> PackModelImage(CKTV_Data& data);
 
 // One line per 8-byte record of those regions whose bytes differ, naming the block, the record

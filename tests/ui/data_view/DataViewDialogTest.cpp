@@ -217,8 +217,8 @@ TEST_F(DataViewDialog, ShowsTheProgramsTableWithTitlesWidthsColoursAndTextsOfThe
     EXPECT_NE(List().GetItemText(0, 1), c.lockWord);
     EXPECT_EQ(List().GetItemText(52, 11), c.lockWord);
     EXPECT_EQ(List().GetItemText(51, 4), "10%");
-    // A delay code of 65535 is one step below zero.
-    EXPECT_EQ(List().GetItemText(47, 2), "-0.100ms");
+    // A delay code of 65535 lies past the delay control's range: shown as its limit, as there.
+    EXPECT_EQ(List().GetItemText(47, 2), "30.0ms");
     EXPECT_EQ(List().GetItemText(74, 3), "");
     dialog->DestroyWindow();
     ClearLocks();

@@ -79,30 +79,57 @@ TEST(FilterArchive, RoundTripRestoresEverySetting) {
   EXPECT_EQ(Store(dst), bytes);
 }
 
-TEST(FilterArchive, ImpossibleValuesRefuseTheLoadAndKeepTheBand) {
-  struct Patch {
-    int offset;
-    const char* bytes;
-  };
-  const struct { std::vector<Patch> patches; const char* what; } damage[] = {
-      {{{0, "05 00 00 00"}}, "type 5"},
-      {{{0, "ff ff ff ff"}}, "type -1"},
-      {{{36, "03 00 00 00"}}, "kind 3"},
-      {{{40, "07 00 00 00"}}, "slope 7"},
-      {{{44, "00 01 00 00"}}, "slot 256"},
-      {{{12, "00 00 00 00 00 00 f8 7f"}}, "gain NaN"},
-      {{{28, "00 00 00 00 00 00 f0 7f"}}, "bandwidth infinite"},
+TEST(FilterArchive, DamagedNumbersRefuseTheLoadAndKeepTheBand) {
+  const struct { int offset; const char* bytes; const char* what; } damage[] = {
+      {12, "00 00 00 00 00 00 f8 7f", "gain NaN"},
+      {28, "00 00 00 00 00 00 f0 7f", "bandwidth infinite"},
   };
   for (const auto& d : damage) {
     std::string bytes = HexToBytes(kBandBytes);
-    for (const Patch& p : d.patches) {
-      const std::string patch = HexToBytes(p.bytes);
-      bytes.replace(static_cast<size_t>(p.offset), patch.size(), patch);
-    }
+    const std::string patch = HexToBytes(d.bytes);
+    bytes.replace(static_cast<size_t>(d.offset), patch.size(), patch);
     CFilter f;
     EXPECT_FALSE(Load(f, bytes)) << d.what;
     CFilter fresh;
     EXPECT_EQ(Store(f), Store(fresh)) << d.what;
+  }
+  CFilter f;
+  EXPECT_FALSE(Load(f, HexToBytes(kBandBytes).substr(0, 47)));   // cut short
+  CFilter fresh;
+  EXPECT_EQ(Store(f), Store(fresh));
+}
+
+// Other programs of this device may write enumerations outside their tables: the band loads and
+// each such value keeps the band's own, as from the processor; the rest of the band is the file's.
+TEST(FilterArchive, EnumerationsOutsideTheirTablesKeepTheBandsOwn) {
+  const struct { int offset; const char* bytes; const char* what; } outside[] = {
+      {0, "05 00 00 00", "type 5"},   {0, "ff ff ff ff", "type -1"}, {36, "03 00 00 00", "kind 3"},
+      {40, "07 00 00 00", "slope 7"}, {44, "00 01 00 00", "slot 256"},
+  };
+  for (const auto& o : outside) {
+    std::string bytes = HexToBytes(kBandBytes);
+    const std::string patch = HexToBytes(o.bytes);
+    bytes.replace(static_cast<size_t>(o.offset), patch.size(), patch);
+    CFilter f;
+    f.SetType(CFilter::TYPE_LPF);
+    f.SetKind(CFilter::KIND_LINKWITZ_RILEY);
+    f.SetSlope(5);
+    f.SetSlot(8);
+    CFilter own;
+    own.SetType(CFilter::TYPE_LPF);
+    own.SetKind(CFilter::KIND_LINKWITZ_RILEY);
+    own.SetSlope(5);
+    own.SetSlot(8);
+    ASSERT_TRUE(Load(f, bytes)) << o.what;
+    EXPECT_EQ(f.GetType(), o.offset == 0 ? own.GetType() : CFilter::TYPE_HPF) << o.what;
+    EXPECT_EQ(f.GetKind(), o.offset == 36 ? own.GetKind() : CFilter::KIND_BESSEL) << o.what;
+    EXPECT_EQ(f.GetSlope(), o.offset == 40 ? own.GetSlope() : 3) << o.what;
+    EXPECT_EQ(f.GetSlot(), o.offset == 44 ? own.GetSlot() : 10) << o.what;
+    EXPECT_EQ(f.GetFreq(), 1000) << o.what;
+    // Saved again, the band writes what it shows, and that file loads the same.
+    CFilter again;
+    ASSERT_TRUE(Load(again, Store(f))) << o.what;
+    EXPECT_EQ(Store(again), Store(f)) << o.what;
   }
   // A shelf loads with any slope of the table: its own, and a pass-filter slope that a band the
   // processor sent carries into a shelf the user made of it.
@@ -114,10 +141,6 @@ TEST(FilterArchive, ImpossibleValuesRefuseTheLoadAndKeepTheBand) {
     EXPECT_TRUE(Load(loaded, shelf)) << slope;
     EXPECT_EQ(Store(loaded), shelf) << slope;
   }
-  CFilter f;
-  EXPECT_FALSE(Load(f, HexToBytes(kBandBytes).substr(0, 47)));   // cut short
-  CFilter fresh;
-  EXPECT_EQ(Store(f), Store(fresh));
 }
 
 // Numbers past their range are kept as the file has them (the pages show them clamped); nothing
@@ -136,7 +159,11 @@ TEST(FilterArchive, NumbersPastTheirRangeAreKeptAndHandledSafely) {
   EXPECT_EQ(f.GetBandwidth(), 10.0);
   EXPECT_EQ(f.GetGainIndex(), 450);
   EXPECT_EQ(f.GetBandwidthIndex(), 295);
-  EXPECT_EQ(Store(f), bytes);
+  // Saved, the band writes what the window shows: +15 dB and 3 octaves.
+  std::string shown = bytes;
+  shown.replace(12, 8, HexToBytes("00 00 00 00 00 00 2e 40"));
+  shown.replace(28, 8, HexToBytes("00 00 00 00 00 00 08 40"));
+  EXPECT_EQ(Store(f), shown);
   f.StepSentFreq(FALSE);   // a sent frequency of 0 steps up from 20 Hz
   EXPECT_EQ(f.GetSentFreq(), 40);
   f.SetType(CFilter::TYPE_PEQ);

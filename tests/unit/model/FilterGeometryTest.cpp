@@ -61,7 +61,7 @@ TEST(FilterGeometry, MarkerStaysInsideThePlot) {
       {20000, 0.0, 294, {699, 100, 715, 116}},   // right edge: x 672, within w + 8
       {10, 0.0, 294, {27, 100, 43, 116}},        // left of 20 Hz: held at -8
       {1000, 15.0, 30, {407, 10, 423, 26}},      // above the top: held at 0
-      {1000, -50.0, 30, {407, 32, 423, 48}},     // below the bottom: held at h + 8
+      {1000, -50.0, 30, {407, 27, 423, 43}},     // below the range: drawn at -30 dB, as shown
   };
   for (const auto& c : cases) {
     CFilter f;

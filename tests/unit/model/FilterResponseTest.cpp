@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -184,14 +186,27 @@ TEST(FilterResponse, UndefinedKindsAndSlopesAreFlat) {
       EXPECT_TRUE(AllZero(f)) << type << " kind " << kind << " slope " << slope;
     }
   }
+}
+
+// A value beyond its control's range is drawn as the controls show it: a shelf with a pass-filter
+// slope as "12dB", a low-pass without a frequency at 20 Hz.
+TEST(FilterResponse, ValuesBeyondTheControlsAreDrawnAsShown) {
+  auto same = [](const CFilter& a, const CFilter& b) {
+    return std::equal(a.GetResponse(), a.GetResponse() + FREQ_POINTS, b.GetResponse());
+  };
   for (int type : {CFilter::TYPE_LOW_SHELF, CFilter::TYPE_HIGH_SHELF}) {
-    CFilter f;
-    f.SetType(type);
-    f.SetGainIndex(360);
+    CFilter f, shown;
+    for (CFilter* band : {&f, &shown}) {
+      band->SetType(type);
+      band->SetGainIndex(360);
+    }
     f.SetSlope(2);
-    EXPECT_TRUE(AllZero(f));
+    shown.SetSlope(1);
+    EXPECT_FALSE(AllZero(f));
+    EXPECT_TRUE(same(f, shown)) << type;
   }
-  CFilter lp;
-  MakePass(lp, CFilter::TYPE_LPF, CFilter::KIND_BESSEL, 3, 0);   // no frequency, no design
-  EXPECT_TRUE(AllZero(lp));
+  CFilter lp, shownLp;
+  MakePass(lp, CFilter::TYPE_LPF, CFilter::KIND_BESSEL, 3, 0);
+  MakePass(shownLp, CFilter::TYPE_LPF, CFilter::KIND_BESSEL, 3, CFilter::MIN_FREQ);
+  EXPECT_TRUE(same(lp, shownLp));
 }

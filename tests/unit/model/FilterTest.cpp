@@ -294,7 +294,7 @@ TEST(Filter, TextsInBothLanguages) {
   EXPECT_EQ(f.SlopeText(), "");
 
   const struct { int type; int slope; const char* q; const char* width; } shelves[] = {
-      {1, 0, "6dB", ""}, {1, 1, "12dB", ""}, {2, 0, "6dB", ""}, {2, 2, "", ""}, {3, 0, "", ""}, {4, 1, "", ""}};
+      {1, 0, "6dB", ""}, {1, 1, "12dB", ""}, {2, 0, "6dB", ""}, {2, 2, "12dB", ""}, {3, 0, "", ""}, {4, 1, "", ""}};
   for (const auto& s : shelves) {
     f.SetType(s.type);
     f.SetSlope(s.slope);
@@ -305,8 +305,41 @@ TEST(Filter, TextsInBothLanguages) {
   EXPECT_EQ(f.ShelfSlopeText(), "6dB");
   f.SetSlope(1);
   EXPECT_EQ(f.ShelfSlopeText(), "12dB");
-  f.SetSlope(2);
-  EXPECT_EQ(f.ShelfSlopeText(), "");
+  f.SetSlope(2);   // a pass-filter slope the processor sent: the shelf's combo shows "12dB"
+  EXPECT_EQ(f.ShelfSlopeText(), "12dB");
+}
+
+// A value from the processor or a file beyond its control's range has one face: the limit, in
+// the texts of the data view, the graph's marker and the curve alike.
+TEST(Filter, ValuesBeyondTheirRangeShowAsTheLimitEverywhere) {
+  const struct { int hz; double db; double octaves; int shownHz; double shownDb; double shownOctaves; const char* texts; } cases[] = {
+      {26464, 3.0, 0.3, 20000, 3.0, 0.3, "20000 3.0 0.30"},
+      {5, 3.0, 0.3, 20, 3.0, 0.3, "20 3.0 0.30"},
+      {1000, 40.0, 0.3, 1000, 15.0, 0.3, "1000 15.0 0.30"},
+      {1000, -64.0, 0.3, 1000, -30.0, 0.3, "1000 -30.0 0.30"},
+      {1000, 6.0, 655.35, 1000, 6.0, 3.0, "1000 6.0 3.00"},
+      {1000, 6.0, 0.0, 1000, 6.0, 0.05, "1000 6.0 0.05"},
+  };
+  for (const auto& c : cases) {
+    CFilter raw, shown;
+    for (CFilter* band : {&raw, &shown}) band->SetGraphSize(CRect(0, 0, 673, 294));
+    raw.SetFreq(c.hz);
+    raw.SetGain(c.db);
+    raw.SetFlat(FALSE);
+    raw.SetBandwidth(c.octaves);
+    shown.SetFreq(c.shownHz);
+    shown.SetGain(c.shownDb);
+    shown.SetFlat(FALSE);
+    shown.SetBandwidth(c.shownOctaves);
+    EXPECT_EQ(raw.FreqText() + " " + raw.GainText() + " " + raw.BandwidthText(), c.texts) << c.texts;
+    EXPECT_EQ(raw.GetShownFreq(), c.shownHz);
+    EXPECT_EQ(raw.GetShownGain(), c.shownDb);
+    EXPECT_EQ(raw.GetShownBandwidth(), c.shownOctaves);
+    EXPECT_EQ(raw.QText(), shown.QText()) << c.texts;
+    EXPECT_EQ(raw.m_rcMarker, shown.m_rcMarker) << c.texts;
+    EXPECT_EQ(raw.m_rcHighHandle, shown.m_rcHighHandle) << c.texts;
+    for (int i = 0; i < FREQ_POINTS; ++i) ASSERT_EQ(raw.GetResponse()[i], shown.GetResponse()[i]) << c.texts << " at " << i;
+  }
 }
 
 // The user-interface thread edits while a link worker steps and reads, as a live link does. Run

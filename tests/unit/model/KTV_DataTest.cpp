@@ -377,8 +377,6 @@ TEST(KTV_Data, LoadIfValidLeavesTheModelOnABadArchive) {
   CKTV_Data source;
   Edit(source);
   const std::string good = Stored(source);
-  std::string badPolarity = good;
-  badPolarity[1 + 6 + 18] = 2;   // the reverb polarity byte of "Ballad"'s effect part
   std::string badBand = good;
   badBand[1 + 6 + 26 + 5 * 48] = 0;   // the effect high-pass archived as a parametric band
   const struct {
@@ -388,7 +386,6 @@ TEST(KTV_Data, LoadIfValidLeavesTheModelOnABadArchive) {
       {"cut short", good.substr(0, good.size() - 1)},
       {"cut in the effect part", good.substr(0, 20)},
       {"empty", std::string()},
-      {"reverb polarity 2", badPolarity},
       {"band of the wrong kind", badBand},
   };
   for (const auto& c : cases) {
@@ -403,6 +400,22 @@ TEST(KTV_Data, LoadIfValidLeavesTheModelOnABadArchive) {
     EXPECT_TRUE(load.Failed());
     EXPECT_EQ(FirstDifference(Stored(data), before), "");
   }
+}
+
+// Polarities and the echo mode outside their two states, as another program of this device may
+// write them, load as the window shows them.
+TEST(KTV_Data, TwoStateBytesOutsideTheirTablesLoadAsShown) {
+  CKTV_Data source;
+  Edit(source);
+  std::string bytes = Stored(source);
+  bytes[1 + 6 + 18] = 2;    // the reverb polarity byte of "Ballad"'s effect part
+  bytes[1 + 6 + 19] = 9;    // its echo mode
+  CKTV_Data data;
+  CMemFile file(bytes);
+  CArchive load(&file, CArchive::load);
+  ASSERT_TRUE(data.LoadIfValid(load));
+  EXPECT_EQ(data.GetReverbPolarity(), 1);
+  EXPECT_EQ(data.GetStereoEcho(), 1);
 }
 
 TEST(KTV_Data, LoadEffectIfValidLeavesTheModelOnAShortArchive) {

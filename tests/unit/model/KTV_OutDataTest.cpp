@@ -331,17 +331,22 @@ std::string Archived(CKTV_OutData& output) {
   return file.Bytes();
 }
 
-// An archive holding a value no output can have is refused. The byte is found where archives of
-// two valid values differ: saving never writes an impossible value itself.
-TEST_F(Output, ArchiveWithImpossibleEnumerationsFails) {
+// An archive holding a value outside its table, as another program of this device may write
+// it, loads with the value taken as the window shows it. The byte is found where archives of two
+// valid values differ.
+TEST_F(Output, ArchiveWithEnumerationsOutsideTheirTablesLoadsAsShown) {
   struct Case {
     const char* what;
     std::function<void(CKTV_OutData&, BYTE)> set;
-    BYTE valid, otherValid, impossible;
+    BYTE valid, otherValid, outside;
+    std::function<int(const CKTV_OutData&)> shown;
+    int expected;
   };
   const Case cases[] = {
-      {"polarity 2", [](CKTV_OutData& o, BYTE v) { o.SetEffectPolarity(v); }, 0, 1, 2},
-      {"link group 8", [](CKTV_OutData& o, BYTE v) { o.SetLinkGroup(v); }, 6, 7, 8},
+      {"polarity 2", [](CKTV_OutData& o, BYTE v) { o.SetEffectPolarity(v); }, 0, 1, 2,
+       [](const CKTV_OutData& o) { return o.GetEffectPolarity(); }, 1},
+      {"link group 8", [](CKTV_OutData& o, BYTE v) { o.SetLinkGroup(v); }, 6, 7, 8,
+       [](const CKTV_OutData& o) { return o.GetShownLinkGroup(); }, CKTV_OutData::NO_LINK_GROUP},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -354,25 +359,31 @@ TEST_F(Output, ArchiveWithImpossibleEnumerationsFails) {
     ASSERT_EQ(bytes.size(), other.size());
     const size_t at = std::mismatch(bytes.begin(), bytes.end(), other.begin()).first - bytes.begin();
     ASSERT_LT(at, bytes.size());
-    bytes[at] = static_cast<char>(c.impossible);
+    bytes[at] = static_cast<char>(c.outside);
     CMemFile file(bytes);
     CArchive load(&file, CArchive::load);
     out.Serialize(load);
-    EXPECT_TRUE(load.Failed());
+    ASSERT_FALSE(load.Failed());
+    EXPECT_EQ(c.shown(out), c.expected);
   }
 }
 
-// Odd values the processor sent are saved as they are shown, so the file loads back.
-TEST_F(Output, ImpossibleEnumerationsFromTheProcessorAreSavedClamped) {
+// Odd values the processor sent are saved as they are shown, so the file loads back the same: a
+// link group past the eight stays past them (linked to none), never one of the eight.
+TEST_F(Output, EnumerationsOutsideTheirTablesFromTheProcessorAreSavedAsShown) {
   CKTV_OutData source;
   source.BuildBands(FALSE, 9, 10, 0);
+  source.SetChannelIndex(3);
   source.SetEffectPolarity(2);
   source.SetLinkGroup(9);
+  EXPECT_EQ(source.GetShownLinkGroup(), CKTV_OutData::NO_LINK_GROUP);
+  EXPECT_EQ(source.GetLinkTableEntry(), OUTPUT_COUNT + 3);
   CMemFile file(Archived(source));
   CArchive load(&file, CArchive::load);
   out.Serialize(load);
   ASSERT_FALSE(load.Failed());
   EXPECT_EQ(out.GetEffectPolarity(), 1);
-  EXPECT_EQ(out.GetLinkGroup(), 7);
+  EXPECT_EQ(out.GetShownLinkGroup(), CKTV_OutData::NO_LINK_GROUP);
+  EXPECT_EQ(Archived(out), Archived(source));
 }
 }  // namespace

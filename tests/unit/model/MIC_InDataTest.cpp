@@ -229,11 +229,12 @@ TEST(MIC_InData, ArchiveRoundTripKeepsModeAndRaisesNothing) {
   EXPECT_FALSE(mic.IsLimiterChanged());
 }
 
-TEST(MIC_InData, ArchiveWithImpossibleEnumerationsFails) {
+// Values outside their tables, as another program of this device may write them, load as shown.
+TEST(MIC_InData, ArchiveWithEnumerationsOutsideTheirTablesLoadsAsShown) {
   const struct {
     const char* what;
-    int polarity, source;
-  } cases[] = {{"polarity 2", 2, 1}, {"source 10", 0, 10}};
+    int polarity, source, shownPolarity, shownSource;
+  } cases[] = {{"polarity 2", 2, 1, 1, 1}, {"source 10", 0, 10, 0, 9}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     ExpectedBytes bytes;
@@ -246,7 +247,9 @@ TEST(MIC_InData, ArchiveWithImpossibleEnumerationsFails) {
     CArchive load(&file, CArchive::load);
     CMIC_InData mic;
     mic.Serialize(load);
-    EXPECT_TRUE(load.Failed());
+    ASSERT_FALSE(load.Failed());
+    EXPECT_EQ(mic.GetPolarity(), c.shownPolarity);
+    EXPECT_EQ(mic.GetSignalSource(), c.shownSource);
   }
 }
 }  // namespace

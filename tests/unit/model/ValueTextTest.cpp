@@ -66,9 +66,11 @@ const TextCase kCases[] = {
     {"output delay 100", [](CKTV_Data& d) { Out(d).SetDelay(100); return Out(d).DelayText(); }, "10.0ms", "10.0ms"},
     {"output delay 101", [](CKTV_Data& d) { Out(d).SetDelay(101); return Out(d).DelayText(); }, "11.0ms", "11.0ms"},
     {"output delay 150", [](CKTV_Data& d) { Out(d).SetDelay(150); return Out(d).DelayText(); }, "60.0ms", "60.0ms"},
-    {"output delay 32767", [](CKTV_Data& d) { Out(d).SetDelay(32767); return Out(d).DelayText(); }, "32677.0ms", "32677.0ms"},
-    {"output delay 65535 is signed", [](CKTV_Data& d) { Out(d).SetDelay(65535); return Out(d).DelayText(); }, "-0.100ms", "-0.100ms"},
-    {"output delay 32768 is signed", [](CKTV_Data& d) { Out(d).SetDelay(32768); return Out(d).DelayText(); }, "-3276.800ms", "-3276.800ms"},
+    // Codes past the delay control's range show as its limit, as the control does.
+    {"output delay 151", [](CKTV_Data& d) { Out(d).SetDelay(151); return Out(d).DelayText(); }, "60.0ms", "60.0ms"},
+    {"output delay 32767", [](CKTV_Data& d) { Out(d).SetDelay(32767); return Out(d).DelayText(); }, "60.0ms", "60.0ms"},
+    {"output delay 65535", [](CKTV_Data& d) { Out(d).SetDelay(65535); return Out(d).DelayText(); }, "60.0ms", "60.0ms"},
+    {"output delay 32768", [](CKTV_Data& d) { Out(d).SetDelay(32768); return Out(d).DelayText(); }, "60.0ms", "60.0ms"},
     {"threshold off", [](CKTV_Data& d) { return Out(d).ThresholdText(); }, "OFF", "关闭"},
     {"threshold 0", [](CKTV_Data& d) { Out(d).SetThreshold(0); return Out(d).ThresholdText(); }, "-30.0", "-30.0"},
     {"threshold 300", [](CKTV_Data& d) { Out(d).SetThreshold(300); return Out(d).ThresholdText(); }, "0.0", "0.0"},
@@ -89,13 +91,18 @@ const TextCase kCases[] = {
     {"mic on", [](CKTV_Data& d) { return Mic(d).FormatMute(); }, "On", "On"},
     {"mic delay 99", [](CKTV_Data& d) { Mic(d).SetDelay(99); return Mic(d).FormatDelay(); }, "9.900ms", "9.900ms"},
     {"mic delay 100", [](CKTV_Data& d) { Mic(d).SetDelay(100); return Mic(d).FormatDelay(); }, "10.0ms", "10.0ms"},
-    {"mic delay 65535 is signed", [](CKTV_Data& d) { Mic(d).SetDelay(65535); return Mic(d).FormatDelay(); }, "-0.100ms", "-0.100ms"},
+    {"mic delay 120", [](CKTV_Data& d) { Mic(d).SetDelay(120); return Mic(d).FormatDelay(); }, "30.0ms", "30.0ms"},
+    {"mic delay 65535", [](CKTV_Data& d) { Mic(d).SetDelay(65535); return Mic(d).FormatDelay(); }, "30.0ms", "30.0ms"},
     {"mic limiter off", [](CKTV_Data& d) { return Mic(d).FormatLimiter(); }, "OFF", "关闭"},
     {"mic limiter 0", [](CKTV_Data& d) { Mic(d).SetLimiterThreshold(0); return Mic(d).FormatLimiter(); }, "-30.0", "-30.0"},
     {"mic limiter 499", [](CKTV_Data& d) { Mic(d).SetLimiterThreshold(499); return Mic(d).FormatLimiter(); }, "19.9", "19.9"},
     {"noise gate off", [](CKTV_Data& d) { Mic(d).SetNoiseGate(0); return Mic(d).FormatNoiseGate(); }, "OFF", "关闭"},
     {"noise gate 40", [](CKTV_Data& d) { return Mic(d).FormatNoiseGate(); }, "-80.0", "-80.0"},
-    {"noise gate 120", [](CKTV_Data& d) { Mic(d).SetNoiseGate(120); return Mic(d).FormatNoiseGate(); }, "0.0", "0.0"},
+    {"noise gate 110", [](CKTV_Data& d) { Mic(d).SetNoiseGate(110); return Mic(d).FormatNoiseGate(); }, "-10.0", "-10.0"},
+    // Codes past a control's range show as its limit, as the control does.
+    {"noise gate 120", [](CKTV_Data& d) { Mic(d).SetNoiseGate(120); return Mic(d).FormatNoiseGate(); }, "-10.0", "-10.0"},
+    {"mic limiter 600", [](CKTV_Data& d) { Mic(d).SetLimiterThreshold(600); return Mic(d).FormatLimiter(); }, "OFF", "关闭"},
+    {"threshold 600", [](CKTV_Data& d) { Out(d).SetThreshold(600); return Out(d).ThresholdText(); }, "OFF", "关闭"},
 };
 
 class ValueText : public ::testing::TestWithParam<BOOL> {

@@ -4,11 +4,13 @@
 
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <limits>
 
 #include "tests/unit/preset_files/PresetFixture.h"
 #include "model/DataDefine.h"
 #include "model/Filter.h"
+#include "model/KTV_OutData.h"
 #include "model/MIC_InData.h"
 #include "tests/support/ByteText.h"
 
@@ -191,13 +193,10 @@ TEST_F(PresetFiles, DamagedFieldsAreRefusedWithNothingChanged) {
   const Damage damages[] = {
       {"an absurd name length", PresetKind::Program, with(program, 22, HexToBytes("ff ff ff ff ff ff 7f"))},
       {"a name longer than the file", PresetKind::Program, with(program, 22, HexToBytes("ff 00 ff"))},
-      {"a polarity outside its table", PresetKind::Program, with(program, programEffect + 16, HexToBytes("07"))},
-      {"an echo mode outside its table", PresetKind::Program, with(program, programEffect + 19, HexToBytes("09"))},
-      {"a band type outside its table", PresetKind::Program, with(program, programBand, HexToBytes("63 00 00 00"))},
+      {"a pass filter among the bands", PresetKind::Program, with(program, programBand, HexToBytes("03 00 00 00"))},
       {"a NaN gain", PresetKind::Program, with(program, programBand + 12, doubleBytes(std::nan("")))},
       {"an infinite bandwidth", PresetKind::Effect,
        with(effect, effectBand + 28, doubleBytes(std::numeric_limits<double>::infinity()))},
-      {"a negative band slot", PresetKind::Effect, with(effect, effectBand + 44, HexToBytes("ff ff ff ff"))},
       {"a group name longer than the file", PresetKind::EffectGroups, with(groups, 112, HexToBytes("ff fd ff"))},
       {"a damaged title", PresetKind::EffectGroups, with(groups, 1, "a")},
   };
@@ -206,6 +205,77 @@ TEST_F(PresetFiles, DamagedFieldsAreRefusedWithNothingChanged) {
     const auto before = target.Snapshot();
     EXPECT_FALSE(target.Load(damage.kind, damage.file)) << damage.what;
     EXPECT_TRUE(target.Snapshot() == before) << damage.what;
+  }
+}
+
+// Where a value lies in a file of a fresh program: the first byte in which the files saved with
+// the value at 0 and at 1 differ.
+size_t PlaceOf(PresetKind kind, const std::function<void(CKTV_Data&, int)>& set) {
+  PresetData zero, one;
+  set(*zero.data, 0);
+  set(*one.data, 1);
+  const std::string a = zero.Save(kind), b = one.Save(kind);
+  return static_cast<size_t>(std::mismatch(a.begin(), a.end(), b.begin()).first - a.begin());
+}
+
+// Files written by other programs of this device may hold enumerations outside their tables: each
+// loads, the value taken as the window shows it, and saved again it makes a file that loads the
+// same.
+TEST(PresetFilesFromElsewhere, EnumerationsOutsideTheirTablesLoadAsTheWindowShowsThem) {
+  using Set = std::function<void(CKTV_Data&, int)>;
+  using Shown = std::function<int(const CKTV_Data&)>;
+  auto mic = [](const CKTV_Data& d, int i) { return d.GetInRoute().GetMic(i); };
+  auto output = [](const CKTV_Data& d, int o) { return d.GetOutRoute().GetOutput(o); };
+  const CKTV_Data fresh;
+  const struct {
+    const char* what;
+    PresetKind kind;
+    Set set;
+    size_t beyondPlace;   // how far past the place the value lies
+    const char* bytes;
+    Shown shown;
+    int expected;
+  } cases[] = {
+      {"reverb polarity 7", PresetKind::Effect, [](CKTV_Data& d, int v) { d.SetReverbPolarity(static_cast<BYTE>(v)); }, 0,
+       "07", [](const CKTV_Data& d) { return d.GetReverbPolarity(); }, 1},
+      {"echo mode 9", PresetKind::Program, [](CKTV_Data& d, int v) { d.SetStereoEcho(static_cast<BYTE>(v)); }, 0, "09",
+       [](const CKTV_Data& d) { return d.GetStereoEcho(); }, 1},
+      {"band type 99", PresetKind::Effect, [](CKTV_Data& d, int v) { d.GetEffectBand(1)->SetType(v); }, 0,
+       "63 00 00 00", [](const CKTV_Data& d) { return d.GetEffectBand(1)->GetType(); }, CFilter::TYPE_PEQ},
+      {"band slot -1", PresetKind::Effect, [](CKTV_Data& d, int v) { d.GetEffectBand(1)->SetType(v); }, 44,
+       "ff ff ff ff", [](const CKTV_Data& d) { return d.GetEffectBand(1)->GetSlot(); }, fresh.GetEffectBand(1)->GetSlot()},
+      {"high-pass slope 9", PresetKind::Program, [](CKTV_Data& d, int v) { d.GetEffectHPF()->SetSlope(v); }, 0,
+       "09 00 00 00", [](const CKTV_Data& d) { return d.GetEffectHPF()->GetSlope(); }, fresh.GetEffectHPF()->GetSlope()},
+      {"low-pass kind 7", PresetKind::Program,
+       [&](CKTV_Data& d, int v) { output(d, 2)->GetLPF()->SetKind(v); }, 0, "07 00 00 00",
+       [&](const CKTV_Data& d) { return output(d, 2)->GetLPF()->GetKind(); }, output(fresh, 2)->GetLPF()->GetKind()},
+      {"microphone polarity 5", PresetKind::Program,
+       [&](CKTV_Data& d, int v) { d.GetInRoute().GetMic(0)->SetPolarity(static_cast<BYTE>(v)); }, 0, "05",
+       [&](const CKTV_Data& d) { return mic(d, 0)->GetPolarity(); }, 1},
+      {"signal source 40", PresetKind::Program,
+       [&](CKTV_Data& d, int v) { d.GetInRoute().GetMic(1)->SetSignalSource(static_cast<WORD>(v + 2)); }, 0, "28 00",
+       [&](const CKTV_Data& d) { return mic(d, 1)->GetSignalSource(); }, 9},
+      {"output polarity 3", PresetKind::Program,
+       [](CKTV_Data& d, int v) { d.GetOutRoute().GetOutput(4)->SetPolarity(static_cast<BYTE>(v)); }, 0, "03",
+       [&](const CKTV_Data& d) { return output(d, 4)->GetPolarity(); }, 1},
+      {"link group 200", PresetKind::Program,
+       [](CKTV_Data& d, int v) { d.GetOutRoute().GetOutput(5)->SetLinkGroup(static_cast<BYTE>(v)); }, 0, "c8",
+       [&](const CKTV_Data& d) { return output(d, 5)->GetShownLinkGroup(); }, CKTV_OutData::NO_LINK_GROUP},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    PresetData source;
+    std::string file = source.Save(c.kind);
+    const std::string patch = HexToBytes(c.bytes);
+    file.replace(PlaceOf(c.kind, c.set) + c.beyondPlace, patch.size(), patch);
+    PresetData target;
+    ASSERT_TRUE(target.Load(c.kind, file));
+    EXPECT_EQ(c.shown(*target.data), c.expected);
+    const std::string saved = target.Save(c.kind);
+    PresetData again;
+    ASSERT_TRUE(again.Load(c.kind, saved));
+    EXPECT_EQ(c.shown(*again.data), c.expected);
+    EXPECT_TRUE(again.Save(c.kind) == saved);
   }
 }
 
