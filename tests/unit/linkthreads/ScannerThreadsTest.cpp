@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <memory>
 #include <thread>
 
 #include "link/KTVCommand.h"
@@ -20,6 +21,15 @@ constexpr int kEdits = 3000;
 bool IsMetersRequest(const DeviceFrame& frame) {
   return frame.size() == 22 && frame[FRAME_POS_COMMAND] == CMD_READ &&
          frame[FRAME_POS_CHANNEL] == SYS_ITEM_METERS;
+}
+
+// A new program holds every record pending: the most the scanner can find at once. Edits faster
+// than the worker's scans leave most of these for the drain at the end.
+int PendingFramesOfANewProgram() {
+  const auto fresh = std::make_unique<CKTV_Data>();
+  int pending = 0;
+  while (!IsMetersRequest(fresh->BuildNextChangedFrame())) ++pending;
+  return pending;
 }
 
 }  // namespace
@@ -51,10 +61,13 @@ TEST(ScannerThreads, EditsDuringScansAllReachTheDevice) {
   stop = true;
   worker.join();
 
-  // What is still pending goes out now; then only the meters are left.
+  // What is still pending goes out now; then only the meters are left. Beyond every record once,
+  // a band's sent frequency may step a few octaves, and a record raised again while it went
+  // out goes once more: twice the records bound it all.
+  const int bound = 2 * PendingFramesOfANewProgram();
   int more = 0;
-  while (!IsMetersRequest(model->BuildNextChangedFrame()) && more < 100) ++more;
-  ASSERT_LT(more, 100);
+  while (!IsMetersRequest(model->BuildNextChangedFrame()) && more < bound) ++more;
+  ASSERT_LT(more, bound);
   BYTE record[8];
   output.PackMainRecord(record);
   BYTE image[8];
