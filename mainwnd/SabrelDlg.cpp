@@ -518,7 +518,7 @@ void CSabrelDlg::RefreshFromData() {
   ShowLevel(1, mic1->GetShownVolume());
   ShowEffectLevelOnPanel();
   ShowLevel(0, mic2->GetShownVolume());
-  ButtonById(kFeedbackButtonId)->SetCheck(mic1->IsFeedbackOff());
+  ButtonById(kFeedbackButtonId)->SetCheck(mic1->IsShownFeedbackOff());
   m_nVolumeLimit[0] = m_SystemBlock.volumeLimits[0];
   const CKTV_OutData* first = outputs.GetOutput(0);
   const int master = first->GetShownMasterVolume();

@@ -272,11 +272,9 @@ void CMIC_InData::Serialize(CArchive& ar) {
 // Data-view texts
 
 CString CMIC_InData::FormatFeedback() const {
-  // Level 0 is off as the page shows it: its combo's first item, its button checked.
-  const BYTE level = GetShownFeedbackLevel();
-  if (m_bFeedbackOff || level == 0) return g_bChinese ? " 关 " : " OFF ";
+  if (IsShownFeedbackOff()) return g_bChinese ? " 关 " : " OFF ";
   CString text;
-  text.Format(" %d", level);
+  text.Format(" %d", GetShownFeedbackLevel());
   text += g_bChinese ? "级" : "Level";
   return text;
 }
@@ -289,6 +287,7 @@ BYTE CMIC_InData::GetShownNoiseGate() const { return std::min(m_byNoiseGate.Get(
 WORD CMIC_InData::GetShownLimiterThreshold() const { return std::min(m_wLimiter.Get(), LIMITER_OFF); }
 BYTE CMIC_InData::GetShownVolume() const { return std::min(m_byVolume.Get(), MAX_VOLUME); }
 BYTE CMIC_InData::GetShownFeedbackLevel() const { return std::min(m_byFeedbackLevel.Get(), MAX_FEEDBACK_LEVEL); }
+BOOL CMIC_InData::IsShownFeedbackOff() const { return m_bFeedbackOff || m_byFeedbackLevel == 0 ? TRUE : FALSE; }
 WORD CMIC_InData::GetShownSignalSource() const { return ShownSignalSource(m_wSignalSource.Get()); }
 
 CString CMIC_InData::FormatDelay() const { return DelayText(GetShownDelay()); }

@@ -63,6 +63,7 @@ public:
   WORD GetShownLimiterThreshold() const;   // a code past the off code shows as off
   BYTE GetShownVolume() const;              // the mute flag stays apart
   BYTE GetShownFeedbackLevel() const;
+  BOOL IsShownFeedbackOff() const;          // level 0 is off, as the page's combo has no level 0
   WORD GetShownSignalSource() const;        // a source past the table shows as the last
   BYTE GetPolarity() const { return m_byPolarity; }
   BYTE GetFeedbackLevel() const { return m_byFeedbackLevel; }
