@@ -408,9 +408,9 @@ void CSabrelDlg::SetupMasterControls() {
   m_MasterSlider.SetVertical(TRUE);
   m_MasterSlider.SetRange(0, kMasterMax);
   m_MasterSlider.SetStepMode(kMasterStepMode);
-  const int level = m_Data.GetOutRoute().GetOutput(0)->GetMasterVolume();
+  const int level = m_Data.GetOutRoute().GetOutput(0)->GetShownMasterVolume();
   m_MasterSlider.SetPos(kMasterMax - level);
-  m_MasterSpin.SetPos(std::clamp(level, 0, kMasterMax));
+  m_MasterSpin.SetPos(level);
 }
 
 void CSabrelDlg::CreatePages() {
@@ -515,16 +515,16 @@ void CSabrelDlg::RefreshFromData() {
   ButtonById(kOnOffIds[0])->SetCheck(!mic1->IsMuted());
   ButtonById(kOnOffIds[2])->SetCheck(!mic2->IsMuted());
   ButtonById(kOnOffIds[1])->SetCheck(!m_Data.IsEffectMuted());
-  ShowLevel(1, mic1->GetVolume());
+  ShowLevel(1, mic1->GetShownVolume());
   ShowEffectLevelOnPanel();
-  ShowLevel(0, mic2->GetVolume());
-  ButtonById(kFeedbackButtonId)->SetCheck(mic1->IsFeedbackOff());
+  ShowLevel(0, mic2->GetShownVolume());
+  ButtonById(kFeedbackButtonId)->SetCheck(mic1->IsShownFeedbackOff());
   m_nVolumeLimit[0] = m_SystemBlock.volumeLimits[0];
   const CKTV_OutData* first = outputs.GetOutput(0);
-  const int master = first->GetMasterVolume();
+  const int master = first->GetShownMasterVolume();
   const bool masterOff = first->IsMasterMuted() || master == 0;
-  m_MasterSpin.SetPos(masterOff ? 0 : std::min(master, kMasterMax));
-  m_MasterSlider.SetPos(masterOff ? kMasterMax : kMasterMax - std::min(master, kMasterMax));
+  m_MasterSpin.SetPos(masterOff ? 0 : master);
+  m_MasterSlider.SetPos(masterOff ? kMasterMax : kMasterMax - master);
   ButtonById(kMasterMuteId)->SetCheck(masterOff);
   m_PanelButton[8].SetCheck(mic1->IsCurveShown());
   m_PanelButton[10].SetCheck(mic2->IsCurveShown());
@@ -536,7 +536,7 @@ void CSabrelDlg::RefreshFromData() {
   m_Data.UpdateOutputLinkTable();
 }
 
-void CSabrelDlg::ShowEffectLevelOnPanel() { ShowLevel(kEffectLevelIndex, m_Data.GetEffectLevel()); }
+void CSabrelDlg::ShowEffectLevelOnPanel() { ShowLevel(kEffectLevelIndex, m_Data.GetShownEffectLevel()); }
 
 void CSabrelDlg::ShowLevel(int index, int level) {
   // A value the device sent past the control's range is shown at its end; the model keeps it.

@@ -362,28 +362,34 @@ void CKTV_Data::CopyEffectBytesFromImage(const BYTE* image) {
 // Archives
 
 void CKTV_Data::SerializeEffectPart(CArchive& ar) {
-  CAtomicValue<BYTE>* bytes[] = {
-      &m_bySecondEcho[0], &m_bySecondEcho[1],     &m_bySecondEcho[2],      &m_bySecondEcho[3],
-      &m_byReverbLevel,   &m_byReverbTime,        &m_byReverbDamp,         &m_byReverbPreDelay,
-      &m_byEcho[LEFT_DELAY], &m_byEcho[RIGHT_DELAY], &m_byEcho[LEFT_REPEAT], &m_byEcho[RIGHT_REPEAT],
-      &m_byEcho[LEFT_PRE], &m_byEcho[RIGHT_PRE],   &m_byEcho[LEFT_DAMP],    &m_byEcho[RIGHT_DAMP],
-      &m_byLeftEchoPolarity, &m_byRightEchoPolarity, &m_byReverbPolarity,   &m_byStereoEcho,
-      &m_byEffectLevel,   &m_bySecondEcho[5],
-  };
-  // The polarities and the echo mode are written and read as they are shown: an odd value from
-  // the processor or from another program of this device is one of the two states.
-  auto twoState = [this](const CAtomicValue<BYTE>* field) {
-    return field == &m_byLeftEchoPolarity || field == &m_byRightEchoPolarity || field == &m_byReverbPolarity ||
-           field == &m_byStereoEcho;
+  // Each byte with the highest value the window shows of it: a file keeps what is shown. The
+  // second echo set has no control and goes as it stands; a two-state byte (a polarity, the echo
+  // mode) shows, and loads, as one of its two states.
+  constexpr BYTE kAsStored = 0xFF, kTwoState = 1;
+  const struct {
+    CAtomicValue<BYTE>* field;
+    BYTE highest;
+  } bytes[] = {
+      {&m_bySecondEcho[0], kAsStored},     {&m_bySecondEcho[1], kAsStored},
+      {&m_bySecondEcho[2], kAsStored},     {&m_bySecondEcho[3], kAsStored},
+      {&m_byReverbLevel, MAX_PERCENT},     {&m_byReverbTime, MAX_REVERB_TIME},
+      {&m_byReverbDamp, MAX_DAMP},         {&m_byReverbPreDelay, MAX_PRE_DELAY},
+      {&m_byEcho[LEFT_DELAY], MAX_ECHO_DELAY}, {&m_byEcho[RIGHT_DELAY], MAX_ECHO_DELAY},
+      {&m_byEcho[LEFT_REPEAT], MAX_ECHO_REPEAT}, {&m_byEcho[RIGHT_REPEAT], MAX_ECHO_REPEAT},
+      {&m_byEcho[LEFT_PRE], MAX_PRE_DELAY}, {&m_byEcho[RIGHT_PRE], MAX_PRE_DELAY},
+      {&m_byEcho[LEFT_DAMP], MAX_DAMP},    {&m_byEcho[RIGHT_DAMP], MAX_DAMP},
+      {&m_byLeftEchoPolarity, kTwoState},  {&m_byRightEchoPolarity, kTwoState},
+      {&m_byReverbPolarity, kTwoState},    {&m_byStereoEcho, kTwoState},
+      {&m_byEffectLevel, MAX_PERCENT},     {&m_bySecondEcho[5], kAsStored},
   };
   if (ar.IsStoring()) {
-    for (CAtomicValue<BYTE>* field : bytes) ar << (twoState(field) ? TwoStateByte(field->Get()) : field->Get());
+    for (const auto& b : bytes) ar << std::min(b.field->Get(), b.highest);
     ar << static_cast<int>(m_bEffectMute.Get());
   } else {
-    for (CAtomicValue<BYTE>* field : bytes) {
+    for (const auto& b : bytes) {
       BYTE value = 0;
       ar >> value;
-      *field = twoState(field) ? TwoStateByte(value) : value;
+      *b.field = b.highest == kTwoState ? TwoStateByte(value) : value;
     }
     int mute = 0;
     ar >> mute;
@@ -446,29 +452,36 @@ void CKTV_Data::CommitLoadedEffect(CKTV_Data& loaded) {
 // ---------------------------------------------------------------------------------------------
 // Data-view texts
 
-CString CKTV_Data::FormatLeftEchoDelay() const { return Formatted("%dmS", 2 * m_byEcho[LEFT_DELAY]); }
-CString CKTV_Data::FormatRightEchoDelay() const { return Formatted("%dmS", 2 * m_byEcho[RIGHT_DELAY]); }
-CString CKTV_Data::FormatLeftEchoPreDelay() const { return Formatted("%dmS", m_byEcho[LEFT_PRE]); }
-CString CKTV_Data::FormatRightEchoPreDelay() const { return Formatted("%dmS", m_byEcho[RIGHT_PRE]); }
-CString CKTV_Data::FormatLeftEchoRepeat() const { return PercentText(m_byEcho[LEFT_REPEAT]); }
-CString CKTV_Data::FormatRightEchoRepeat() const { return PercentText(m_byEcho[RIGHT_REPEAT]); }
-CString CKTV_Data::FormatLeftEchoDamp() const { return Hundredths(m_byEcho[LEFT_DAMP]); }
-CString CKTV_Data::FormatRightEchoDamp() const { return Hundredths(m_byEcho[RIGHT_DAMP]); }
+BYTE CKTV_Data::ShownEcho(int which) const { return std::min(m_byEcho[which].Get(), kEchoMax[which]); }
+BYTE CKTV_Data::GetShownReverbTime() const { return std::min(m_byReverbTime.Get(), MAX_REVERB_TIME); }
+BYTE CKTV_Data::GetShownReverbLevel() const { return std::min(m_byReverbLevel.Get(), MAX_PERCENT); }
+BYTE CKTV_Data::GetShownReverbDamp() const { return std::min(m_byReverbDamp.Get(), MAX_DAMP); }
+BYTE CKTV_Data::GetShownReverbPreDelay() const { return std::min(m_byReverbPreDelay.Get(), MAX_PRE_DELAY); }
+BYTE CKTV_Data::GetShownEffectLevel() const { return std::min(m_byEffectLevel.Get(), MAX_PERCENT); }
+
+CString CKTV_Data::FormatLeftEchoDelay() const { return Formatted("%dmS", 2 * GetShownLeftEchoDelay()); }
+CString CKTV_Data::FormatRightEchoDelay() const { return Formatted("%dmS", 2 * GetShownRightEchoDelay()); }
+CString CKTV_Data::FormatLeftEchoPreDelay() const { return Formatted("%dmS", GetShownLeftEchoPreDelay()); }
+CString CKTV_Data::FormatRightEchoPreDelay() const { return Formatted("%dmS", GetShownRightEchoPreDelay()); }
+CString CKTV_Data::FormatLeftEchoRepeat() const { return PercentText(GetShownLeftEchoRepeat()); }
+CString CKTV_Data::FormatRightEchoRepeat() const { return PercentText(GetShownRightEchoRepeat()); }
+CString CKTV_Data::FormatLeftEchoDamp() const { return Hundredths(GetShownLeftEchoDamp()); }
+CString CKTV_Data::FormatRightEchoDamp() const { return Hundredths(GetShownRightEchoDamp()); }
 CString CKTV_Data::FormatLeftEchoPolarity() const { return PolarityText(m_byLeftEchoPolarity); }
 CString CKTV_Data::FormatRightEchoPolarity() const { return PolarityText(m_byRightEchoPolarity); }
 CString CKTV_Data::FormatReverbPolarity() const { return PolarityText(m_byReverbPolarity); }
 
 CString CKTV_Data::FormatReverbTime() const {
   CString text;
-  text.Format("%0.1fS", m_byReverbTime * 0.1);
+  text.Format("%0.1fS", GetShownReverbTime() * 0.1);
   return text;
 }
 
-CString CKTV_Data::FormatReverbLevel() const { return PercentText(m_byReverbLevel); }
-CString CKTV_Data::FormatReverbDamp() const { return Hundredths(m_byReverbDamp); }
-CString CKTV_Data::FormatReverbPreDelay() const { return Formatted("%dmS", m_byReverbPreDelay); }
+CString CKTV_Data::FormatReverbLevel() const { return PercentText(GetShownReverbLevel()); }
+CString CKTV_Data::FormatReverbDamp() const { return Hundredths(GetShownReverbDamp()); }
+CString CKTV_Data::FormatReverbPreDelay() const { return Formatted("%dmS", GetShownReverbPreDelay()); }
 CString CKTV_Data::FormatEffectMute() const { return MuteText(m_bEffectMute); }
-CString CKTV_Data::FormatEffectLevel() const { return PercentText(m_bEffectMute ? 0 : m_byEffectLevel.Get()); }
+CString CKTV_Data::FormatEffectLevel() const { return PercentText(m_bEffectMute ? 0 : GetShownEffectLevel()); }
 
 CString CKTV_Data::FormatEchoMode() const {
   if (g_bChinese) return m_byStereoEcho ? "立体声回声" : "单声道回声";

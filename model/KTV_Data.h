@@ -38,6 +38,13 @@ public:
   static constexpr int ECHO_OFFSET = 72;
   static constexpr int REVERB_OFFSET = 80;
   static constexpr int EFFECT_NAME_OFFSET = 88;
+  // The highest value each control of the effect page takes.
+  static constexpr BYTE MAX_REVERB_TIME = 60;     // 6.0 s
+  static constexpr BYTE MAX_PRE_DELAY = 250;      // ms, of the reverb and the echoes
+  static constexpr BYTE MAX_PERCENT = 100;        // the reverb level and the effect level
+  static constexpr BYTE MAX_DAMP = 50;            // 0.50
+  static constexpr BYTE MAX_ECHO_DELAY = 200;     // 400 ms
+  static constexpr BYTE MAX_ECHO_REPEAT = 99;     // percent
 
   CKTV_Data();
   virtual ~CKTV_Data();
@@ -61,6 +68,15 @@ public:
   BYTE GetRightEchoPreDelay() const { return m_byEcho[5]; }
   BYTE GetLeftEchoDamp() const { return m_byEcho[6]; }
   BYTE GetRightEchoDamp() const { return m_byEcho[7]; }
+  // What every face shows and a file keeps: each byte clamped into its control's range.
+  BYTE GetShownLeftEchoDelay() const { return ShownEcho(LEFT_DELAY); }
+  BYTE GetShownRightEchoDelay() const { return ShownEcho(RIGHT_DELAY); }
+  BYTE GetShownLeftEchoRepeat() const { return ShownEcho(LEFT_REPEAT); }
+  BYTE GetShownRightEchoRepeat() const { return ShownEcho(RIGHT_REPEAT); }
+  BYTE GetShownLeftEchoPreDelay() const { return ShownEcho(LEFT_PRE); }
+  BYTE GetShownRightEchoPreDelay() const { return ShownEcho(RIGHT_PRE); }
+  BYTE GetShownLeftEchoDamp() const { return ShownEcho(LEFT_DAMP); }
+  BYTE GetShownRightEchoDamp() const { return ShownEcho(RIGHT_DAMP); }
 
   // Reverb, polarities, effect level and mute, echo mode (each raises reverb-record flag 0).
   void SetReverbTime(BYTE value);
@@ -83,6 +99,12 @@ public:
   BYTE GetEffectLevel() const { return m_byEffectLevel; }
   BOOL IsEffectMuted() const { return m_bEffectMute; }
   BYTE GetStereoEcho() const { return m_byStereoEcho; }
+  // The same, for the reverb and the effect level (the mute flag stays apart).
+  BYTE GetShownReverbTime() const;
+  BYTE GetShownReverbLevel() const;
+  BYTE GetShownReverbDamp() const;
+  BYTE GetShownReverbPreDelay() const;
+  BYTE GetShownEffectLevel() const;
 
   // The second echo set, carried only in program and effect files (raises echo-record flag 0).
   void SetSecondEcho(int i, BYTE value);
@@ -285,6 +307,9 @@ private:
   bool ScanOutput(int o, DeviceFrame& frame);
 
   enum EchoByte { LEFT_DELAY, RIGHT_DELAY, LEFT_REPEAT, RIGHT_REPEAT, LEFT_PRE, RIGHT_PRE, LEFT_DAMP, RIGHT_DAMP };
+  static constexpr BYTE kEchoMax[ECHO_BYTES] = {MAX_ECHO_DELAY,  MAX_ECHO_DELAY, MAX_ECHO_REPEAT, MAX_ECHO_REPEAT,
+                                                MAX_PRE_DELAY, MAX_PRE_DELAY, MAX_DAMP,        MAX_DAMP};
+  BYTE ShownEcho(int which) const;
   void InitDeviceImage();
   void SetEchoByte(int which, BYTE value);
   void SetReverbByte(CAtomicValue<BYTE>& field, int recordByte, BYTE value);

@@ -12,7 +12,6 @@ constexpr int kParametricBands = 7;
 constexpr int kBandSlots = 9;   // seven bands and two slots that keep the default record
 constexpr BYTE kDefaultBandRecord[CKTV_OutData::RECORD_SIZE] = {0xE8, 0x03, 0x58, 0x02, 0, 0, 0, 0};
 constexpr BYTE kLastLinkGroup = OUTPUT_COUNT - 1;
-constexpr int kFullRatio = 100;
 
 // Polarity bits of main-record byte 1.
 constexpr int kOutputPolarityBit = 0;
@@ -140,6 +139,13 @@ void CKTV_OutData::SetLinkGroup(BYTE group) {
 }
 
 WORD CKTV_OutData::GetShownDelay() const { return std::min(m_wDelay.Get(), MAX_DELAY_CODE); }
+
+BYTE CKTV_OutData::GetShownVolume() const { return std::min(m_byVolume.Get(), MAX_LEVEL); }
+BYTE CKTV_OutData::GetShownMasterVolume() const { return std::min(m_byMasterVolume.Get(), MAX_MASTER_VOLUME); }
+BYTE CKTV_OutData::GetShownMicLevel() const { return std::min(m_byMicLevel.Get(), MAX_LEVEL); }
+BYTE CKTV_OutData::GetShownEffectLevel() const { return std::min(m_byEffectLevel.Get(), MAX_LEVEL); }
+BYTE CKTV_OutData::GetShownMusicLevel() const { return std::min(m_byMusicLevel.Get(), MAX_LEVEL); }
+BYTE CKTV_OutData::GetShownEffectRatio() const { return std::min(m_byEffectRatio.Get(), MAX_LEVEL); }
 
 WORD CKTV_OutData::GetShownThreshold() const { return std::min(m_wThreshold.Get(), THRESHOLD_OFF); }
 
@@ -388,13 +394,13 @@ void CKTV_OutData::Serialize(CArchive& ar) {
     // the eight as it stands, so that the output loads linked to none, as it was shown.
     auto polarity = [](const CAtomicValue<BYTE>& value) { return TwoStateByte(value.Get()); };
     ar << GetName() << m_byMainByte0.Get() << polarity(m_byPolarity) << polarity(m_byMicPolarity)
-       << polarity(m_byEffectPolarity) << polarity(m_byMusicPolarity) << m_byVolume.Get()
-       << static_cast<int>(m_bMute.Get()) << GetShownDelay() << m_byMicLevel.Get() << m_byEffectLevel.Get()
-       << m_byMusicLevel.Get() << m_byEffectRatio.Get() << static_cast<int>(m_bMicMute.Get())
+       << polarity(m_byEffectPolarity) << polarity(m_byMusicPolarity) << GetShownVolume()
+       << static_cast<int>(m_bMute.Get()) << GetShownDelay() << GetShownMicLevel() << GetShownEffectLevel()
+       << GetShownMusicLevel() << GetShownEffectRatio() << static_cast<int>(m_bMicMute.Get())
        << static_cast<int>(m_bEffectMute.Get()) << static_cast<int>(m_bMusicMute.Get())
        << m_byLinkGroup.Get()
        << m_byLimiter0.Get() << GetShownThreshold() << m_byLimiter1.Get() << static_cast<int>(m_bAllFlat.Get())
-       << m_bySubAttenuation.Get() << m_byMainByte7.Get() << m_byMasterVolume.Get()
+       << m_bySubAttenuation.Get() << m_byMainByte7.Get() << GetShownMasterVolume()
        << static_cast<int>(m_bMasterOff.Get());
   } else {
     CString name;
@@ -444,8 +450,8 @@ void CKTV_OutData::Serialize(CArchive& ar) {
 
 CString CKTV_OutData::LevelText(BYTE level, BOOL muted) { return PercentText(muted ? 0 : level); }
 
-CString CKTV_OutData::VolumeText() const { return LevelText(m_byVolume, m_bMute); }
-CString CKTV_OutData::MasterVolumeText() const { return LevelText(m_byMasterVolume, m_bMasterOff); }
+CString CKTV_OutData::VolumeText() const { return LevelText(GetShownVolume(), m_bMute); }
+CString CKTV_OutData::MasterVolumeText() const { return LevelText(GetShownMasterVolume(), m_bMasterOff); }
 CString CKTV_OutData::PolarityText() const { return ::PolarityText(m_byPolarity); }
 CString CKTV_OutData::MicPolarityText() const { return ::PolarityText(m_byMicPolarity); }
 CString CKTV_OutData::EffectPolarityText() const { return ::PolarityText(m_byEffectPolarity); }
@@ -453,18 +459,17 @@ CString CKTV_OutData::MusicPolarityText() const { return ::PolarityText(m_byMusi
 CString CKTV_OutData::MuteText() const { return ::MuteText(m_bMute); }
 CString CKTV_OutData::DelayText() const { return ::DelayText(GetShownDelay()); }
 CString CKTV_OutData::ThresholdText() const { return LimiterText(GetShownThreshold()); }
-CString CKTV_OutData::MicLevelText() const { return LevelText(m_byMicLevel, m_bMicMute); }
-CString CKTV_OutData::EffectLevelText() const { return LevelText(m_byEffectLevel, m_bEffectMute); }
-CString CKTV_OutData::MusicLevelText() const { return LevelText(m_byMusicLevel, m_bMusicMute); }
+CString CKTV_OutData::MicLevelText() const { return LevelText(GetShownMicLevel(), m_bMicMute); }
+CString CKTV_OutData::EffectLevelText() const { return LevelText(GetShownEffectLevel(), m_bEffectMute); }
+CString CKTV_OutData::MusicLevelText() const { return LevelText(GetShownMusicLevel(), m_bMusicMute); }
 
 CString CKTV_OutData::EffectRatioText() const {
-  // The reverb share is a percentage; a larger byte from outside is shown as 100 rather than
-  // giving the echo a negative share.
-  const int reverb = std::min<int>(m_byEffectRatio, kFullRatio);
+  // A larger byte from outside is shown as 100 rather than giving the echo a negative share.
+  const int reverb = GetShownEffectRatio();
   CString text;
   text.Format("%d", reverb);
   text += "%:";
-  text.AppendFormat("%d", kFullRatio - reverb);
+  text.AppendFormat("%d", MAX_LEVEL - reverb);
   text += "%";
   return text;
 }

@@ -33,6 +33,10 @@ public:
   // the off code.
   static constexpr WORD MAX_DELAY_CODE = 150;
   static constexpr WORD THRESHOLD_OFF = 500;
+  // The highest level the output pages and the main panel show: percent for the output volume,
+  // the mix levels and the reverb share, 200 for the master volume.
+  static constexpr BYTE MAX_LEVEL = 100;
+  static constexpr BYTE MAX_MASTER_VOLUME = 200;
 
   CKTV_OutData();
   virtual ~CKTV_OutData();
@@ -59,6 +63,10 @@ public:
   // Only SetMasterMute and unpacking change the master-off flag: reading the volume never does.
   BYTE GetMasterVolume() const { return m_byMasterVolume; }
   BOOL IsMasterMuted() const { return m_bMasterOff; }
+  // What every face shows and a file keeps: the level clamped into its control's range (the
+  // mute flags stay apart).
+  BYTE GetShownVolume() const;
+  BYTE GetShownMasterVolume() const;
   WORD GetDelay() const { return m_wDelay; }
   // What every face shows and a file keeps: the code clamped into its control's range.
   WORD GetShownDelay() const;
@@ -86,6 +94,11 @@ public:
   BOOL IsEffectMuted() const { return m_bEffectMute; }
   BOOL IsMusicMuted() const { return m_bMusicMute; }
   BYTE GetEffectRatio() const { return m_byEffectRatio; }
+  // The same, for the mix levels and the reverb share.
+  BYTE GetShownMicLevel() const;
+  BYTE GetShownEffectLevel() const;
+  BYTE GetShownMusicLevel() const;
+  BYTE GetShownEffectRatio() const;
   BYTE GetLinkGroup() const { return m_byLinkGroup; }
   // The link group the window shows: 0..7, or NO_LINK_GROUP for a byte from the processor or a
   // file past the eight groups, which links the output to none.

@@ -13,9 +13,8 @@ constexpr int kHighShelfBand = 8;
 constexpr int kTypeLowShelf = 1;
 constexpr int kTypeHighShelf = 2;
 constexpr int kCrossoverSlot = 3;
-constexpr WORD kLastSignalSource = 9;
 // A source past the table is shown and kept as the last source.
-WORD ShownSignalSource(WORD source) { return std::min(source, kLastSignalSource); }
+WORD ShownSignalSource(WORD source) { return std::min(source, CMIC_InData::LAST_SIGNAL_SOURCE); }
 constexpr BYTE kNoiseGateOff = 0;
 constexpr int kNoiseGateZeroDb = 120;
 constexpr int kMusicLockChannel = 1;
@@ -237,11 +236,11 @@ void CMIC_InData::CopyFrom(const CMIC_InData& other) {
 void CMIC_InData::Serialize(CArchive& ar) {
   if (ar.IsStoring()) {
     // The polarity and the signal source go out as they are shown, so the file loads the same.
-    ar << GetName() << m_byFeedbackLevel.Get() << static_cast<int>(m_bFeedbackOff.Get())
-       << m_byArchiveByte.Get() << TwoStateByte(m_byPolarity.Get()) << m_byVolume.Get()
+    ar << GetName() << GetShownFeedbackLevel() << static_cast<int>(m_bFeedbackOff.Get())
+       << m_byArchiveByte.Get() << TwoStateByte(m_byPolarity.Get()) << GetShownVolume()
        << GetShownDelay() << m_nNoiseGateByte2.Get() << GetShownNoiseGate() << GetShownLimiterThreshold()
        << m_byLimiterA.Get() << m_byLimiterB.Get() << static_cast<int>(m_bAllFlat.Get())
-       << static_cast<int>(m_bMute.Get()) << ShownSignalSource(m_wSignalSource.Get());
+       << static_cast<int>(m_bMute.Get()) << GetShownSignalSource();
   } else {
     CString name;
     BYTE feedbackLevel = 0, archiveByte = 0, polarity = 0, volume = 0, noiseGate = 0, limiterA = 0, limiterB = 0;
@@ -273,19 +272,23 @@ void CMIC_InData::Serialize(CArchive& ar) {
 // Data-view texts
 
 CString CMIC_InData::FormatFeedback() const {
-  if (m_bFeedbackOff) return g_bChinese ? " 关 " : " OFF ";
+  if (IsShownFeedbackOff()) return g_bChinese ? " 关 " : " OFF ";
   CString text;
-  text.Format(" %d", m_byFeedbackLevel.Get());
+  text.Format(" %d", GetShownFeedbackLevel());
   text += g_bChinese ? "级" : "Level";
   return text;
 }
 
-CString CMIC_InData::FormatVolume() const { return m_bMute ? PercentText(0) : PercentText(m_byVolume); }
+CString CMIC_InData::FormatVolume() const { return m_bMute ? PercentText(0) : PercentText(GetShownVolume()); }
 CString CMIC_InData::FormatPolarity() const { return PolarityText(m_byPolarity); }
 CString CMIC_InData::FormatMute() const { return MuteText(m_bMute); }
 WORD CMIC_InData::GetShownDelay() const { return std::min(m_wDelay.Get(), MAX_DELAY_CODE); }
 BYTE CMIC_InData::GetShownNoiseGate() const { return std::min(m_byNoiseGate.Get(), MAX_NOISE_GATE); }
 WORD CMIC_InData::GetShownLimiterThreshold() const { return std::min(m_wLimiter.Get(), LIMITER_OFF); }
+BYTE CMIC_InData::GetShownVolume() const { return std::min(m_byVolume.Get(), MAX_VOLUME); }
+BYTE CMIC_InData::GetShownFeedbackLevel() const { return std::min(m_byFeedbackLevel.Get(), MAX_FEEDBACK_LEVEL); }
+BOOL CMIC_InData::IsShownFeedbackOff() const { return m_bFeedbackOff || m_byFeedbackLevel == 0 ? TRUE : FALSE; }
+WORD CMIC_InData::GetShownSignalSource() const { return ShownSignalSource(m_wSignalSource.Get()); }
 
 CString CMIC_InData::FormatDelay() const { return DelayText(GetShownDelay()); }
 CString CMIC_InData::FormatLimiter() const { return LimiterText(GetShownLimiterThreshold()); }

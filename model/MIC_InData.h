@@ -29,6 +29,11 @@ public:
   static constexpr WORD MAX_DELAY_CODE = 120;
   static constexpr BYTE MAX_NOISE_GATE = 110;
   static constexpr WORD LIMITER_OFF = 500;
+  // The volume in percent, the feedback levels of the page's combo (0 shows as off), and the
+  // last of the signal sources the page and its dialog name.
+  static constexpr BYTE MAX_VOLUME = 100;
+  static constexpr BYTE MAX_FEEDBACK_LEVEL = 5;
+  static constexpr WORD LAST_SIGNAL_SOURCE = 9;
   static constexpr int LEVEL_OFFSET = 72;       // block offsets of the records
   static constexpr int FILTER_OFFSET = 80;
   static constexpr int NOISE_GATE_OFFSET = 88;
@@ -56,6 +61,10 @@ public:
   WORD GetShownDelay() const;
   BYTE GetShownNoiseGate() const;
   WORD GetShownLimiterThreshold() const;   // a code past the off code shows as off
+  BYTE GetShownVolume() const;              // the mute flag stays apart
+  BYTE GetShownFeedbackLevel() const;
+  BOOL IsShownFeedbackOff() const;          // level 0 is off, as the page's combo has no level 0
+  WORD GetShownSignalSource() const;        // a source past the table shows as the last
   BYTE GetPolarity() const { return m_byPolarity; }
   BYTE GetFeedbackLevel() const { return m_byFeedbackLevel; }
   BOOL IsFeedbackOff() const { return m_bFeedbackOff; }

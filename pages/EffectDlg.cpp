@@ -18,7 +18,7 @@
 namespace {
 
 // One echo or reverb value: its pair of controls, how the edit shows it, its range, the model's
-// getter and setter, and the effect lock flag that guards it.
+// getter of what is shown and its setter, and the effect lock flag that guards it.
 struct ValuePair {
   int editId, spinId, kind;
   double scale;  // 0: the kind's own
@@ -28,19 +28,20 @@ struct ValuePair {
   int lockFlag;
 };
 
+using D = CKTV_Data;
 constexpr ValuePair kPairs[CEffectDlg::kValueCount] = {
-    {1628, 1180, 21, 0.0, 0, 60, &CKTV_Data::GetReverbTime, &CKTV_Data::SetReverbTime, 14},
-    {1624, 1625, 20, 1.0, 0, 250, &CKTV_Data::GetReverbPreDelay, &CKTV_Data::SetReverbPreDelay, 13},
-    {1149, 1626, 13, 1.0, 0, 100, &CKTV_Data::GetReverbLevel, &CKTV_Data::SetReverbLevel, 12},
-    {1150, 1627, 14, 0.0, 0, 50, &CKTV_Data::GetReverbDamp, &CKTV_Data::SetReverbDamp, 11},
-    {1600, 1596, 22, 1.0, 0, 200, &CKTV_Data::GetLeftEchoDelay, &CKTV_Data::SetLeftEchoDelay, 9},
-    {1146, 1597, 15, 1.0, 0, 250, &CKTV_Data::GetLeftEchoPreDelay, &CKTV_Data::SetLeftEchoPreDelay, 8},
-    {1595, 1598, 13, 1.0, 0, 99, &CKTV_Data::GetLeftEchoRepeat, &CKTV_Data::SetLeftEchoRepeat, 7},
-    {1151, 1599, 14, 0.0, 0, 50, &CKTV_Data::GetLeftEchoDamp, &CKTV_Data::SetLeftEchoDamp, 6},
-    {1512, 1513, 22, 1.0, 0, 200, &CKTV_Data::GetRightEchoDelay, &CKTV_Data::SetRightEchoDelay, 4},
-    {1504, 1505, 15, 1.0, 0, 250, &CKTV_Data::GetRightEchoPreDelay, &CKTV_Data::SetRightEchoPreDelay, 3},
-    {1506, 1507, 13, 1.0, 0, 99, &CKTV_Data::GetRightEchoRepeat, &CKTV_Data::SetRightEchoRepeat, 2},
-    {1546, 1161, 14, 0.0, 0, 50, &CKTV_Data::GetRightEchoDamp, &CKTV_Data::SetRightEchoDamp, 1},
+    {1628, 1180, 21, 0.0, 0, D::MAX_REVERB_TIME, &D::GetShownReverbTime, &D::SetReverbTime, 14},
+    {1624, 1625, 20, 1.0, 0, D::MAX_PRE_DELAY, &D::GetShownReverbPreDelay, &D::SetReverbPreDelay, 13},
+    {1149, 1626, 13, 1.0, 0, D::MAX_PERCENT, &D::GetShownReverbLevel, &D::SetReverbLevel, 12},
+    {1150, 1627, 14, 0.0, 0, D::MAX_DAMP, &D::GetShownReverbDamp, &D::SetReverbDamp, 11},
+    {1600, 1596, 22, 1.0, 0, D::MAX_ECHO_DELAY, &D::GetShownLeftEchoDelay, &D::SetLeftEchoDelay, 9},
+    {1146, 1597, 15, 1.0, 0, D::MAX_PRE_DELAY, &D::GetShownLeftEchoPreDelay, &D::SetLeftEchoPreDelay, 8},
+    {1595, 1598, 13, 1.0, 0, D::MAX_ECHO_REPEAT, &D::GetShownLeftEchoRepeat, &D::SetLeftEchoRepeat, 7},
+    {1151, 1599, 14, 0.0, 0, D::MAX_DAMP, &D::GetShownLeftEchoDamp, &D::SetLeftEchoDamp, 6},
+    {1512, 1513, 22, 1.0, 0, D::MAX_ECHO_DELAY, &D::GetShownRightEchoDelay, &D::SetRightEchoDelay, 4},
+    {1504, 1505, 15, 1.0, 0, D::MAX_PRE_DELAY, &D::GetShownRightEchoPreDelay, &D::SetRightEchoPreDelay, 3},
+    {1506, 1507, 13, 1.0, 0, D::MAX_ECHO_REPEAT, &D::GetShownRightEchoRepeat, &D::SetRightEchoRepeat, 2},
+    {1546, 1161, 14, 0.0, 0, D::MAX_DAMP, &D::GetShownRightEchoDamp, &D::SetRightEchoDamp, 1},
 };
 constexpr int kFirstEcho = CEffectDlg::kLeftEchoDelay, kLastEcho = CEffectDlg::kRightEchoDamp;
 constexpr int kFirstReverb = CEffectDlg::kReverbTime, kLastReverb = CEffectDlg::kReverbDamp;
@@ -244,7 +245,7 @@ void CEffectDlg::RefreshValues(int first, int last) {
 }
 
 void CEffectDlg::RefreshLevel() {
-  m_nEffectLevel = m_pData->GetEffectLevel();
+  m_nEffectLevel = m_pData->GetShownEffectLevel();
   m_bEffectMuted = m_pData->IsEffectMuted();
   LevelControls().Show(PageLevelRules::ForLevel(m_nEffectLevel, m_bEffectMuted != FALSE));
 }

@@ -231,7 +231,7 @@ void CMicMusicDlg::RefreshFromData() {
   if (GetSafeHwnd() == nullptr || m_pViewSelection == nullptr) return;
   CMIC_InData* input = Displayed();
   if (input == nullptr) return;
-  const SourceFaces faces = SourceButtonFaces(input->GetSignalSource());
+  const SourceFaces faces = SourceButtonFaces(input->GetShownSignalSource());
   m_SourceButton.SetBitmaps(faces.normal, faces.hover, faces.pressed);
   if (UpdateSourceVisibility() == SW_HIDE) {
     m_FeedbackCombo.ShowWindow(SW_HIDE);
@@ -265,7 +265,7 @@ void CMicMusicDlg::RefreshValues(CMIC_InData& input) {
 }
 
 void CMicMusicDlg::RefreshFeedback(const CMIC_InData& input) {
-  const int level = input.GetFeedbackLevel();
+  const int level = input.GetShownFeedbackLevel();
   const bool off = input.IsFeedbackOff() != FALSE;
   m_FeedbackButton.SetCheck(FeedbackButtonChecked(level, off));
   m_FeedbackCombo.SetCurSel(FeedbackComboIndex(level, off));
@@ -279,7 +279,7 @@ void CMicMusicDlg::ShowViewButtons() {
 }
 
 void CMicMusicDlg::RefreshVolume(const CMIC_InData& input) {
-  ShowVolume(input.GetVolume(), input.IsMuted() || input.GetVolume() == 0);
+  ShowVolume(input.GetShownVolume(), input.IsMuted() || input.GetVolume() == 0);
 }
 
 void CMicMusicDlg::ShowVolume(int volume, bool muted) {
@@ -360,7 +360,7 @@ int CMicMusicDlg::UpdateSourceVisibility() {
 
 UINT CMicMusicDlg::CurrentBackground() const {
   int source = 0;
-  if (m_pInRoute != nullptr) source = m_pInRoute->GetMic(Channel())->GetSignalSource();
+  if (m_pInRoute != nullptr) source = m_pInRoute->GetMic(Channel())->GetShownSignalSource();
   return BackgroundBitmap(Linked(), g_bChinese, source);
 }
 

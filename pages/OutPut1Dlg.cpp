@@ -86,7 +86,7 @@ void COutPut1Dlg::RefreshFromData() {
   if (!GetSafeHwnd() || !m_pOutRoute || !m_pViewSelection) return;
   m_pOutput = m_pOutRoute->GetOutput(m_pViewSelection->channel);
   if (!m_pOutput) return;
-  m_nReverbShare = m_pOutput->GetEffectRatio();
+  m_nReverbShare = m_pOutput->GetShownEffectRatio();
   m_nEchoShare = kFullShare - m_nReverbShare;
   m_nDelay = m_pOutput->GetShownDelay();
   m_nPolarity = m_pOutput->GetPolarity();

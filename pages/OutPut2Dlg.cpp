@@ -229,7 +229,7 @@ void COutPut2Dlg::RefreshMute(int output) {
   const CKTV_OutData* shownOutput = m_pOutRoute->GetOutput(output);
   if (!shownOutput) return;
   // The model's level is shown as it is, 0 included, so the page never differs from the model.
-  LevelControls().Show(PageLevelRules::ForLevel(shownOutput->GetVolume(), shownOutput->IsMuted() != FALSE));
+  LevelControls().Show(PageLevelRules::ForLevel(shownOutput->GetShownVolume(), shownOutput->IsMuted() != FALSE));
 }
 
 void COutPut2Dlg::ApplyLocks() {

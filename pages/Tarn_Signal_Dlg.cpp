@@ -36,10 +36,10 @@ void CTarn_Signal_Dlg::DoDataExchange(CDataExchange* dx) {
 
 BOOL CTarn_Signal_Dlg::OnInitDialog() {
   CDialog::OnInitDialog();
-  m_nSource = m_pInput ? m_pInput->GetSignalSource() : 0;
-  // A source outside 0..9 checks no box and names no control.
-  m_nChosenId = InputPageRules::IsValidSource(m_nSource) ? kFirstSourceId + m_nSource : 0;
-  CheckOnly(m_nChosenId ? m_nSource : -1);
+  // A source past the ten checks the box of the source the input page shows for it.
+  m_nSource = m_pInput ? m_pInput->GetShownSignalSource() : 0;
+  m_nChosenId = kFirstSourceId + m_nSource;
+  CheckOnly(m_nSource);
   for (const RunTimeText& t : kRunTimeTexts)
     if (CWnd* box = GetDlgItem(t.id)) box->SetWindowText(t.text);
   ApplyLanguageTexts();
@@ -77,7 +77,7 @@ void CTarn_Signal_Dlg::ApplySelection(int id) {
   const int s = id - kFirstSourceId;
   if (!InputPageRules::IsValidSource(s) || m_pInput == nullptr) return;
   CheckOnly(s);
-  if (m_pInput->GetSignalSource() == s) return;
+  if (m_pInput->GetShownSignalSource() == s) return;
   m_nSource = s;
   m_pInput->SetSignalSource(static_cast<WORD>(s));
 }

@@ -7,9 +7,11 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
+#include "controls/BitButton.h"
 #include "eq/GraphPainter.h"
 #include "model/DeviceImage.h"
 #include "model/Filter.h"
@@ -17,6 +19,7 @@
 #include "model/KTV_Data.h"
 #include "model/KTV_OutData.h"
 #include "model/MIC_InData.h"
+#include "pages/MicMusicDlg.h"
 #include "presets/DataViewDlg.h"
 #include "presets/DataViewLocks.h"
 #include "presets/DataViewTable.h"
@@ -51,6 +54,8 @@ std::vector<const CKTVEQ*> BandSets(const CKTV_Data& data) {
 // curve on the graph.
 struct Shown {
   std::vector<std::string> cells;
+  std::vector<int> panelLevels;
+  UINT sourceFace = 0;
   std::vector<int> linkSelections;
   std::vector<bool> linked;
   std::vector<std::string> labels;
@@ -58,11 +63,19 @@ struct Shown {
   bool operator==(const Shown&) const = default;
 };
 
+CBitButton& SourceButton(CSabrelDlg& window) {
+  return *dynamic_cast<CBitButton*>(window.m_InputPage.GetDlgItem(CMicMusicDlg::kSourceButtonId));
+}
+
 Shown WhatTheWindowShows(CSabrelDlg& window) {
   Shown shown;
   const DataViewTable table = DataViewTable::Build(window.m_Data, DataViewLocks{}, FALSE, 0);
   for (int r = 0; r < table.GetRowCount(); ++r)
     for (int c = 0; c < table.GetColumnCount(); ++c) shown.cells.push_back(table.GetCell(r, c).str());
+  shown.panelLevels = {window.m_MasterSpin.GetPos()};
+  for (CNumSpin& level : window.m_LevelSpin) shown.panelLevels.push_back(level.GetPos());
+  window.OnMic2View();
+  shown.sourceFace = SourceButton(window).GetBitmaps()[0];
   for (int o = 0; o < OUTPUT_COUNT; ++o) {
     shown.linkSelections.push_back(window.m_LinkCombo[o].GetCurSel());
     shown.linked.push_back(IsOutputLinked(o) != FALSE);
@@ -111,8 +124,23 @@ bool EndsWith(const std::string& text, const std::string& end) {
   return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
+// The highest number each row of the effect, level and feedback values shows: its control's limit.
+struct RowLimit {
+  int row;
+  double highest;
+};
+constexpr RowLimit kRowLimits[] = {
+    {45, CMIC_InData::MAX_FEEDBACK_LEVEL}, {52, CKTV_OutData::MAX_MASTER_VOLUME},
+    {69, CKTV_Data::MAX_REVERB_TIME * 0.1}, {70, CKTV_Data::MAX_PRE_DELAY}, {72, CKTV_Data::MAX_DAMP * 0.01},
+    {75, 2 * CKTV_Data::MAX_ECHO_DELAY},    {76, CKTV_Data::MAX_PRE_DELAY},  {77, CKTV_Data::MAX_ECHO_REPEAT},
+    {78, CKTV_Data::MAX_DAMP * 0.01},       {80, 2 * CKTV_Data::MAX_ECHO_DELAY}, {81, CKTV_Data::MAX_PRE_DELAY},
+    {82, CKTV_Data::MAX_ECHO_REPEAT},       {83, CKTV_Data::MAX_DAMP * 0.01},
+};
+constexpr int kMasterRow = 52;
+
 // The data view's band rows hold gains, frequencies and bandwidths within their controls' ranges,
-// its pass-filter rows frequencies within theirs, and every percentage and delay is within its own.
+// its pass-filter rows frequencies within theirs, every percentage (but the master's 0..200) and
+// delay is within its own, and the effect and feedback rows within their controls' limits.
 void ExpectDataViewWithinRanges(const DataViewTable& table) {
   constexpr int kBandRows = 45, kGainRow = 1, kFreqRow = 2, kBandwidthRow = 3, kPassFreqRows[] = {55, 58};
   for (int c = 1; c < table.GetColumnCount(); ++c) {
@@ -125,8 +153,10 @@ void ExpectDataViewWithinRanges(const DataViewTable& table) {
       if (r < kBandRows && r % 5 == kGainRow) { EXPECT_TRUE(v >= CFilter::MIN_GAIN && v <= CFilter::MAX_GAIN); }
       if ((r < kBandRows && r % 5 == kFreqRow) || passFreq) { EXPECT_TRUE(v >= CFilter::MIN_FREQ && v <= CFilter::MAX_FREQ); }
       if (r < kBandRows && r % 5 == kBandwidthRow) { EXPECT_TRUE(v >= CFilter::MIN_BANDWIDTH && v <= CFilter::MAX_BANDWIDTH); }
-      if (EndsWith(cell, "%")) { EXPECT_TRUE(v >= 0 && v <= 100); }
+      if (EndsWith(cell, "%") && r != kMasterRow) { EXPECT_TRUE(v >= 0 && v <= 100); }
       if (EndsWith(cell, "ms")) { EXPECT_GE(v, 0.0); }
+      for (const RowLimit& limit : kRowLimits)
+        if (r == limit.row) { EXPECT_TRUE(v >= 0 && v <= limit.highest + 1e-9); }
     }
   }
 }
@@ -170,12 +200,24 @@ void PutWord(std::vector<BYTE>& image, int at, WORD value) {
 // A fresh program whose band records and link groups lie beyond what the controls take: a
 // microphone band at 26464 Hz, +3151.8 dB and 655 octaves, an output band at 5 Hz and -60 dB, the
 // effect's first band at 65528 Hz, outputs 2 and 3 in groups 200 and 201 (past the eight; a save
-// that wrote them as group 8 would link them with output 8), and delays, a noise gate, a limiter
-// and a threshold past their controls.
+// that wrote them as group 8 would link them with output 8), and delays, a noise gate, a limiter,
+// a threshold, levels, a feedback level, a signal source and every echo and reverb byte past their
+// controls.
 std::vector<BYTE> ProgramBeyondTheRanges() {
   std::vector<BYTE> image = sim::FreshProgramImage();
   constexpr int kRecord = 8, kMainRecord = 72, kMixRecord = 88, kLimiterRecord = 104, kLinkGroupByte = 7;
+  const auto put = [&image](int at, std::initializer_list<BYTE> bytes) {
+    for (BYTE b : bytes) image[static_cast<size_t>(at++)] = b;
+  };
   const int mic = DeviceImage::MicBlock(0);
+  put(mic + CMIC_InData::LEVEL_OFFSET, {9});                                        // feedback level 9
+  put(mic + CMIC_InData::LEVEL_OFFSET + 6, {250});                                  // volume 250
+  put(DeviceImage::MicBlock(1) + CMIC_InData::LEVEL_OFFSET + 3, {200});             // source 200
+  put(DeviceImage::OutputBlock(0) + kMainRecord + 2, {255, 220});                   // master, volume
+  put(DeviceImage::OutputBlock(5) + kMixRecord, {150, 0, 160, 0, 170, 0, 250});     // mix levels, ratio
+  put(DeviceImage::EffectRecord(0) + CKTV_Data::ECHO_OFFSET, {255, 201, 150, 100, 255, 251, 100, 51});
+  put(DeviceImage::EffectRecord(0) + CKTV_Data::REVERB_OFFSET, {200, 150, 60, 180});  // time, level, damp, effect
+  put(DeviceImage::EffectRecord(0) + CKTV_Data::REVERB_OFFSET + 7, {255});           // reverb pre-delay
   PutWord(image, mic + CMIC_InData::LEVEL_OFFSET + 4, 0xFFFF);
   image[static_cast<size_t>(mic + CMIC_InData::NOISE_GATE_OFFSET)] = 200;
   PutWord(image, mic + CMIC_InData::LIMITER_OFFSET, 900);
@@ -208,6 +250,20 @@ void ExpectShownAsTheLimits(CSabrelDlg& window) {
   EXPECT_EQ(mic0.FormatDelay() + " " + mic0.FormatNoiseGate() + " " + mic0.FormatLimiter(), CString("30.0ms -10.0 OFF"));
   const CKTV_OutData& out4 = *data.GetOutRoute().GetOutput(4);
   EXPECT_EQ(out4.DelayText() + " " + out4.ThresholdText(), CString("60.0ms OFF"));
+  EXPECT_EQ(mic0.FormatFeedback() + mic0.FormatVolume(), CString(" 5Level100%"));
+  const CKTV_OutData& out0 = *data.GetOutRoute().GetOutput(0);
+  EXPECT_EQ(out0.MasterVolumeText() + " " + out0.VolumeText(), CString("200% 100%"));
+  EXPECT_EQ(window.m_MasterSpin.GetPos(), CKTV_OutData::MAX_MASTER_VOLUME);
+  const CKTV_OutData& out5 = *data.GetOutRoute().GetOutput(5);
+  EXPECT_EQ(out5.MicLevelText() + out5.EffectLevelText() + out5.MusicLevelText() + out5.EffectRatioText(),
+            CString("100%100%100%100%:0%"));
+  EXPECT_EQ(data.FormatLeftEchoDelay() + data.FormatRightEchoRepeat() + data.FormatLeftEchoPreDelay() +
+                data.FormatRightEchoDamp() + data.FormatReverbTime() + data.FormatReverbLevel() +
+                data.FormatReverbDamp() + data.FormatEffectLevel() + data.FormatReverbPreDelay(),
+            CString("400mS99%250mS0.506.0S100%0.50100%250mS"));
+  window.OnMic2View();
+  EXPECT_EQ(SourceButton(window).GetBitmaps()[0], 4309u) << "the last source, ARC(HDMI6)";
+  ExpectDataViewWithinRanges(DataViewTable::Build(data, DataViewLocks{}, FALSE, 0));
   for (int o : {1, 2}) {
     EXPECT_EQ(window.m_LinkCombo[o].GetCurSel(), -1) << "output " << o << " in no group";
     EXPECT_FALSE(IsOutputLinked(o)) << o;

@@ -253,11 +253,11 @@ TEST_F(InputPageTest, TheSevenOneSourceLeavesOnlyTheSourceButtonInTheMusicView) 
   g_bLockSystem[3] = 1;
   window->OnMic2View();
   EXPECT_FALSE(Enabled(1536));
-  // A source a device cannot mean shows no other source's face.
+  // A source past the ten shows as the last source, as a file keeps it.
   g_bLockSystem[3] = 0;
   input(1).SetSignalSource(12);
   window->OnMic2View();
-  EXPECT_EQ(PageControl<CBitButton>(1536).GetBitmaps()[0], 0u);
+  EXPECT_EQ(PageControl<CBitButton>(1536).GetBitmaps()[0], 4309u);
   EXPECT_TRUE(Visible(1152));
 }
 

@@ -87,10 +87,10 @@ TEST_F(SignalSourceDialog, EnterKeepsTheChoiceEscapeDropsIt) {
   EXPECT_EQ(input.GetSignalSource(), 3);
 }
 
-TEST_F(SignalSourceDialog, ASourceOutsideTheBoxesChecksNoneAndOkWritesNothing) {
+TEST_F(SignalSourceDialog, ASourcePastTheBoxesChecksTheLastAsThePageShowsItAndOkWritesNothing) {
   Open(12);
-  EXPECT_TRUE(Checked().empty());
-  EXPECT_EQ(dialog.m_nChosenId, 0);
+  EXPECT_EQ(Checked(), std::vector<int>{2509});
+  EXPECT_EQ(dialog.m_nChosenId, 2509);
   QTest::mouseClick(dialog.GetDlgItem(1138)->m_hWnd, Qt::LeftButton);
   EXPECT_EQ(input.GetSignalSource(), 12);
   EXPECT_FALSE(input.IsLevelChanged());

@@ -279,4 +279,53 @@ TEST(PresetFilesFromElsewhere, EnumerationsOutsideTheirTablesLoadAsTheWindowShow
   }
 }
 
+// Values the processor sent past their controls are saved as the window shows them (the limit of
+// the control), so the file loads what the window showed, never the raw byte.
+TEST(PresetFilesFromTheProcessor, ValuesPastTheirControlsAreSavedAsTheWindowShowsThem) {
+  using Set = std::function<void(CKTV_Data&)>;
+  using Stored = std::function<int(const CKTV_Data&)>;
+  auto mic = [](const CKTV_Data& d, int i) { return d.GetInRoute().GetMic(i); };
+  auto output = [](const CKTV_Data& d, int o) { return d.GetOutRoute().GetOutput(o); };
+  const struct {
+    const char* what;
+    PresetKind kind;
+    Set set;
+    Stored stored;
+    int expected;
+  } cases[] = {
+      {"left echo delay 255", PresetKind::Effect, [](CKTV_Data& d) { d.SetLeftEchoDelay(255); },
+       [](const CKTV_Data& d) { return d.GetLeftEchoDelay(); }, CKTV_Data::MAX_ECHO_DELAY},
+      {"right echo repeat 120", PresetKind::Program, [](CKTV_Data& d) { d.SetRightEchoRepeat(120); },
+       [](const CKTV_Data& d) { return d.GetRightEchoRepeat(); }, CKTV_Data::MAX_ECHO_REPEAT},
+      {"left echo damping 90", PresetKind::Effect, [](CKTV_Data& d) { d.SetLeftEchoDamp(90); },
+       [](const CKTV_Data& d) { return d.GetLeftEchoDamp(); }, CKTV_Data::MAX_DAMP},
+      {"reverb time 99", PresetKind::Program, [](CKTV_Data& d) { d.SetReverbTime(99); },
+       [](const CKTV_Data& d) { return d.GetReverbTime(); }, CKTV_Data::MAX_REVERB_TIME},
+      {"reverb pre-delay 255", PresetKind::Effect, [](CKTV_Data& d) { d.SetReverbPreDelay(255); },
+       [](const CKTV_Data& d) { return d.GetReverbPreDelay(); }, CKTV_Data::MAX_PRE_DELAY},
+      {"effect level 180", PresetKind::Program, [](CKTV_Data& d) { d.SetEffectLevel(180); },
+       [](const CKTV_Data& d) { return d.GetEffectLevel(); }, CKTV_Data::MAX_PERCENT},
+      {"microphone volume 250", PresetKind::Program, [&](CKTV_Data& d) { mic(d, 0)->SetVolume(250); },
+       [&](const CKTV_Data& d) { return mic(d, 0)->GetVolume(); }, CMIC_InData::MAX_VOLUME},
+      {"feedback level 9", PresetKind::Program, [&](CKTV_Data& d) { mic(d, 0)->SetFeedbackLevel(9); },
+       [&](const CKTV_Data& d) { return mic(d, 0)->GetFeedbackLevel(); }, CMIC_InData::MAX_FEEDBACK_LEVEL},
+      {"master volume 255", PresetKind::Program, [&](CKTV_Data& d) { output(d, 0)->SetMasterVolume(255); },
+       [&](const CKTV_Data& d) { return output(d, 0)->GetMasterVolume(); }, CKTV_OutData::MAX_MASTER_VOLUME},
+      {"output volume 101", PresetKind::Program, [&](CKTV_Data& d) { output(d, 3)->SetVolume(101); },
+       [&](const CKTV_Data& d) { return output(d, 3)->GetVolume(); }, CKTV_OutData::MAX_LEVEL},
+      {"music mix level 170", PresetKind::Program, [&](CKTV_Data& d) { output(d, 6)->SetMusicLevel(170); },
+       [&](const CKTV_Data& d) { return output(d, 6)->GetMusicLevel(); }, CKTV_OutData::MAX_LEVEL},
+      {"reverb share 250", PresetKind::Program, [&](CKTV_Data& d) { output(d, 2)->SetEffectRatio(250); },
+       [&](const CKTV_Data& d) { return output(d, 2)->GetEffectRatio(); }, CKTV_OutData::MAX_LEVEL},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    PresetData source;
+    c.set(*source.data);
+    PresetData target;
+    ASSERT_TRUE(target.Load(c.kind, source.Save(c.kind)));
+    EXPECT_EQ(c.stored(*target.data), c.expected);
+  }
+}
+
 }  // namespace
