@@ -164,6 +164,19 @@ inline bool PcProgramOperation(AppHarness& app, int radio) {
   }});
 }
 
+// "Save a program to PC" with the file dialog answered with `path`: TRUE once the dialog ran.
+inline bool SaveProgramFile(AppHarness& app, const std::string& path) {
+  app.sink.QueueFileAnswer(CString(path.c_str()));
+  return PcProgramOperation(app, kPcRadios[1]);
+}
+
+// "Load a program from PC" with the file dialog answered with `path`: TRUE once what the load
+// sent has gone out and the link is idle again.
+inline bool LoadProgramFileAndSend(AppHarness& app, const std::string& path) {
+  app.sink.QueueFileAnswer(CString(path.c_str()));
+  return PcProgramOperation(app, kPcRadios[0]) && app.WaitForTransferEnd() && app.WaitForLinkIdle();
+}
+
 // "Save all programs to PC": every program is read from the processor, then the file dialog
 // (answered with `path`) and the file. TRUE once the file was asked for and the window is usable.
 inline bool ReadAllAndSaveFile(AppHarness& app, const std::string& path, int boundMs = 300000) {

@@ -383,14 +383,10 @@ TEST(AppJourneyOnTcp, LoadingAProgramFileKeepsTheLivePassword) {
   const std::array<BYTE, sim::kLockBytes> live = LockPattern(3);
   for (int slot : {0, 27}) app.processor.SetLockRecord(slot, live);
   ASSERT_TRUE(app.ConnectAndRead());
-  app.sink.QueueFileAnswer(CString(path.c_str()));
-  ASSERT_TRUE(PcProgramOperation(app, kPcRadios[1]));
+  ASSERT_TRUE(SaveProgramFile(app, path));
   ASSERT_TRUE(std::filesystem::exists(path));
 
-  app.sink.QueueFileAnswer(CString(path.c_str()));
-  ASSERT_TRUE(PcProgramOperation(app, kPcRadios[0]));
-  ASSERT_TRUE(app.WaitForTransferEnd());
-  ASSERT_TRUE(app.WaitForLinkIdle());
+  ASSERT_TRUE(LoadProgramFileAndSend(app, path));
   for (int slot : {0, 27}) {
     const std::array<BYTE, sim::kLockBytes> device = app.processor.LockRecord(slot);
     EXPECT_EQ(Bytes(device.begin() + 12, device.end()), Bytes(live.begin() + 12, live.end())) << slot;

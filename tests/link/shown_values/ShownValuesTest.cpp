@@ -284,14 +284,10 @@ TEST(ShownValues, AProgramFileSavedAndLoadedBackShowsAndSendsWhatTheWindowShowed
 
   const std::string path = TempPath("shown-values.diazq");
   std::filesystem::remove(path);
-  app.sink.QueueFileAnswer(CString(path.c_str()));
-  ASSERT_TRUE(PcProgramOperation(app, kPcRadios[1]));
+  ASSERT_TRUE(SaveProgramFile(app, path));
   ASSERT_TRUE(std::filesystem::exists(path));
 
-  app.sink.QueueFileAnswer(CString(path.c_str()));
-  ASSERT_TRUE(PcProgramOperation(app, kPcRadios[0]));
-  ASSERT_TRUE(app.WaitForTransferEnd());
-  ASSERT_TRUE(app.WaitForLinkIdle());
+  ASSERT_TRUE(LoadProgramFileAndSend(app, path));
   EXPECT_TRUE(WhatTheWindowShows(*app.window) == before) << "after loading the file";
 
   // What the load sent is what the window showed: read back from the processor, it shows the same.

@@ -89,6 +89,12 @@ TEST_F(MainWindowLink, ConnectsReadsTheDeviceRecallsAProgramAndSurvivesALostLink
 }
 
 TEST_F(MainWindowLink, ARecallCutInsideItsBulkModeIsClosedOnTheNextConnection) {
+  // The device's own pause after the bulk-mode frame: a shortened one can end, and the recall with
+  // it, before a loaded machine lets the test see the processor in bulk mode. The disconnect ends
+  // the pause, so the test does not wait it out.
+  LinkTiming timing = app.Timing();
+  timing.bulkModePauseMs = LinkTiming{}.bulkModePauseMs;
+  app.SetTiming(timing);
   ASSERT_TRUE(app.ConnectAndRead());
   window->SendMessage(WM_COMMAND, 3655, 0);  // the slot button of program 5
   ASSERT_TRUE(PumpUntil([&] { return processor.BulkMode(); }));
