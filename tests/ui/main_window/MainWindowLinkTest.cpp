@@ -90,8 +90,7 @@ TEST_F(MainWindowLink, ConnectsReadsTheDeviceRecallsAProgramAndSurvivesALostLink
 
 TEST_F(MainWindowLink, ARecallCutInsideItsBulkModeIsClosedOnTheNextConnection) {
   // The device's own pause after the bulk-mode frame: a shortened one can end, and the recall with
-  // it, before a loaded machine lets the test see the processor in bulk mode. The disconnect ends
-  // the pause, so the test does not wait it out.
+  // it, before a loaded machine lets the test see the processor in bulk mode.
   LinkTiming timing = app.Timing();
   timing.bulkModePauseMs = LinkTiming{}.bulkModePauseMs;
   app.SetTiming(timing);
