@@ -359,8 +359,10 @@ int CMicMusicDlg::UpdateSourceVisibility() {
 // Painting
 
 UINT CMicMusicDlg::CurrentBackground() const {
-  int source = 0;
-  if (m_pInRoute != nullptr) source = m_pInRoute->GetMic(Channel())->GetShownSignalSource();
+  // The page is painted only for a microphone view, yet the view selection may already name
+  // another channel when a repaint arrives: such a paint draws the plain face.
+  const CMIC_InData* mic = m_pInRoute != nullptr ? m_pInRoute->GetMic(Channel()) : nullptr;
+  const int source = mic != nullptr ? mic->GetShownSignalSource() : 0;
   return BackgroundBitmap(Linked(), g_bChinese, source);
 }
 
