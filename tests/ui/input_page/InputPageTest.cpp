@@ -347,3 +347,14 @@ TEST_F(InputPageTest, PicturesOfBothViews) {
 }
 
 }  // namespace
+
+// A repaint can reach the hidden input page after the view moved to an output or the effect:
+// the page draws its plain face then, and reads no input that is not there.
+TEST_F(InputPageTest, APaintWhileTheViewNamesNoMicrophoneDrawsThePlainFace) {
+  for (int channel : {7, PageSelection::kEffect}) {
+    SCOPED_TRACE(channel);
+    window->m_PageSelection.kind = channel == PageSelection::kEffect ? PageSelection::kEffect : PageSelection::kOutput;
+    window->m_PageSelection.channel = channel;
+    page().SendMessage(WM_PAINT, 0, 0);
+  }
+}
