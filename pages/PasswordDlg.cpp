@@ -33,7 +33,7 @@ BOOL CPasswordDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   SetTexts();
   m_PasswordEdit.SetLimitText(kPasswordLength);
-  m_PasswordEdit.SetWindowText(m_strPassword.Left(kPasswordLength));
+  m_PasswordEdit.SetWindowText(m_strPassword);
   m_PanelLockCheck.SetCheck(m_nPanelLock != 0 ? BST_CHECKED : BST_UNCHECKED);
   return TRUE;
 }

@@ -11,6 +11,8 @@
 #include <optional>
 #include <sstream>
 
+#include "platform/core/UserDataFolder.h"
+
 namespace {
 
 constexpr mode_t kFolderMode = 0700;
@@ -114,12 +116,7 @@ bool WriteAll(int fd, const std::string& text) {
 std::string SettingsFile::DefaultFolder(const std::string& application) {
   const std::string forced = Environment(kFolderVariable);
   if (!forced.empty()) return forced;
-  const std::string config = Environment("XDG_CONFIG_HOME");
-  // A relative XDG_CONFIG_HOME is ignored, as the desktop convention has it.
-  if (!config.empty() && config[0] == '/') return config + "/" + application;
-  const std::string home = Environment("HOME");
-  if (!home.empty()) return home + "/.config/" + application;
-  return {};
+  return XdgFolder("XDG_CONFIG_HOME", ".config", application);
 }
 
 SettingsFile::SettingsFile(std::string folder) : m_folder(std::move(folder)) {}

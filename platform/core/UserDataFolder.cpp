@@ -6,20 +6,23 @@
 
 namespace {
 
-CString Environment(const char* name) {
+std::string Environment(const char* name) {
   const char* value = std::getenv(name);
-  return value ? CString(value) : CString();
+  return value ? std::string(value) : std::string();
 }
 
 }  // namespace
 
+std::string XdgFolder(const char* variable, const char* homeSubfolder, const std::string& application) {
+  const std::string base = Environment(variable);
+  if (!base.empty() && base[0] == '/') return base + "/" + application;
+  const std::string home = Environment("HOME");
+  if (!home.empty()) return home + "/" + homeSubfolder + "/" + application;
+  return {};
+}
+
 CString UserDataFolder(const CString& application) {
-  const CString data = Environment("XDG_DATA_HOME");
-  // A relative XDG_DATA_HOME is ignored, as the desktop convention has it.
-  if (!data.IsEmpty() && data.GetAt(0) == '/') return data + "/" + application;
-  const CString home = Environment("HOME");
-  if (!home.IsEmpty()) return home + "/.local/share/" + application;
-  return CString();
+  return CString(XdgFolder("XDG_DATA_HOME", ".local/share", application.str()));
 }
 
 BOOL MakeFolder(const CString& folder) {

@@ -402,9 +402,12 @@ int CDC::DrawText(const CString& text, CRect* rect, UINT format) {
   QString s = QString::fromUtf8(text.GetString());
   QFontMetrics metrics(p.font());
   QRect box(rect->left, rect->top, rect->Width(), rect->Height());
-  if (format & (DT_END_ELLIPSIS | DT_WORD_ELLIPSIS | DT_PATH_ELLIPSIS))
+  bool elided = false;
+  if (format & (DT_END_ELLIPSIS | DT_WORD_ELLIPSIS | DT_PATH_ELLIPSIS)) {
+    const QString whole = s;
     s = metrics.elidedText(s, (format & DT_PATH_ELLIPSIS) ? Qt::ElideMiddle : Qt::ElideRight, box.width());
-  const bool elided = s != QString::fromUtf8(text.GetString());
+    elided = s != whole;
+  }
   int flags = 0;
   flags |= (format & DT_CENTER) ? Qt::AlignHCenter : (format & DT_RIGHT) ? Qt::AlignRight : Qt::AlignLeft;
   if (format & DT_SINGLELINE) {

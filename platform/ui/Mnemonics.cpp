@@ -3,6 +3,7 @@
 #include <QString>
 
 QString KeepLiteralAmpersands(const QString& caption) {
+  if (!caption.contains('&')) return caption;
   QString shown;
   shown.reserve(caption.size() + 2);
   for (int i = 0; i < caption.size(); ++i) {
