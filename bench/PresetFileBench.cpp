@@ -29,7 +29,7 @@ namespace {
 struct Store {
   std::unique_ptr<CKTV_Data> data = std::make_unique<CKTV_Data>();
   std::unique_ptr<KTV_SystemBlock> block = std::make_unique<KTV_SystemBlock>();
-  std::unique_ptr<Presets::ProgramImages> programs = std::make_unique<Presets::ProgramImages>();
+  std::unique_ptr<ProgramImageBank> programs = std::make_unique<ProgramImageBank>();
   std::unique_ptr<Presets::EffectGroupRecords> groups = std::make_unique<Presets::EffectGroupRecords>();
   CString names[Presets::kGroupNameEntries];
   PresetStore View() { return PresetStore{*data, *block, *programs, *groups, names}; }
@@ -119,10 +119,15 @@ bool PlainWrite(const std::string& path, const std::vector<char>& bytes) {
   return written && synced && closed && std::rename(temp.c_str(), path.c_str()) == 0;
 }
 
+// Yardstick of a load: the file read whole in one piece, its length asked first, as any reader
+// of a whole file must (the load asks it too).
 bool PlainRead(const std::string& path, std::vector<char>& bytes) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
-  const bool read = ::read(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+  struct stat info {};
+  const bool sized = ::fstat(fd, &info) == 0 && static_cast<size_t>(info.st_size) <= bytes.size();
+  const auto length = static_cast<ssize_t>(info.st_size);
+  const bool read = sized && ::read(fd, bytes.data(), static_cast<size_t>(length)) == length;
   return ::close(fd) == 0 && read;
 }
 

@@ -1,5 +1,9 @@
 #include "link/KTV_LockRecord.h"
 
+#include <array>
+#include <cstring>
+#include <utility>
+
 namespace {
 
 using LockBit = KTV_LockRecord::LockBit;
@@ -23,15 +27,69 @@ constexpr LockBit kLockBitMap[KTV_LockRecord::kFlagCount] = {
     {9, 0}, {9, 1}, {9, 2}, {9, 3}, {9, 4}, {9, 5}, {9, 6}, {9, 7}, {10, 0}, {10, 1},
 };
 
+// The map as runs of flags that take neighbouring bits of one byte in order, so that unpacking
+// copies each run at once: a load of all programs unpacks 24 records.
+struct LockBitRun {
+  int firstFlag;
+  int byte;
+  int firstBit;
+  int count;
+};
+
+constexpr bool ContinuesRun(int flag) {
+  const LockBit& before = kLockBitMap[flag - 1];
+  const LockBit& here = kLockBitMap[flag];
+  return here.byte == before.byte && here.bit == before.bit + 1;
+}
+
+constexpr int CountRuns() {
+  int runs = 1;
+  for (int n = 1; n < KTV_LockRecord::kFlagCount; ++n)
+    if (!ContinuesRun(n)) ++runs;
+  return runs;
+}
+
+constexpr auto MakeRuns() {
+  std::array<LockBitRun, CountRuns()> runs{};
+  int r = 0;
+  runs[0] = {0, kLockBitMap[0].byte, kLockBitMap[0].bit, 1};
+  for (int n = 1; n < KTV_LockRecord::kFlagCount; ++n) {
+    if (ContinuesRun(n)) {
+      ++runs[static_cast<size_t>(r)].count;
+      continue;
+    }
+    runs[static_cast<size_t>(++r)] = {n, kLockBitMap[n].byte, kLockBitMap[n].bit, 1};
+  }
+  return runs;
+}
+
+constexpr auto kLockBitRuns = MakeRuns();
+
+// Each byte value's eight bits as flags, bit 0 first: a run is copied out of its byte's row.
+constexpr auto MakeByteFlags() {
+  std::array<std::array<BOOL, 8>, 256> rows{};
+  for (size_t value = 0; value < rows.size(); ++value)
+    for (size_t bit = 0; bit < 8; ++bit) rows[value][bit] = (value >> bit) & 1u ? TRUE : FALSE;
+  return rows;
+}
+
+constexpr auto kByteFlags = MakeByteFlags();
+
+// Every run's copy with its place and length known when compiling, so none of them loops.
+template <size_t... Run>
+void UnpackRuns(const BYTE* bits, BOOL* flags, std::index_sequence<Run...>) {
+  (std::memcpy(flags + kLockBitRuns[Run].firstFlag,
+               kByteFlags[bits[kLockBitRuns[Run].byte]].data() + kLockBitRuns[Run].firstBit,
+               static_cast<size_t>(kLockBitRuns[Run].count) * sizeof(BOOL)),
+   ...);
+}
+
 }  // namespace
 
 KTV_LockRecord::LockBit KTV_LockRecord::LockBitOf(int flag) { return kLockBitMap[flag]; }
 
 void KTV_LockRecord::UnpackLockBits() {
-  for (int n = 0; n < kFlagCount; ++n) {
-    const LockBit& where = kLockBitMap[n];
-    lockFlags[n] = (lockBits[where.byte] >> where.bit) & 1 ? TRUE : FALSE;
-  }
+  UnpackRuns(lockBits, lockFlags, std::make_index_sequence<kLockBitRuns.size()>{});
 }
 
 void KTV_LockRecord::PackLockBits() {

@@ -64,7 +64,7 @@ BYTE LockReadItemFor(int item) { return item == kItemProgramLock ? LOCK_ITEM_REA
 }  // namespace
 
 CLinkTransfers::CLinkTransfers(CKTV_Data& model, CKTVCommand& command, KTV_SystemBlock& systemBlock,
-                               ProgramImages& programs, EffectGroupRecords& effectGroups, const BOOL& connected,
+                               ProgramImageBank& programs, EffectGroupRecords& effectGroups, const BOOL& connected,
                                TransferDisplay& display)
     : m_model(model),
       m_command(command),

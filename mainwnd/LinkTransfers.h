@@ -18,6 +18,7 @@
 #include "model/DataDefine.h"
 #include "model/DeviceFrame.h"
 #include "model/DeviceImage.h"
+#include "model/ProgramImageBank.h"
 #include "platform/core/MessageTarget.h"
 #include "platform/core/Types.h"
 
@@ -27,9 +28,7 @@ class TransferDisplay;
 
 class CLinkTransfers : public NextChangeSource {
 public:
-  using ProgramImage = std::array<BYTE, DeviceImage::SIZE>;
-  // Program slot n (1..24) at index n - 1.
-  using ProgramImages = std::array<ProgramImage, PROGRAM_SLOTS>;
+  using ProgramImage = ProgramImageBank::Image;
   using EffectGroupRecord = std::array<BYTE, DeviceImage::EFFECT_RECORD_SIZE>;
   // Effect group g (1..10) at index g - 1.
   using EffectGroupRecords = std::array<EffectGroupRecord, DeviceImage::EFFECT_GROUPS>;
@@ -39,7 +38,7 @@ public:
                                                        36, 37, 38, 39, 40, 41, 48, 49, 50, 51, 128};
 
   // The window keeps what is referenced here; `connected` is its link flag.
-  CLinkTransfers(CKTV_Data& model, CKTVCommand& command, KTV_SystemBlock& systemBlock, ProgramImages& programs,
+  CLinkTransfers(CKTV_Data& model, CKTVCommand& command, KTV_SystemBlock& systemBlock, ProgramImageBank& programs,
                  EffectGroupRecords& effectGroups, const BOOL& connected, TransferDisplay& display);
 
   // A link has just opened: addresses the processor `deviceId`, forgets edits made while nothing
@@ -122,7 +121,7 @@ private:
   CKTV_Data& m_model;
   CKTVCommand& m_command;
   KTV_SystemBlock& m_systemBlock;
-  ProgramImages& m_programs;
+  ProgramImageBank& m_programs;
   EffectGroupRecords& m_effectGroups;
   const BOOL& m_connected;
   TransferDisplay& m_display;

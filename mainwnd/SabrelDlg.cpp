@@ -221,7 +221,7 @@ END_MESSAGE_MAP()
 
 CSabrelDlg::CSabrelDlg(CWnd* parent)
     : CDialog(IDD, parent),
-      m_ProgramImages(std::make_unique<CLinkTransfers::ProgramImages>()),
+      m_ProgramImages(std::make_unique<ProgramImageBank>()),
       m_EffectGroups(std::make_unique<CLinkTransfers::EffectGroupRecords>()),
       m_hIcon(LoadIcon(kIconId)),
       m_Transfers(m_Data, m_Command, m_SystemBlock, *m_ProgramImages, *m_EffectGroups, m_bConnected, *this) {}

@@ -205,7 +205,7 @@ public:
   KTV_SystemBlock m_SystemBlock{};
   // Image of program slot n at index n - 1, and the ten effect groups apart from them; zeroed, so
   // nothing undefined is ever sent or saved.
-  std::unique_ptr<CLinkTransfers::ProgramImages> m_ProgramImages;
+  std::unique_ptr<ProgramImageBank> m_ProgramImages;
   std::unique_ptr<CLinkTransfers::EffectGroupRecords> m_EffectGroups;
   CString m_strPath[kPaths];
   CString m_strPresetFolder;

@@ -304,6 +304,7 @@ void CFilter::CalcAnyMarker() {
 }
 
 void CFilter::CalcMarker() {
+  if (!HasGraph()) return;
   const int w = m_nGraphWidth;
   const int h = m_nGraphHeight;
   int left = FreqToAxisPos(GetShownFreq(), w) - kMarkerHalf;
@@ -325,6 +326,7 @@ void CFilter::CalcMarker() {
 }
 
 void CFilter::CalcPassMarker() {
+  if (!HasGraph()) return;
   const int w = m_nGraphWidth;
   // A high-pass hangs below the 0 dB line, a low-pass below the +3 dB line, so the two stay
   // apart when they meet at one frequency.
@@ -341,6 +343,7 @@ void CFilter::CalcPassMarker() {
 }
 
 void CFilter::CalcBandwidthHandles() {
+  if (!HasGraph()) return;
   const CPoint centre = m_rcMarker.CenterPoint();
   const int y = centre.y + (m_dGain >= 0.0 ? kHandleRowOffset : -kHandleRowOffset);
   const double spread = std::pow(2.0, GetShownBandwidth());
@@ -628,8 +631,9 @@ void CFilter::RecalcResponse() {
 }
 
 const double* CFilter::GetResponse() const {
+  if (!m_pResponse) m_pResponse = std::make_unique<double[]>(FREQ_POINTS);  // out of date from the start
   if (m_bResponseOutOfDate.exchange(false)) CalcResponse();
-  return m_dResponse;
+  return m_pResponse.get();
 }
 
 void CFilter::CalcResponse() const {
@@ -665,7 +669,7 @@ void CFilter::CalcResponse() const {
   }
 }
 
-void CFilter::SetResponseFlat() const { std::fill(std::begin(m_dResponse), std::end(m_dResponse), 0.0); }
+void CFilter::SetResponseFlat() const { std::fill_n(m_pResponse.get(), FREQ_POINTS, 0.0); }
 
 void CFilter::CalcPeakResponse() const {
   const double f0 = g_dFreqTable[FreqToTableIndex(GetShownFreq())];
@@ -679,7 +683,7 @@ void CFilter::CalcPeakResponse() const {
   q.a0 = 1 + alpha / a;
   q.a1 = -2 * std::cos(w0);
   q.a2 = 1 - alpha / a;
-  Evaluate(&q, 1, m_dResponse);
+  Evaluate(&q, 1, m_pResponse.get());
 }
 
 void CFilter::CalcShelfResponse() const {
@@ -711,7 +715,7 @@ void CFilter::CalcShelfResponse() const {
       q.b2 = a * ((a + 1) + (a - 1) * k - beta);
     }
   }
-  Evaluate(&q, 1, m_dResponse);
+  Evaluate(&q, 1, m_pResponse.get());
 }
 
 void CFilter::CalcHighPassResponse() const {
@@ -742,7 +746,7 @@ void CFilter::CalcHighPassResponse() const {
     const double k = std::tan(w0 / 2);
     sections[0] = {1, -1, 0, Guarded(c[0] * k + 1), c[0] * k - 1, 0};
   }
-  Evaluate(sections, kSections, m_dResponse);
+  Evaluate(sections, kSections, m_pResponse.get());
 }
 
 void CFilter::CalcLowPassResponse() const {
@@ -760,7 +764,7 @@ void CFilter::CalcLowPassResponse() const {
       sections[i] = {k2, 2 * k2, k2, b.p[i] * k + k2 + b.q[i], 2 * k2 - 2 * b.q[i],
                      k2 - b.p[i] * k + b.q[i]};
     }
-    return Evaluate(sections, kSections, m_dResponse);
+    return Evaluate(sections, kSections, m_pResponse.get());
   }
   const double* c = kind == KIND_LINKWITZ_RILEY ? kLinkwitzRiley[slope] : kButterworth[slope];
   const double w0 = freq * kDesignAngle;
@@ -781,5 +785,5 @@ void CFilter::CalcLowPassResponse() const {
     const double k = std::tan(w0 / 2);
     sections[0] = {k, k, 0, Guarded(k + c[0]), k - c[0], 0};
   }
-  Evaluate(sections, kSections, m_dResponse);
+  Evaluate(sections, kSections, m_pResponse.get());
 }

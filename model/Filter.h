@@ -12,6 +12,7 @@
 // together under the band's own small lock, which is never held across anything that blocks.
 // The response and the geometry belong to the user-interface thread.
 #include <atomic>
+#include <memory>
 #include <mutex>
 
 #include "model/DataDefine.h"
@@ -175,10 +176,15 @@ private:
   void SetResponseFlat() const;
   void CalcAnyMarker();
   bool IsMarkerAtZero() const { return m_bBypass || m_bFlat; }
+  // The geometry is placed once the graph has a size (SetGraphSize places it then): a model
+  // built or loaded away from the graph, as a file's is before it is taken over, places none.
+  bool HasGraph() const { return m_nGraphWidth > 0 && m_nGraphHeight > 0; }
   // Stores a new frequency and, by the mode, the sent frequency; caller holds m_freqLock.
   void StoreFreq(int hz);
 
-  mutable double m_dResponse[FREQ_POINTS] = {};
+  // Made when first asked for: a model built only to check a file, or to hold a channel the
+  // graph never shows, carries no curve.
+  mutable std::unique_ptr<double[]> m_pResponse;
   // Set by any thread that changes a value; the user-interface thread clears it as it works the
   // response out again, so a change during that leaves it set.
   mutable std::atomic<bool> m_bResponseOutOfDate{true};

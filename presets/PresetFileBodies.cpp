@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "model/KTV_Data.h"
 
@@ -43,40 +44,63 @@ bool ReadWholeFile(CArchive& ar) {
 }
 
 // The image run of the all-programs file: every image back to back, program 1's at run byte 0.
-// The file's windows on it start kRunOffset bytes in and run past its end by as much (those bytes
-// belong to no image: zeros on writing, dropped on reading).
-//
-// Writes `count` bytes of the image run from run byte `at` on, straight from the images.
-void WriteRun(CArchive& ar, const ProgramImages& programs, int at, int count) {
-  static constexpr BYTE kPastTheImages[DeviceImage::SIZE] = {};
-  while (count > 0) {
-    const int image = at / DeviceImage::SIZE;
-    const int offset = at % DeviceImage::SIZE;
-    const int piece = std::min(count, DeviceImage::SIZE - offset);
-    ar.Write(image < PROGRAM_SLOTS ? programs[static_cast<size_t>(image)].data() + offset : kPastTheImages, piece);
-    at += piece;
-    count -= piece;
-  }
+// The file's window on it for program p starts kRunOffset bytes into image p - 1, so the last one
+// runs past the images by as much (those bytes belong to no image: zeros on writing, dropped on
+// reading).
+static_assert(sizeof(ProgramImages) == PROGRAM_SLOTS * DeviceImage::SIZE, "the images lie back to back");
+
+size_t WindowStart(int p) { return PresetFile::kRunOffset + static_cast<size_t>(p - 1) * DeviceImage::SIZE; }
+// How much of program p's window lies on the images.
+size_t WindowOnImages(int p) { return std::min<size_t>(DeviceImage::SIZE, sizeof(ProgramImages) - WindowStart(p)); }
+
+// Writes program p's window, straight from the images.
+void WriteWindow(CArchive& ar, const ProgramImages& images, int p) {
+  static constexpr BYTE kPastTheImages[PresetFile::kRunOffset] = {};
+  const BYTE* run = reinterpret_cast<const BYTE*>(&images);
+  const size_t onImages = WindowOnImages(p);
+  ar.Write(run + WindowStart(p), static_cast<UINT>(onImages));
+  ar.Write(kPastTheImages, static_cast<UINT>(DeviceImage::SIZE - onImages));
 }
 
 // The all-programs file after its title: per program its name, its window on the image run, its
-// lock bytes and a password field.
-constexpr int kDatBody = PROGRAM_SLOTS * PresetFile::kDatChunk;
-constexpr int kWindowInChunk = kNameBytes;
-constexpr int kLocksInChunk = kNameBytes + DeviceImage::SIZE;
+// lock bytes and a password field. Between two windows lie one program's lock bytes and password
+// and the next program's name; the bytes other than the windows, as they lie in the file:
+struct DatBetweenWindows {
+  BYTE firstName[kNameBytes];
+  struct {
+    BYTE locks[kLockBytes];
+    BYTE password[kPasswordBytes];
+    BYTE nextName[kNameBytes];
+  } after[PROGRAM_SLOTS - 1];
+  struct {
+    BYTE pastTheImages[PresetFile::kRunOffset];
+    BYTE locks[kLockBytes];
+    BYTE password[kPasswordBytes];
+  } last;
 
-// Copies `count` bytes of the image run, from run byte `at` on, out of the windows of a body.
-void CopyFromRun(const BYTE* body, int at, int count, BYTE* out) {
-  while (count > 0) {
-    const int inWindows = at - PresetFile::kRunOffset;
-    const int window = inWindows / DeviceImage::SIZE;
-    const int offset = inWindows % DeviceImage::SIZE;
-    const int piece = std::min(count, DeviceImage::SIZE - offset);
-    std::copy_n(body + window * PresetFile::kDatChunk + kWindowInChunk + offset, piece, out);
-    at += piece;
-    out += piece;
-    count -= piece;
+  const BYTE* Name(int p) const { return p == 1 ? firstName : after[p - 2].nextName; }
+  const BYTE* Locks(int p) const { return p == PROGRAM_SLOTS ? last.locks : after[p - 1].locks; }
+};
+static_assert(sizeof(DatBetweenWindows) ==
+              PROGRAM_SLOTS * PresetFile::kDatChunk - PROGRAM_SLOTS * DeviceImage::SIZE + PresetFile::kRunOffset);
+
+// Where the body goes: each window straight into its place on the image run, the bytes between
+// the windows into `between`, one piece each (a scattered read of many small pieces costs nearly
+// what a copy of the whole file does).
+std::vector<CFile::Piece> PiecesOfDatBody(ProgramImages& images, DatBetweenWindows& between) {
+  BYTE* run = reinterpret_cast<BYTE*>(&images);
+  const auto piece = [](void* at, size_t count) { return CFile::Piece{at, static_cast<UINT>(count)}; };
+  std::vector<CFile::Piece> pieces;
+  pieces.reserve(2 * PROGRAM_SLOTS + 1);
+  pieces.push_back(piece(between.firstName, sizeof between.firstName));
+  for (int p = 1; p <= PROGRAM_SLOTS; ++p) {
+    pieces.push_back(piece(run + WindowStart(p), WindowOnImages(p)));
+    if (p < PROGRAM_SLOTS)
+      pieces.push_back(piece(&between.after[p - 1], sizeof between.after[p - 1]));
+    else
+      pieces.push_back(piece(&between.last, sizeof between.last));
   }
+  return pieces;
 }
 
 }  // namespace
@@ -129,36 +153,37 @@ void StoreAllProgramsFile(CArchive& ar, PresetStore& store) {
   const BYTE noPassword[kPasswordBytes] = {};
   for (int p = 1; p <= PROGRAM_SLOTS; ++p) {
     ar.Write(store.block.programNames[p], kNameBytes);
-    WriteRun(ar, store.programs, PresetFile::kRunOffset + (p - 1) * DeviceImage::SIZE, DeviceImage::SIZE);
+    WriteWindow(ar, store.programs.Stored(), p);
     ar.Write(store.block.lockRecords[p].lockBits, kLockBytes);
     ar.Write(noPassword, kPasswordBytes);
   }
-  PutFixedProgramValues(store.programs);
+  PutFixedProgramValues(store.programs.Stored());
 }
 
 BOOL LoadAllProgramsFile(CArchive& ar, PresetStore& store) {
   if (!TitleMatches(ar, PresetKind::AllPrograms)) return FALSE;
-  // The body in one read, and from it straight into the store: read a field at a time and
-  // gathered into a run first, the file cost several times a plain read of it.
-  const auto body = std::make_unique_for_overwrite<BYTE[]>(kDatBody);
-  ar.Read(body.get(), kDatBody);
+  // The images come from the disk straight into the room beside the stored ones, which they
+  // replace only once the whole file has come: read into a buffer and copied into place, the
+  // file cost twice a plain read of it.
+  ProgramImages& images = store.programs.Room();
+  DatBetweenWindows between;
+  const std::vector<CFile::Piece> pieces = PiecesOfDatBody(images, between);
+  ar.ReadPieces(pieces.data(), pieces.size());
   if (!ReadWholeFile(ar)) return FALSE;
 
+  // Program 1's first bytes are not in the file and stay as they were.
+  std::copy_n(store.programs[0].data(), PresetFile::kRunOffset, images[0].data());
+  {
+    CSingleLock lock(&g_csLink);
+    store.programs.TakeRoom();
+  }
   for (int p = 1; p <= PROGRAM_SLOTS; ++p) {
-    const BYTE* chunk = body.get() + (p - 1) * PresetFile::kDatChunk;
-    std::copy_n(chunk, kNameBytes, store.block.programNames[p]);
+    std::copy_n(between.Name(p), kNameBytes, store.block.programNames[p]);
     KTV_LockRecord& record = store.block.lockRecords[p];
-    std::copy_n(chunk + kLocksInChunk, kLockBytes, record.lockBits);
+    std::copy_n(between.Locks(p), kLockBytes, record.lockBits);
     record.UnpackLockBits();
   }
-  // Program 1's first bytes are not in the file and stay as they were.
-  for (int p = 0; p < PROGRAM_SLOTS; ++p) {
-    const int start = std::max(p * DeviceImage::SIZE, PresetFile::kRunOffset);
-    const int end = (p + 1) * DeviceImage::SIZE;
-    BYTE* image = store.programs[static_cast<size_t>(p)].data();
-    CopyFromRun(body.get(), start, end - start, image + (start - p * DeviceImage::SIZE));
-  }
-  PutFixedProgramValues(store.programs);
+  PutFixedProgramValues(store.programs.Stored());
   return TRUE;
 }
 
@@ -201,10 +226,12 @@ BOOL LoadEffectGroupsFile(CArchive& ar, PresetStore& store) {
   }
   if (!ReadWholeFile(ar)) return FALSE;
 
+  // The ten records lie back to back in the image as in the store: one write takes them all.
+  static_assert(sizeof records == DeviceImage::EFFECT_GROUPS * DeviceImage::EFFECT_RECORD_SIZE);
+  store.data.WriteDeviceImage(DeviceImage::EffectRecord(1), reinterpret_cast<const BYTE*>(&records),
+                             static_cast<int>(sizeof records));
+  store.effectGroups = records;
   for (int g = 1; g <= DeviceImage::EFFECT_GROUPS; ++g) {
-    const Presets::EffectGroupRecord& record = records[static_cast<size_t>(g - 1)];
-    store.data.WriteDeviceImage(DeviceImage::EffectRecord(g), record.data(), DeviceImage::EFFECT_RECORD_SIZE);
-    store.effectGroups[static_cast<size_t>(g - 1)] = record;
     store.groupNames[g] = names[g];
     store.data.SetEffectGroupName(g, names[g]);
   }

@@ -6,6 +6,7 @@
 #include "link/KTV_SystemBlock.h"
 #include "model/DataDefine.h"
 #include "model/DeviceImage.h"
+#include "model/ProgramImageBank.h"
 #include "platform/core/CString.h"
 #include "platform/core/Types.h"
 
@@ -13,8 +14,8 @@ class CKTV_Data;
 
 namespace Presets {
 // Program slot n (1..24) at index n - 1.
-using ProgramImage = std::array<BYTE, DeviceImage::SIZE>;
-using ProgramImages = std::array<ProgramImage, PROGRAM_SLOTS>;
+using ProgramImage = ProgramImageBank::Image;
+using ProgramImages = ProgramImageBank::Images;
 // Effect group g (1..10) at index g - 1.
 using EffectGroupRecord = std::array<BYTE, DeviceImage::EFFECT_RECORD_SIZE>;
 using EffectGroupRecords = std::array<EffectGroupRecord, DeviceImage::EFFECT_GROUPS>;
@@ -24,7 +25,7 @@ constexpr int kGroupNameEntries = DeviceImage::EFFECT_GROUPS + 1;  // index 0 be
 struct PresetStore {
   CKTV_Data& data;                         // the parameter model's program root
   KTV_SystemBlock& block;                  // the main window's block copy
-  Presets::ProgramImages& programs;        // the 24 stored program images
+  ProgramImageBank& programs;              // the 24 stored program images
   Presets::EffectGroupRecords& effectGroups;
   CString* groupNames;                     // kGroupNameEntries names, groups at 1..10
 };

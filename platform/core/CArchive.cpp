@@ -28,6 +28,20 @@ UINT CArchive::Read(void* buffer, UINT count) {
   return got;
 }
 
+UINT CArchive::ReadPieces(const CFile::Piece* pieces, size_t count) {
+  const UINT got = m_failed || !m_file ? 0 : m_file->ReadPieces(pieces, count);
+  UINT before = 0;
+  for (size_t i = 0; i < count; ++i) {
+    const UINT read = got > before ? std::min(got - before, pieces[i].count) : 0;
+    if (read < pieces[i].count) {
+      std::memset(static_cast<char*>(pieces[i].at) + read, 0, pieces[i].count - read);
+      m_failed = true;
+    }
+    before += pieces[i].count;
+  }
+  return got;
+}
+
 void CArchive::Write(const void* buffer, UINT count) {
   if (m_failed || !m_file || !m_file->Write(buffer, count)) m_failed = true;
 }

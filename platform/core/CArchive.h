@@ -25,6 +25,8 @@ public:
   CFile* GetFile() const { return m_file; }
 
   UINT Read(void* buffer, UINT count);
+  // Fills the pieces in turn with the next bytes (zeros past the end, which fails the archive).
+  UINT ReadPieces(const CFile::Piece* pieces, size_t count);
   void Write(const void* buffer, UINT count);
 
   CArchive& operator<<(BYTE value);

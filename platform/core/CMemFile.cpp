@@ -10,6 +10,16 @@ UINT CMemFile::Read(void* buffer, UINT count) {
   return static_cast<UINT>(n);
 }
 
+UINT CMemFile::ReadPieces(const Piece* pieces, size_t count) {
+  UINT done = 0;
+  for (size_t i = 0; i < count; ++i) {
+    const UINT got = Read(pieces[i].at, pieces[i].count);
+    done += got;
+    if (got < pieces[i].count) break;
+  }
+  return done;
+}
+
 BOOL CMemFile::Write(const void* buffer, UINT count) {
   const auto* in = static_cast<const char*>(buffer);
   if (m_position == m_bytes.size()) {

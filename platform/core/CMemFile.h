@@ -12,6 +12,7 @@ public:
   BOOL Close() override { return TRUE; }
   void Abort() override {}
   UINT Read(void* buffer, UINT count) override;
+  UINT ReadPieces(const Piece* pieces, size_t count) override;
   BOOL Write(const void* buffer, UINT count) override;
   unsigned long long GetLength() const override { return m_bytes.size(); }
   unsigned long long GetPosition() const override { return m_position; }

@@ -12,6 +12,11 @@ constexpr const char* kReplacement = "\xEF\xBF\xBD";  // U+FFFD
 
 bool IsGbkLeadByte(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
 
+// ASCII reads the same in GBK and in UTF-8: such a text needs no converter, and most names are.
+bool IsAscii(const char* text, size_t length) {
+  return std::all_of(text, text + length, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 // One iconv descriptor per direction and thread: descriptors carry state and are not thread-safe.
 class Converter {
 public:
@@ -61,6 +66,7 @@ size_t Utf8SequenceLength(unsigned char lead) {
 }  // namespace
 
 std::string Utf8ToGbk(const CString& text) {
+  if (IsAscii(text.GetString(), static_cast<size_t>(text.GetLength()))) return text.str();
   thread_local Converter toGbk(kGbk, kUtf8);
   return toGbk.Convert(text.GetString(), static_cast<size_t>(text.GetLength()),
                        [](const char* at, size_t left, std::string& out) {
@@ -70,6 +76,7 @@ std::string Utf8ToGbk(const CString& text) {
 }
 
 CString GbkToUtf8(const char* bytes, size_t length) {
+  if (IsAscii(bytes, length)) return CString(std::string_view(bytes, length));
   thread_local Converter fromGbk(kUtf8, kGbk);
   return CString(fromGbk.Convert(bytes, length, [](const char*, size_t, std::string& out) {
     out += kReplacement;

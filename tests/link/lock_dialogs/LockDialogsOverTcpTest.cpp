@@ -89,7 +89,7 @@ private:
   RecordingMessageTarget m_owner;
   CKTV_Data m_model;
   CKTVCommand m_command;
-  std::unique_ptr<CLinkTransfers::ProgramImages> m_programs = std::make_unique<CLinkTransfers::ProgramImages>();
+  std::unique_ptr<ProgramImageBank> m_programs = std::make_unique<ProgramImageBank>();
   CLinkTransfers::EffectGroupRecords m_effectGroups{};
   BOOL m_connected = FALSE;
   QuietDisplay m_display;

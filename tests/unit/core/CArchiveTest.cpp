@@ -126,3 +126,39 @@ TEST(CFile, AFailedSaveLeavesTheOldFileIntact) {
 
   std::filesystem::remove_all(dir);
 }
+
+// Pieces are filled in turn from what was read ahead and then from the disk, as one read would
+// fill them; past the end they get zeros and the archive fails. A file on the disk and one in
+// memory give the same.
+TEST(CFile, PiecesFillInTurnAsOneReadWouldAndZerosPastTheEnd) {
+  constexpr size_t kLength = 20000;  // longer than a read-ahead, so part comes straight from the disk
+  std::string bytes(kLength, '\0');
+  for (size_t i = 0; i < kLength; ++i) bytes[i] = static_cast<char>(i * 7 % 251);
+  const auto dir = std::filesystem::temp_directory_path() / ("cfile-pieces-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string path = (dir / "pieces.bin").string();
+  { std::ofstream(path, std::ios::binary) << bytes; }
+
+  auto readInPieces = [&](CFile& file) {
+    CArchive ar(&file, CArchive::load);
+    std::string head(3, '\0'), a(5, '\0'), b(1, '\0'), c(15000, '\0'), d(7, '\0');
+    ar.Read(head.data(), 3);
+    const CFile::Piece pieces[] = {{a.data(), 5}, {b.data(), 1}, {c.data(), 15000}, {d.data(), 7}};
+    EXPECT_EQ(ar.ReadPieces(pieces, std::size(pieces)), 15013u);
+    EXPECT_FALSE(ar.Failed());
+    EXPECT_EQ(head + a + b + c + d, bytes.substr(0, 15016));
+
+    std::string e(5000, 'x'), f(4, 'x');
+    const CFile::Piece pastTheEnd[] = {{e.data(), 5000}, {f.data(), 4}};
+    EXPECT_EQ(ar.ReadPieces(pastTheEnd, std::size(pastTheEnd)), kLength - 15016);
+    EXPECT_TRUE(ar.Failed());
+    EXPECT_EQ(e, bytes.substr(15016) + std::string(5000 - (kLength - 15016), '\0'));
+    EXPECT_EQ(f, std::string(4, '\0'));
+  };
+  CFile onDisk;
+  ASSERT_TRUE(onDisk.Open(path.c_str(), CFile::modeRead));
+  readInPieces(onDisk);
+  CMemFile inMemory(bytes);
+  readInPieces(inMemory);
+  std::filesystem::remove_all(dir);
+}

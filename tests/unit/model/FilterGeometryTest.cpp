@@ -56,6 +56,33 @@ TEST(FilterGeometry, MarkerAndHandlesOfABand) {
   EXPECT_EQ(f.m_rcMarker, CRect(407, 100, 423, 116));
 }
 
+// A band set before the graph has a size (as a loaded file's bands are) gets the same geometry
+// once it has one as a band set on the graph: a band, and a pass filter.
+TEST(FilterGeometry, ABandSetAwayFromTheGraphIsPlacedWhenTheGraphHasItsSize) {
+  auto set = [](CFilter& f) {
+    f.SetFreq(2500);
+    f.SetGainIndex(360);
+    f.SetBandwidthIndex(80);
+  };
+  CFilter onGraph, awayFromIt;
+  onGraph.SetGraphSize(kPlot);
+  set(onGraph);
+  set(awayFromIt);
+  awayFromIt.SetGraphSize(kPlot);
+  EXPECT_EQ(awayFromIt.m_rcMarker, onGraph.m_rcMarker);
+  EXPECT_EQ(awayFromIt.m_rcLowHandle, onGraph.m_rcLowHandle);
+  EXPECT_EQ(awayFromIt.m_rcHighHandle, onGraph.m_rcHighHandle);
+
+  CFilter passOnGraph, passAway;
+  MakePassFilter(passOnGraph, CFilter::TYPE_LPF, 20000);
+  passOnGraph.SetFreq(5000);
+  passAway.SetDirectMode(FALSE);
+  passAway.SetType(CFilter::TYPE_LPF);
+  passAway.SetFreqNow(5000);
+  passAway.SetGraphSize(kPlot);
+  EXPECT_EQ(passAway.m_rcMarker, passOnGraph.m_rcMarker);
+}
+
 TEST(FilterGeometry, MarkerStaysInsideThePlot) {
   const struct { int hz; double db; int h; CRect marker; } cases[] = {
       {20000, 0.0, 294, {699, 100, 715, 116}},   // right edge: x 672, within w + 8

@@ -132,6 +132,27 @@ TEST_F(PresetFiles, LoadingKeepsTheDevicesPasswordsAndTheLockBytesTheFileDoesNot
   EXPECT_EQ(other.block->lockRecords[0].lockBits[8], 0x18);
 }
 
+// Program 1's first bytes are not in the file: each load keeps them, the second too, which reads
+// into the images the first replaced. A refused load keeps what the last one loaded.
+TEST_F(PresetFiles, AllProgramsLoadsKeepProgramOnesHeadAndARefusedOneChangesNothing) {
+  PresetData target;
+  Presets::ProgramImage& before = (*target.programs)[0];
+  std::fill_n(before.begin(), 34, BYTE{0xC3});
+  const std::string head(34, '\xC3');
+  const std::string file = d.Save(PresetKind::AllPrograms);
+  for (int load = 1; load <= 2; ++load) {
+    ASSERT_TRUE(target.Load(PresetKind::AllPrograms, file)) << load;
+    const Presets::ProgramImage& first = (*target.programs)[0];
+    EXPECT_EQ(Bytes(first.data(), 34), head) << load;
+    EXPECT_EQ(Bytes(first.data() + 34, 4806), Bytes((*d.programs)[0].data() + 34, 4806)) << load;
+    for (size_t p = 1; p < PROGRAM_SLOTS; ++p)
+      EXPECT_TRUE((*target.programs)[p] == (*d.programs)[p]) << "program " << p + 1 << ", load " << load;
+  }
+  const auto loaded = target.Snapshot();
+  ASSERT_FALSE(target.Load(PresetKind::AllPrograms, file.substr(0, file.size() - 1)));
+  EXPECT_TRUE(target.Snapshot() == loaded);
+}
+
 TEST_F(PresetFiles, TheEffectGroupsFileFillsTheRootsRecordsTheStoreAndBothListsOfNames) {
   PresetData other;
   ASSERT_TRUE(other.Load(PresetKind::EffectGroups, d.Save(PresetKind::EffectGroups)));

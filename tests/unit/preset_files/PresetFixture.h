@@ -15,13 +15,13 @@
 struct PresetData {
   std::unique_ptr<CKTV_Data> data = std::make_unique<CKTV_Data>();
   std::unique_ptr<KTV_SystemBlock> block = std::make_unique<KTV_SystemBlock>();
-  std::unique_ptr<Presets::ProgramImages> programs = std::make_unique<Presets::ProgramImages>();
+  std::unique_ptr<ProgramImageBank> programs = std::make_unique<ProgramImageBank>();
   std::unique_ptr<Presets::EffectGroupRecords> groups = std::make_unique<Presets::EffectGroupRecords>();
   CString names[Presets::kGroupNameEntries];
 
   // Saving all programs puts the fixed values into the images; starting with them keeps a save
   // from changing what it saves.
-  PresetData() { PutFixedProgramValues(*programs); }
+  PresetData() { PutFixedProgramValues(programs->Stored()); }
 
   PresetStore Store() { return PresetStore{*data, *block, *programs, *groups, names}; }
 
@@ -88,7 +88,7 @@ inline void FillDistinctive(PresetData& d) {
     Presets::ProgramImage& image = (*d.programs)[static_cast<size_t>(p - 1)];
     for (size_t i = 0; i < image.size(); ++i) image[i] = static_cast<BYTE>(p * 7 + i * 13);
   }
-  PutFixedProgramValues(*d.programs);
+  PutFixedProgramValues(d.programs->Stored());
   for (int b = 0; b < KTV_LockRecord::kWireBytes; ++b) d.block->lockRecords[0].WireBytes()[b] = static_cast<BYTE>(0x10 + b);
   for (int g = 1; g <= DeviceImage::EFFECT_GROUPS; ++g) {
     Presets::EffectGroupRecord& record = (*d.groups)[static_cast<size_t>(g - 1)];

@@ -107,7 +107,7 @@ protected:
   CKTV_Data model;
   CKTVCommand command;
   KTV_SystemBlock systemBlock{};
-  std::unique_ptr<CLinkTransfers::ProgramImages> programs = std::make_unique<CLinkTransfers::ProgramImages>();
+  std::unique_ptr<ProgramImageBank> programs = std::make_unique<ProgramImageBank>();
   CLinkTransfers::EffectGroupRecords effectGroups{};
   BOOL connected = TRUE;
   RecordingDisplay display;
