@@ -57,12 +57,7 @@ bool SaveKind(Store& store, PresetKind kind, const std::string& path) {
   if (!file.Open(CString(path.c_str()), CFile::modeCreate | CFile::modeWrite)) return false;
   CArchive ar(&file, CArchive::store);
   PresetStore view = store.View();
-  switch (kind) {
-    case PresetKind::Program: StoreProgramFile(ar, view); break;
-    case PresetKind::AllPrograms: StoreAllProgramsFile(ar, view); break;
-    case PresetKind::Effect: StoreEffectFile(ar, view); break;
-    case PresetKind::EffectGroups: StoreEffectGroupsFile(ar, view); break;
-  }
+  StorePresetFile(kind, ar, view);
   if (ar.Failed()) {
     file.Abort();
     return false;
@@ -75,13 +70,7 @@ bool LoadKind(Store& store, PresetKind kind, const std::string& path) {
   if (!file.Open(CString(path.c_str()), CFile::modeRead)) return false;
   CArchive ar(&file, CArchive::load);
   PresetStore view = store.View();
-  BOOL loaded = FALSE;
-  switch (kind) {
-    case PresetKind::Program: loaded = LoadProgramFile(ar, view); break;
-    case PresetKind::AllPrograms: loaded = LoadAllProgramsFile(ar, view); break;
-    case PresetKind::Effect: loaded = LoadEffectFile(ar, view); break;
-    case PresetKind::EffectGroups: loaded = LoadEffectGroupsFile(ar, view); break;
-  }
+  const BOOL loaded = LoadPresetFile(kind, ar, view);
   file.Close();
   return loaded != FALSE;
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "controls/BilingualText.h"
 #include "link/KTV_SystemBlock.h"
 #include "link/LinkGlobals.h"
 #include "mainwnd/SabrelDlg.h"
@@ -9,12 +10,7 @@
 
 namespace {
 
-struct Text {
-  int id;
-  const char* chinese;
-  const char* english;
-};
-constexpr Text kTexts[] = {
+constexpr BilingualText kTexts[] = {
     {CPasswordDlg::kLabel, "密码:", "Password:"},
     {CPasswordDlg::kPanelLockCheck, "锁定面板", "Lock the front panel"},
     {IDOK, "确定", "OK"},
@@ -41,8 +37,7 @@ BOOL CPasswordDlg::OnInitDialog() {
 void CPasswordDlg::SetTexts() {
   const bool chinese = g_bChinese;
   SetWindowText(chinese ? "面板密码" : "Panel password");
-  for (const Text& t : kTexts)
-    if (CWnd* control = GetDlgItem(t.id)) control->SetWindowText(chinese ? t.chinese : t.english);
+  SetBilingualTexts(*this, kTexts, chinese);
 }
 
 // Offline the change would only reach the block copy, which the next connection replaces.

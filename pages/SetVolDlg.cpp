@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "controls/BilingualText.h"
 #include "link/LinkGlobals.h"
 #include "mainwnd/SabrelDlg.h"
 #include "mainwnd/SabrelSettings.h"
@@ -38,12 +39,7 @@ constexpr int kTextLock = 0, kTextEnterPassword = 2, kTextSixLetters = 3, kTextS
 constexpr int kTextOk = 6, kTextExit = 7, kTextLinkHint = 73, kTextLimit1 = 74, kTextLimit2 = 75;
 constexpr int kTextNoPassword = 76, kTextSetupHint = 77, kTextDataLimit = 145, kTextDataLock = 146;
 
-struct Text {
-  int id;
-  const char* chinese;
-  const char* english;
-};
-constexpr Text kLeftTexts[] = {
+constexpr BilingualText kLeftTexts[] = {
     {1564, "最  大  总  音  量:", "Maximum total volume:"},
     {1565, "开  机  总  音  量:", "The total volume of the boot:"},
     {1566, "最  大  话  筒  总  音  量:", "Maximum microphone volume:"},
@@ -64,7 +60,7 @@ constexpr Text kLeftTexts[] = {
     {1607, "设定开机调用组", "Startup Group Set"},
     {1615, "数据限制已锁定", "Data limit has been locked"},
 };
-constexpr Text kModes[] = {{0, "标准", "Standard"}, {1, "唱歌", "Singing"}};
+constexpr BilingualText kModes[] = {{0, "标准", "Standard"}, {1, "唱歌", "Singing"}};
 
 struct TableText {
   int id;
@@ -192,10 +188,9 @@ void CSetVolDlg::SetTexts() {
   SetWindowText(chinese ? "锁定" : "Lock");
   m_DataLimitFrame.SetCaption(g_strText[kTextDataLimit], FALSE);
   m_DataLockFrame.SetCaption(g_strText[kTextDataLock], FALSE);
-  for (const Text& t : kLeftTexts)
-    if (CWnd* control = GetDlgItem(t.id)) control->SetWindowText(chinese ? t.chinese : t.english);
+  SetBilingualTexts(*this, kLeftTexts, chinese);
   m_MicModeCombo.ResetContent();
-  for (const Text& mode : kModes) m_MicModeCombo.AddString(chinese ? mode.chinese : mode.english);
+  for (const BilingualText& mode : kModes) m_MicModeCombo.AddString(mode.In(chinese));
 }
 
 void CSetVolDlg::SetupPairs() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "controls/BilingualText.h"
 #include "link/LinkGlobals.h"
 #include "mainwnd/SabrelDlg.h"
 #include "model/DataDefine.h"
@@ -18,12 +19,7 @@ constexpr int kItemText = 16, kItemBacklight = 20;
 constexpr int kBacklightLock = 4, kDisplayLock = 0;   // system lock flags
 constexpr int kBacklightEntries = 2;
 
-struct Text {
-  int id;
-  const char* chinese;
-  const char* english;
-};
-constexpr Text kTexts[] = {
+constexpr BilingualText kTexts[] = {
     {CSystemDlg::kBacklightLabelId, "背景灯:", "Light:"},
     {CSystemDlg::kModifyExitId, "修改退出", "modify exit"},
     {CSystemDlg::kRestoreId, "恢复默认", "Reset default"},
@@ -33,7 +29,7 @@ constexpr Text kTexts[] = {
      "the 5th skip , then the version will be seen."},
     {CSystemDlg::kLanguageId, "Chinese / English", "English / Chinese"},
 };
-constexpr Text kBacklightTexts[kBacklightEntries] = {{0, "常亮", "Keep On"}, {1, "10秒", "10s"}};
+constexpr BilingualText kBacklightTexts[kBacklightEntries] = {{0, "常亮", "Keep On"}, {1, "10秒", "10s"}};
 
 // Row r of item 16 as text: bytes 40r .. 40r + 38, trimmed.
 CString Row(const KTV_SystemBlock& block, int row) {
@@ -92,7 +88,7 @@ BOOL CSystemDlg::OnInitDialog() {
 void CSystemDlg::SetTexts() {
   const bool chinese = g_bChinese;
   SetWindowText(chinese ? "显示" : "Display");
-  for (const Text& t : kTexts) GetDlgItem(t.id)->SetWindowText(chinese ? t.chinese : t.english);
+  SetBilingualTexts(*this, kTexts, chinese);
   m_InfoFrame.SetCaption(chinese ? "信息" : "information", FALSE);
   GetDlgItem(kMixedHintId)->ShowWindow(SW_HIDE);
 }
@@ -103,7 +99,7 @@ void CSystemDlg::FillBacklight(bool locked, int selection) {
     m_Backlight.AddString(g_strText[0]);
     m_Backlight.SetCurSel(0);
   } else {
-    for (const Text& t : kBacklightTexts) m_Backlight.AddString(g_bChinese ? t.chinese : t.english);
+    for (const BilingualText& t : kBacklightTexts) m_Backlight.AddString(t.In(g_bChinese));
     m_Backlight.SetCurSel(selection);
   }
   m_Backlight.EnableWindow(locked ? FALSE : TRUE);

@@ -115,6 +115,25 @@ PresetKindStrings StringsOf(PresetKind kind) {
   return {g_strEffeExt, g_strEffeMask, g_strEffeTitle};
 }
 
+void StorePresetFile(PresetKind kind, CArchive& ar, PresetStore& store) {
+  switch (kind) {
+    case PresetKind::Program: StoreProgramFile(ar, store); return;
+    case PresetKind::AllPrograms: StoreAllProgramsFile(ar, store); return;
+    case PresetKind::Effect: StoreEffectFile(ar, store); return;
+    case PresetKind::EffectGroups: StoreEffectGroupsFile(ar, store); return;
+  }
+}
+
+BOOL LoadPresetFile(PresetKind kind, CArchive& ar, PresetStore& store) {
+  switch (kind) {
+    case PresetKind::Program: return LoadProgramFile(ar, store);
+    case PresetKind::AllPrograms: return LoadAllProgramsFile(ar, store);
+    case PresetKind::Effect: return LoadEffectFile(ar, store);
+    case PresetKind::EffectGroups: return LoadEffectGroupsFile(ar, store);
+  }
+  return FALSE;
+}
+
 void PutFixedProgramValues(ProgramImages& programs) {
   for (Presets::ProgramImage& image : programs) {
     for (int m = 0; m < kMicCount; ++m) PutPair(image, DeviceImage::MicBlock(m) + kMicLimiterByte, kLimiterValue);

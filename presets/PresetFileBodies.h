@@ -30,6 +30,10 @@ constexpr int kDatFileSize = 13 + PROGRAM_SLOTS * kDatChunk;   // 116989
 constexpr int kEffFileSize = 375;
 }  // namespace PresetFile
 
+// Writing and reading a file of the given kind: the functions below, chosen by kind.
+void StorePresetFile(PresetKind kind, CArchive& ar, PresetStore& store);
+BOOL LoadPresetFile(PresetKind kind, CArchive& ar, PresetStore& store);
+
 // Writing: the kind's title and body. The all-programs body then puts the fixed limiter and
 // output values into the 24 stored images, as the device's own programs carry them.
 void StoreProgramFile(CArchive& ar, PresetStore& store);

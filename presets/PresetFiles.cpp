@@ -161,12 +161,7 @@ void CPresetFiles::SaveFile(PresetKind kind) {
   }
   PresetStore store = m_host.GetPresetStore();
   CArchive ar(&file, CArchive::store);
-  switch (kind) {
-    case PresetKind::Program: StoreProgramFile(ar, store); break;
-    case PresetKind::AllPrograms: StoreAllProgramsFile(ar, store); break;
-    case PresetKind::Effect: StoreEffectFile(ar, store); break;
-    case PresetKind::EffectGroups: StoreEffectGroupsFile(ar, store); break;
-  }
+  StorePresetFile(kind, ar, store);
   // The file is put in place only when every byte was written; the old one stays otherwise.
   if (ar.Failed()) {
     file.Abort();
@@ -186,13 +181,7 @@ void CPresetFiles::LoadFile(PresetKind kind) {
   }
   PresetStore store = m_host.GetPresetStore();
   CArchive ar(&file, CArchive::load);
-  BOOL loaded = FALSE;
-  switch (kind) {
-    case PresetKind::Program: loaded = LoadProgramFile(ar, store); break;
-    case PresetKind::AllPrograms: loaded = LoadAllProgramsFile(ar, store); break;
-    case PresetKind::Effect: loaded = LoadEffectFile(ar, store); break;
-    case PresetKind::EffectGroups: loaded = LoadEffectGroupsFile(ar, store); break;
-  }
+  const BOOL loaded = LoadPresetFile(kind, ar, store);
   file.Close();
   if (!loaded) {
     AfxMessageBox(ReadErrorText(kind, g_bChinese));

@@ -39,12 +39,7 @@ struct PresetData {
     CMemFile file(std::move(room));
     CArchive ar(&file, CArchive::store);
     PresetStore store = Store();
-    switch (kind) {
-      case PresetKind::Program: StoreProgramFile(ar, store); break;
-      case PresetKind::AllPrograms: StoreAllProgramsFile(ar, store); break;
-      case PresetKind::Effect: StoreEffectFile(ar, store); break;
-      case PresetKind::EffectGroups: StoreEffectGroupsFile(ar, store); break;
-    }
+    StorePresetFile(kind, ar, store);
     return file.Bytes();
   }
 
@@ -52,13 +47,7 @@ struct PresetData {
     CMemFile file(bytes);
     CArchive ar(&file, CArchive::load);
     PresetStore store = Store();
-    switch (kind) {
-      case PresetKind::Program: return LoadProgramFile(ar, store);
-      case PresetKind::AllPrograms: return LoadAllProgramsFile(ar, store);
-      case PresetKind::Effect: return LoadEffectFile(ar, store);
-      case PresetKind::EffectGroups: return LoadEffectGroupsFile(ar, store);
-    }
-    return FALSE;
+    return LoadPresetFile(kind, ar, store);
   }
 
   // Everything a load may touch, as bytes: the four files and the whole block copy, each apart
