@@ -3,6 +3,7 @@
 // runs 0..200 upside down (position 200 - level), the channel sliders 0..100 (position 100 -
 // level); position 0 is the top. Every level is held to its channel's volume limit, and a level of
 // 0 always means muted. No window here: the main window applies the result to its controls.
+#include "model/KTV_OutData.h"
 #include "platform/core/Types.h"
 
 struct LevelChange {
@@ -14,7 +15,7 @@ struct LevelChange {
 
 namespace LevelRules {
 
-constexpr int kMasterMax = 200;
+constexpr int kMasterMax = CKTV_OutData::MAX_MASTER_VOLUME;
 constexpr int kChannelMax = 100;
 // Above this the master moves in steps of ten.
 constexpr int kMasterFineMax = 100;

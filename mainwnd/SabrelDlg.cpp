@@ -110,7 +110,6 @@ constexpr int kLevelTextLimit = 6;
 constexpr int kMasterStepMode = 27;
 constexpr int kLevelMax = 100;
 constexpr int kEffectLevelIndex = 2;  // of the panel's level sliders and spins
-constexpr int kMasterMax = 200;
 
 // String resources.
 constexpr unsigned kSystemMenuTextChinese = 101, kSystemMenuTextEnglish = 103;
@@ -401,15 +400,15 @@ void CSabrelDlg::SetupLevelControls() {
 }
 
 void CSabrelDlg::SetupMasterControls() {
-  SetupLevelPair(m_MasterSpin, m_MasterEdit, kMasterKind, kMasterMax, kLevelTextLimit);
+  SetupLevelPair(m_MasterSpin, m_MasterEdit, kMasterKind, LevelRules::kMasterMax, kLevelTextLimit);
   m_MasterSlider.SetChannelBitmap(kMasterChannel);
   m_MasterSlider.SetThumbBitmap(kMasterThumb, kMasterThumbActive, TRUE, kThumbKey);
   m_MasterSlider.SetMargin(27, 1, 0, 3);
   m_MasterSlider.SetVertical(TRUE);
-  m_MasterSlider.SetRange(0, kMasterMax);
+  m_MasterSlider.SetRange(0, LevelRules::kMasterMax);
   m_MasterSlider.SetStepMode(kMasterStepMode);
   const int level = m_Data.GetOutRoute().GetOutput(0)->GetShownMasterVolume();
-  m_MasterSlider.SetPos(kMasterMax - level);
+  m_MasterSlider.SetPos(LevelRules::kMasterMax - level);
   m_MasterSpin.SetPos(level);
 }
 
@@ -524,7 +523,7 @@ void CSabrelDlg::RefreshFromData() {
   const int master = first->GetShownMasterVolume();
   const bool masterOff = first->IsMasterMuted() || master == 0;
   m_MasterSpin.SetPos(masterOff ? 0 : master);
-  m_MasterSlider.SetPos(masterOff ? kMasterMax : kMasterMax - master);
+  m_MasterSlider.SetPos(masterOff ? LevelRules::kMasterMax : LevelRules::kMasterMax - master);
   ButtonById(kMasterMuteId)->SetCheck(masterOff);
   m_PanelButton[8].SetCheck(mic1->IsCurveShown());
   m_PanelButton[10].SetCheck(mic2->IsCurveShown());

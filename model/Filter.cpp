@@ -453,7 +453,6 @@ BOOL CFilter::DragPassFilter(CPoint point, int partnerFreq) {
 CString CFilter::FreqText() const { return CString::Formatted("%d", GetShownFreq()); }
 
 CString CFilter::GainText() const {
-  if (IsFlat()) return "0.0";
   return CString::Formatted("%0.1f", GetShownGain());
 }
 

@@ -10,6 +10,7 @@
 #include "model/DataDefine.h"
 #include "model/KTVEQ.h"
 #include "model/NameField.h"
+#include "model/ValueText.h"
 #include "platform/core/CArchive.h"
 #include "platform/core/CPoint.h"
 #include "platform/core/CRect.h"
@@ -32,7 +33,7 @@ public:
   // The ranges of the output page's controls: a delay code up to 60 ms, a threshold code up to
   // the off code.
   static constexpr WORD MAX_DELAY_CODE = 150;
-  static constexpr WORD THRESHOLD_OFF = 500;
+  static constexpr WORD THRESHOLD_OFF = kLimiterOffCode;
   // The highest level the output pages and the main panel show: percent for the output volume,
   // the mix levels and the reverb share, 200 for the master volume.
   static constexpr BYTE MAX_LEVEL = 100;

@@ -10,6 +10,7 @@
 #include "model/DataDefine.h"
 #include "model/KTVEQ.h"
 #include "model/NameField.h"
+#include "model/ValueText.h"
 #include "platform/core/CArchive.h"
 #include "platform/core/CPoint.h"
 #include "platform/core/CRect.h"
@@ -28,7 +29,7 @@ public:
   // -10 dB, a limiter code up to the off code.
   static constexpr WORD MAX_DELAY_CODE = 120;
   static constexpr BYTE MAX_NOISE_GATE = 110;
-  static constexpr WORD LIMITER_OFF = 500;
+  static constexpr WORD LIMITER_OFF = kLimiterOffCode;
   // The volume in percent, the feedback levels of the page's combo (0 shows as off), and the
   // last of the signal sources the page and its dialog name.
   static constexpr BYTE MAX_VOLUME = 100;

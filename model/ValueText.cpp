@@ -5,7 +5,6 @@
 #include "model/DataDefine.h"
 
 namespace {
-constexpr WORD kLimiterOffCode = 500;
 constexpr WORD kWholeMsCode = 100;
 constexpr double kWholeMsStart = 10.0;
 }  // namespace

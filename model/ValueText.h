@@ -13,5 +13,7 @@ CString MuteText(BOOL muted);
 CString ThresholdOffText();
 // A delay code, read as signed 16-bit: below 100 tenths of a millisecond, from 100 whole milliseconds above 10 ms.
 CString DelayText(WORD code);
+// The limiter code (and an output's threshold code) that means the limiter is off.
+constexpr WORD kLimiterOffCode = 500;
 // "%0.1f" of a limiter code in dB (code x 0.1 - 30), or the off text for the off code.
 CString LimiterText(WORD code);

@@ -3,15 +3,16 @@
 // faces a view shows, when the parameter controls give way to the 7.1-channel input, the volume
 // and mute arithmetic, the feedback-suppression toggle, the pass-filter bounds and which controls
 // the lock flags close.
+#include "model/MIC_InData.h"
 #include "platform/core/Types.h"
 
 namespace InputPageRules {
 
-constexpr int kSourceCount = 10;      // sources 0..9
+constexpr int kSourceCount = CMIC_InData::LAST_SIGNAL_SOURCE + 1;  // sources 0..9
 constexpr int kSource71 = 4;          // the 7.1-channel optical input takes the page over
-constexpr int kVolumeMax = 100;
+constexpr int kVolumeMax = CMIC_InData::MAX_VOLUME;
 constexpr int kUnmuteLevel = 50;      // what unmuting a channel stored at 0 brings back
-constexpr int kFeedbackLevels = 5;    // levels 1..5; combo item 0 is the off word
+constexpr int kFeedbackLevels = CMIC_InData::MAX_FEEDBACK_LEVEL;  // levels 1..5; combo item 0 is the off word
 
 // Backgrounds of the page (all 528 x 175).
 constexpr UINT kMicBackgroundChinese = 193, kMicBackgroundEnglish = 592;

@@ -186,14 +186,14 @@ void CSystemDlg::OnBacklightChanged() {
 }
 
 // The whole program turns to the other language, this dialog with it.
+// The main window's own language switch, which refreshes every page as RefreshAll does and turns
+// every page's skin: done here call by call, the input page and the second output page kept the
+// other language's buttons.
 void CSystemDlg::OnLanguage() {
-  g_bChinese = !g_bChinese;
-  if (m_pMainDlg != nullptr) {
-    m_pMainDlg->ApplyLanguageTexts();
-    m_pMainDlg->RefreshLinkCombos();
-    m_pMainDlg->RefreshAll();
-    m_pMainDlg->m_EffectPage.ApplyLanguageSkin();
-  }
+  if (m_pMainDlg != nullptr)
+    m_pMainDlg->OnToggleLanguage();
+  else
+    g_bChinese = !g_bChinese;
   SetTexts();
   FillBacklight(Connected() && g_bLockSystem[kBacklightLock] != 0, m_nBacklight < kBacklightEntries ? m_nBacklight : -1);
 }

@@ -440,9 +440,12 @@ BOOL CDC::TextOut(int x, int y, const CString& text) {
   QPainter& p = Painter();
   QString s = QString::fromUtf8(text.GetString());
   QFontMetrics metrics(p.font());
-  const QRect bounds(x, y, metrics.horizontalAdvance(s), metrics.height());
-  ReportText(text, false, true, bounds, bounds);
-  if (m_bkMode == OPAQUE) p.fillRect(bounds, ToQColor(m_bkColour));
+  // The text's width only where something uses it: the graph draws its labels here at every paint.
+  if (m_bkMode == OPAQUE || Probe()) {
+    const QRect bounds(x, y, metrics.horizontalAdvance(s), metrics.height());
+    ReportText(text, false, true, bounds, bounds);
+    if (m_bkMode == OPAQUE) p.fillRect(bounds, ToQColor(m_bkColour));
+  }
   p.setPen(ToQColor(m_textColour));
   p.drawText(x, y + metrics.ascent(), s);
   return TRUE;

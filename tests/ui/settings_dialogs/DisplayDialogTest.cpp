@@ -114,12 +114,16 @@ TEST_F(DisplayDialog, TheHiddenLanguageSwitchTurnsTheWholeWindowToTheOtherLangua
   CFilter* band = window->m_Data.GetInRoute().GetMic(0)->GetFilter(2);
   band->SetGainIndex(360);   // not shown yet: the page shows what it showed before
   ASSERT_NE(window->m_InputEqPage.m_GainSpin[2].GetPos(), 360);
+  const auto chineseFeedback = window->m_InputPage.m_FeedbackButton.GetBitmaps();
+  const auto chineseMute = window->m_OutputPage2.m_MuteButton.GetBitmaps();
   Click(CSystemDlg::kLanguageId);
   EXPECT_FALSE(g_bChinese);
   EXPECT_NE(window->GetWindowText(), chineseTitle);
   EXPECT_EQ(dialog->GetWindowText(), "Display");
   EXPECT_EQ(Text(1336), "modify exit");
   EXPECT_EQ(window->m_InputEqPage.m_GainSpin[2].GetPos(), 360);
+  EXPECT_NE(window->m_InputPage.m_FeedbackButton.GetBitmaps(), chineseFeedback) << "the input page's skin";
+  EXPECT_NE(window->m_OutputPage2.m_MuteButton.GetBitmaps(), chineseMute) << "the second output page's skin";
   EXPECT_TRUE(TakeQueued().empty());
 }
 
