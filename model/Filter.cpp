@@ -16,6 +16,8 @@ constexpr double kLowPassMarkerDb = 3.0;
 constexpr int kSliderTop = 450;         // slider position = 450 - gain index
 
 int ShownFreq(int hz) { return std::clamp(hz, CFilter::MIN_FREQ, CFilter::MAX_FREQ); }
+double ClampedGain(double db) { return std::clamp(db, CFilter::MIN_GAIN, CFilter::MAX_GAIN); }
+double ShownBandwidth(double octaves) { return std::clamp(octaves, CFilter::MIN_BANDWIDTH, CFilter::MAX_BANDWIDTH); }
 
 }  // namespace
 
@@ -52,38 +54,70 @@ void CFilter::Serialize(CArchive& ar) {
   if (ar.IsStoring()) {
     // What the window shows, so that loading the file shows the same again. The sent frequency
     // is the stepping's own, never shown.
-    ar << m_nType.load() << GetShownFreq() << m_nSentFreq.load() << GetClampedGain()
-       << m_bBypass.load() << m_bFlat.load() << GetShownBandwidth() << m_nKind.load()
-       << m_nSlope.load() << m_nSlot.load();
+    WriteRecord(ar, GetRecord().Shown());
     RecalcResponse();
     return;
   }
-  int type = 0, freq = 0, sent = 0, bypass = 0, flat = 0, kind = 0, slope = 0, slot = 0;
-  double gain = 0.0, bandwidth = 0.0;
-  ar >> type >> freq >> sent >> gain >> bypass >> flat >> bandwidth >> kind >> slope >> slot;
-  if (ar.Failed()) return;
+  Record record;
+  ReadRecord(ar, record);
+  if (!ar.Failed()) TakeRecord(record);
+}
+
+CFilter::Record CFilter::Record::Shown() const {
+  Record shown = *this;
+  shown.freq = ShownFreq(freq);
+  shown.gain = ClampedGain(gain);
+  shown.bandwidth = ShownBandwidth(bandwidth);
+  return shown;
+}
+
+void CFilter::ReadRecord(CArchive& ar, Record& r) {
+  ar >> r.type >> r.freq >> r.sent >> r.gain >> r.bypass >> r.flat >> r.bandwidth >> r.kind >> r.slope >> r.slot;
   // Non-finite numbers mean the file is damaged: refuse it whole. Other numbers are kept as the
-  // file has them and shown clamped. Enumerations outside their tables, which other programs of
-  // this device may write, keep the band's own values, as from the processor.
-  // A shelf may carry any slope of the table: a band the processor sent with a pass-filter slope
-  // keeps it when the user makes it a shelf, and a file saved so must load again.
-  if (!std::isfinite(gain) || !std::isfinite(bandwidth)) {
-    ar.SetFailed();
-    return;
-  }
-  m_nType = Listed(type, TYPES, m_nType);
+  // file has them and shown clamped.
+  if (!std::isfinite(r.gain) || !std::isfinite(r.bandwidth)) ar.SetFailed();
+}
+
+void CFilter::WriteRecord(CArchive& ar, const Record& r) {
+  ar << r.type << r.freq << r.sent << r.gain << r.bypass << r.flat << r.bandwidth << r.kind << r.slope << r.slot;
+}
+
+CFilter::Record CFilter::GetRecord() const {
+  Record r;
+  r.type = m_nType;
   {
     std::scoped_lock lock(m_freqLock);
-    m_nFreq = freq;
-    m_nSentFreq = sent;
+    r.freq = m_nFreq;
+    r.sent = m_nSentFreq;
   }
-  m_dGain = gain;
-  m_bBypass = bypass ? TRUE : FALSE;
-  m_bFlat = flat ? TRUE : FALSE;
-  m_dBandwidth = bandwidth;
-  m_nKind = Listed(kind, KINDS, m_nKind);
-  m_nSlope = Listed(slope, PASS_SLOPES, m_nSlope);
-  m_nSlot = Listed(slot, SLOTS, m_nSlot);
+  r.gain = m_dGain;
+  r.bypass = m_bBypass;
+  r.flat = m_bFlat;
+  r.bandwidth = m_dBandwidth;
+  r.kind = m_nKind;
+  r.slope = m_nSlope;
+  r.slot = m_nSlot;
+  return r;
+}
+
+void CFilter::TakeRecord(const Record& r) {
+  // Enumerations outside their tables, which other programs of this device may write, keep the
+  // band's own values, as from the processor. A shelf may carry any slope of the table: a band
+  // the processor sent with a pass-filter slope keeps it when the user makes it a shelf, and a
+  // file saved so must load again.
+  m_nType = TypeAfter(r);
+  {
+    std::scoped_lock lock(m_freqLock);
+    m_nFreq = r.freq;
+    m_nSentFreq = r.sent;
+  }
+  m_dGain = r.gain;
+  m_bBypass = r.bypass ? TRUE : FALSE;
+  m_bFlat = r.flat ? TRUE : FALSE;
+  m_dBandwidth = r.bandwidth;
+  m_nKind = Listed(r.kind, KINDS, m_nKind);
+  m_nSlope = Listed(r.slope, PASS_SLOPES, m_nSlope);
+  m_nSlot = SlotAfter(r);
   CalcAnyMarker();
   RecalcResponse();
 }
@@ -119,11 +153,11 @@ void CFilter::TakeGainOf(const CFilter& other) {
 
 int CFilter::GetShownFreq() const { return ShownFreq(m_nFreq); }
 
-double CFilter::GetClampedGain() const { return std::clamp(m_dGain.load(), MIN_GAIN, MAX_GAIN); }
+double CFilter::GetClampedGain() const { return ClampedGain(m_dGain); }
 
 double CFilter::GetShownGain() const { return IsFlat() ? 0.0 : GetClampedGain(); }
 
-double CFilter::GetShownBandwidth() const { return std::clamp(m_dBandwidth.load(), MIN_BANDWIDTH, MAX_BANDWIDTH); }
+double CFilter::GetShownBandwidth() const { return ShownBandwidth(m_dBandwidth); }
 
 int CFilter::GetShownShelfSlope() const { return std::clamp(m_nSlope.load(), 0, SHELF_SLOPES - 1); }
 

@@ -63,6 +63,35 @@ public:
   // band then shows and sends the same, and the same gain comes back when both are switched on.
   void TakeGainOf(const CFilter& other);
 
+  // A band as its archive holds it (ARCHIVE_SIZE bytes, in this order). A load reads the records
+  // of a whole set or program first and takes them only once every one is sound, so a damaged
+  // file changes nothing.
+  struct Record {
+    int type = 0;
+    int freq = 0;
+    int sent = 0;
+    double gain = 0.0;
+    int bypass = 0;
+    int flat = 0;
+    double bandwidth = 0.0;
+    int kind = 0;
+    int slope = 0;
+    int slot = 0;
+    // What every face shows of it, and so what a file keeps: the frequency, the gain and the
+    // bandwidth clamped into their controls' ranges.
+    Record Shown() const;
+  };
+  // Marks the archive failed on a record that cannot be a band's (a number that is not finite).
+  static void ReadRecord(CArchive& ar, Record& record);
+  static void WriteRecord(CArchive& ar, const Record& record);
+  Record GetRecord() const;
+  // Takes a sound record as it stands; an enumeration outside its table keeps the band's own.
+  void TakeRecord(const Record& record);
+  // The type and slot the band would have after taking the record.
+  int TypeAfter(const Record& record) const { return Listed(record.type, TYPES, m_nType); }
+  int SlotAfter(const Record& record) const { return Listed(record.slot, SLOTS, m_nSlot); }
+
+  // Stores what the band shows; loads a record as it stands.
   virtual void Serialize(CArchive& ar);
 
   // Settings.

@@ -166,28 +166,57 @@ CKTVEQ& CKTVEQ::CopyFrom(const CKTVEQ& other) {
   return *this;
 }
 
-bool CKTVEQ::LoadedBandFits(int i, int builtType, int builtSlot) const {
+// No count travels with the bands, so a band of another kind or slot of the tables (a type or
+// slot outside them keeps the band's own) means the archive was written by a set of another shape
+// or is damaged: everything after it would be misread.
+bool CKTVEQ::LoadedBandFits(int i, const CFilter::Record& record) const {
   const CFilter& band = *m_bands[static_cast<size_t>(i)];
-  const int type = band.GetType();
-  const bool typeFits = IsPassFilterIndex(i) ? type == builtType : (type >= kTypePeq && type <= kTypeHighShelf);
-  return typeFits && band.GetSlot() == builtSlot;
+  const int type = band.TypeAfter(record);
+  const bool typeFits =
+      IsPassFilterIndex(i) ? type == band.GetType() : (type >= kTypePeq && type <= kTypeHighShelf);
+  return typeFits && band.SlotAfter(record) == band.GetSlot();
 }
 
 void CKTVEQ::Serialize(CArchive& ar) {
-  for (int i = 0; i < GetSize(); ++i) {
-    CFilter& band = *m_bands[static_cast<size_t>(i)];
-    if (ar.IsStoring()) {
-      band.Serialize(ar);
-      continue;
-    }
-    const int builtType = band.GetType();
-    const int builtSlot = band.GetSlot();
-    band.Serialize(ar);
-    // No count travels with the bands, so a band of another kind or slot of the tables (a type or
-    // slot outside them keeps the band's own) means the archive was written by a set of another
-    // shape or is damaged: everything after it would be misread.
-    if (!ar.Failed() && !LoadedBandFits(i, builtType, builtSlot)) ar.SetFailed();
+  if (ar.IsStoring()) {
+    for (const auto& band : m_bands) band->Serialize(ar);
+    return;
   }
+  Records records;
+  ReadRecords(ar, records);
+  if (!ar.Failed()) TakeRecords(records);
+}
+
+void CKTVEQ::ReadRecords(CArchive& ar, Records& records) const {
+  records.count = 0;
+  if (GetSize() > MAX_BANDS) {
+    ar.SetFailed();
+    return;
+  }
+  for (int i = 0; i < GetSize() && !ar.Failed(); ++i) {
+    CFilter::Record& record = records.bands[static_cast<size_t>(i)];
+    CFilter::ReadRecord(ar, record);
+    if (!ar.Failed() && !LoadedBandFits(i, record)) ar.SetFailed();
+  }
+  records.count = GetSize();
+}
+
+void CKTVEQ::TakeRecords(const Records& records) {
+  const int count = std::min(records.count, GetSize());
+  for (int i = 0; i < count; ++i) m_bands[static_cast<size_t>(i)]->TakeRecord(records.bands[static_cast<size_t>(i)]);
+}
+
+CKTVEQ::Records CKTVEQ::GetRecords() const {
+  Records records;
+  records.count = std::min(GetSize(), MAX_BANDS);
+  for (int i = 0; i < records.count; ++i) records.bands[static_cast<size_t>(i)] = m_bands[static_cast<size_t>(i)]->GetRecord();
+  return records;
+}
+
+CKTVEQ::Records CKTVEQ::Records::Shown() const {
+  Records shown = *this;
+  for (int i = 0; i < count; ++i) shown.bands[static_cast<size_t>(i)] = bands[static_cast<size_t>(i)].Shown();
+  return shown;
 }
 
 // ---------------------------------------------------------------------------------------------

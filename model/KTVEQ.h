@@ -3,22 +3,30 @@
 // sets that have them, the high-pass at count - 2 and the low-pass at count - 1. The set owns its
 // bands, sums their responses into the channel's curve under the channel's lock group, and packs
 // and unpacks the 8-byte band record every device channel block carries.
+#include <array>
 #include <memory>
 #include <vector>
 
 #include "model/DataDefine.h"
+#include "model/Filter.h"
 #include "platform/core/CArchive.h"
 #include "platform/core/CPoint.h"
 #include "platform/core/CRect.h"
 #include "platform/core/Types.h"
-
-class CFilter;
 
 class CKTVEQ {
 public:
   static constexpr int BAND_RECORD_SIZE = 8;
   static constexpr WORD FLAT_GAIN_CODE = 600;    // gain index 300 (0 dB) + 300
   static constexpr int GAIN_CODE_OFFSET = 300;   // gain code = gain index + 300
+  static constexpr int MAX_BANDS = 11;           // a microphone's nine bands and two pass filters
+
+  // A set's bands as its archive holds them, read whole before any is taken.
+  struct Records {
+    std::array<CFilter::Record, MAX_BANDS> bands{};
+    int count = 0;
+    Records Shown() const;
+  };
 
   CKTVEQ();
   ~CKTVEQ();
@@ -60,8 +68,13 @@ public:
   CKTVEQ& CopyFrom(const CKTVEQ& other);
 
   // Every band in index order, no count. Loading checks each band's type and slot against the
-  // shape this set was built with and marks the archive failed on a band that cannot belong there.
+  // shape this set was built with and marks the archive failed on a band that cannot belong there;
+  // a set that fails to load keeps every band as it was.
   void Serialize(CArchive& ar);
+  // The two halves of a load, for a caller that checks more than one set before taking any.
+  void ReadRecords(CArchive& ar, Records& records) const;
+  void TakeRecords(const Records& records);
+  Records GetRecords() const;
 
   // Packs band i into the set's record member and returns it; the next call overwrites it, so
   // callers (under g_csLink) copy the 8 bytes at once. Outside the set the record is all zero.
@@ -94,7 +107,7 @@ private:
   bool IsPassFilterIndex(int i) const;
   static void PackPassFilter(const CFilter* filter, BYTE* at);
   static void UnpackPassFilter(CFilter* filter, const BYTE* at);
-  bool LoadedBandFits(int i, int builtType, int builtSlot) const;
+  bool LoadedBandFits(int i, const CFilter::Record& record) const;
 
   std::vector<std::unique_ptr<CFilter>> m_bands;
   CPoint m_ptCurve[FREQ_POINTS];

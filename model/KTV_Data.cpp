@@ -361,41 +361,75 @@ void CKTV_Data::CopyEffectBytesFromImage(const BYTE* image) {
 // ---------------------------------------------------------------------------------------------
 // Archives
 
-void CKTV_Data::SerializeEffectPart(CArchive& ar) {
-  // Each byte with the highest value the window shows of it: a file keeps what is shown. The
-  // second echo set has no control and goes as it stands; a two-state byte (a polarity, the echo
-  // mode) shows, and loads, as one of its two states.
-  constexpr BYTE kAsStored = 0xFF, kTwoState = 1;
-  const struct {
-    CAtomicValue<BYTE>* field;
-    BYTE highest;
-  } bytes[] = {
-      {&m_bySecondEcho[0], kAsStored},     {&m_bySecondEcho[1], kAsStored},
-      {&m_bySecondEcho[2], kAsStored},     {&m_bySecondEcho[3], kAsStored},
-      {&m_byReverbLevel, MAX_PERCENT},     {&m_byReverbTime, MAX_REVERB_TIME},
-      {&m_byReverbDamp, MAX_DAMP},         {&m_byReverbPreDelay, MAX_PRE_DELAY},
-      {&m_byEcho[LEFT_DELAY], MAX_ECHO_DELAY}, {&m_byEcho[RIGHT_DELAY], MAX_ECHO_DELAY},
-      {&m_byEcho[LEFT_REPEAT], MAX_ECHO_REPEAT}, {&m_byEcho[RIGHT_REPEAT], MAX_ECHO_REPEAT},
-      {&m_byEcho[LEFT_PRE], MAX_PRE_DELAY}, {&m_byEcho[RIGHT_PRE], MAX_PRE_DELAY},
-      {&m_byEcho[LEFT_DAMP], MAX_DAMP},    {&m_byEcho[RIGHT_DAMP], MAX_DAMP},
-      {&m_byLeftEchoPolarity, kTwoState},  {&m_byRightEchoPolarity, kTwoState},
-      {&m_byReverbPolarity, kTwoState},    {&m_byStereoEcho, kTwoState},
-      {&m_byEffectLevel, MAX_PERCENT},     {&m_bySecondEcho[5], kAsStored},
+const BYTE CKTV_Data::kEffectArchiveHighest[EFFECT_ARCHIVE_BYTES] = {
+    kAsStored,       kAsStored,       kAsStored,       kAsStored,       MAX_PERCENT,     MAX_REVERB_TIME,
+    MAX_DAMP,        MAX_PRE_DELAY,   MAX_ECHO_DELAY,  MAX_ECHO_DELAY,  MAX_ECHO_REPEAT, MAX_ECHO_REPEAT,
+    MAX_PRE_DELAY,   MAX_PRE_DELAY,   MAX_DAMP,        MAX_DAMP,        kTwoState,       kTwoState,
+    kTwoState,       kTwoState,       MAX_PERCENT,     kAsStored,
+};
+
+template <typename Self> auto CKTV_Data::EffectArchiveFields(Self& self) {
+  return std::array{
+      &self.m_bySecondEcho[0],       &self.m_bySecondEcho[1],        &self.m_bySecondEcho[2],
+      &self.m_bySecondEcho[3],       &self.m_byReverbLevel,          &self.m_byReverbTime,
+      &self.m_byReverbDamp,          &self.m_byReverbPreDelay,       &self.m_byEcho[LEFT_DELAY],
+      &self.m_byEcho[RIGHT_DELAY],   &self.m_byEcho[LEFT_REPEAT],    &self.m_byEcho[RIGHT_REPEAT],
+      &self.m_byEcho[LEFT_PRE],      &self.m_byEcho[RIGHT_PRE],      &self.m_byEcho[LEFT_DAMP],
+      &self.m_byEcho[RIGHT_DAMP],    &self.m_byLeftEchoPolarity,     &self.m_byRightEchoPolarity,
+      &self.m_byReverbPolarity,      &self.m_byStereoEcho,           &self.m_byEffectLevel,
+      &self.m_bySecondEcho[5],
   };
-  if (ar.IsStoring()) {
-    for (const auto& b : bytes) ar << std::min(b.field->Get(), b.highest);
-    ar << static_cast<int>(m_bEffectMute.Get());
-  } else {
-    for (const auto& b : bytes) {
-      BYTE value = 0;
-      ar >> value;
-      *b.field = b.highest == kTwoState ? TwoStateByte(value) : value;
-    }
-    int mute = 0;
-    ar >> mute;
-    m_bEffectMute = mute;
+}
+
+CKTV_Data::EffectSetRecord CKTV_Data::EffectSetRecord::Shown() const {
+  EffectSetRecord shown = *this;
+  for (int i = 0; i < EFFECT_ARCHIVE_BYTES; ++i) {
+    const BYTE highest = kEffectArchiveHighest[i];
+    const BYTE value = bytes[static_cast<size_t>(i)];
+    shown.bytes[static_cast<size_t>(i)] = highest == kTwoState ? TwoStateByte(value) : std::min(value, highest);
   }
-  m_EffectEQ.Serialize(ar);
+  shown.bands = bands.Shown();
+  return shown;
+}
+
+CKTV_Data::EffectSetRecord CKTV_Data::GetEffectSet() const {
+  EffectSetRecord record;
+  const auto fields = EffectArchiveFields(*this);
+  for (size_t i = 0; i < fields.size(); ++i) record.bytes[i] = fields[i]->Get();
+  record.mute = m_bEffectMute.Get();
+  record.bands = m_EffectEQ.GetRecords();
+  return record;
+}
+
+void CKTV_Data::ReadEffectSet(CArchive& ar, EffectSetRecord& record) const {
+  for (BYTE& value : record.bytes) ar >> value;
+  ar >> record.mute;
+  m_EffectEQ.ReadRecords(ar, record.bands);
+}
+
+void CKTV_Data::TakeEffectSet(const EffectSetRecord& record) {
+  const auto fields = EffectArchiveFields(*this);
+  for (size_t i = 0; i < fields.size(); ++i) {
+    const BYTE value = record.bytes[i];
+    *fields[i] = kEffectArchiveHighest[i] == kTwoState ? TwoStateByte(value) : value;
+  }
+  m_bEffectMute = record.mute;
+  m_EffectEQ.TakeRecords(record.bands);
+}
+
+// A file keeps what the window shows of each byte; the second echo set has no control and goes
+// as it stands, and a two-state byte shows, and loads, as one of its two states.
+void CKTV_Data::SerializeEffectPart(CArchive& ar) {
+  if (ar.IsStoring()) {
+    const EffectSetRecord shown = GetEffectSet().Shown();
+    for (const BYTE value : shown.bytes) ar << value;
+    ar << shown.mute;
+    m_EffectEQ.Serialize(ar);
+    return;
+  }
+  EffectSetRecord record;
+  ReadEffectSet(ar, record);
+  if (!ar.Failed()) TakeEffectSet(record);
 }
 
 void CKTV_Data::Serialize(CArchive& ar) {
@@ -421,10 +455,10 @@ BOOL CKTV_Data::LoadIfValid(CArchive& ar) {
 
 BOOL CKTV_Data::LoadEffectIfValid(CArchive& ar) {
   if (!ar.IsLoading() || ar.Failed()) return FALSE;
-  auto scratch = std::make_unique<CKTV_Data>();
-  scratch->SerializeEffect(ar);
+  EffectSetRecord record;
+  ReadEffectSet(ar, record);
   if (ar.Failed()) return FALSE;
-  CommitLoadedEffect(*scratch);
+  TakeEffectSet(record.Shown());
   return TRUE;
 }
 
@@ -438,15 +472,6 @@ void CKTV_Data::CommitLoaded(CKTV_Data& loaded) {
   file.SeekToBegin();
   CArchive load(&file, CArchive::load);
   Serialize(load);
-}
-
-void CKTV_Data::CommitLoadedEffect(CKTV_Data& loaded) {
-  CMemFile file;
-  CArchive store(&file, CArchive::store);
-  loaded.SerializeEffect(store);
-  file.SeekToBegin();
-  CArchive load(&file, CArchive::load);
-  SerializeEffect(load);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 // the frame builders run on a link worker under g_csLink, clear a flag and then pack. Values are
 // atomics and flags CChangeFlag; the device image, the pending group names and the effect-group
 // names are shared through g_csLink, which the setters that touch them take themselves.
+#include <array>
 #include <memory>
 
 #include "model/AtomicValue.h"
@@ -194,19 +195,35 @@ public:
   // Bytes 72..81 of effect records 0..10 from another image into this one's.
   void CopyEffectBytesFromImage(const BYTE* image);
 
+  // The effect set as an archive holds it: its bytes, the mute and the bands.
+  static constexpr int EFFECT_ARCHIVE_BYTES = 22;
+  struct EffectSetRecord {
+    std::array<BYTE, EFFECT_ARCHIVE_BYTES> bytes{};
+    int mute = 0;
+    CKTVEQ::Records bands;
+    // What the effect page shows of it, and so what a file keeps: each byte with the highest
+    // value its control takes, a two-state byte in one of its two states.
+    EffectSetRecord Shown() const;
+  };
+
   // Archives: the program body of a one-program file and the body of an effect file. Loading
-  // straight into an object overwrites field by field; use the entries below for the live model.
+  // straight into an object takes the values as the archive has them, each part whole or not at
+  // all; use the entries below for the live model.
   virtual void Serialize(CArchive& ar);
   virtual void SerializeEffect(CArchive& ar);
-  // Reads a program (or an effect set) into a scratch object and takes it over only when the
-  // whole read succeeded and every value is valid; otherwise this object is left untouched and
-  // FALSE is returned (the archive is then Failed()).
+  // Reads a program (or an effect set) and takes it over, as it shows, only when the whole read
+  // succeeded and every value is valid; otherwise this object is left untouched and FALSE is
+  // returned (the archive is then Failed()).
   BOOL LoadIfValid(CArchive& ar);
   BOOL LoadEffectIfValid(CArchive& ar);
-  // Takes over what Serialize (SerializeEffect) loaded into another object, as if this object
-  // had loaded the same archive; for callers that check a whole file before committing.
+  // Takes over what Serialize loaded into another object, as if this object had loaded the same
+  // archive; for callers that check a whole file before committing.
   void CommitLoaded(CKTV_Data& loaded);
-  void CommitLoadedEffect(CKTV_Data& loaded);
+  // The two halves of loading an effect set, for callers that check a whole file before taking
+  // it: the read leaves this object as it is and marks the archive failed on a damaged set; the
+  // take sets the effect from the record as it stands (the live model takes its Shown()).
+  void ReadEffectSet(CArchive& ar, EffectSetRecord& record) const;
+  void TakeEffectSet(const EffectSetRecord& record);
 
   // Data-view texts of the effect channel.
   CString FormatLeftEchoDelay() const;
@@ -317,6 +334,13 @@ private:
   BYTE PolarityBits() const;
   void SetPolarity(CAtomicValue<BYTE>& field, BYTE value);
   void SerializeEffectPart(CArchive& ar);
+  // The effect bytes in archive order, and the highest value each shows (kAsStored: the second
+  // echo set, which has no control; kTwoState: a polarity or the echo mode).
+  static constexpr BYTE kAsStored = 0xFF, kTwoState = 1;
+  static const BYTE kEffectArchiveHighest[EFFECT_ARCHIVE_BYTES];
+  // The fields of those bytes, of a const or a changeable object.
+  template <typename Self> static auto EffectArchiveFields(Self& self);
+  EffectSetRecord GetEffectSet() const;
   static bool IsGroup(int i) { return i >= 0 && i < GROUPS; }
 
   BYTE m_byImage[DeviceImage::SIZE] = {};

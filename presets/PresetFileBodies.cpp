@@ -216,10 +216,10 @@ void StoreEffectFile(CArchive& ar, PresetStore& store) {
 
 BOOL LoadEffectFile(CArchive& ar, PresetStore& store) {
   if (!TitleMatches(ar, PresetKind::Effect)) return FALSE;
-  auto loaded = std::make_unique<CKTV_Data>();
-  loaded->SerializeEffect(ar);
+  CKTV_Data::EffectSetRecord record;
+  store.data.ReadEffectSet(ar, record);
   if (!ReadWholeFile(ar)) return FALSE;
-  store.data.CommitLoadedEffect(*loaded);
+  store.data.TakeEffectSet(record.Shown());
   return TRUE;
 }
 

@@ -14,7 +14,7 @@ constexpr size_t kLongestByteLength = 0xFE;
 constexpr size_t kLongestWordLength = 0xFFFD;
 }  // namespace
 
-UINT CArchive::Read(void* buffer, UINT count) {
+UINT CArchive::ReadThroughFile(void* buffer, UINT count) {
   if (m_failed || !m_file) {
     std::memset(buffer, 0, count);
     m_failed = true;
@@ -53,28 +53,12 @@ template <typename T> void CArchive::WriteLittleEndian(T value) {
   Write(bytes, sizeof(T));
 }
 
-template <typename T> T CArchive::ReadLittleEndian() {
-  unsigned char bytes[sizeof(T)];
-  Read(bytes, sizeof(T));
-  if constexpr (std::endian::native == std::endian::big) std::reverse(bytes, bytes + sizeof(T));
-  T value;
-  std::memcpy(&value, bytes, sizeof(T));
-  return value;
-}
-
 CArchive& CArchive::operator<<(BYTE value) { WriteLittleEndian(value); return *this; }
 CArchive& CArchive::operator<<(WORD value) { WriteLittleEndian(value); return *this; }
 CArchive& CArchive::operator<<(int value) { WriteLittleEndian(static_cast<std::int32_t>(value)); return *this; }
 CArchive& CArchive::operator<<(DWORD value) { WriteLittleEndian(value); return *this; }
 CArchive& CArchive::operator<<(float value) { WriteLittleEndian(value); return *this; }
 CArchive& CArchive::operator<<(double value) { WriteLittleEndian(value); return *this; }
-
-CArchive& CArchive::operator>>(BYTE& value) { value = ReadLittleEndian<BYTE>(); return *this; }
-CArchive& CArchive::operator>>(WORD& value) { value = ReadLittleEndian<WORD>(); return *this; }
-CArchive& CArchive::operator>>(int& value) { value = ReadLittleEndian<std::int32_t>(); return *this; }
-CArchive& CArchive::operator>>(DWORD& value) { value = ReadLittleEndian<DWORD>(); return *this; }
-CArchive& CArchive::operator>>(float& value) { value = ReadLittleEndian<float>(); return *this; }
-CArchive& CArchive::operator>>(double& value) { value = ReadLittleEndian<double>(); return *this; }
 
 void CArchive::WriteStringLength(size_t length) {
   if (length <= kLongestByteLength) {

@@ -4,6 +4,10 @@
 //
 // Nothing throws: a read past the end, a write that fails or an absurd string length marks the
 // archive failed, reads then yield zeros, and the caller checks Failed() once at the end.
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "platform/core/CFile.h"
@@ -24,7 +28,10 @@ public:
   void SetFailed() { m_failed = true; }
   CFile* GetFile() const { return m_file; }
 
-  UINT Read(void* buffer, UINT count);
+  UINT Read(void* buffer, UINT count) {
+    if (!m_failed && m_file && m_file->TakeBuffered(buffer, count)) return count;
+    return ReadThroughFile(buffer, count);
+  }
   // Fills the pieces in turn with the next bytes (zeros past the end, which fails the archive).
   UINT ReadPieces(const CFile::Piece* pieces, size_t count);
   void Write(const void* buffer, UINT count);
@@ -38,12 +45,13 @@ public:
   CArchive& operator<<(const CString& text);
   CArchive& operator<<(const char* text) { return *this << CString(text); }
 
-  CArchive& operator>>(BYTE& value);
-  CArchive& operator>>(WORD& value);
-  CArchive& operator>>(int& value);
-  CArchive& operator>>(DWORD& value);
-  CArchive& operator>>(float& value);
-  CArchive& operator>>(double& value);
+  // Inline, as the read of a field from the read-ahead is: a preset holds thousands of them.
+  CArchive& operator>>(BYTE& value) { value = ReadLittleEndian<BYTE>(); return *this; }
+  CArchive& operator>>(WORD& value) { value = ReadLittleEndian<WORD>(); return *this; }
+  CArchive& operator>>(int& value) { value = ReadLittleEndian<std::int32_t>(); return *this; }
+  CArchive& operator>>(DWORD& value) { value = ReadLittleEndian<DWORD>(); return *this; }
+  CArchive& operator>>(float& value) { value = ReadLittleEndian<float>(); return *this; }
+  CArchive& operator>>(double& value) { value = ReadLittleEndian<double>(); return *this; }
   CArchive& operator>>(CString& text);
 
   // The string prefix alone, for callers that write raw bytes after it.
@@ -52,7 +60,15 @@ public:
 
 private:
   template <typename T> void WriteLittleEndian(T value);
-  template <typename T> T ReadLittleEndian();
+  template <typename T> T ReadLittleEndian() {
+    unsigned char bytes[sizeof(T)];
+    Read(bytes, sizeof(T));
+    if constexpr (std::endian::native == std::endian::big) std::reverse(bytes, bytes + sizeof(T));
+    T value;
+    std::memcpy(&value, bytes, sizeof(T));
+    return value;
+  }
+  UINT ReadThroughFile(void* buffer, UINT count);
   unsigned long long BytesLeft() const;
 
   CFile* m_file;

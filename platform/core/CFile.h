@@ -6,6 +6,7 @@
 // a read of the disk for each field cost a preset load most of its time. The length of a file
 // opened for reading is the one it had when opened: an archive asks for it before each string.
 #include <cstddef>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -31,6 +32,15 @@ public:
   virtual void Abort();
 
   virtual UINT Read(void* buffer, UINT count);
+  // Hands out the next count bytes when the read-ahead holds them all, without a call: an archive
+  // reads most fields so. FALSE, with nothing taken, otherwise (then Read takes them).
+  bool TakeBuffered(void* buffer, UINT count) {
+    if (count == 0 || count > m_readAheadEnd - m_readAheadAt) return false;
+    std::memcpy(buffer, m_readAhead.get() + m_readAheadAt, count);
+    m_readAheadAt += count;
+    m_position += count;
+    return true;
+  }
   // Where one stretch of a scattered read goes.
   struct Piece {
     void* at;

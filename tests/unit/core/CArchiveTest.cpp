@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 #include <gtest/gtest.h>
 
 #include "platform/core/CMemFile.h"
@@ -160,5 +161,42 @@ TEST(CFile, PiecesFillInTurnAsOneReadWouldAndZerosPastTheEnd) {
   readInPieces(onDisk);
   CMemFile inMemory(bytes);
   readInPieces(inMemory);
+  std::filesystem::remove_all(dir);
+}
+
+// Fields come from the read-ahead without a call while it holds them whole; a field across the
+// read-ahead's edge, and the last one cut short by the end, read as from memory.
+TEST(CFile, FieldsAcrossTheReadAheadReadAsFromMemory) {
+  constexpr size_t kLength = 20004;  // past a whole-file read, so the disk is read a piece at a time
+  std::string bytes(kLength, '\0');
+  for (size_t i = 0; i < kLength; ++i) bytes[i] = static_cast<char>(i * 13 % 253);
+  const auto dir = std::filesystem::temp_directory_path() / ("cfile-fields-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string path = (dir / "fields.bin").string();
+  { std::ofstream(path, std::ios::binary) << bytes; }
+
+  auto readFields = [](CFile& file) {
+    CArchive ar(&file, CArchive::load);
+    BYTE first = 0;
+    ar >> first;  // every field after it lies one byte off the read-ahead's edges
+    std::vector<int> values{first};
+    while (!ar.Failed()) {
+      int value = 0;
+      ar >> value;
+      values.push_back(value);
+      if (values.size() == 2501) {
+        EXPECT_EQ(file.GetPosition(), 10001u);
+      }
+    }
+    return values;
+  };
+  CFile onDisk;
+  ASSERT_TRUE(onDisk.Open(path.c_str(), CFile::modeRead));
+  CMemFile inMemory(bytes);
+  const std::vector<int> fromDisk = readFields(onDisk);
+  EXPECT_EQ(fromDisk, readFields(inMemory));
+  // The last field has three bytes of the file and a zero.
+  ASSERT_EQ(fromDisk.size(), 1u + 5000u + 1u);
+  EXPECT_EQ(static_cast<unsigned>(fromDisk.back()) >> 24, 0u);
   std::filesystem::remove_all(dir);
 }

@@ -388,9 +388,11 @@ TEST(KTVEQ, ArchiveRoundTripRestoresEveryBand) {
   }
 }
 
+// A set whose archive fails part way keeps every band as it was, those before the failure too.
 TEST(KTVEQ, ArchiveOfAnotherShapeFails) {
   CKTVEQ mic;   // eleven bands: more than enough bytes, so only the shape can fail the load
   mic.BuildBands(FALSE, 11, 3, 0);
+  mic.GetAt(0)->SetGainIndex(222);
   CMemFile file;
   CArchive store(&file, CArchive::store);
   mic.Serialize(store);
@@ -401,5 +403,6 @@ TEST(KTVEQ, ArchiveOfAnotherShapeFails) {
   CArchive load(&file, CArchive::load);
   effect.Serialize(load);
   EXPECT_TRUE(load.Failed());
+  EXPECT_EQ(effect.GetAt(0)->GetGainIndex(), CFilter::FLAT_GAIN_INDEX);
 }
 }  // namespace
