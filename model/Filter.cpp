@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <type_traits>
 
 #include "model/ChangeBell.h"
+#include "platform/core/LittleEndian.h"
 
 namespace {
 
@@ -25,7 +28,7 @@ CFilter::CFilter() { RecalcResponse(); }
 
 void CFilter::MarkChanged() {
   ChangeBell::Ring();  // first, as a change flag does
-  m_bChanged = TRUE;
+  m_bChanged.exchange(TRUE);
 }
 
 CFilter& CFilter::operator=(const CFilter& other) {
@@ -54,7 +57,9 @@ void CFilter::Serialize(CArchive& ar) {
   if (ar.IsStoring()) {
     // What the window shows, so that loading the file shows the same again. The sent frequency
     // is the stepping's own, never shown.
-    WriteRecord(ar, GetRecord().Shown());
+    Record shown = GetRecord();
+    shown.MakeShown();
+    WriteRecord(ar, shown);
     RecalcResponse();
     return;
   }
@@ -63,23 +68,56 @@ void CFilter::Serialize(CArchive& ar) {
   if (!ar.Failed()) TakeRecord(record);
 }
 
-CFilter::Record CFilter::Record::Shown() const {
-  Record shown = *this;
-  shown.freq = ShownFreq(freq);
-  shown.gain = ClampedGain(gain);
-  shown.bandwidth = ShownBandwidth(bandwidth);
-  return shown;
+void CFilter::Record::MakeShown() {
+  freq = ShownFreq(freq);
+  gain = ClampedGain(gain);
+  bandwidth = ShownBandwidth(bandwidth);
 }
 
+namespace {
+
+// Each field of a band's archive form in its order, each as many bytes as its type.
+template <typename Record, typename Visit> void ForEachArchiveField(Record& r, Visit visit) {
+  visit(r.type);
+  visit(r.freq);
+  visit(r.sent);
+  visit(r.gain);
+  visit(r.bypass);
+  visit(r.flat);
+  visit(r.bandwidth);
+  visit(r.kind);
+  visit(r.slope);
+  visit(r.slot);
+}
+static_assert(sizeof(std::int32_t) == sizeof(int) && CFilter::ARCHIVE_SIZE == 8 * 4 + 2 * 8);
+
+}  // namespace
+
+// A band is read in one piece and taken apart here: a program holds over a hundred of them.
 void CFilter::ReadRecord(CArchive& ar, Record& r) {
-  ar >> r.type >> r.freq >> r.sent >> r.gain >> r.bypass >> r.flat >> r.bandwidth >> r.kind >> r.slope >> r.slot;
+  BYTE copy[ARCHIVE_SIZE];
+  const BYTE* at = ar.ReadInPlace(ARCHIVE_SIZE);
+  if (at == nullptr) {
+    ar.Read(copy, ARCHIVE_SIZE);
+    at = copy;
+  }
+  ForEachArchiveField(r, [&at](auto& field) {
+    field = LoadLittleEndian<std::remove_reference_t<decltype(field)>>(at);
+    at += sizeof field;
+  });
   // Non-finite numbers mean the file is damaged: refuse it whole. Other numbers are kept as the
   // file has them and shown clamped.
   if (!std::isfinite(r.gain) || !std::isfinite(r.bandwidth)) ar.SetFailed();
 }
 
 void CFilter::WriteRecord(CArchive& ar, const Record& r) {
-  ar << r.type << r.freq << r.sent << r.gain << r.bypass << r.flat << r.bandwidth << r.kind << r.slope << r.slot;
+  BYTE bytes[ARCHIVE_SIZE];
+  BYTE* at = bytes;
+  ForEachArchiveField(r, [&at](const auto& field) {
+    StoreLittleEndian(at, field);
+    at += sizeof field;
+  });
+  ar.Write(bytes, ARCHIVE_SIZE);
 }
 
 CFilter::Record CFilter::GetRecord() const {
@@ -100,24 +138,28 @@ CFilter::Record CFilter::GetRecord() const {
   return r;
 }
 
+// A record is taken with relaxed stores, as a program holds over a hundred bands: a taken band
+// raises no change, and what hands its values to the link's worker is a later raise (release),
+// which the worker clears with an exchange before it reads (see StepSentFreq).
 void CFilter::TakeRecord(const Record& r) {
+  constexpr auto relaxed = std::memory_order_relaxed;
   // Enumerations outside their tables, which other programs of this device may write, keep the
   // band's own values, as from the processor. A shelf may carry any slope of the table: a band
   // the processor sent with a pass-filter slope keeps it when the user makes it a shelf, and a
   // file saved so must load again.
-  m_nType = TypeAfter(r);
+  m_nType.store(TypeAfter(r), relaxed);
   {
     std::scoped_lock lock(m_freqLock);
-    m_nFreq = r.freq;
-    m_nSentFreq = r.sent;
+    m_nFreq.store(r.freq, relaxed);
+    m_nSentFreq.store(r.sent, relaxed);
   }
-  m_dGain = r.gain;
-  m_bBypass = r.bypass ? TRUE : FALSE;
-  m_bFlat = r.flat ? TRUE : FALSE;
-  m_dBandwidth = r.bandwidth;
-  m_nKind = Listed(r.kind, KINDS, m_nKind);
-  m_nSlope = Listed(r.slope, PASS_SLOPES, m_nSlope);
-  m_nSlot = SlotAfter(r);
+  m_dGain.store(r.gain, relaxed);
+  m_bBypass.store(r.bypass ? TRUE : FALSE, relaxed);
+  m_bFlat.store(r.flat ? TRUE : FALSE, relaxed);
+  m_dBandwidth.store(r.bandwidth, relaxed);
+  m_nKind.store(Listed(r.kind, KINDS, m_nKind), relaxed);
+  m_nSlope.store(Listed(r.slope, PASS_SLOPES, m_nSlope), relaxed);
+  m_nSlot.store(SlotAfter(r), relaxed);
   CalcAnyMarker();
   RecalcResponse();
 }
@@ -210,7 +252,7 @@ void CFilter::SetFreqNow(int hz) {
     m_nSentFreq = hz;
   }
   RecalcResponse();
-  m_bChanged = FALSE;
+  m_bChanged.exchange(FALSE);
 }
 
 void CFilter::StepSentFreq(BOOL keep) {
@@ -219,7 +261,7 @@ void CFilter::StepSentFreq(BOOL keep) {
   int sent = m_nSentFreq;
   if (m_bDirectMode || sent == freq) {
     if (keep) MarkChanged();
-    else m_bChanged = FALSE;
+    else m_bChanged.exchange(FALSE);
     return;
   }
   if (sent <= 0) sent = MIN_FREQ;   // a sent frequency of 0 can only come from outside
@@ -658,7 +700,8 @@ constexpr ShelfDesign kShelves[2][CFilter::SHELF_SLOPES] = {
 }  // namespace
 
 void CFilter::RecalcResponse() {
-  m_bResponseOutOfDate = true;
+  // Release is enough: the exchange that clears it reads this store and every value before it.
+  m_bResponseOutOfDate.store(true, std::memory_order_release);
   // The marker of a pass filter sits at its frequency, which the graph reads without the curve.
   if (m_nType == TYPE_HPF || m_nType == TYPE_LPF) CalcPassMarker();
 }

@@ -8,7 +8,10 @@
 // Threads: the user-interface thread edits a band while the open link's worker reads its values
 // and steps its sent frequency. Every value the worker reads is atomic; a setter stores its values
 // first and raises the changed flag last, and the worker clears the flag before it reads, so an
-// edit made during a send raises the flag again. The frequency and the sent frequency change
+// edit made during a send raises the flag again. Every write of the flag is an exchange: the
+// worker's clear then always reads the latest raise, and with it every value stored before that
+// raise, even a value stored relaxed (a taken record's) or a raise the worker's own stepping
+// followed. The frequency and the sent frequency change
 // together under the band's own small lock, which is never held across anything that blocks.
 // The response and the geometry belong to the user-interface thread.
 #include <atomic>
@@ -77,9 +80,9 @@ public:
     int kind = 0;
     int slope = 0;
     int slot = 0;
-    // What every face shows of it, and so what a file keeps: the frequency, the gain and the
+    // Makes it what every face shows, and so what a file keeps: the frequency, the gain and the
     // bandwidth clamped into their controls' ranges.
-    Record Shown() const;
+    void MakeShown();
   };
   // Marks the archive failed on a record that cannot be a band's (a number that is not finite).
   static void ReadRecord(CArchive& ar, Record& record);

@@ -213,10 +213,8 @@ CKTVEQ::Records CKTVEQ::GetRecords() const {
   return records;
 }
 
-CKTVEQ::Records CKTVEQ::Records::Shown() const {
-  Records shown = *this;
-  for (int i = 0; i < count; ++i) shown.bands[static_cast<size_t>(i)] = bands[static_cast<size_t>(i)].Shown();
-  return shown;
+void CKTVEQ::Records::MakeShown() {
+  for (int i = 0; i < count; ++i) bands[static_cast<size_t>(i)].MakeShown();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -25,7 +25,7 @@ public:
   struct Records {
     std::array<CFilter::Record, MAX_BANDS> bands{};
     int count = 0;
-    Records Shown() const;
+    void MakeShown();
   };
 
   CKTVEQ();

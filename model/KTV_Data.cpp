@@ -10,7 +10,6 @@
 #include "model/RecordBytes.h"
 #include "model/ValueText.h"
 #include "platform/core/CCriticalSection.h"
-#include "platform/core/CMemFile.h"
 
 namespace {
 constexpr int kEffectBands = 5;
@@ -381,15 +380,13 @@ template <typename Self> auto CKTV_Data::EffectArchiveFields(Self& self) {
   };
 }
 
-CKTV_Data::EffectSetRecord CKTV_Data::EffectSetRecord::Shown() const {
-  EffectSetRecord shown = *this;
+void CKTV_Data::EffectSetRecord::MakeShown() {
   for (int i = 0; i < EFFECT_ARCHIVE_BYTES; ++i) {
     const BYTE highest = kEffectArchiveHighest[i];
-    const BYTE value = bytes[static_cast<size_t>(i)];
-    shown.bytes[static_cast<size_t>(i)] = highest == kTwoState ? TwoStateByte(value) : std::min(value, highest);
+    BYTE& value = bytes[static_cast<size_t>(i)];
+    value = highest == kTwoState ? TwoStateByte(value) : std::min(value, highest);
   }
-  shown.bands = bands.Shown();
-  return shown;
+  bands.MakeShown();
 }
 
 CKTV_Data::EffectSetRecord CKTV_Data::GetEffectSet() const {
@@ -421,7 +418,8 @@ void CKTV_Data::TakeEffectSet(const EffectSetRecord& record) {
 // as it stands, and a two-state byte shows, and loads, as one of its two states.
 void CKTV_Data::SerializeEffectPart(CArchive& ar) {
   if (ar.IsStoring()) {
-    const EffectSetRecord shown = GetEffectSet().Shown();
+    EffectSetRecord shown = GetEffectSet();
+    shown.MakeShown();
     for (const BYTE value : shown.bytes) ar << value;
     ar << shown.mute;
     m_EffectEQ.Serialize(ar);
@@ -433,23 +431,47 @@ void CKTV_Data::SerializeEffectPart(CArchive& ar) {
 }
 
 void CKTV_Data::Serialize(CArchive& ar) {
-  if (ar.IsStoring())
+  if (ar.IsStoring()) {
     ar << m_strName;
-  else
-    ar >> m_strName;
-  SerializeEffectPart(ar);
-  m_InRoute.Serialize(ar);
-  m_OutRoute.Serialize(ar);
+    SerializeEffectPart(ar);
+    m_InRoute.Serialize(ar);
+    m_OutRoute.Serialize(ar);
+    return;
+  }
+  auto record = std::make_unique<ProgramRecord>();
+  ReadProgram(ar, *record);
+  if (!ar.Failed()) TakeProgram(*record);
 }
 
 void CKTV_Data::SerializeEffect(CArchive& ar) { SerializeEffectPart(ar); }
 
+void CKTV_Data::ProgramRecord::MakeShown() {
+  effect.MakeShown();
+  inputs.MakeShown();
+  outputs.MakeShown();
+}
+
+void CKTV_Data::ReadProgram(CArchive& ar, ProgramRecord& record) const {
+  ar >> record.name;
+  ReadEffectSet(ar, record.effect);
+  m_InRoute.ReadRecords(ar, record.inputs);
+  m_OutRoute.ReadRecords(ar, record.outputs);
+}
+
+void CKTV_Data::TakeProgram(const ProgramRecord& record) {
+  m_strName = record.name;
+  TakeEffectSet(record.effect);
+  m_InRoute.TakeRecords(record.inputs);
+  m_OutRoute.TakeRecords(record.outputs);
+}
+
 BOOL CKTV_Data::LoadIfValid(CArchive& ar) {
   if (!ar.IsLoading() || ar.Failed()) return FALSE;
-  auto scratch = std::make_unique<CKTV_Data>();
-  scratch->Serialize(ar);
+  auto record = std::make_unique<ProgramRecord>();
+  ReadProgram(ar, *record);
   if (ar.Failed()) return FALSE;
-  CommitLoaded(*scratch);
+  record->MakeShown();
+  TakeProgram(*record);
   return TRUE;
 }
 
@@ -458,20 +480,9 @@ BOOL CKTV_Data::LoadEffectIfValid(CArchive& ar) {
   EffectSetRecord record;
   ReadEffectSet(ar, record);
   if (ar.Failed()) return FALSE;
-  TakeEffectSet(record.Shown());
+  record.MakeShown();
+  TakeEffectSet(record);
   return TRUE;
-}
-
-// The loaded object is replayed through its own archive form, so this object takes exactly what
-// a direct load would have given it (fields outside the archive keep their values) and a loaded
-// object, already checked, cannot fail half way.
-void CKTV_Data::CommitLoaded(CKTV_Data& loaded) {
-  CMemFile file;
-  CArchive store(&file, CArchive::store);
-  loaded.Serialize(store);
-  file.SeekToBegin();
-  CArchive load(&file, CArchive::load);
-  Serialize(load);
 }
 
 // ---------------------------------------------------------------------------------------------

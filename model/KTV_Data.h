@@ -201,9 +201,19 @@ public:
     std::array<BYTE, EFFECT_ARCHIVE_BYTES> bytes{};
     int mute = 0;
     CKTVEQ::Records bands;
-    // What the effect page shows of it, and so what a file keeps: each byte with the highest
+    // Makes it what the effect page shows, and so what a file keeps: each byte with the highest
     // value its control takes, a two-state byte in one of its two states.
-    EffectSetRecord Shown() const;
+    void MakeShown();
+  };
+
+  // A program as the archive of a one-program file holds it.
+  struct ProgramRecord {
+    CString name;
+    EffectSetRecord effect;
+    CKTV_InRoute::Records inputs;
+    CKTV_OutRoute::Records outputs;
+    // Makes it what the window shows, and so what a file keeps.
+    void MakeShown();
   };
 
   // Archives: the program body of a one-program file and the body of an effect file. Loading
@@ -216,12 +226,12 @@ public:
   // returned (the archive is then Failed()).
   BOOL LoadIfValid(CArchive& ar);
   BOOL LoadEffectIfValid(CArchive& ar);
-  // Takes over what Serialize loaded into another object, as if this object had loaded the same
-  // archive; for callers that check a whole file before committing.
-  void CommitLoaded(CKTV_Data& loaded);
-  // The two halves of loading an effect set, for callers that check a whole file before taking
-  // it: the read leaves this object as it is and marks the archive failed on a damaged set; the
-  // take sets the effect from the record as it stands (the live model takes its Shown()).
+  // The two halves of loading a program (an effect set), for callers that check a whole file
+  // before taking it: the read leaves this object as it is and marks the archive failed on a
+  // damaged one; the take sets the model from the record as it stands (the live model takes it
+  // made shown).
+  void ReadProgram(CArchive& ar, ProgramRecord& record) const;
+  void TakeProgram(const ProgramRecord& record);
   void ReadEffectSet(CArchive& ar, EffectSetRecord& record) const;
   void TakeEffectSet(const EffectSetRecord& record);
 

@@ -140,6 +140,27 @@ CKTV_InRoute& CKTV_InRoute::CopyFrom(const CKTV_InRoute& other) {
 }
 
 void CKTV_InRoute::Serialize(CArchive& ar) {
-  for (auto& mic : m_pMics) mic->Serialize(ar);
-  for (auto& music : m_pMusic) music->Serialize(ar);
+  if (ar.IsStoring()) {
+    for (auto& mic : m_pMics) mic->Serialize(ar);
+    for (auto& music : m_pMusic) music->Serialize(ar);
+    return;
+  }
+  Records records;
+  ReadRecords(ar, records);
+  if (!ar.Failed()) TakeRecords(records);
+}
+
+void CKTV_InRoute::ReadRecords(CArchive& ar, Records& records) const {
+  for (int i = 0; i < MIC_COUNT; ++i) m_pMics[i]->ReadRecord(ar, records.mics[static_cast<size_t>(i)]);
+  for (int i = 0; i < MUSIC_COUNT; ++i) m_pMusic[i]->ReadRecord(ar, records.music[static_cast<size_t>(i)]);
+}
+
+void CKTV_InRoute::TakeRecords(const Records& records) {
+  for (int i = 0; i < MIC_COUNT; ++i) m_pMics[i]->TakeRecord(records.mics[static_cast<size_t>(i)]);
+  for (int i = 0; i < MUSIC_COUNT; ++i) m_pMusic[i]->TakeRecord(records.music[static_cast<size_t>(i)]);
+}
+
+void CKTV_InRoute::Records::MakeShown() {
+  for (auto& mic : mics) mic.MakeShown();
+  for (auto& input : music) input.MakeShown();
 }

@@ -2,15 +2,15 @@
 // The five inputs of a program (three microphones, then two music inputs) and the 16-byte input
 // route block with its change flags and the item bytes of the route, noise-gate and music extra
 // frames.
+#include <array>
 #include <memory>
 
 #include "model/AtomicValue.h"
 #include "model/ChangeFlag.h"
+#include "model/MIC_InData.h"
+#include "model/Music_InData.h"
 #include "platform/core/CArchive.h"
 #include "platform/core/Types.h"
-
-class CMIC_InData;
-class CMusic_InData;
 
 class CKTV_InRoute {
 public:
@@ -71,7 +71,15 @@ public:
 
   // Every input copies the input of the same index; the route block is not copied.
   CKTV_InRoute& CopyFrom(const CKTV_InRoute& other);
-  // The five inputs in element order; nothing of the route block.
+  // The five inputs as the archive holds them, read whole before any is taken.
+  struct Records {
+    std::array<CMIC_InData::Record, MIC_COUNT> mics;
+    std::array<CMusic_InData::Record, MUSIC_COUNT> music;
+    void MakeShown();
+  };
+  void ReadRecords(CArchive& ar, Records& records) const;
+  void TakeRecords(const Records& records);
+  // The five inputs in element order; nothing of the route block. A load takes all or none.
   virtual void Serialize(CArchive& ar);
 
 private:

@@ -388,61 +388,109 @@ void CKTV_OutData::CalcBandCurve(int band) {
 // ---------------------------------------------------------------------------------------------
 // Archive
 
+// A link group outside the eight stays as it is, so that the output loads linked to none, as it
+// was shown.
+void CKTV_OutData::Record::MakeShown() {
+  polarity = TwoStateByte(polarity);
+  micPolarity = TwoStateByte(micPolarity);
+  effectPolarity = TwoStateByte(effectPolarity);
+  musicPolarity = TwoStateByte(musicPolarity);
+  volume = std::min(volume, MAX_LEVEL);
+  delay = std::min(delay, MAX_DELAY_CODE);
+  micLevel = std::min(micLevel, MAX_LEVEL);
+  effectLevel = std::min(effectLevel, MAX_LEVEL);
+  musicLevel = std::min(musicLevel, MAX_LEVEL);
+  effectRatio = std::min(effectRatio, MAX_LEVEL);
+  threshold = std::min(threshold, THRESHOLD_OFF);
+  masterVolume = std::min(masterVolume, MAX_MASTER_VOLUME);
+  bands.MakeShown();
+}
+
+CKTV_OutData::Record CKTV_OutData::GetRecord() const {
+  Record r;
+  r.name = GetName();
+  r.mainByte0 = m_byMainByte0;
+  r.polarity = m_byPolarity;
+  r.micPolarity = m_byMicPolarity;
+  r.effectPolarity = m_byEffectPolarity;
+  r.musicPolarity = m_byMusicPolarity;
+  r.volume = m_byVolume;
+  r.mute = m_bMute;
+  r.delay = m_wDelay;
+  r.micLevel = m_byMicLevel;
+  r.effectLevel = m_byEffectLevel;
+  r.musicLevel = m_byMusicLevel;
+  r.effectRatio = m_byEffectRatio;
+  r.micMute = m_bMicMute;
+  r.effectMute = m_bEffectMute;
+  r.musicMute = m_bMusicMute;
+  r.linkGroup = m_byLinkGroup;
+  r.limiter0 = m_byLimiter0;
+  r.threshold = m_wThreshold;
+  r.limiter1 = m_byLimiter1;
+  r.allFlat = m_bAllFlat;
+  r.subAttenuation = m_bySubAttenuation;
+  r.mainByte7 = m_byMainByte7;
+  r.masterVolume = m_byMasterVolume;
+  r.masterOff = m_bMasterOff;
+  r.bands = m_EQ.GetRecords();
+  return r;
+}
+
+void CKTV_OutData::ReadRecord(CArchive& ar, Record& r) const {
+  ar >> r.name >> r.mainByte0 >> r.polarity >> r.micPolarity >> r.effectPolarity >> r.musicPolarity >> r.volume >>
+      r.mute >> r.delay >> r.micLevel >> r.effectLevel >> r.musicLevel >> r.effectRatio >> r.micMute >>
+      r.effectMute >> r.musicMute >> r.linkGroup >> r.limiter0 >> r.threshold >> r.limiter1 >> r.allFlat >>
+      r.subAttenuation >> r.mainByte7 >> r.masterVolume >> r.masterOff;
+  m_EQ.ReadRecords(ar, r.bands);
+}
+
+// Values another program of this device may write outside their tables are taken as the window
+// shows them: a polarity in one of its two states, a link group past the eight as linked to none
+// (kept, as from the processor). The attenuation a file holds is never taken over.
+void CKTV_OutData::TakeRecord(const Record& r) {
+  m_Name.SetName(r.name);
+  m_byMainByte0 = r.mainByte0;
+  m_byPolarity = TwoStateByte(r.polarity);
+  m_byMicPolarity = TwoStateByte(r.micPolarity);
+  m_byEffectPolarity = TwoStateByte(r.effectPolarity);
+  m_byMusicPolarity = TwoStateByte(r.musicPolarity);
+  m_byVolume = r.volume;
+  m_bMute = r.mute;
+  m_wDelay = r.delay;
+  m_byMicLevel = r.micLevel;
+  m_byEffectLevel = r.effectLevel;
+  m_byMusicLevel = r.musicLevel;
+  m_byEffectRatio = r.effectRatio;
+  m_bMicMute = r.micMute;
+  m_bEffectMute = r.effectMute;
+  m_bMusicMute = r.musicMute;
+  m_byLinkGroup = r.linkGroup;
+  m_byLimiter0 = r.limiter0;
+  m_wThreshold = r.threshold;
+  m_byLimiter1 = r.limiter1;
+  m_bAllFlat = r.allFlat;
+  m_byMainByte7 = r.mainByte7;
+  m_byMasterVolume = r.masterVolume;
+  m_bMasterOff = r.masterOff;
+  m_bySubAttenuation = SUB_ATTENUATION_DEFAULT;
+  m_EQ.TakeRecords(r.bands);
+}
+
 void CKTV_OutData::Serialize(CArchive& ar) {
   if (ar.IsStoring()) {
-    // Written as the window shows them: a polarity in one of its two states; a link group outside
-    // the eight as it stands, so that the output loads linked to none, as it was shown.
-    auto polarity = [](const CAtomicValue<BYTE>& value) { return TwoStateByte(value.Get()); };
-    ar << GetName() << m_byMainByte0.Get() << polarity(m_byPolarity) << polarity(m_byMicPolarity)
-       << polarity(m_byEffectPolarity) << polarity(m_byMusicPolarity) << GetShownVolume()
-       << static_cast<int>(m_bMute.Get()) << GetShownDelay() << GetShownMicLevel() << GetShownEffectLevel()
-       << GetShownMusicLevel() << GetShownEffectRatio() << static_cast<int>(m_bMicMute.Get())
-       << static_cast<int>(m_bEffectMute.Get()) << static_cast<int>(m_bMusicMute.Get())
-       << m_byLinkGroup.Get()
-       << m_byLimiter0.Get() << GetShownThreshold() << m_byLimiter1.Get() << static_cast<int>(m_bAllFlat.Get())
-       << m_bySubAttenuation.Get() << m_byMainByte7.Get() << GetShownMasterVolume()
-       << static_cast<int>(m_bMasterOff.Get());
-  } else {
-    CString name;
-    BYTE mainByte0 = 0, polarity = 0, micPolarity = 0, effectPolarity = 0, musicPolarity = 0, volume = 0;
-    BYTE micLevel = 0, effectLevel = 0, musicLevel = 0, ratio = 0, linkGroup = 0, limiter0 = 0, limiter1 = 0;
-    BYTE subAttenuation = 0, mainByte7 = 0, masterVolume = 0;
-    WORD delay = 0, threshold = 0;
-    int mute = 0, micMute = 0, effectMute = 0, musicMute = 0, allFlat = 0, masterOff = 0;
-    ar >> name >> mainByte0 >> polarity >> micPolarity >> effectPolarity >> musicPolarity >> volume >> mute >>
-        delay >> micLevel >> effectLevel >> musicLevel >> ratio >> micMute >> effectMute >> musicMute >> linkGroup >>
-        limiter0 >> threshold >> limiter1 >> allFlat >> subAttenuation >> mainByte7 >> masterVolume >> masterOff;
-    // Values another program of this device may write outside their tables are taken as the
-    // window shows them: a polarity in one of its two states, a link group past the eight as
-    // linked to none (kept, as from the processor).
-    m_Name.SetName(name);
-    m_byMainByte0 = mainByte0;
-    m_byPolarity = TwoStateByte(polarity);
-    m_byMicPolarity = TwoStateByte(micPolarity);
-    m_byEffectPolarity = TwoStateByte(effectPolarity);
-    m_byMusicPolarity = TwoStateByte(musicPolarity);
-    m_byVolume = volume;
-    m_bMute = mute;
-    m_wDelay = delay;
-    m_byMicLevel = micLevel;
-    m_byEffectLevel = effectLevel;
-    m_byMusicLevel = musicLevel;
-    m_byEffectRatio = ratio;
-    m_bMicMute = micMute;
-    m_bEffectMute = effectMute;
-    m_bMusicMute = musicMute;
-    m_byLinkGroup = linkGroup;
-    m_byLimiter0 = limiter0;
-    m_wThreshold = threshold;
-    m_byLimiter1 = limiter1;
-    m_bAllFlat = allFlat;
-    m_byMainByte7 = mainByte7;
-    m_byMasterVolume = masterVolume;
-    m_bMasterOff = masterOff;
-    // The attenuation a file holds is never taken over (subAttenuation is read and dropped).
-    m_bySubAttenuation = SUB_ATTENUATION_DEFAULT;
+    Record s = GetRecord();
+    s.MakeShown();
+    ar << s.name << s.mainByte0 << s.polarity << s.micPolarity << s.effectPolarity << s.musicPolarity << s.volume
+       << s.mute << s.delay << s.micLevel << s.effectLevel << s.musicLevel << s.effectRatio << s.micMute
+       << s.effectMute << s.musicMute << s.linkGroup << s.limiter0 << s.threshold << s.limiter1 << s.allFlat
+       << s.subAttenuation << s.mainByte7 << s.masterVolume << s.masterOff;
+    m_EQ.Serialize(ar);
+    return;
   }
-  m_EQ.Serialize(ar);
+  Record record;
+  ReadRecord(ar, record);
+  if (!ar.Failed()) TakeRecord(record);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -194,6 +194,43 @@ public:
   const CPoint* GetCurve() const { return m_ptCurve; }
   const PointF* GetCurveF() const { return m_ptCurveF; }
 
+  // The output as its archive holds it, read whole before any of it is taken.
+  struct Record {
+    CString name;
+    BYTE mainByte0 = 0;
+    BYTE polarity = 0;
+    BYTE micPolarity = 0;
+    BYTE effectPolarity = 0;
+    BYTE musicPolarity = 0;
+    BYTE volume = 0;
+    int mute = 0;
+    WORD delay = 0;
+    BYTE micLevel = 0;
+    BYTE effectLevel = 0;
+    BYTE musicLevel = 0;
+    BYTE effectRatio = 0;
+    int micMute = 0;
+    int effectMute = 0;
+    int musicMute = 0;
+    BYTE linkGroup = 0;
+    BYTE limiter0 = 0;
+    WORD threshold = 0;
+    BYTE limiter1 = 0;
+    int allFlat = 0;
+    BYTE subAttenuation = 0;
+    BYTE mainByte7 = 0;
+    BYTE masterVolume = 0;
+    int masterOff = 0;
+    CKTVEQ::Records bands;
+    // Makes it what the output pages show, and so what a file keeps.
+    void MakeShown();
+  };
+  // The two halves of a load: the read leaves this output as it is and marks the archive failed
+  // on a damaged record; the take sets the output from a sound one.
+  void ReadRecord(CArchive& ar, Record& record) const;
+  void TakeRecord(const Record& record);
+  Record GetRecord() const;
+  // Stores what the output shows; loads a record as it stands, whole or not at all.
   virtual void Serialize(CArchive& ar);
 
   // Data-view texts.

@@ -58,5 +58,23 @@ void CKTV_OutRoute::CopyFrom(const CKTV_OutRoute& other) {
 }
 
 void CKTV_OutRoute::Serialize(CArchive& ar) {
-  for (auto& output : m_pOutputs) output->Serialize(ar);
+  if (ar.IsStoring()) {
+    for (auto& output : m_pOutputs) output->Serialize(ar);
+    return;
+  }
+  Records records;
+  ReadRecords(ar, records);
+  if (!ar.Failed()) TakeRecords(records);
+}
+
+void CKTV_OutRoute::ReadRecords(CArchive& ar, Records& records) const {
+  for (int i = 0; i < OUTPUTS; ++i) m_pOutputs[i]->ReadRecord(ar, records.outputs[static_cast<size_t>(i)]);
+}
+
+void CKTV_OutRoute::TakeRecords(const Records& records) {
+  for (int i = 0; i < OUTPUTS; ++i) m_pOutputs[i]->TakeRecord(records.outputs[static_cast<size_t>(i)]);
+}
+
+void CKTV_OutRoute::Records::MakeShown() {
+  for (auto& output : outputs) output.MakeShown();
 }

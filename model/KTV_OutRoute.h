@@ -1,12 +1,12 @@
 #pragma once
 // The eight outputs of a program, built with their names, colours, link groups, channel indices
 // and band sets. Element i is output i + 1; element 7 is the subwoofer.
+#include <array>
 #include <memory>
 
+#include "model/KTV_OutData.h"
 #include "platform/core/CArchive.h"
 #include "platform/core/Types.h"
-
-class CKTV_OutData;
 
 class CKTV_OutRoute {
 public:
@@ -28,7 +28,15 @@ public:
   void SetOutputRecord(const BYTE* block, int i);
   void SetAllChanged(BOOL b);
   void CopyFrom(const CKTV_OutRoute& other);
-  // The eight outputs one after the other, nothing before, between or after them.
+  // The eight outputs as the archive holds them, read whole before any is taken.
+  struct Records {
+    std::array<CKTV_OutData::Record, OUTPUTS> outputs;
+    void MakeShown();
+  };
+  void ReadRecords(CArchive& ar, Records& records) const;
+  void TakeRecords(const Records& records);
+  // The eight outputs one after the other, nothing before, between or after them. A load takes
+  // all or none.
   virtual void Serialize(CArchive& ar);
 
 private:

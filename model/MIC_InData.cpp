@@ -233,39 +233,78 @@ void CMIC_InData::CopyFrom(const CMIC_InData& other) {
   m_EQ.CopyFrom(other.m_EQ);
 }
 
+void CMIC_InData::Record::MakeShown() {
+  feedbackLevel = std::min(feedbackLevel, MAX_FEEDBACK_LEVEL);
+  polarity = TwoStateByte(polarity);
+  volume = std::min(volume, MAX_VOLUME);
+  delay = std::min(delay, MAX_DELAY_CODE);
+  noiseGate = std::min(noiseGate, MAX_NOISE_GATE);
+  limiter = std::min(limiter, LIMITER_OFF);
+  signalSource = ShownSignalSource(signalSource);
+  bands.MakeShown();
+}
+
+CMIC_InData::Record CMIC_InData::GetRecord() const {
+  Record r;
+  r.name = GetName();
+  r.feedbackLevel = m_byFeedbackLevel;
+  r.feedbackOff = m_bFeedbackOff;
+  r.archiveByte = m_byArchiveByte;
+  r.polarity = m_byPolarity;
+  r.volume = m_byVolume;
+  r.delay = m_wDelay;
+  r.noiseGateByte2 = m_nNoiseGateByte2;
+  r.noiseGate = m_byNoiseGate;
+  r.limiter = m_wLimiter;
+  r.limiterA = m_byLimiterA;
+  r.limiterB = m_byLimiterB;
+  r.allFlat = m_bAllFlat;
+  r.mute = m_bMute;
+  r.signalSource = m_wSignalSource;
+  r.bands = m_EQ.GetRecords();
+  return r;
+}
+
+void CMIC_InData::ReadRecord(CArchive& ar, Record& r) const {
+  ar >> r.name >> r.feedbackLevel >> r.feedbackOff >> r.archiveByte >> r.polarity >> r.volume >> r.delay >>
+      r.noiseGateByte2 >> r.noiseGate >> r.limiter >> r.limiterA >> r.limiterB >> r.allFlat >> r.mute >> r.signalSource;
+  m_EQ.ReadRecords(ar, r.bands);
+}
+
+// Values another program of this device may write outside their tables are taken as shown: the
+// polarity in one of its two states, a signal source past the table as the last.
+void CMIC_InData::TakeRecord(const Record& r) {
+  m_Name.SetName(r.name);
+  m_byFeedbackLevel = r.feedbackLevel;
+  m_bFeedbackOff = r.feedbackOff;
+  m_byArchiveByte = r.archiveByte;
+  m_byPolarity = TwoStateByte(r.polarity);
+  m_byVolume = r.volume;
+  m_wDelay = r.delay;
+  m_nNoiseGateByte2 = r.noiseGateByte2;
+  m_byNoiseGate = r.noiseGate;
+  m_wLimiter = r.limiter;
+  m_byLimiterA = r.limiterA;
+  m_byLimiterB = r.limiterB;
+  m_bAllFlat = r.allFlat;
+  m_bMute = r.mute;
+  m_wSignalSource = ShownSignalSource(r.signalSource);
+  m_EQ.TakeRecords(r.bands);
+}
+
 void CMIC_InData::Serialize(CArchive& ar) {
   if (ar.IsStoring()) {
-    // The polarity and the signal source go out as they are shown, so the file loads the same.
-    ar << GetName() << GetShownFeedbackLevel() << static_cast<int>(m_bFeedbackOff.Get())
-       << m_byArchiveByte.Get() << TwoStateByte(m_byPolarity.Get()) << GetShownVolume()
-       << GetShownDelay() << m_nNoiseGateByte2.Get() << GetShownNoiseGate() << GetShownLimiterThreshold()
-       << m_byLimiterA.Get() << m_byLimiterB.Get() << static_cast<int>(m_bAllFlat.Get())
-       << static_cast<int>(m_bMute.Get()) << GetShownSignalSource();
-  } else {
-    CString name;
-    BYTE feedbackLevel = 0, archiveByte = 0, polarity = 0, volume = 0, noiseGate = 0, limiterA = 0, limiterB = 0;
-    WORD delay = 0, limiter = 0, signalSource = 0;
-    int feedbackOff = 0, noiseGateByte2 = 0, allFlat = 0, mute = 0;
-    ar >> name >> feedbackLevel >> feedbackOff >> archiveByte >> polarity >> volume >> delay >> noiseGateByte2 >>
-        noiseGate >> limiter >> limiterA >> limiterB >> allFlat >> mute >> signalSource;
-    // Another program of this device may write them outside their tables: taken as shown.
-    m_Name.SetName(name);
-    m_byFeedbackLevel = feedbackLevel;
-    m_bFeedbackOff = feedbackOff;
-    m_byArchiveByte = archiveByte;
-    m_byPolarity = TwoStateByte(polarity);
-    m_byVolume = volume;
-    m_wDelay = delay;
-    m_nNoiseGateByte2 = noiseGateByte2;
-    m_byNoiseGate = noiseGate;
-    m_wLimiter = limiter;
-    m_byLimiterA = limiterA;
-    m_byLimiterB = limiterB;
-    m_bAllFlat = allFlat;
-    m_bMute = mute;
-    m_wSignalSource = ShownSignalSource(signalSource);
+    Record shown = GetRecord();
+    shown.MakeShown();
+    ar << shown.name << shown.feedbackLevel << shown.feedbackOff << shown.archiveByte << shown.polarity
+       << shown.volume << shown.delay << shown.noiseGateByte2 << shown.noiseGate << shown.limiter << shown.limiterA
+       << shown.limiterB << shown.allFlat << shown.mute << shown.signalSource;
+    m_EQ.Serialize(ar);
+    return;
   }
-  m_EQ.Serialize(ar);
+  Record record;
+  ReadRecord(ar, record);
+  if (!ar.Failed()) TakeRecord(record);
 }
 
 // ---------------------------------------------------------------------------------------------

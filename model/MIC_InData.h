@@ -144,6 +144,33 @@ public:
 
   // Name, volume, delay, signal source and bands of another input.
   void CopyFrom(const CMIC_InData& other);
+  // The input as its archive holds it, read whole before any of it is taken.
+  struct Record {
+    CString name;
+    BYTE feedbackLevel = 0;
+    int feedbackOff = 0;
+    BYTE archiveByte = 0;
+    BYTE polarity = 0;
+    BYTE volume = 0;
+    WORD delay = 0;
+    int noiseGateByte2 = 0;
+    BYTE noiseGate = 0;
+    WORD limiter = 0;
+    BYTE limiterA = 0;
+    BYTE limiterB = 0;
+    int allFlat = 0;
+    int mute = 0;
+    WORD signalSource = 0;
+    CKTVEQ::Records bands;
+    // Makes it what the input page shows, and so what a file keeps.
+    void MakeShown();
+  };
+  // The two halves of a load: the read leaves this input as it is and marks the archive failed on
+  // a damaged record; the take sets the input from a sound one.
+  void ReadRecord(CArchive& ar, Record& record) const;
+  void TakeRecord(const Record& record);
+  Record GetRecord() const;
+  // Stores what the input shows; loads a record as it stands, whole or not at all.
   virtual void Serialize(CArchive& ar);
 
   // Data-view texts.

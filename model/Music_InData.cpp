@@ -123,23 +123,43 @@ void CMusic_InData::CopyFrom(const CMusic_InData& other) {
   m_EQ.CopyFrom(other.m_EQ);
 }
 
+CMusic_InData::Record CMusic_InData::GetRecord() const {
+  Record r;
+  r.name = GetName();
+  r.level1 = m_byLevel1;
+  r.level2 = m_byLevel2;
+  r.word1 = m_wLevel1;
+  r.word2 = m_wLevel2;
+  r.extraFlag = m_nExtraFlag;
+  r.extra = m_byExtra;
+  r.bands = m_EQ.GetRecords();
+  return r;
+}
+
+void CMusic_InData::ReadRecord(CArchive& ar, Record& r) const {
+  ar >> r.name >> r.level1 >> r.level2 >> r.word1 >> r.word2 >> r.extraFlag >> r.extra;
+  m_EQ.ReadRecords(ar, r.bands);
+}
+
+void CMusic_InData::TakeRecord(const Record& r) {
+  m_Name.SetName(r.name);
+  m_byLevel1 = r.level1;
+  m_byLevel2 = r.level2;
+  m_wLevel1 = r.word1;
+  m_wLevel2 = r.word2;
+  m_nExtraFlag = r.extraFlag;
+  m_byExtra = r.extra;
+  m_EQ.TakeRecords(r.bands);
+}
+
 void CMusic_InData::Serialize(CArchive& ar) {
   if (ar.IsStoring()) {
-    ar << GetName() << m_byLevel1.Get() << m_byLevel2.Get() << m_wLevel1.Get() << m_wLevel2.Get()
-       << m_nExtraFlag.Get() << m_byExtra.Get();
-  } else {
-    CString name;
-    BYTE level1 = 0, level2 = 0, extra = 0;
-    WORD word1 = 0, word2 = 0;
-    int extraFlag = 0;
-    ar >> name >> level1 >> level2 >> word1 >> word2 >> extraFlag >> extra;
-    m_Name.SetName(name);
-    m_byLevel1 = level1;
-    m_byLevel2 = level2;
-    m_wLevel1 = word1;
-    m_wLevel2 = word2;
-    m_nExtraFlag = extraFlag;
-    m_byExtra = extra;
+    const Record r = GetRecord();
+    ar << r.name << r.level1 << r.level2 << r.word1 << r.word2 << r.extraFlag << r.extra;
+    m_EQ.Serialize(ar);
+    return;
   }
-  m_EQ.Serialize(ar);
+  Record record;
+  ReadRecord(ar, record);
+  if (!ar.Failed()) TakeRecord(record);
 }

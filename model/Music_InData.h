@@ -77,6 +77,25 @@ public:
 
   // Name, the two level bytes and words, and the bands of another input.
   void CopyFrom(const CMusic_InData& other);
+  // The input as its archive holds it, read whole before any of it is taken.
+  struct Record {
+    CString name;
+    BYTE level1 = 0;
+    BYTE level2 = 0;
+    WORD word1 = 0;
+    WORD word2 = 0;
+    int extraFlag = 0;
+    BYTE extra = 0;
+    CKTVEQ::Records bands;
+    // Makes it what the window shows, and so what a file keeps.
+    void MakeShown() { bands.MakeShown(); }
+  };
+  // The two halves of a load: the read leaves this input as it is and marks the archive failed on
+  // a damaged record; the take sets the input from a sound one.
+  void ReadRecord(CArchive& ar, Record& record) const;
+  void TakeRecord(const Record& record);
+  Record GetRecord() const;
+  // Stores what the input shows; loads a record as it stands, whole or not at all.
   virtual void Serialize(CArchive& ar);
 
 private:

@@ -156,11 +156,12 @@ BOOL LoadProgramFile(CArchive& ar, PresetStore& store) {
   if (!TitleMatches(ar, PresetKind::Program)) return FALSE;
   BYTE locks[PresetFile::kProgramLockBytes] = {};
   ar.Read(locks, sizeof locks);
-  auto loaded = std::make_unique<CKTV_Data>();
-  loaded->Serialize(ar);
+  auto record = std::make_unique<CKTV_Data::ProgramRecord>();
+  store.data.ReadProgram(ar, *record);
   if (!ReadWholeFile(ar)) return FALSE;
   std::copy(std::begin(locks), std::end(locks), store.block.lockRecords[0].lockBits);
-  store.data.CommitLoaded(*loaded);
+  record->MakeShown();
+  store.data.TakeProgram(*record);
   return TRUE;
 }
 
@@ -219,7 +220,8 @@ BOOL LoadEffectFile(CArchive& ar, PresetStore& store) {
   CKTV_Data::EffectSetRecord record;
   store.data.ReadEffectSet(ar, record);
   if (!ReadWholeFile(ar)) return FALSE;
-  store.data.TakeEffectSet(record.Shown());
+  record.MakeShown();
+  store.data.TakeEffectSet(record);
   return TRUE;
 }
 

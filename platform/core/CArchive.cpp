@@ -1,7 +1,6 @@
 #include "platform/core/CArchive.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 #include <vector>
 
@@ -48,8 +47,7 @@ void CArchive::Write(const void* buffer, UINT count) {
 
 template <typename T> void CArchive::WriteLittleEndian(T value) {
   unsigned char bytes[sizeof(T)];
-  std::memcpy(bytes, &value, sizeof(T));
-  if constexpr (std::endian::native == std::endian::big) std::reverse(bytes, bytes + sizeof(T));
+  StoreLittleEndian(bytes, value);
   Write(bytes, sizeof(T));
 }
 

@@ -4,14 +4,13 @@
 //
 // Nothing throws: a read past the end, a write that fails or an absurd string length marks the
 // archive failed, reads then yield zeros, and the caller checks Failed() once at the end.
-#include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string>
 
 #include "platform/core/CFile.h"
 #include "platform/core/CString.h"
+#include "platform/core/LittleEndian.h"
 #include "platform/core/Types.h"
 
 class CArchive {
@@ -29,9 +28,15 @@ public:
   CFile* GetFile() const { return m_file; }
 
   UINT Read(void* buffer, UINT count) {
-    if (!m_failed && m_file && m_file->TakeBuffered(buffer, count)) return count;
+    if (const BYTE* at = ReadInPlace(count)) {
+      std::memcpy(buffer, at, count);
+      return count;
+    }
     return ReadThroughFile(buffer, count);
   }
+  // The next count bytes where the file holds them read ahead, without a copy (valid until the
+  // next read); nullptr, with nothing read, when they are not all there: then Read them.
+  const BYTE* ReadInPlace(UINT count) { return m_failed || !m_file ? nullptr : m_file->TakeBuffered(count); }
   // Fills the pieces in turn with the next bytes (zeros past the end, which fails the archive).
   UINT ReadPieces(const CFile::Piece* pieces, size_t count);
   void Write(const void* buffer, UINT count);
@@ -63,10 +68,7 @@ private:
   template <typename T> T ReadLittleEndian() {
     unsigned char bytes[sizeof(T)];
     Read(bytes, sizeof(T));
-    if constexpr (std::endian::native == std::endian::big) std::reverse(bytes, bytes + sizeof(T));
-    T value;
-    std::memcpy(&value, bytes, sizeof(T));
-    return value;
+    return LoadLittleEndian<T>(bytes);
   }
   UINT ReadThroughFile(void* buffer, UINT count);
   unsigned long long BytesLeft() const;

@@ -6,7 +6,6 @@
 // a read of the disk for each field cost a preset load most of its time. The length of a file
 // opened for reading is the one it had when opened: an archive asks for it before each string.
 #include <cstddef>
-#include <cstring>
 #include <memory>
 #include <string>
 
@@ -32,14 +31,14 @@ public:
   virtual void Abort();
 
   virtual UINT Read(void* buffer, UINT count);
-  // Hands out the next count bytes when the read-ahead holds them all, without a call: an archive
-  // reads most fields so. FALSE, with nothing taken, otherwise (then Read takes them).
-  bool TakeBuffered(void* buffer, UINT count) {
-    if (count == 0 || count > m_readAheadEnd - m_readAheadAt) return false;
-    std::memcpy(buffer, m_readAhead.get() + m_readAheadAt, count);
+  // The next count bytes where the read-ahead holds them, handed out without a call or a copy
+  // (valid until the next read); nullptr, with nothing taken, when it does not hold them all.
+  const BYTE* TakeBuffered(UINT count) {
+    if (count == 0 || count > m_readAheadEnd - m_readAheadAt) return nullptr;
+    const BYTE* at = reinterpret_cast<const BYTE*>(m_readAhead.get()) + m_readAheadAt;
     m_readAheadAt += count;
     m_position += count;
-    return true;
+    return at;
   }
   // Where one stretch of a scattered read goes.
   struct Piece {

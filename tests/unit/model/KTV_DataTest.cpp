@@ -388,17 +388,24 @@ TEST(KTV_Data, LoadIfValidLeavesTheModelOnABadArchive) {
       {"empty", std::string()},
       {"band of the wrong kind", badBand},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    CKTV_Data data;
-    data.SetName("Live");
-    data.GetInRoute().GetMic(0)->SetDelay(5);
-    const std::string before = Stored(data);
-    CMemFile file(c.bytes);
-    CArchive load(&file, CArchive::load);
-    EXPECT_FALSE(data.LoadIfValid(load));
-    EXPECT_TRUE(load.Failed());
-    EXPECT_EQ(FirstDifference(Stored(data), before), "");
+  // A load straight into the object takes nothing of a bad archive either, not even the parts
+  // before the damage.
+  for (const bool direct : {false, true}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + (direct ? ", loaded straight" : ""));
+      CKTV_Data data;
+      data.SetName("Live");
+      data.GetInRoute().GetMic(0)->SetDelay(5);
+      const std::string before = Stored(data);
+      CMemFile file(c.bytes);
+      CArchive load(&file, CArchive::load);
+      if (direct)
+        data.Serialize(load);
+      else
+        EXPECT_FALSE(data.LoadIfValid(load));
+      EXPECT_TRUE(load.Failed());
+      EXPECT_EQ(FirstDifference(Stored(data), before), "");
+    }
   }
 }
 
