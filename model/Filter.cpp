@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <type_traits>
 
 #include "model/ChangeBell.h"
-#include "platform/core/LittleEndian.h"
 
 namespace {
 
@@ -74,50 +72,17 @@ void CFilter::Record::MakeShown() {
   bandwidth = ShownBandwidth(bandwidth);
 }
 
-namespace {
-
-// Each field of a band's archive form in its order, each as many bytes as its type.
-template <typename Record, typename Visit> void ForEachArchiveField(Record& r, Visit visit) {
-  visit(r.type);
-  visit(r.freq);
-  visit(r.sent);
-  visit(r.gain);
-  visit(r.bypass);
-  visit(r.flat);
-  visit(r.bandwidth);
-  visit(r.kind);
-  visit(r.slope);
-  visit(r.slot);
-}
 static_assert(sizeof(std::int32_t) == sizeof(int) && CFilter::ARCHIVE_SIZE == 8 * 4 + 2 * 8);
 
-}  // namespace
-
-// A band is read in one piece and taken apart here: a program holds over a hundred of them.
 void CFilter::ReadRecord(CArchive& ar, Record& r) {
-  BYTE copy[ARCHIVE_SIZE];
-  const BYTE* at = ar.ReadInPlace(ARCHIVE_SIZE);
-  if (at == nullptr) {
-    ar.Read(copy, ARCHIVE_SIZE);
-    at = copy;
-  }
-  ForEachArchiveField(r, [&at](auto& field) {
-    field = LoadLittleEndian<std::remove_reference_t<decltype(field)>>(at);
-    at += sizeof field;
-  });
+  ar.ReadFields(r.type, r.freq, r.sent, r.gain, r.bypass, r.flat, r.bandwidth, r.kind, r.slope, r.slot);
   // Non-finite numbers mean the file is damaged: refuse it whole. Other numbers are kept as the
   // file has them and shown clamped.
   if (!std::isfinite(r.gain) || !std::isfinite(r.bandwidth)) ar.SetFailed();
 }
 
 void CFilter::WriteRecord(CArchive& ar, const Record& r) {
-  BYTE bytes[ARCHIVE_SIZE];
-  BYTE* at = bytes;
-  ForEachArchiveField(r, [&at](const auto& field) {
-    StoreLittleEndian(at, field);
-    at += sizeof field;
-  });
-  ar.Write(bytes, ARCHIVE_SIZE);
+  ar.WriteFields(r.type, r.freq, r.sent, r.gain, r.bypass, r.flat, r.bandwidth, r.kind, r.slope, r.slot);
 }
 
 CFilter::Record CFilter::GetRecord() const {

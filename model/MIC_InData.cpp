@@ -266,8 +266,9 @@ CMIC_InData::Record CMIC_InData::GetRecord() const {
 }
 
 void CMIC_InData::ReadRecord(CArchive& ar, Record& r) const {
-  ar >> r.name >> r.feedbackLevel >> r.feedbackOff >> r.archiveByte >> r.polarity >> r.volume >> r.delay >>
-      r.noiseGateByte2 >> r.noiseGate >> r.limiter >> r.limiterA >> r.limiterB >> r.allFlat >> r.mute >> r.signalSource;
+  ar >> r.name;
+  ar.ReadFields(r.feedbackLevel, r.feedbackOff, r.archiveByte, r.polarity, r.volume, r.delay, r.noiseGateByte2,
+                r.noiseGate, r.limiter, r.limiterA, r.limiterB, r.allFlat, r.mute, r.signalSource);
   m_EQ.ReadRecords(ar, r.bands);
 }
 
@@ -296,9 +297,10 @@ void CMIC_InData::Serialize(CArchive& ar) {
   if (ar.IsStoring()) {
     Record shown = GetRecord();
     shown.MakeShown();
-    ar << shown.name << shown.feedbackLevel << shown.feedbackOff << shown.archiveByte << shown.polarity
-       << shown.volume << shown.delay << shown.noiseGateByte2 << shown.noiseGate << shown.limiter << shown.limiterA
-       << shown.limiterB << shown.allFlat << shown.mute << shown.signalSource;
+    ar << shown.name;
+    ar.WriteFields(shown.feedbackLevel, shown.feedbackOff, shown.archiveByte, shown.polarity, shown.volume,
+                   shown.delay, shown.noiseGateByte2, shown.noiseGate, shown.limiter, shown.limiterA,
+                   shown.limiterB, shown.allFlat, shown.mute, shown.signalSource);
     m_EQ.Serialize(ar);
     return;
   }

@@ -137,7 +137,8 @@ CMusic_InData::Record CMusic_InData::GetRecord() const {
 }
 
 void CMusic_InData::ReadRecord(CArchive& ar, Record& r) const {
-  ar >> r.name >> r.level1 >> r.level2 >> r.word1 >> r.word2 >> r.extraFlag >> r.extra;
+  ar >> r.name;
+  ar.ReadFields(r.level1, r.level2, r.word1, r.word2, r.extraFlag, r.extra);
   m_EQ.ReadRecords(ar, r.bands);
 }
 
@@ -155,7 +156,8 @@ void CMusic_InData::TakeRecord(const Record& r) {
 void CMusic_InData::Serialize(CArchive& ar) {
   if (ar.IsStoring()) {
     const Record r = GetRecord();
-    ar << r.name << r.level1 << r.level2 << r.word1 << r.word2 << r.extraFlag << r.extra;
+    ar << r.name;
+    ar.WriteFields(r.level1, r.level2, r.word1, r.word2, r.extraFlag, r.extra);
     m_EQ.Serialize(ar);
     return;
   }

@@ -59,6 +59,26 @@ public:
   CArchive& operator>>(double& value) { value = ReadLittleEndian<double>(); return *this; }
   CArchive& operator>>(CString& text);
 
+  // Fields that lie back to back, read (written) in one piece: where the read-ahead holds them
+  // all they are taken apart in place, as a record of many fields is read faster so than one
+  // field at a time. Each field has its own size (an int four bytes).
+  template <typename... T> void ReadFields(T&... fields) {
+    constexpr UINT kBytes = (sizeof(T) + ...);
+    BYTE copy[kBytes];
+    const BYTE* at = ReadInPlace(kBytes);
+    if (at == nullptr) {
+      Read(copy, kBytes);
+      at = copy;
+    }
+    ((fields = LoadLittleEndian<T>(at), at += sizeof(T)), ...);
+  }
+  template <typename... T> void WriteFields(const T&... fields) {
+    BYTE bytes[(sizeof(T) + ...)];
+    BYTE* at = bytes;
+    ((StoreLittleEndian(at, fields), at += sizeof(T)), ...);
+    Write(bytes, sizeof bytes);
+  }
+
   // The string prefix alone, for callers that write raw bytes after it.
   void WriteStringLength(size_t length);
   size_t ReadStringLength();

@@ -46,6 +46,28 @@ TEST(CArchive, PrimitivesReadBackTheirValues) {
   EXPECT_EQ(d, 1.0);
 }
 
+// Fields written and read in one piece lie as one at a time would; cut short, the missing bytes
+// read as zeros and the archive fails.
+TEST(CArchive, FieldsInOnePieceLieAsOneAtATime) {
+  const std::string oneAtATime = Store([](CArchive& ar) { ar << BYTE{0xAB} << WORD{0x1234} << int{-2} << -0.5; });
+  EXPECT_EQ(Store([](CArchive& ar) { ar.WriteFields(BYTE{0xAB}, WORD{0x1234}, int{-2}, -0.5); }), oneAtATime);
+
+  for (const size_t length : {oneAtATime.size(), oneAtATime.size() - 3}) {
+    CMemFile file(oneAtATime.substr(0, length));
+    CArchive ar(&file, CArchive::load);
+    BYTE b = 0;
+    WORD w = 0;
+    int i = 0;
+    double d = 1;
+    ar.ReadFields(b, w, i, d);
+    EXPECT_EQ(ar.Failed(), length < oneAtATime.size());
+    EXPECT_EQ(b, 0xAB);
+    EXPECT_EQ(w, 0x1234);
+    EXPECT_EQ(i, -2);
+    EXPECT_EQ(d, length < oneAtATime.size() ? 0.0 : -0.5);  // its last bytes, the sign among them, lost
+  }
+}
+
 TEST(CArchive, StringLengthPrefixHasOneThreeOrSevenBytes) {
   struct Case {
     size_t length;
