@@ -399,7 +399,7 @@ CKTV_Data::EffectSetRecord CKTV_Data::GetEffectSet() const {
 }
 
 void CKTV_Data::ReadEffectSet(CArchive& ar, EffectSetRecord& record) const {
-  for (BYTE& value : record.bytes) ar >> value;
+  ar.Read(record.bytes.data(), EFFECT_ARCHIVE_BYTES);
   ar >> record.mute;
   m_EffectEQ.ReadRecords(ar, record.bands);
 }
@@ -420,7 +420,7 @@ void CKTV_Data::SerializeEffectPart(CArchive& ar) {
   if (ar.IsStoring()) {
     EffectSetRecord shown = GetEffectSet();
     shown.MakeShown();
-    for (const BYTE value : shown.bytes) ar << value;
+    ar.Write(shown.bytes.data(), EFFECT_ARCHIVE_BYTES);
     ar << shown.mute;
     m_EffectEQ.Serialize(ar);
     return;

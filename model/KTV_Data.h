@@ -217,8 +217,8 @@ public:
   };
 
   // Archives: the program body of a one-program file and the body of an effect file. Loading
-  // straight into an object takes the values as the archive has them, each part whole or not at
-  // all; use the entries below for the live model.
+  // straight into an object takes the values as the archive has them, whole or not at all; use
+  // the entries below for the live model.
   virtual void Serialize(CArchive& ar);
   virtual void SerializeEffect(CArchive& ar);
   // Reads a program (or an effect set) and takes it over, as it shows, only when the whole read
