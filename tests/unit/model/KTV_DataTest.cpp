@@ -425,6 +425,22 @@ TEST(KTV_Data, TwoStateBytesOutsideTheirTablesLoadAsShown) {
   EXPECT_EQ(data.GetStereoEcho(), 1);
 }
 
+// A kind outside its table, as another program of this device may write it, keeps the loading
+// band's own kind, as from the processor; the rest of the program is the file's.
+TEST(KTV_Data, AKindOutsideItsTableKeepsTheLiveBandsOwn) {
+  CKTV_Data source;
+  Edit(source);
+  std::string bytes = Stored(source);
+  bytes[1 + 6 + 26 + 5 * 48 + 36] = 3;   // the effect high-pass's kind
+  CKTV_Data data;
+  data.GetEffectHPF()->SetKind(CFilter::KIND_BESSEL);
+  CMemFile file(bytes);
+  CArchive load(&file, CArchive::load);
+  ASSERT_TRUE(data.LoadIfValid(load));
+  EXPECT_EQ(data.GetEffectHPF()->GetKind(), CFilter::KIND_BESSEL);
+  EXPECT_EQ(data.GetName(), CString("Ballad"));
+}
+
 TEST(KTV_Data, LoadEffectIfValidLeavesTheModelOnAShortArchive) {
   CKTV_Data source;
   Edit(source);
