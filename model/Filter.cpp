@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 
 #include "model/ChangeBell.h"
 
@@ -72,17 +71,17 @@ void CFilter::Record::MakeShown() {
   bandwidth = ShownBandwidth(bandwidth);
 }
 
-static_assert(sizeof(std::int32_t) == sizeof(int) && CFilter::ARCHIVE_SIZE == 8 * 4 + 2 * 8);
+static_assert(CFilter::ARCHIVE_SIZE == 8 * 4 + 2 * 8, "eight ints and two doubles");
 
 void CFilter::ReadRecord(CArchive& ar, Record& r) {
-  ar.ReadFields(r.type, r.freq, r.sent, r.gain, r.bypass, r.flat, r.bandwidth, r.kind, r.slope, r.slot);
+  Record::Fields(r, [&ar](auto&... field) { ar.ReadFields(field...); });
   // Non-finite numbers mean the file is damaged: refuse it whole. Other numbers are kept as the
   // file has them and shown clamped.
   if (!std::isfinite(r.gain) || !std::isfinite(r.bandwidth)) ar.SetFailed();
 }
 
 void CFilter::WriteRecord(CArchive& ar, const Record& r) {
-  ar.WriteFields(r.type, r.freq, r.sent, r.gain, r.bypass, r.flat, r.bandwidth, r.kind, r.slope, r.slot);
+  Record::Fields(r, [&ar](const auto&... field) { ar.WriteFields(field...); });
 }
 
 CFilter::Record CFilter::GetRecord() const {

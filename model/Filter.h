@@ -83,6 +83,10 @@ public:
     // Makes it what every face shows, and so what a file keeps: the frequency, the gain and the
     // bandwidth clamped into their controls' ranges.
     void MakeShown();
+    // Hands the fields to visit in archive order (of a changeable or a const record).
+    template <typename Self, typename Visit> static void Fields(Self& r, Visit visit) {
+      visit(r.type, r.freq, r.sent, r.gain, r.bypass, r.flat, r.bandwidth, r.kind, r.slope, r.slot);
+    }
   };
   // Marks the archive failed on a record that cannot be a band's (a number that is not finite).
   static void ReadRecord(CArchive& ar, Record& record);

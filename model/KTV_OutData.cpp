@@ -439,10 +439,7 @@ CKTV_OutData::Record CKTV_OutData::GetRecord() const {
 
 void CKTV_OutData::ReadRecord(CArchive& ar, Record& r) const {
   ar >> r.name;
-  ar.ReadFields(r.mainByte0, r.polarity, r.micPolarity, r.effectPolarity, r.musicPolarity, r.volume, r.mute, r.delay,
-                r.micLevel, r.effectLevel, r.musicLevel, r.effectRatio, r.micMute, r.effectMute, r.musicMute,
-                r.linkGroup, r.limiter0, r.threshold, r.limiter1, r.allFlat, r.subAttenuation, r.mainByte7,
-                r.masterVolume, r.masterOff);
+  Record::Fields(r, [&ar](auto&... field) { ar.ReadFields(field...); });
   m_EQ.ReadRecords(ar, r.bands);
 }
 
@@ -483,10 +480,7 @@ void CKTV_OutData::Serialize(CArchive& ar) {
     Record s = GetRecord();
     s.MakeShown();
     ar << s.name;
-    ar.WriteFields(s.mainByte0, s.polarity, s.micPolarity, s.effectPolarity, s.musicPolarity, s.volume, s.mute,
-                   s.delay, s.micLevel, s.effectLevel, s.musicLevel, s.effectRatio, s.micMute, s.effectMute,
-                   s.musicMute, s.linkGroup, s.limiter0, s.threshold, s.limiter1, s.allFlat, s.subAttenuation,
-                   s.mainByte7, s.masterVolume, s.masterOff);
+    Record::Fields(s, [&ar](const auto&... field) { ar.WriteFields(field...); });
     m_EQ.Serialize(ar);
     return;
   }

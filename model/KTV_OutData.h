@@ -224,6 +224,13 @@ public:
     CKTVEQ::Records bands;
     // Makes it what the output pages show, and so what a file keeps.
     void MakeShown();
+    // Hands the fields between the name and the bands to visit, in archive order.
+    template <typename Self, typename Visit> static void Fields(Self& r, Visit visit) {
+      visit(r.mainByte0, r.polarity, r.micPolarity, r.effectPolarity, r.musicPolarity, r.volume, r.mute, r.delay,
+            r.micLevel, r.effectLevel, r.musicLevel, r.effectRatio, r.micMute, r.effectMute, r.musicMute,
+            r.linkGroup, r.limiter0, r.threshold, r.limiter1, r.allFlat, r.subAttenuation, r.mainByte7,
+            r.masterVolume, r.masterOff);
+    }
   };
   // The two halves of a load: the read leaves this output as it is and marks the archive failed
   // on a damaged record; the take sets the output from a sound one.

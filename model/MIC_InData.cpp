@@ -267,8 +267,7 @@ CMIC_InData::Record CMIC_InData::GetRecord() const {
 
 void CMIC_InData::ReadRecord(CArchive& ar, Record& r) const {
   ar >> r.name;
-  ar.ReadFields(r.feedbackLevel, r.feedbackOff, r.archiveByte, r.polarity, r.volume, r.delay, r.noiseGateByte2,
-                r.noiseGate, r.limiter, r.limiterA, r.limiterB, r.allFlat, r.mute, r.signalSource);
+  Record::Fields(r, [&ar](auto&... field) { ar.ReadFields(field...); });
   m_EQ.ReadRecords(ar, r.bands);
 }
 
@@ -298,9 +297,7 @@ void CMIC_InData::Serialize(CArchive& ar) {
     Record shown = GetRecord();
     shown.MakeShown();
     ar << shown.name;
-    ar.WriteFields(shown.feedbackLevel, shown.feedbackOff, shown.archiveByte, shown.polarity, shown.volume,
-                   shown.delay, shown.noiseGateByte2, shown.noiseGate, shown.limiter, shown.limiterA,
-                   shown.limiterB, shown.allFlat, shown.mute, shown.signalSource);
+    Record::Fields(shown, [&ar](const auto&... field) { ar.WriteFields(field...); });
     m_EQ.Serialize(ar);
     return;
   }

@@ -164,6 +164,11 @@ public:
     CKTVEQ::Records bands;
     // Makes it what the input page shows, and so what a file keeps.
     void MakeShown();
+    // Hands the fields between the name and the bands to visit, in archive order.
+    template <typename Self, typename Visit> static void Fields(Self& r, Visit visit) {
+      visit(r.feedbackLevel, r.feedbackOff, r.archiveByte, r.polarity, r.volume, r.delay, r.noiseGateByte2,
+            r.noiseGate, r.limiter, r.limiterA, r.limiterB, r.allFlat, r.mute, r.signalSource);
+    }
   };
   // The two halves of a load: the read leaves this input as it is and marks the archive failed on
   // a damaged record; the take sets the input from a sound one.

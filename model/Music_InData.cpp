@@ -138,7 +138,7 @@ CMusic_InData::Record CMusic_InData::GetRecord() const {
 
 void CMusic_InData::ReadRecord(CArchive& ar, Record& r) const {
   ar >> r.name;
-  ar.ReadFields(r.level1, r.level2, r.word1, r.word2, r.extraFlag, r.extra);
+  Record::Fields(r, [&ar](auto&... field) { ar.ReadFields(field...); });
   m_EQ.ReadRecords(ar, r.bands);
 }
 
@@ -157,7 +157,7 @@ void CMusic_InData::Serialize(CArchive& ar) {
   if (ar.IsStoring()) {
     const Record r = GetRecord();
     ar << r.name;
-    ar.WriteFields(r.level1, r.level2, r.word1, r.word2, r.extraFlag, r.extra);
+    Record::Fields(r, [&ar](const auto&... field) { ar.WriteFields(field...); });
     m_EQ.Serialize(ar);
     return;
   }

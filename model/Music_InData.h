@@ -89,6 +89,10 @@ public:
     CKTVEQ::Records bands;
     // Makes it what the window shows, and so what a file keeps.
     void MakeShown() { bands.MakeShown(); }
+    // Hands the fields between the name and the bands to visit, in archive order.
+    template <typename Self, typename Visit> static void Fields(Self& r, Visit visit) {
+      visit(r.level1, r.level2, r.word1, r.word2, r.extraFlag, r.extra);
+    }
   };
   // The two halves of a load: the read leaves this input as it is and marks the archive failed on
   // a damaged record; the take sets the input from a sound one.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <vector>
 
 #include "platform/core/Gbk.h"
 
@@ -45,18 +44,12 @@ void CArchive::Write(const void* buffer, UINT count) {
   if (m_failed || !m_file || !m_file->Write(buffer, count)) m_failed = true;
 }
 
-template <typename T> void CArchive::WriteLittleEndian(T value) {
-  unsigned char bytes[sizeof(T)];
-  StoreLittleEndian(bytes, value);
-  Write(bytes, sizeof(T));
-}
-
-CArchive& CArchive::operator<<(BYTE value) { WriteLittleEndian(value); return *this; }
-CArchive& CArchive::operator<<(WORD value) { WriteLittleEndian(value); return *this; }
-CArchive& CArchive::operator<<(int value) { WriteLittleEndian(static_cast<std::int32_t>(value)); return *this; }
-CArchive& CArchive::operator<<(DWORD value) { WriteLittleEndian(value); return *this; }
-CArchive& CArchive::operator<<(float value) { WriteLittleEndian(value); return *this; }
-CArchive& CArchive::operator<<(double value) { WriteLittleEndian(value); return *this; }
+CArchive& CArchive::operator<<(BYTE value) { WriteFields(value); return *this; }
+CArchive& CArchive::operator<<(WORD value) { WriteFields(value); return *this; }
+CArchive& CArchive::operator<<(int value) { WriteFields(value); return *this; }
+CArchive& CArchive::operator<<(DWORD value) { WriteFields(value); return *this; }
+CArchive& CArchive::operator<<(float value) { WriteFields(value); return *this; }
+CArchive& CArchive::operator<<(double value) { WriteFields(value); return *this; }
 
 void CArchive::WriteStringLength(size_t length) {
   if (length <= kLongestByteLength) {

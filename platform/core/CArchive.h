@@ -51,17 +51,18 @@ public:
   CArchive& operator<<(const char* text) { return *this << CString(text); }
 
   // Inline, as the read of a field from the read-ahead is: a preset holds thousands of them.
-  CArchive& operator>>(BYTE& value) { value = ReadLittleEndian<BYTE>(); return *this; }
-  CArchive& operator>>(WORD& value) { value = ReadLittleEndian<WORD>(); return *this; }
-  CArchive& operator>>(int& value) { value = ReadLittleEndian<std::int32_t>(); return *this; }
-  CArchive& operator>>(DWORD& value) { value = ReadLittleEndian<DWORD>(); return *this; }
-  CArchive& operator>>(float& value) { value = ReadLittleEndian<float>(); return *this; }
-  CArchive& operator>>(double& value) { value = ReadLittleEndian<double>(); return *this; }
+  CArchive& operator>>(BYTE& value) { ReadFields(value); return *this; }
+  CArchive& operator>>(WORD& value) { ReadFields(value); return *this; }
+  CArchive& operator>>(int& value) { ReadFields(value); return *this; }
+  CArchive& operator>>(DWORD& value) { ReadFields(value); return *this; }
+  CArchive& operator>>(float& value) { ReadFields(value); return *this; }
+  CArchive& operator>>(double& value) { ReadFields(value); return *this; }
   CArchive& operator>>(CString& text);
 
   // Fields that lie back to back, read (written) in one piece: where the read-ahead holds them
   // all they are taken apart in place, as a record of many fields is read faster so than one
   // field at a time. Each field has its own size (an int four bytes).
+  static_assert(sizeof(int) == sizeof(std::int32_t), "an archive's int has four bytes");
   template <typename... T> void ReadFields(T&... fields) {
     constexpr UINT kBytes = (sizeof(T) + ...);
     BYTE copy[kBytes];
@@ -84,12 +85,6 @@ public:
   size_t ReadStringLength();
 
 private:
-  template <typename T> void WriteLittleEndian(T value);
-  template <typename T> T ReadLittleEndian() {
-    unsigned char bytes[sizeof(T)];
-    Read(bytes, sizeof(T));
-    return LoadLittleEndian<T>(bytes);
-  }
   UINT ReadThroughFile(void* buffer, UINT count);
   unsigned long long BytesLeft() const;
 
