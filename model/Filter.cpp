@@ -15,10 +15,6 @@ constexpr int kLowHandleX = 25;
 constexpr double kLowPassMarkerDb = 3.0;
 constexpr int kSliderTop = 450;         // slider position = 450 - gain index
 
-int ShownFreq(int hz) { return std::clamp(hz, CFilter::MIN_FREQ, CFilter::MAX_FREQ); }
-double ClampedGain(double db) { return std::clamp(db, CFilter::MIN_GAIN, CFilter::MAX_GAIN); }
-double ShownBandwidth(double octaves) { return std::clamp(octaves, CFilter::MIN_BANDWIDTH, CFilter::MAX_BANDWIDTH); }
-
 }  // namespace
 
 CFilter::CFilter() { RecalcResponse(); }
@@ -31,11 +27,8 @@ void CFilter::MarkChanged() {
 CFilter& CFilter::operator=(const CFilter& other) {
   if (this == &other) return *this;
   m_nType = other.m_nType.load();
-  {
-    std::scoped_lock lock(m_freqLock);
-    m_nFreq = other.m_nFreq.load();
-    m_nSentFreq = other.m_nFreq.load();
-  }
+  const int freq = other.GetFreq();
+  m_freqs = Frequencies{freq, freq};
   m_dGain = other.m_dGain.load();
   m_bFlat = other.m_bFlat.load();
   m_bBypass = other.m_bBypass.load();
@@ -65,12 +58,6 @@ void CFilter::Serialize(CArchive& ar) {
   if (!ar.Failed()) TakeRecord(record);
 }
 
-void CFilter::Record::MakeShown() {
-  freq = ShownFreq(freq);
-  gain = ClampedGain(gain);
-  bandwidth = ShownBandwidth(bandwidth);
-}
-
 static_assert(CFilter::ARCHIVE_SIZE == 8 * 4 + 2 * 8, "eight ints and two doubles");
 
 void CFilter::ReadRecord(CArchive& ar, Record& r) {
@@ -87,11 +74,9 @@ void CFilter::WriteRecord(CArchive& ar, const Record& r) {
 CFilter::Record CFilter::GetRecord() const {
   Record r;
   r.type = m_nType;
-  {
-    std::scoped_lock lock(m_freqLock);
-    r.freq = m_nFreq;
-    r.sent = m_nSentFreq;
-  }
+  const Frequencies freqs = m_freqs.load();
+  r.freq = freqs.freq;
+  r.sent = freqs.sent;
   r.gain = m_dGain;
   r.bypass = m_bBypass;
   r.flat = m_bFlat;
@@ -112,11 +97,7 @@ void CFilter::TakeRecord(const Record& r) {
   // the processor sent with a pass-filter slope keeps it when the user makes it a shelf, and a
   // file saved so must load again.
   m_nType.store(TypeAfter(r), relaxed);
-  {
-    std::scoped_lock lock(m_freqLock);
-    m_nFreq.store(r.freq, relaxed);
-    m_nSentFreq.store(r.sent, relaxed);
-  }
+  m_freqs.store(Frequencies{r.freq, r.sent}, relaxed);
   m_dGain.store(r.gain, relaxed);
   m_bBypass.store(r.bypass ? TRUE : FALSE, relaxed);
   m_bFlat.store(r.flat ? TRUE : FALSE, relaxed);
@@ -124,7 +105,7 @@ void CFilter::TakeRecord(const Record& r) {
   m_nKind.store(Listed(r.kind, KINDS, m_nKind), relaxed);
   m_nSlope.store(Listed(r.slope, PASS_SLOPES, m_nSlope), relaxed);
   m_nSlot.store(SlotAfter(r), relaxed);
-  CalcAnyMarker();
+  if (HasGraph()) CalcAnyMarker();
   RecalcResponse();
 }
 
@@ -157,7 +138,7 @@ void CFilter::TakeGainOf(const CFilter& other) {
   MarkChanged();
 }
 
-int CFilter::GetShownFreq() const { return ShownFreq(m_nFreq); }
+int CFilter::GetShownFreq() const { return ShownFreq(GetFreq()); }
 
 double CFilter::GetClampedGain() const { return ClampedGain(m_dGain); }
 
@@ -186,58 +167,62 @@ bool CFilter::HoldsBandwidthIndex(int index) const {
 // ---------------------------------------------------------------------------------------------
 // Setters
 
-void CFilter::StoreFreq(int hz) {
-  m_nFreq = hz;
-  if (m_bDirectMode) {
-    m_nSentFreq = hz;
-    return;
+namespace {
+
+// A sent frequency of 0 or below can only come from outside.
+int UsableSent(int sent) { return sent <= 0 ? CFilter::MIN_FREQ : sent; }
+
+// What the processor is sent when a stepped band's frequency is set: downward moves and moves of
+// less than an octave go out at once; larger upward moves are stepped by StepSentFreq so the
+// processor's filter never jumps more than an octave a frame.
+int SentAfterEdit(int hz, int sent) { return hz / UsableSent(sent) < 2 ? hz : UsableSent(sent); }
+
+// One octave of the way from the sent frequency towards the frequency.
+int SentAfterStep(int freq, int sent) {
+  sent = UsableSent(sent);
+  if (freq / sent >= 2) return sent * 2;
+  if (static_cast<double>(freq) / sent <= 0.5) return sent / 2;
+  return freq;
+}
+
+}  // namespace
+
+template <typename Change> void CFilter::ChangeFreqs(Change change) {
+  Frequencies now = m_freqs.load();
+  while (!m_freqs.compare_exchange_weak(now, change(now))) {
   }
-  int sent = m_nSentFreq;
-  if (sent <= 0) sent = MIN_FREQ;
-  // Downward moves and moves of less than an octave go out at once; larger upward moves are
-  // stepped by StepSentFreq so the processor's filter never jumps more than an octave a frame.
-  m_nSentFreq = hz / sent < 2 ? hz : sent;
+}
+
+void CFilter::StoreFreq(int hz) {
+  ChangeFreqs([this, hz](Frequencies now) {
+    return Frequencies{hz, m_bDirectMode ? hz : SentAfterEdit(hz, now.sent)};
+  });
 }
 
 void CFilter::SetFreq(int hz) {
-  {
-    std::scoped_lock lock(m_freqLock);
-    StoreFreq(hz);
-  }
+  StoreFreq(hz);
   CalcAnyMarker();
   RecalcResponse();
   MarkChanged();
 }
 
 void CFilter::SetFreqNow(int hz) {
-  {
-    std::scoped_lock lock(m_freqLock);
-    m_nFreq = hz;
-    m_nSentFreq = hz;
-  }
+  m_freqs = Frequencies{hz, hz};
   RecalcResponse();
   m_bChanged.exchange(FALSE);
 }
 
 void CFilter::StepSentFreq(BOOL keep) {
-  std::scoped_lock lock(m_freqLock);
-  const int freq = m_nFreq;
-  int sent = m_nSentFreq;
-  if (m_bDirectMode || sent == freq) {
-    if (keep) MarkChanged();
-    else m_bChanged.exchange(FALSE);
-    return;
-  }
-  if (sent <= 0) sent = MIN_FREQ;   // a sent frequency of 0 can only come from outside
-  if (freq / sent >= 2) {
-    sent *= 2;
-  } else if (static_cast<double>(freq) / sent <= 0.5) {
-    sent /= 2;
-  } else {
-    sent = freq;
-  }
-  m_nSentFreq = sent;
-  MarkChanged();
+  // Cleared before the pair is read: a frequency set after this raises it again, and one set
+  // before is stepped towards here.
+  if (!keep) m_bChanged.exchange(FALSE);
+  bool stepped = false;
+  ChangeFreqs([this, &stepped](Frequencies now) {
+    stepped = !m_bDirectMode && now.sent != now.freq;
+    return stepped ? Frequencies{now.freq, SentAfterStep(now.freq, now.sent)} : now;
+  });
+  // A band still on its way raises its change again, so the next scan steps it on.
+  if (stepped || keep) MarkChanged();
 }
 
 void CFilter::SetGainIndex(int index) {
@@ -288,8 +273,7 @@ void CFilter::SetType(int type) {
   m_nType = type;
   if (type == TYPE_LPF) {
     // A low-pass starts open: its sent frequency comes down from the top octave by octave.
-    std::scoped_lock lock(m_freqLock);
-    m_nSentFreq = MAX_FREQ;
+    ChangeFreqs([](Frequencies now) { return Frequencies{now.freq, MAX_FREQ}; });
   }
   RecalcResponse();
   MarkChanged();
@@ -414,14 +398,13 @@ BOOL CFilter::DragMarker(CPoint point) {
   const int x = std::clamp(p.x - GRAPH_LEFT, 0, std::max(w, 0));
   const int y = std::clamp(p.y - GRAPH_TOP, 0, std::max(h, 0));
 
-  const int oldFreq = m_nFreq;
+  const int oldFreq = GetFreq();
   const int oldGainIndex = GetGainIndex();
   // The column and the row the point is drawn at stand for its own frequency and gain: the axis
   // conversions round, and a point moved along one axis must keep its value on the other.
   const bool ownColumn = x == FreqToAxisPos(oldFreq, w);
   const bool ownRow = !IsMarkerAtZero() && y == DbToAxisPos(m_dGain, h);
   const int freq = ownColumn ? oldFreq : AxisPosToFreq(x, w);
-  m_nFreq = freq;
   const double gain = ownRow ? m_dGain.load() : std::clamp(AxisPosToDb(y, h), MIN_GAIN, MAX_GAIN);
   m_dGain = gain;
   if (gain == 0.0) {
@@ -450,7 +433,7 @@ BOOL CFilter::DragBandwidthHandle(CPoint point) {
   const int edgeX = low ? point.x - m_nLowHandleOffset - (kLowHandleX + kHandleHalf)
                         : point.x - m_nHighHandleOffset - (kHighHandleX - kHandleHalf);
   const double edge = AxisPosToFreq(edgeX, m_nGraphWidth);
-  const double freq = m_nFreq;
+  const double freq = GetFreq();
   double octaves = std::log10(low ? freq / edge : edge / freq) / std::log10(2.0);
   if (!(octaves > MIN_BANDWIDTH)) octaves = MIN_BANDWIDTH;   // NaN too
   if (octaves > MAX_BANDWIDTH) octaves = MAX_BANDWIDTH;
@@ -472,7 +455,7 @@ BOOL CFilter::DragPassFilter(CPoint point, int partnerFreq) {
   }
   x = std::min(x, m_nGraphWidth);
   int g = AxisPosToFreq(x, m_nGraphWidth);
-  if (g == m_nFreq) return FALSE;
+  if (g == GetFreq()) return FALSE;
   if (type == TYPE_HPF) {
     // A high-pass never passes its low-pass.
     SetFreq(g > partnerFreq ? partnerFreq : g);
@@ -667,7 +650,7 @@ void CFilter::RecalcResponse() {
   // Release is enough: the exchange that clears it reads this store and every value before it.
   m_bResponseOutOfDate.store(true, std::memory_order_release);
   // The marker of a pass filter sits at its frequency, which the graph reads without the curve.
-  if (m_nType == TYPE_HPF || m_nType == TYPE_LPF) CalcPassMarker();
+  if (HasGraph() && (m_nType == TYPE_HPF || m_nType == TYPE_LPF)) CalcPassMarker();
 }
 
 const double* CFilter::GetResponse() const {

@@ -11,12 +11,12 @@
 // edit made during a send raises the flag again. Every write of the flag is an exchange: the
 // worker's clear then always reads the latest raise, and with it every value stored before that
 // raise, even a value stored relaxed (a taken record's) or a raise the worker's own stepping
-// followed. The frequency and the sent frequency change
-// together under the band's own small lock, which is never held across anything that blocks.
+// followed. The frequency and the sent frequency are one atomic word, so they always change
+// together and neither thread ever waits for the other.
 // The response and the geometry belong to the user-interface thread.
+#include <algorithm>
 #include <atomic>
 #include <memory>
-#include <mutex>
 
 #include "model/DataDefine.h"
 #include "model/GainSlider.h"
@@ -82,7 +82,11 @@ public:
     int slot = 0;
     // Makes it what every face shows, and so what a file keeps: the frequency, the gain and the
     // bandwidth clamped into their controls' ranges.
-    void MakeShown();
+    void MakeShown() {
+      freq = ShownFreq(freq);
+      gain = ClampedGain(gain);
+      bandwidth = ShownBandwidth(bandwidth);
+    }
     // Hands the fields to visit in archive order (of a changeable or a const record).
     template <typename Self, typename Visit> static void Fields(Self& r, Visit visit) {
       visit(r.type, r.freq, r.sent, r.gain, r.bypass, r.flat, r.bandwidth, r.kind, r.slope, r.slot);
@@ -102,9 +106,9 @@ public:
   virtual void Serialize(CArchive& ar);
 
   // Settings.
-  int GetFreq() const { return m_nFreq; }
-  int GetFrequency() const { return m_nFreq; }
-  int GetSentFreq() const { return m_nSentFreq; }
+  int GetFreq() const { return m_freqs.load().freq; }
+  int GetFrequency() const { return GetFreq(); }
+  int GetSentFreq() const { return m_freqs.load().sent; }
   int GetType() const { return m_nType; }
   int GetKind() const { return m_nKind; }
   int GetSlope() const { return m_nSlope; }
@@ -127,6 +131,10 @@ public:
   double GetShownBandwidth() const;
   // The stored gain clamped alone: a flat band keeps the gain it returns to.
   double GetClampedGain() const;
+  // A frequency, gain and bandwidth clamped into their controls' ranges.
+  static int ShownFreq(int hz) { return std::clamp(hz, MIN_FREQ, MAX_FREQ); }
+  static double ClampedGain(double db) { return std::clamp(db, MIN_GAIN, MAX_GAIN); }
+  static double ShownBandwidth(double octaves) { return std::clamp(octaves, MIN_BANDWIDTH, MAX_BANDWIDTH); }
   // A shelf shows one of its two slopes; it may store any slope of the pass-filter table.
   int GetShownShelfSlope() const;
   // An enumeration from the processor or a file outside its table [0, count) keeps the band's
@@ -215,8 +223,11 @@ private:
   // The geometry is placed once the graph has a size (SetGraphSize places it then): a model
   // built or loaded away from the graph, as a file's is before it is taken over, places none.
   bool HasGraph() const { return m_nGraphWidth > 0 && m_nGraphHeight > 0; }
-  // Stores a new frequency and, by the mode, the sent frequency; caller holds m_freqLock.
+  // Stores a new frequency and, by the mode, the sent frequency.
   void StoreFreq(int hz);
+  // Replaces the frequency pair by what change makes of the pair as it stands, even when the
+  // other thread replaces it meanwhile.
+  template <typename Change> void ChangeFreqs(Change change);
 
   // Made when first asked for: a model built only to check a file, or to hold a channel the
   // graph never shows, carries no curve.
@@ -230,8 +241,15 @@ private:
   GainSlider* m_pGainSlider = nullptr;
 
   std::atomic<int> m_nType{TYPE_PEQ};
-  std::atomic<int> m_nFreq{1000};
-  std::atomic<int> m_nSentFreq{MIN_FREQ};
+  // The frequency and the frequency the processor was last sent. The user-interface thread's
+  // edits and the worker's stepping each replace the pair whole. Aligned as a word, so that
+  // every compiler reads and writes it in one instruction.
+  struct alignas(8) Frequencies {
+    int freq;
+    int sent;
+  };
+  static_assert(std::atomic<Frequencies>::is_always_lock_free);
+  std::atomic<Frequencies> m_freqs{Frequencies{1000, MIN_FREQ}};
   std::atomic<double> m_dGain{0.0};
   std::atomic<BOOL> m_bFlat{TRUE};
   std::atomic<BOOL> m_bBypass{FALSE};
@@ -246,8 +264,4 @@ private:
   BOOL m_bShown = TRUE;
   std::atomic<BOOL> m_bChanged{FALSE};
   std::atomic<BOOL> m_bSubLimited{FALSE};
-
-  // Keeps the frequency and the sent frequency consistent between the user-interface thread's
-  // edits and the worker's stepping.
-  mutable std::mutex m_freqLock;
 };

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cstring>
+#include <iterator>
 #include <thread>
 
 #include "model/DataDefine.h"
@@ -93,5 +94,47 @@ TEST(ModelHandOff, EditsWhileAWorkerSendsLoseNothing) {
   EXPECT_EQ(std::memcmp(sent.reverb, expected, 8), 0);
   data.GetEffectEQ().PackBandRecord(2, expected);
   EXPECT_EQ(std::memcmp(sent.band, expected, 8), 0);
+}
+
+// A worker's pass over the bands it watches: each changed band's sent frequency steps (and its
+// change is cleared when it has arrived), and what it would send is noted.
+bool StepPending(CFilter* const* bands, int* sent, int count) {
+  CSingleLock lock(&g_csLink);
+  bool any = false;
+  for (int i = 0; i < count; ++i) {
+    if (!bands[i]->IsChanged()) continue;
+    bands[i]->StepSentFreq(FALSE);
+    sent[i] = bands[i]->GetSentFreq();
+    any = true;
+  }
+  return any;
+}
+
+// Frequencies set while the worker steps: a band sent at once and a pass filter whose sent
+// frequency climbs octave by octave both end where the last edit put them, and no step of the
+// climb is lost to an edit made at the same moment.
+TEST(ModelHandOff, FrequencyEditsWhileAWorkerStepsLoseNothing) {
+  CKTV_Data data;
+  data.SetAllChanged(FALSE);
+  CFilter* bands[] = {data.GetEffectBand(2), data.GetOutRoute().GetOutput(3)->GetLPF()};
+  constexpr int kBands = 2;
+  int sent[kBands] = {};
+  std::atomic<bool> editing{true};
+  std::thread worker([&] {
+    while (editing.load()) StepPending(bands, sent, kBands);
+    while (StepPending(bands, sent, kBands)) {
+    }
+  });
+
+  constexpr int kFreqs[] = {40, 10000, 125, 20000, 63, 2500, 30};
+  for (int i = 0; i < kEdits; ++i)
+    for (CFilter* band : bands) band->SetFreq(kFreqs[i % std::size(kFreqs)] + i % 3);
+  editing = false;
+  worker.join();
+
+  for (int i = 0; i < kBands; ++i) {
+    EXPECT_EQ(sent[i], bands[i]->GetFreq()) << "band " << i;
+    EXPECT_FALSE(bands[i]->IsChanged()) << "band " << i;
+  }
 }
 }  // namespace
