@@ -99,8 +99,13 @@ CArchive& CArchive::operator>>(CString& text) {
     text.Empty();
     return *this;
   }
+  const auto count = static_cast<UINT>(length);
+  if (const BYTE* at = ReadInPlace(count)) {
+    text = GbkToUtf8(reinterpret_cast<const char*>(at), length);
+    return *this;
+  }
   std::string bytes(length, '\0');
-  Read(bytes.data(), static_cast<UINT>(length));
+  Read(bytes.data(), count);
   text = GbkToUtf8(bytes);
   return *this;
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <vector>
 #include <gtest/gtest.h>
 
@@ -220,5 +221,42 @@ TEST(CFile, FieldsAcrossTheReadAheadReadAsFromMemory) {
   // The last field has three bytes of the file and a zero.
   ASSERT_EQ(fromDisk.size(), 1u + 5000u + 1u);
   EXPECT_EQ(static_cast<unsigned>(fromDisk.back()) >> 24, 0u);
+  std::filesystem::remove_all(dir);
+}
+
+// Strings come from the read-ahead in place while it holds them whole; one across the
+// read-ahead's edge, and one cut short by the end, read as from memory, in GBK as in ASCII.
+TEST(CFile, StringsAcrossTheReadAheadReadAsFromMemory) {
+  const CString pieces[] = {"", "Mic 1", "锁定A", "Output channel seven", "话筒二"};
+  std::vector<CString> written;
+  std::string bytes = Store([&](CArchive& ar) {
+    for (int i = 0; i < 1400; ++i) {   // some 20,000 bytes, read from the disk a piece at a time
+      CString text = pieces[i % std::size(pieces)];
+      for (int k = 0; k < i % 7; ++k) text += pieces[(i + k) % std::size(pieces)];
+      ar << text;
+      written.push_back(text);
+    }
+  });
+  bytes += "\x05" "ab";   // a last string cut short
+  const auto dir = std::filesystem::temp_directory_path() / ("cfile-strings-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string path = (dir / "strings.bin").string();
+  { std::ofstream(path, std::ios::binary) << bytes; }
+
+  auto readStrings = [](CFile& file) {
+    CArchive ar(&file, CArchive::load);
+    std::vector<CString> texts;
+    while (!ar.Failed()) {
+      CString text("old");
+      ar >> text;
+      if (!ar.Failed()) texts.push_back(text);
+    }
+    return texts;
+  };
+  CFile onDisk;
+  ASSERT_TRUE(onDisk.Open(path.c_str(), CFile::modeRead));
+  CMemFile inMemory(bytes);
+  EXPECT_EQ(readStrings(onDisk), written);
+  EXPECT_EQ(readStrings(inMemory), written);
   std::filesystem::remove_all(dir);
 }
