@@ -21,6 +21,27 @@ std::string Store(const std::function<void(CArchive&)>& write) {
   return file.Bytes();
 }
 
+// A file of the given bytes in a folder of the test's own, gone with it.
+class FileOnDisk {
+public:
+  FileOnDisk(const char* name, const std::string& bytes)
+      : m_dir(std::filesystem::temp_directory_path() / (std::string("cfile-") + name + "-" + std::to_string(::getpid()))) {
+    std::filesystem::create_directories(m_dir);
+    std::ofstream(Path(), std::ios::binary) << bytes;
+  }
+  ~FileOnDisk() {
+    std::error_code ignored;
+    std::filesystem::remove_all(m_dir, ignored);
+  }
+  FileOnDisk(const FileOnDisk&) = delete;
+  FileOnDisk& operator=(const FileOnDisk&) = delete;
+  std::string Path() const { return (m_dir / "file.bin").string(); }
+  const std::filesystem::path& Folder() const { return m_dir; }
+
+private:
+  std::filesystem::path m_dir;
+};
+
 }  // namespace
 
 TEST(CArchive, PrimitivesAreLittleEndianByteForByte) {
@@ -130,10 +151,8 @@ TEST(CArchive, ShortOrDamagedInputFailsWithoutThrowing) {
 }
 
 TEST(CFile, AFailedSaveLeavesTheOldFileIntact) {
-  const auto dir = std::filesystem::temp_directory_path() / ("cfile-test-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
-  const std::string path = (dir / "preset.bin").string();
-  { std::ofstream(path) << "old"; }
+  const FileOnDisk old("save", "old");
+  const std::string path = old.Path();
 
   CFile aborted;
   ASSERT_TRUE(aborted.Open(path.c_str(), CFile::modeCreate | CFile::modeWrite));
@@ -146,9 +165,7 @@ TEST(CFile, AFailedSaveLeavesTheOldFileIntact) {
   saved.Write("new!", 4);
   EXPECT_TRUE(saved.Close());
   EXPECT_EQ(std::filesystem::file_size(path), 4u);
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1);  // no temporary left
-
-  std::filesystem::remove_all(dir);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(old.Folder()), {}), 1);  // no temporary left
 }
 
 // Pieces are filled in turn from what was read ahead and then from the disk, as one read would
@@ -158,10 +175,7 @@ TEST(CFile, PiecesFillInTurnAsOneReadWouldAndZerosPastTheEnd) {
   constexpr size_t kLength = 20000;  // longer than a read-ahead, so part comes straight from the disk
   std::string bytes(kLength, '\0');
   for (size_t i = 0; i < kLength; ++i) bytes[i] = static_cast<char>(i * 7 % 251);
-  const auto dir = std::filesystem::temp_directory_path() / ("cfile-pieces-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
-  const std::string path = (dir / "pieces.bin").string();
-  { std::ofstream(path, std::ios::binary) << bytes; }
+  const FileOnDisk file("pieces", bytes);
 
   auto readInPieces = [&](CFile& file) {
     CArchive ar(&file, CArchive::load);
@@ -180,11 +194,10 @@ TEST(CFile, PiecesFillInTurnAsOneReadWouldAndZerosPastTheEnd) {
     EXPECT_EQ(f, std::string(4, '\0'));
   };
   CFile onDisk;
-  ASSERT_TRUE(onDisk.Open(path.c_str(), CFile::modeRead));
+  ASSERT_TRUE(onDisk.Open(file.Path().c_str(), CFile::modeRead));
   readInPieces(onDisk);
   CMemFile inMemory(bytes);
   readInPieces(inMemory);
-  std::filesystem::remove_all(dir);
 }
 
 // Fields come from the read-ahead without a call while it holds them whole; a field across the
@@ -193,10 +206,7 @@ TEST(CFile, FieldsAcrossTheReadAheadReadAsFromMemory) {
   constexpr size_t kLength = 20004;  // past a whole-file read, so the disk is read a piece at a time
   std::string bytes(kLength, '\0');
   for (size_t i = 0; i < kLength; ++i) bytes[i] = static_cast<char>(i * 13 % 253);
-  const auto dir = std::filesystem::temp_directory_path() / ("cfile-fields-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
-  const std::string path = (dir / "fields.bin").string();
-  { std::ofstream(path, std::ios::binary) << bytes; }
+  const FileOnDisk file("fields", bytes);
 
   auto readFields = [](CFile& file) {
     CArchive ar(&file, CArchive::load);
@@ -214,14 +224,13 @@ TEST(CFile, FieldsAcrossTheReadAheadReadAsFromMemory) {
     return values;
   };
   CFile onDisk;
-  ASSERT_TRUE(onDisk.Open(path.c_str(), CFile::modeRead));
+  ASSERT_TRUE(onDisk.Open(file.Path().c_str(), CFile::modeRead));
   CMemFile inMemory(bytes);
   const std::vector<int> fromDisk = readFields(onDisk);
   EXPECT_EQ(fromDisk, readFields(inMemory));
   // The last field has three bytes of the file and a zero.
   ASSERT_EQ(fromDisk.size(), 1u + 5000u + 1u);
   EXPECT_EQ(static_cast<unsigned>(fromDisk.back()) >> 24, 0u);
-  std::filesystem::remove_all(dir);
 }
 
 // Strings come from the read-ahead in place while it holds them whole; one across the
@@ -238,10 +247,7 @@ TEST(CFile, StringsAcrossTheReadAheadReadAsFromMemory) {
     }
   });
   bytes += "\x05" "ab";   // a last string cut short
-  const auto dir = std::filesystem::temp_directory_path() / ("cfile-strings-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
-  const std::string path = (dir / "strings.bin").string();
-  { std::ofstream(path, std::ios::binary) << bytes; }
+  const FileOnDisk file("strings", bytes);
 
   auto readStrings = [](CFile& file) {
     CArchive ar(&file, CArchive::load);
@@ -254,9 +260,8 @@ TEST(CFile, StringsAcrossTheReadAheadReadAsFromMemory) {
     return texts;
   };
   CFile onDisk;
-  ASSERT_TRUE(onDisk.Open(path.c_str(), CFile::modeRead));
+  ASSERT_TRUE(onDisk.Open(file.Path().c_str(), CFile::modeRead));
   CMemFile inMemory(bytes);
   EXPECT_EQ(readStrings(onDisk), written);
   EXPECT_EQ(readStrings(inMemory), written);
-  std::filesystem::remove_all(dir);
 }
