@@ -213,8 +213,8 @@ void CFilter::SetFreqNow(int hz) {
 }
 
 void CFilter::StepSentFreq(BOOL keep) {
-  // Cleared before the pair is read: a frequency set after this raises it again, and one set
-  // before is stepped towards here.
+  // Cleared before the pair is read: a frequency set after the clear raises it again, and one
+  // set before it is the one read here.
   if (!keep) m_bChanged.exchange(FALSE);
   bool stepped = false;
   ChangeFreqs([this, &stepped](Frequencies now) {
