@@ -105,7 +105,7 @@ void CFilter::TakeRecord(const Record& r) {
   m_nKind.store(Listed(r.kind, KINDS, m_nKind), relaxed);
   m_nSlope.store(Listed(r.slope, PASS_SLOPES, m_nSlope), relaxed);
   m_nSlot.store(SlotAfter(r), relaxed);
-  if (HasGraph()) CalcAnyMarker();
+  CalcAnyMarker();
   RecalcResponse();
 }
 
@@ -193,14 +193,10 @@ template <typename Change> void CFilter::ChangeFreqs(Change change) {
   }
 }
 
-void CFilter::StoreFreq(int hz) {
+void CFilter::SetFreq(int hz) {
   ChangeFreqs([this, hz](Frequencies now) {
     return Frequencies{hz, m_bDirectMode ? hz : SentAfterEdit(hz, now.sent)};
   });
-}
-
-void CFilter::SetFreq(int hz) {
-  StoreFreq(hz);
   CalcAnyMarker();
   RecalcResponse();
   MarkChanged();
@@ -321,6 +317,7 @@ void CFilter::SetGraphSize(CRect rect) {
 }
 
 void CFilter::CalcAnyMarker() {
+  if (!HasGraph()) return;
   if (m_bDirectMode)
     CalcMarker();
   else
@@ -650,7 +647,7 @@ void CFilter::RecalcResponse() {
   // Release is enough: the exchange that clears it reads this store and every value before it.
   m_bResponseOutOfDate.store(true, std::memory_order_release);
   // The marker of a pass filter sits at its frequency, which the graph reads without the curve.
-  if (HasGraph() && (m_nType == TYPE_HPF || m_nType == TYPE_LPF)) CalcPassMarker();
+  if (m_nType == TYPE_HPF || m_nType == TYPE_LPF) CalcPassMarker();
 }
 
 const double* CFilter::GetResponse() const {

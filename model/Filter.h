@@ -223,8 +223,6 @@ private:
   // The geometry is placed once the graph has a size (SetGraphSize places it then): a model
   // built or loaded away from the graph, as a file's is before it is taken over, places none.
   bool HasGraph() const { return m_nGraphWidth > 0 && m_nGraphHeight > 0; }
-  // Stores a new frequency and, by the mode, the sent frequency.
-  void StoreFreq(int hz);
   // Replaces the frequency pair by what change makes of the pair as it stands, even when the
   // other thread replaces it meanwhile.
   template <typename Change> void ChangeFreqs(Change change);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "model/ChannelArchive.h"
 #include "model/Filter.h"
 #include "model/RecordBytes.h"
 #include "model/ValueText.h"
@@ -437,11 +438,7 @@ CKTV_OutData::Record CKTV_OutData::GetRecord() const {
   return r;
 }
 
-void CKTV_OutData::ReadRecord(CArchive& ar, Record& r) const {
-  ar >> r.name;
-  Record::Fields(r, [&ar](auto&... field) { ar.ReadFields(field...); });
-  m_EQ.ReadRecords(ar, r.bands);
-}
+void CKTV_OutData::ReadRecord(CArchive& ar, Record& r) const { ReadChannelRecord(ar, r, m_EQ); }
 
 // Values another program of this device may write outside their tables are taken as the window
 // shows them: a polarity in one of its two states, a link group past the eight as linked to none
@@ -475,19 +472,7 @@ void CKTV_OutData::TakeRecord(const Record& r) {
   m_EQ.TakeRecords(r.bands);
 }
 
-void CKTV_OutData::Serialize(CArchive& ar) {
-  if (ar.IsStoring()) {
-    Record s = GetRecord();
-    s.MakeShown();
-    ar << s.name;
-    Record::Fields(s, [&ar](const auto&... field) { ar.WriteFields(field...); });
-    m_EQ.Serialize(ar);
-    return;
-  }
-  Record record;
-  ReadRecord(ar, record);
-  if (!ar.Failed()) TakeRecord(record);
-}
+void CKTV_OutData::Serialize(CArchive& ar) { SerializeChannel(ar, *this, m_EQ); }
 
 // ---------------------------------------------------------------------------------------------
 // Data-view texts

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "model/ChannelArchive.h"
 #include "model/Filter.h"
 #include "model/RecordBytes.h"
 #include "model/ValueText.h"
@@ -265,11 +266,7 @@ CMIC_InData::Record CMIC_InData::GetRecord() const {
   return r;
 }
 
-void CMIC_InData::ReadRecord(CArchive& ar, Record& r) const {
-  ar >> r.name;
-  Record::Fields(r, [&ar](auto&... field) { ar.ReadFields(field...); });
-  m_EQ.ReadRecords(ar, r.bands);
-}
+void CMIC_InData::ReadRecord(CArchive& ar, Record& r) const { ReadChannelRecord(ar, r, m_EQ); }
 
 // Values another program of this device may write outside their tables are taken as shown: the
 // polarity in one of its two states, a signal source past the table as the last.
@@ -292,19 +289,7 @@ void CMIC_InData::TakeRecord(const Record& r) {
   m_EQ.TakeRecords(r.bands);
 }
 
-void CMIC_InData::Serialize(CArchive& ar) {
-  if (ar.IsStoring()) {
-    Record shown = GetRecord();
-    shown.MakeShown();
-    ar << shown.name;
-    Record::Fields(shown, [&ar](const auto&... field) { ar.WriteFields(field...); });
-    m_EQ.Serialize(ar);
-    return;
-  }
-  Record record;
-  ReadRecord(ar, record);
-  if (!ar.Failed()) TakeRecord(record);
-}
+void CMIC_InData::Serialize(CArchive& ar) { SerializeChannel(ar, *this, m_EQ); }
 
 // ---------------------------------------------------------------------------------------------
 // Data-view texts

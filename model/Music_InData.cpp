@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "model/ChannelArchive.h"
 #include "model/Filter.h"
 #include "model/RecordBytes.h"
 
@@ -136,11 +137,7 @@ CMusic_InData::Record CMusic_InData::GetRecord() const {
   return r;
 }
 
-void CMusic_InData::ReadRecord(CArchive& ar, Record& r) const {
-  ar >> r.name;
-  Record::Fields(r, [&ar](auto&... field) { ar.ReadFields(field...); });
-  m_EQ.ReadRecords(ar, r.bands);
-}
+void CMusic_InData::ReadRecord(CArchive& ar, Record& r) const { ReadChannelRecord(ar, r, m_EQ); }
 
 void CMusic_InData::TakeRecord(const Record& r) {
   m_Name.SetName(r.name);
@@ -153,15 +150,4 @@ void CMusic_InData::TakeRecord(const Record& r) {
   m_EQ.TakeRecords(r.bands);
 }
 
-void CMusic_InData::Serialize(CArchive& ar) {
-  if (ar.IsStoring()) {
-    const Record r = GetRecord();
-    ar << r.name;
-    Record::Fields(r, [&ar](const auto&... field) { ar.WriteFields(field...); });
-    m_EQ.Serialize(ar);
-    return;
-  }
-  Record record;
-  ReadRecord(ar, record);
-  if (!ar.Failed()) TakeRecord(record);
-}
+void CMusic_InData::Serialize(CArchive& ar) { SerializeChannel(ar, *this, m_EQ); }

@@ -99,13 +99,15 @@ CArchive& CArchive::operator>>(CString& text) {
     text.Empty();
     return *this;
   }
+  // In place where the read-ahead holds the whole string, else through a copy.
   const auto count = static_cast<UINT>(length);
-  if (const BYTE* at = ReadInPlace(count)) {
-    text = GbkToUtf8(reinterpret_cast<const char*>(at), length);
-    return *this;
+  std::string copy;
+  const BYTE* at = ReadInPlace(count);
+  if (at == nullptr) {
+    copy.resize(length);
+    Read(copy.data(), count);
+    at = reinterpret_cast<const BYTE*>(copy.data());
   }
-  std::string bytes(length, '\0');
-  Read(bytes.data(), count);
-  text = GbkToUtf8(bytes);
+  text = GbkToUtf8(reinterpret_cast<const char*>(at), length);
   return *this;
 }
