@@ -10,6 +10,7 @@
 
 #include "platform/core/CMemFile.h"
 #include "tests/support/ByteText.h"
+#include "tests/support/ScratchDir.h"
 
 namespace {
 
@@ -21,11 +22,11 @@ std::string Store(const std::function<void(CArchive&)>& write) {
   return file.Bytes();
 }
 
-// A file of the given bytes in a folder of the test's own, gone with it.
+// A file of the given bytes in a folder of the test's own in the run's scratch folder, gone with it.
 class FileOnDisk {
 public:
   FileOnDisk(const char* name, const std::string& bytes)
-      : m_dir(std::filesystem::temp_directory_path() / (std::string("cfile-") + name + "-" + std::to_string(::getpid()))) {
+      : m_dir(std::filesystem::path(ScratchDir()) / (std::string("cfile-") + name + "-" + std::to_string(::getpid()))) {
     std::filesystem::create_directories(m_dir);
     std::ofstream(Path(), std::ios::binary) << bytes;
   }
