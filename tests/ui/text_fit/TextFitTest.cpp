@@ -371,6 +371,12 @@ TEST_P(TextFit, EveryDialog) {
   CheckFlowDialog<CPasswordErrorDlg>("password error");
   CheckFlowDialog<CPasswordInfo>("password info");
   {
+    // Every slot named as long as the device allows, in either script: each start-up entry shows
+    // its name whole.
+    KTV_SystemBlock& block = window->GetSystemBlock();
+    for (int slot = 0; slot < KTV_SystemBlock::kNameEntries; ++slot)
+      StringToCharBuf(reinterpret_cast<char*>(block.programNames[slot]), KTV_SystemBlock::kNameBytes,
+                      slot % 2 ? "七个汉字的名字A" : "Saturday Nights");
     CSetVolDlg dialog(window.get());
     CheckDialog<CSetVolDlg>("volume limits", dialog, [this](CSetVolDlg& d) {
       d.m_pMainDlg = window.get();
