@@ -416,11 +416,13 @@ BOOL CLinkTransfers::KeepStoredProgram(int program) {
 
 void CLinkTransfers::TakeProgramNamesAndLocks() {
   // The device's names and program lock records arrive; the window's live and working records
-  // stay as they are. The rest of the window's block stays too: the engine's copy dates from the
-  // connection and knows nothing of the limits, texts or passwords set since.
+  // and the live program's name stay as they are. The rest of the window's block stays too: the
+  // engine's copy dates from the connection and knows nothing of the limits, texts, passwords or
+  // recalls since.
   KTV_SystemBlock& device = *m_command.GetSystemBlock();
   device.lockRecords[kLiveLockRecord] = m_systemBlock.lockRecords[kLiveLockRecord];
   device.lockRecords[kSecondLiveLockRecord] = m_systemBlock.lockRecords[kSecondLiveLockRecord];
+  std::copy(std::begin(m_systemBlock.programNames[0]), std::end(m_systemBlock.programNames[0]), device.programNames[0]);
   std::copy(std::begin(device.lockRecords), std::end(device.lockRecords), std::begin(m_systemBlock.lockRecords));
   std::copy_n(&device.programNames[0][0], sizeof device.programNames, &m_systemBlock.programNames[0][0]);
 }

@@ -466,7 +466,7 @@ void CSabrelDlg::ApplyLanguageTexts() {
   SetPlatformTextsChinese(chinese ? TRUE : FALSE);
   ApplyButtonSkins();
   RefreshLinkCombos();
-  SetStatusText(g_nCurProgram, CString(), CString());
+  RefreshStatusText();
   const CString title = LoadText(chinese ? kTitleChinese : kTitleEnglish);
   SetWindowText(title);
   AfxSetAppName(title);
@@ -582,14 +582,34 @@ int CSabrelDlg::UpdateInputSourceControls() {
   return show;
 }
 
-void CSabrelDlg::SetStatusText(int program, const CString& name, const CString& second) {
-  const StatusText::Display d = StatusText::For(program, program == StatusText::kFromPc ? name : name, g_nCurProgram);
+void CSabrelDlg::SetStatusText(int program, const CString& name, const CString&) {
+  const StatusText::Display d = StatusText::For(program, name, g_nCurProgram);
   m_StatusField[0].SetWindowText(d.number);
   m_StatusField[1].SetWindowText(d.name);
   m_StatusField[2].SetWindowText(d.preset);
   if (d.slotToUncheck) SetSlotButtonCheck(d.slotToUncheck, FALSE);
   if (d.slotToCheck) SetSlotButtonCheck(d.slotToCheck, TRUE);
   g_nCurProgram = d.currentProgram;
+  m_bStatusShowsPcProgram = program == StatusText::kFromPc;
+  m_strStatusPcTitle = m_bStatusShowsPcProgram ? name : CString();
+  // The program the device now runs lends the live program its name; with none current (a
+  // disconnect, a deleted program) the live program keeps the name it had.
+  if (d.currentProgram != StatusText::kNone) TakeLiveProgramName(d.programName);
+}
+
+void CSabrelDlg::RefreshStatusText() {
+  if (m_bStatusShowsPcProgram) SetStatusText(StatusText::kFromPc, m_strStatusPcTitle, CString());
+  else SetStatusText(g_nCurProgram, ProgramNameOf(g_nCurProgram), CString());
+}
+
+CString CSabrelDlg::ProgramNameOf(int program) const {
+  if (program < 0 || program >= KTV_SystemBlock::kNameEntries) return CString();
+  return CharBufToString(reinterpret_cast<const char*>(m_SystemBlock.programNames[program]), KTV_SystemBlock::kNameBytes);
+}
+
+void CSabrelDlg::TakeLiveProgramName(const CString& name) {
+  m_Data.SetName(name);
+  StringToCharBuf(reinterpret_cast<char*>(m_SystemBlock.programNames[0]), KTV_SystemBlock::kNameBytes, name);
 }
 
 void CSabrelDlg::SetSlotButtonCheck(int program, BOOL checked) {
@@ -1019,7 +1039,7 @@ LRESULT CSabrelDlg::OnSystemBlock(WPARAM, LPARAM) {
     CSingleLock lock(&g_csLink);
     m_SystemBlock = *m_Command.GetSystemBlock();
   }
-  m_Data.SetName(CharBufToString(reinterpret_cast<const char*>(m_SystemBlock.programNames[0]), KTV_SystemBlock::kNameBytes));
+  m_Data.SetName(ProgramNameOf(0));
   const char* password = reinterpret_cast<const char*>(m_SystemBlock.devicePassword);
   m_strDevicePassword = CString(std::string(password, strnlen(password, sizeof m_SystemBlock.devicePassword)).c_str());
   m_nPanelLock = m_SystemBlock.panelLock;
@@ -1099,8 +1119,7 @@ LRESULT CSabrelDlg::OnProgramNumber(WPARAM program, LPARAM) {
   if (n >= 0 && n <= kLastPresetSlot) {
     SetStatusText(n, CString(), CString());
   } else if (n <= PROGRAM_SLOTS) {
-    SetStatusText(n, CharBufToString(reinterpret_cast<const char*>(m_SystemBlock.programNames[n]), KTV_SystemBlock::kNameBytes),
-                  CString());
+    SetStatusText(n, ProgramNameOf(n), CString());
   } else {
     SetStatusText(0, CString(), CString());
   }

@@ -71,6 +71,10 @@ public:
 
   // Main panel refresh and status.
   void SetStatusText(int program, const CString& name, const CString& second);
+  // The status display again, in the language now in force, with the names it showed.
+  void RefreshStatusText();
+  // The name of program 0..24 in the system block copy, trimmed; empty for any other number.
+  CString ProgramNameOf(int program) const;
   void SetSlotButtonCheck(int program, BOOL checked);
   void ClearLamps();
   void ClearLockFlags();
@@ -217,6 +221,9 @@ public:
   HICON m_hIcon = nullptr;
   CLinkTransfers m_Transfers;
   EditNotice m_EditNotice;  // the link hears of edits once their handler ended
+  // A program from the PC is named in the status by its file, which nothing else keeps.
+  bool m_bStatusShowsPcProgram = false;
+  CString m_strStatusPcTitle;
 
 protected:
   void DoDataExchange(CDataExchange* dx) override;
@@ -259,6 +266,9 @@ private:
   void SetupMasterControls();
   void ApplyButtonSkins();
   CBitButton* ButtonById(int id);
+  // The live program goes by `name`: the model (and so a saved program file) and the live
+  // program's name field (the volume limits dialog's "current" entry) both take it.
+  void TakeLiveProgramName(const CString& name);
 
   // ---- Main panel: mutes, link groups and levels (issue 14) ----
 public:

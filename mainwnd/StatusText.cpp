@@ -12,16 +12,18 @@ constexpr int kDirectSlots = 6;
 
 bool IsKnownProgram(int p) { return p >= StatusText::kFromPc && p <= StatusText::kLastProgram; }
 
-CString NameOrNull(CString name) {
+CString NameOrNull(const CString& name) { return name.IsEmpty() ? CString(kNoText) : name; }
+
+CString Trimmed(CString name) {
   name.Trim();
-  return name.IsEmpty() ? CString(kNoText) : name;
+  return name;
 }
 
 }  // namespace
 
 StatusText::Display StatusText::For(int program, const CString& name, int current) {
   const int p = IsKnownProgram(program) ? program : kNone;
-  Display d{kNoText, kNoText, kNoText, current, 0, 0};
+  Display d{kNoText, kNoText, kNoText, CString(), current, 0, 0};
   if (p != current) {
     d.slotToUncheck = current;
     d.currentProgram = p == kFromPc ? kNone : p;
@@ -33,9 +35,10 @@ StatusText::Display StatusText::For(int program, const CString& name, int curren
   } else if (p > kDirectSlots) {
     d.number = CString::Formatted("%d", p - kDirectSlots);
     d.preset = g_strPresetName[p - 1];
-    d.name = NameOrNull(name);
+    d.programName = Trimmed(name);
+    d.name = NameOrNull(d.programName);
   } else if (p > kNone) {
-    d.name = g_strPresetName[p - 1];
+    d.name = d.programName = g_strPresetName[p - 1];
   }
   return d;
 }

@@ -13,6 +13,10 @@ public:
     CString number;   // field 1147
     CString name;     // field 1146
     CString preset;   // field 1145
+    // The name the current program goes by wherever the window names it: the default name of a
+    // front-panel slot, the device's name (trimmed) of another; empty for none and for a program
+    // from the PC, whose name is the one its file brought.
+    CString programName;
     int currentProgram;   // the new g_nCurProgram
     int slotToUncheck;    // program whose slot button goes off first, 0 for none
     int slotToCheck;      // then the program whose slot button goes on, 0 for none

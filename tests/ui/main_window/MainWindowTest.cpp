@@ -208,6 +208,24 @@ TEST_F(MainWindow, StatusFieldsFollowTheProgramNumber) {
   EXPECT_EQ(g_nCurProgram.load(), 0);
 }
 
+TEST_F(MainWindow, TheStatusKeepsItsNamesThroughLanguageSwitches) {
+  auto shown = [&] { return std::vector<CString>{Text(1147), Text(1146), Text(1145)}; };
+  auto switchTwice = [&] {
+    window->OnToggleLanguage();
+    const std::vector<CString> other = shown();
+    window->OnToggleLanguage();
+    return other;
+  };
+  StringToCharBuf(reinterpret_cast<char*>(window->m_SystemBlock.programNames[9]), KTV_SystemBlock::kNameBytes, "Party");
+  window->OnProgramNumber(9, 0);
+  EXPECT_EQ(switchTwice(), (std::vector<CString>{"3", "Party", "Karaoke 3(KA3)"}));
+  EXPECT_EQ(shown(), (std::vector<CString>{"3", "Party", "卡拉OK 三(KA3)"}));
+
+  window->SetStatusText(-1, "mytest", "PC");
+  EXPECT_EQ(switchTwice(), (std::vector<CString>{"PC", "mytest", "PC"}));
+  EXPECT_EQ(shown(), (std::vector<CString>{"PC", "mytest", "PC"}));
+}
+
 TEST_F(MainWindow, APanelShowsSilentChannelsAsMutedAndHidesTheOpticalInputsLevels) {
   window->m_Data.GetOutRoute().GetOutput(2)->SetVolume(0);
   window->m_Data.GetOutRoute().GetOutput(0)->SetMasterVolume(0);

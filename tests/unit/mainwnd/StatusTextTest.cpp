@@ -55,3 +55,18 @@ TEST(StatusText, FieldsAndSlotButtonsByProgram) {
   }
   for (CString& s : g_strPresetName) s.Empty();
 }
+
+// The name the window gives the current program elsewhere (the model, the live name field) is the
+// one the status shows, without the status's "NULL".
+TEST(StatusText, TheCurrentProgramGoesByTheNameItShows) {
+  const struct {
+    int program;
+    const char* name;
+    const char* goesBy;
+  } cases[] = {{3, "Ignored", "Game"}, {9, "  Party  ", "Party"}, {9, "      ", ""},
+               {-1, "Evening", ""},    {0, "Party", ""},         {25, "Ghost", ""}};
+  LanguageTexts::FillPresetNames(false);
+  for (const auto& c : cases)
+    EXPECT_EQ(StatusText::For(c.program, c.name, 0).programName.str(), c.goesBy) << c.program;
+  for (CString& s : g_strPresetName) s.Empty();
+}
