@@ -1,7 +1,7 @@
 // The live program's name as the user meets it in three places: the main panel's status fields,
 // the volume limits dialog's start-up list ("current" entry) and a one-program file saved from
-// it. A recall, a store under a new name, a file load and language switches keep the three in
-// agreement, in both languages.
+// it. A recall, a new connection, a store under a new name, a file load and language switches keep
+// the three in agreement, in both languages.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -106,6 +106,13 @@ TEST_P(ProgramNameJourney, RecallStoreLoadAndLanguageSwitchesKeepOneName) {
   ExpectOneName("生日会");
   SwitchLanguageTwice();
   EXPECT_EQ(Shown(), program9);
+
+  // Connected anew, the processor names program 9 as its current one: its name again, whatever
+  // name the processor keeps for its live program.
+  app.window->Disconnect();
+  ASSERT_TRUE(app.ConnectAndRead());
+  EXPECT_EQ(Shown(), program9);
+  ExpectOneName("生日会");
 
   // Stored again under a new name: the new name everywhere.
   ASSERT_TRUE(StoreProgramThroughManager(app, 9, "新生日会"));
