@@ -18,6 +18,7 @@
 #include "model/KTV_OutData.h"
 #include "model/UserMessages.h"
 #include "platform/ui/DialogNavigation.h"
+#include "model/MIC_InData.h"
 #include "tests/support/AppHarness.h"
 #include "tests/support/PumpUntil.h"
 #include "tests/support/UseLanguage.h"
@@ -33,6 +34,7 @@ protected:
     processor.SetProgramName(0, "Live Program   ");
   }
   CBitButton* SlotButton5() { return dynamic_cast<CBitButton*>(window->GetDlgItem(3655)); }
+  CBitButton& Indicator(CDialog& page, int id) { return *dynamic_cast<CBitButton*>(page.GetDlgItem(id)); }
   // The controls of the panel that are enabled in their own right.
   std::vector<int> EnabledControls() {
     std::vector<int> ids;
@@ -184,6 +186,28 @@ TEST_F(MainWindowLink, TheLimiterIndicatorLightsWhenASetLimiterIsReached) {
     ASSERT_TRUE(PumpUntil([&] { return bool(window->m_Lamp[0].IsLit(0)) == effectLit; }));
     EXPECT_EQ(bool(indicator.GetCheck()), c.limiting);
   }
+}
+
+// The limiting lamps of the input page and the output page go dark with the level lamps when the
+// link closes: no lamp speaks for a link that is gone.
+TEST_F(MainWindowLink, TheLimitingLampsGoDarkWhenTheLinkCloses) {
+  constexpr int kInputLimiter = 1139, kOutputLimiter = 1141, kFirstOutputView = 3640;
+  constexpr WORD kLimiterSet = 300;
+  std::array<BYTE, sim::kMeters> meters{};
+  meters.fill(60);
+  processor.SetMeters(meters);
+  ASSERT_TRUE(app.ConnectAndRead());
+  window->m_Data.GetInRoute().GetMic(0)->SetLimiterThreshold(kLimiterSet);
+  window->m_Data.GetOutRoute().GetOutput(0)->SetThreshold(kLimiterSet);
+  CBitButton& input = Indicator(window->m_InputPage, kInputLimiter);
+  CBitButton& output = Indicator(window->m_OutputPage2, kOutputLimiter);
+  ASSERT_TRUE(PumpUntil([&] { return input.GetCheck() != FALSE; }));  // the first microphone's view
+  window->SendMessage(WM_COMMAND, kFirstOutputView, 0);
+  ASSERT_TRUE(PumpUntil([&] { return output.GetCheck() != FALSE; }));
+
+  window->Disconnect();
+  EXPECT_FALSE(input.GetCheck());
+  EXPECT_FALSE(output.GetCheck());
 }
 
 }  // namespace
