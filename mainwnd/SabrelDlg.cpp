@@ -6,6 +6,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "link/LinkGlobals.h"
 #include "mainwnd/LanguageTexts.h"
@@ -81,6 +82,8 @@ constexpr int kMic1CurveId = 3620, kMic2CurveId = 3621, kEffectCurveId = 3622;
 // Slot 5 is button 3655 and slot 6 button 3654, in screen order.
 constexpr int kSlotButtonOfProgram[6] = {3650, 3651, 3652, 3653, 3655, 3654};
 constexpr int kMic1ViewId = 1160, kEffectViewId = 1161, kMic2ViewId = 1162;
+// The level and limiting lamps of the pages that the meters light.
+constexpr int kInputLamp = 1523, kInputLimiter = 1139, kEffectLamp = 1522, kOutputLamp = 1524, kOutputLimiter = 1141;
 // The document paths among the window's paths.
 constexpr int kHelpChinese = 7, kHelpEnglish = 8, kFlowChartChinese = 9, kFlowChartEnglish = 10;
 
@@ -707,6 +710,9 @@ void CSabrelDlg::ClearLamps() {
   for (CSLamp& lamp : m_Lamp) lamp.Clear();
   // The shown page's meter would otherwise stand at its last level with no link to move it.
   for (CSLamp* lamp : {&m_InputPage.m_LevelLamp, &m_EffectPage.m_Lamp, &m_OutputPage2.m_Lamp}) lamp->Clear();
+  // So would a page's limiting lamp, which the meters light as well, also on a page out of view.
+  for (auto [page, id] : {std::pair<CDialog*, int>{&m_InputPage, kInputLimiter}, {&m_OutputPage2, kOutputLimiter}})
+    if (auto* indicator = dynamic_cast<CBitButton*>(page->GetDlgItem(id))) indicator->SetCheck(FALSE);
 }
 
 void CSabrelDlg::ClearLockFlags() { MainPanelLocks::ClearLive(m_SystemBlock); }
@@ -1065,7 +1071,6 @@ LRESULT CSabrelDlg::OnDeviceStatus(WPARAM, LPARAM) {
   m_Lamp[2].SetLevel(meters[1]);
   m_Lamp[1].SetLevel(meters[0]);
   m_Lamp[0].SetLevel(meters[2]);
-  constexpr int kInputLamp = 1523, kInputLimiter = 1139, kEffectLamp = 1522, kOutputLamp = 1524, kOutputLimiter = 1141;
   if (g_nCurView == 1 || g_nCurView == 2) {
     const int input = g_nCurView - 1;
     const int meter = meters[input == 0 ? 1 : 0];

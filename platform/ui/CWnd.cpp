@@ -19,6 +19,7 @@
 #include "platform/ui/CDC.h"
 #include "platform/ui/Mnemonics.h"
 #include "platform/ui/DialogNavigation.h"
+#include "platform/ui/DisabledInputFilter.h"
 #include "platform/ui/CMenu.h"
 #include "platform/ui/CRgn.h"
 #include "platform/ui/CursorHandle.h"
@@ -104,6 +105,7 @@ void CWnd::DetachHost() {
 BOOL CWnd::Create(const char* className, const char* windowName, DWORD style, const CRect& rect, CWnd* parent,
                   UINT id) {
   EnsureUiApplication();
+  DisabledInputFilter::Install();
   if (m_hWnd) return FALSE;
   QWidget* parentWidget = parent ? parent->m_hWnd : nullptr;
   QWidget* widget = WindowHost::Create(className, style, parentWidget);
@@ -113,7 +115,7 @@ BOOL CWnd::Create(const char* className, const char* windowName, DWORD style, co
   Attach(WindowHost::From(widget));
   m_ownsWidget = true;
   widget->setGeometry(rect.left, rect.top, rect.Width(), rect.Height());
-  if (style & WS_DISABLED) widget->setEnabled(false);
+  ShowOwnEnabledState();
   if (windowName && *windowName) SetWindowText(windowName);
   SendMessage(WM_CREATE);
   if (parentWidget || (style & WS_VISIBLE)) widget->setVisible((style & WS_VISIBLE) != 0);
@@ -487,6 +489,7 @@ CWnd* CWnd::GetDlgItem(int id) const {
 BOOL CWnd::ModifyStyle(DWORD remove, DWORD add, UINT) {
   DWORD before = m_style;
   m_style = (m_style & ~remove) | add;
+  if ((m_style ^ before) & WS_DISABLED) ShowOwnEnabledState();
   if (m_style != before) Invalidate(FALSE);
   return m_style != before;
 }
@@ -575,14 +578,32 @@ BOOL CWnd::IsWindowVisible() const { return m_hWnd && m_hWnd->isVisible(); }
 
 BOOL CWnd::EnableWindow(BOOL enable) {
   if (!m_hWnd) return FALSE;
-  BOOL wasDisabled = !m_hWnd->isEnabled();
-  m_hWnd->setEnabled(enable != FALSE);
+  const BOOL wasDisabled = !IsWindowEnabled();
   if (enable) m_style &= ~WS_DISABLED;
   else m_style |= WS_DISABLED;
+  if (wasDisabled != !enable) {
+    ShowOwnEnabledState();
+    Invalidate(FALSE);
+  }
   return wasDisabled;
 }
 
-BOOL CWnd::IsWindowEnabled() const { return m_hWnd && m_hWnd->isEnabled(); }
+BOOL CWnd::IsWindowEnabled() const { return m_hWnd && !(m_style & WS_DISABLED); }
+
+// Qt would disable and grey every window inside a disabled one: Qt's state is given only to a
+// window that holds none, which Qt then draws disabled and keeps input and focus from. A window
+// that holds others keeps Qt's enabled state, and DisabledInputFilter keeps the input from it.
+void CWnd::ShowOwnEnabledState() {
+  if (!m_hWnd) return;
+  m_hWnd->setEnabled(IsWindowEnabled() || HoldsWindows());
+}
+
+bool CWnd::HoldsWindows() const {
+  if (m_className.CompareNoCase("DIALOG") == 0) return true;  // its controls come after it
+  for (QWidget* child : m_hWnd->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (FromHandle(child)) return true;
+  return false;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Painting

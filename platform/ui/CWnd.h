@@ -119,6 +119,8 @@ public:
   // State.
   BOOL ShowWindow(int command);
   BOOL IsWindowVisible() const;
+  // The window's own state: disabling a window keeps input from it and the windows inside it, and
+  // changes the state and face of none of them.
   BOOL EnableWindow(BOOL enable = TRUE);
   BOOL IsWindowEnabled() const;
   BOOL IsWindow() const { return m_hWnd != nullptr; }
@@ -250,6 +252,8 @@ private:
   void PaintNow();
   void ShowBacking();
   void CarryOutSystemCommand(UINT command);
+  void ShowOwnEnabledState();
+  bool HoldsWindows() const;
 
   int m_id = 0;
   DWORD m_style = 0;

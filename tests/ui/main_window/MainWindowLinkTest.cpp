@@ -1,6 +1,10 @@
 // The main window connected over TCP to the simulated processor.
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QTest>
+#include <QWidget>
+
 #include <array>
 #include <memory>
 #include <vector>
@@ -13,6 +17,8 @@
 #include "model/DeviceImage.h"
 #include "model/KTV_OutData.h"
 #include "model/UserMessages.h"
+#include "platform/ui/DialogNavigation.h"
+#include "model/MIC_InData.h"
 #include "tests/support/AppHarness.h"
 #include "tests/support/PumpUntil.h"
 #include "tests/support/UseLanguage.h"
@@ -28,6 +34,14 @@ protected:
     processor.SetProgramName(0, "Live Program   ");
   }
   CBitButton* SlotButton5() { return dynamic_cast<CBitButton*>(window->GetDlgItem(3655)); }
+  CBitButton& Indicator(CDialog& page, int id) { return *dynamic_cast<CBitButton*>(page.GetDlgItem(id)); }
+  // The controls of the panel that are enabled in their own right.
+  std::vector<int> EnabledControls() {
+    std::vector<int> ids;
+    for (CWnd* control : ChildWindows(window.get()))
+      if (control->IsWindowEnabled()) ids.push_back(control->GetDlgCtrlID());
+    return ids;
+  }
   std::vector<CSLamp*> PageLamps() {
     return {&window->m_InputPage.m_LevelLamp, &window->m_EffectPage.m_Lamp, &window->m_OutputPage2.m_Lamp};
   }
@@ -115,6 +129,36 @@ TEST_F(MainWindowLink, MetersThatArriveAfterADisconnectLeaveTheLampsDark) {
   for (const CSLamp& lamp : window->m_Lamp) EXPECT_FALSE(lamp.IsLit(0));
 }
 
+// A recall keeps the user from the panel while the processor switches programs (its bulk-mode
+// pause), and leaves every control its own state and face: nothing looks locked.
+TEST_F(MainWindowLink, ARecallKeepsTheUserFromThePanelAndChangesNoFace) {
+  constexpr int kMinute = 60000, kFirstOutputView = 3640, kMic1View = 1160;
+  UseLanguage(*window, false);
+  // The pause holds until the link closes, so the test looks at the panel inside it at leisure.
+  LinkTiming timing = app.Timing();
+  timing.bulkModePauseMs = 10 * kMinute;
+  app.SetTiming(timing);
+  ASSERT_TRUE(app.ConnectAndRead());
+  const std::vector<int> enabled = EnabledControls();
+  ASSERT_FALSE(enabled.empty());
+  ASSERT_EQ(g_nCurView, 1);
+
+  window->SendMessage(WM_COMMAND, 3655, 0);  // the slot button of program 5
+  ASSERT_TRUE(PumpUntil([&] { return processor.BulkMode(); }));
+  ASSERT_FALSE(window->IsWindowEnabled());
+  EXPECT_EQ(EnabledControls(), enabled);
+  const QImage duringRecall = window->m_hWnd->grab().toImage();
+  ASSERT_TRUE(window->SaveSnapshot("main_window_during_recall_en.png"));
+  QTest::mouseClick(window->GetDlgItem(kFirstOutputView)->m_hWnd, Qt::LeftButton);
+  QTest::mouseClick(window->m_hWnd->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                    window->GetDlgItem(kFirstOutputView)->m_hWnd->geometry().center());
+  EXPECT_EQ(g_nCurView, 1) << "a view button took a click during the recall";
+  EXPECT_TRUE(dynamic_cast<CBitButton*>(window->GetDlgItem(kMic1View))->GetCheck());
+
+  window->EnableWindow(TRUE);
+  EXPECT_TRUE(window->m_hWnd->grab().toImage() == duringRecall) << "the panel looked different during the recall";
+}
+
 // The limiter indicator of the output page lights when the output's limiter is set and its meter
 // reaches the limiting level. The effect's lamp on the main panel, lit and dark in turn, shows when
 // each case's meters have been taken.
@@ -142,6 +186,28 @@ TEST_F(MainWindowLink, TheLimiterIndicatorLightsWhenASetLimiterIsReached) {
     ASSERT_TRUE(PumpUntil([&] { return bool(window->m_Lamp[0].IsLit(0)) == effectLit; }));
     EXPECT_EQ(bool(indicator.GetCheck()), c.limiting);
   }
+}
+
+// The limiting lamps of the input page and the output page go dark with the level lamps when the
+// link closes: no lamp speaks for a link that is gone.
+TEST_F(MainWindowLink, TheLimitingLampsGoDarkWhenTheLinkCloses) {
+  constexpr int kInputLimiter = 1139, kOutputLimiter = 1141, kFirstOutputView = 3640;
+  constexpr WORD kLimiterSet = 300;
+  std::array<BYTE, sim::kMeters> meters{};
+  meters.fill(60);
+  processor.SetMeters(meters);
+  ASSERT_TRUE(app.ConnectAndRead());
+  window->m_Data.GetInRoute().GetMic(0)->SetLimiterThreshold(kLimiterSet);
+  window->m_Data.GetOutRoute().GetOutput(0)->SetThreshold(kLimiterSet);
+  CBitButton& input = Indicator(window->m_InputPage, kInputLimiter);
+  CBitButton& output = Indicator(window->m_OutputPage2, kOutputLimiter);
+  ASSERT_TRUE(PumpUntil([&] { return input.GetCheck() != FALSE; }));  // the first microphone's view
+  window->SendMessage(WM_COMMAND, kFirstOutputView, 0);
+  ASSERT_TRUE(PumpUntil([&] { return output.GetCheck() != FALSE; }));
+
+  window->Disconnect();
+  EXPECT_FALSE(input.GetCheck());
+  EXPECT_FALSE(output.GetCheck());
 }
 
 }  // namespace

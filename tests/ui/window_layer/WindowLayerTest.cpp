@@ -167,6 +167,74 @@ TEST_F(WindowLayerTest, DdxControlBindsTheMemberAndControlsNotifyThroughTheMap) 
   EXPECT_EQ(dlg.clicks, std::vector<int>{1003});
 }
 
+// An owner-drawn button that keeps the state of its last drawing.
+class StateDrawingButton : public CButton {
+public:
+  UINT drawnState = 0;
+  void DrawItem(LPDRAWITEMSTRUCT record) override {
+    drawnState = record->itemState;
+    record->pDC->FillSolidRect(record->rcItem, (record->itemState & ODS_DISABLED) ? RGB(90, 90, 90) : RGB(0, 160, 0));
+  }
+};
+
+QImage Face(CWnd& wnd) { return wnd.m_hWnd->grab().toImage(); }
+
+// Disabling a window keeps input from it and from every window inside it, but the windows inside
+// keep their own state and draw as they did; only a window disabled itself draws disabled.
+TEST_F(WindowLayerTest, ADisabledParentBlocksInputButLeavesItsChildrensStateAndFaces) {
+  TestDlg dlg;
+  ASSERT_TRUE(dlg.Create(kDialogId));
+  StateDrawingButton drawn;
+  ASSERT_TRUE(drawn.Create("BUTTON", "", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, CRect(150, 70, 200, 95), &dlg, 1005));
+  RecordingWnd plain;
+  ASSERT_TRUE(plain.Create("PLAIN", "", WS_CHILD | WS_VISIBLE, CRect(210, 70, 260, 95), &dlg, 1006));
+  dlg.ShowWindow(SW_SHOW);
+  CWnd& go = *dlg.GetDlgItem(1003);
+  const QImage editFace = Face(dlg.m_edit), goFace = Face(go), drawnFace = Face(drawn);
+
+  dlg.EnableWindow(FALSE);
+  EXPECT_FALSE(dlg.IsWindowEnabled());
+  for (CWnd* child : {static_cast<CWnd*>(&dlg.m_edit), &go, static_cast<CWnd*>(&drawn)})
+    EXPECT_TRUE(child->IsWindowEnabled()) << child->GetDlgCtrlID();
+  EXPECT_EQ(Face(dlg.m_edit), editFace);
+  EXPECT_EQ(Face(go), goFace);
+  EXPECT_EQ(Face(drawn), drawnFace);
+  EXPECT_FALSE(drawn.drawnState & ODS_DISABLED);
+
+  // Keys, clicks and the wheel reach nothing inside, also through the window as the screen sends
+  // them, where a click would otherwise give the edit the focus.
+  QTest::keyClicks(dlg.m_edit.m_hWnd, "12");
+  QTest::mouseClick(go.m_hWnd, Qt::LeftButton);
+  QTest::mouseClick(plain.m_hWnd, Qt::LeftButton);
+  QWheelEvent wheel(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
+  QApplication::sendEvent(plain.m_hWnd, &wheel);
+  QTest::mouseClick(dlg.m_hWnd->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                    dlg.m_edit.m_hWnd->geometry().center());
+  EXPECT_TRUE(plain.events.empty());
+  EXPECT_EQ(dlg.m_edit.GetWindowText(), "");
+  EXPECT_EQ(dlg.editUpdates, 0);
+  EXPECT_TRUE(dlg.clicks.empty());
+  EXPECT_FALSE(dlg.m_edit.m_hWnd->hasFocus());
+
+  // A child disabled itself draws disabled, and stays so when its parent is enabled again.
+  go.EnableWindow(FALSE);
+  drawn.EnableWindow(FALSE);
+  EXPECT_NE(Face(go), goFace);
+  EXPECT_NE(Face(drawn), drawnFace);
+  EXPECT_TRUE(drawn.drawnState & ODS_DISABLED);
+  dlg.EnableWindow(TRUE);
+  EXPECT_FALSE(go.IsWindowEnabled());
+  QTest::mouseClick(go.m_hWnd, Qt::LeftButton);
+  EXPECT_TRUE(dlg.clicks.empty());
+  QTest::keyClicks(dlg.m_edit.m_hWnd, "12");
+  EXPECT_EQ(dlg.m_edit.GetWindowText(), "12");
+  go.EnableWindow(TRUE);
+  EXPECT_EQ(Face(go), goFace);
+  QTest::mouseClick(go.m_hWnd, Qt::LeftButton);
+  EXPECT_EQ(dlg.clicks, std::vector<int>{1003});
+}
+
 TEST_F(WindowLayerTest, MouseWheelAndKeysArriveAsMessages) {
   RecordingWnd wnd;
   ASSERT_TRUE(wnd.Create("STATIC", "", WS_VISIBLE, CRect(0, 0, 100, 80), nullptr, 7));
