@@ -2,6 +2,8 @@
 // against a main window that records what it is asked to do.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
 #include <QWidget>
@@ -120,6 +122,52 @@ TEST_F(ProgramManager, StoringRow3AsPartyStoresProgram9AndAnEmptyOrTooLongNameIs
   EXPECT_EQ(CharBufToString(reinterpret_cast<const char*>(data.block->programNames[9]), 16), "Party");
   EXPECT_EQ(std::memcmp(host.engineBlock.programNames[9], data.block->programNames[9], 16), 0);
   EXPECT_TRUE(Ended());
+}
+
+// Typed into a name cell as the user types: the first character on the grid starts the edit, the
+// rest go to the cell's edit, then a paste; Enter keeps the text.
+void TypeIntoCell(CGridCtrl& grid, int row, int col, const char* typed, const char* pasted) {
+  grid.SetFocusCell(row, col);
+  const QString text = QString::fromUtf8(typed);
+  QKeyEvent first(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text.left(1));
+  QApplication::sendEvent(grid.m_hWnd, &first);
+  auto* line = grid.GetInPlaceEditor() ? qobject_cast<QLineEdit*>(grid.GetInPlaceEditor()->m_hWnd) : nullptr;
+  ASSERT_NE(line, nullptr);
+  for (QChar c : text.mid(1)) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(line, &press);
+  }
+  line->insert(QString::fromUtf8(pasted));
+  grid.GetInPlaceEditor()->SendMessage(WM_KEYDOWN, VK_RETURN);
+}
+
+// A name cell takes no more than the 15 bytes (GBK) the processor keeps, whole characters only,
+// so a name typed there is stored as typed.
+TEST_F(ProgramManager, ANameCellTakesNoMoreThanTheFifteenBytesTheProcessorKeeps) {
+  struct Case {
+    const char* typed;
+    const char* pasted;
+    const char* kept;
+  };
+  const Case cases[] = {
+      {"大厅大厅大厅大厅大", "", "大厅大厅大厅大"},     // 18 bytes typed: the eighth character would make 16
+      {"Karaoke Room 12345", "", "Karaoke Room 12"},
+      {"A", "八个汉字的名字啊", "A八个汉字的名字"},         // the pasted text is cut before a character
+      {"Room", " 12345678901234", "Room 1234567890"},
+  };
+  Open();
+  for (CComboGridCtrl* grid : {&dialog->m_ProgramGrid, &dialog->m_EffectGrid}) {
+    const int col = grid == &dialog->m_ProgramGrid ? CProgramDlg::kProgramNameColumn : CProgramDlg::kEffectNameColumn;
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.typed);
+      TypeIntoCell(*grid, 3, col, c.typed, c.pasted);
+      EXPECT_EQ(grid->GetItemText(3, col), c.kept);
+    }
+  }
+  SelectRow(1688, 3);
+  Click(1343);
+  EXPECT_TRUE(sink.Texts().empty());
+  EXPECT_EQ(CharBufToString(reinterpret_cast<const char*>(data.block->programNames[9]), 16), "Room 1234567890");
 }
 
 TEST_F(ProgramManager, RecallReadsTheProgramAndWithoutALinkNothingButTheMessageHappens) {
