@@ -2,8 +2,6 @@
 // against a main window that records what it is asked to do.
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
 #include <QWidget>
@@ -24,6 +22,7 @@
 #include "res/SabrelResources.h"
 #include "tests/support/ModalDialogs.h"
 #include "tests/support/RecordingMessageSink.h"
+#include "tests/support/TypeIntoEdit.h"
 #include "tests/support/UseLanguage.h"
 #include "tests/unit/preset_files/RecordingPresetHost.h"
 
@@ -129,14 +128,10 @@ TEST_F(ProgramManager, StoringRow3AsPartyStoresProgram9AndAnEmptyOrTooLongNameIs
 void TypeIntoCell(CGridCtrl& grid, int row, int col, const char* typed, const char* pasted) {
   grid.SetFocusCell(row, col);
   const QString text = QString::fromUtf8(typed);
-  QKeyEvent first(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text.left(1));
-  QApplication::sendEvent(grid.m_hWnd, &first);
+  PressCharacterKeys(grid.m_hWnd, text.left(1));
   auto* line = grid.GetInPlaceEditor() ? qobject_cast<QLineEdit*>(grid.GetInPlaceEditor()->m_hWnd) : nullptr;
   ASSERT_NE(line, nullptr);
-  for (QChar c : text.mid(1)) {
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-    QApplication::sendEvent(line, &press);
-  }
+  PressCharacterKeys(line, text.mid(1));
   line->insert(QString::fromUtf8(pasted));
   grid.GetInPlaceEditor()->SendMessage(WM_KEYDOWN, VK_RETURN);
 }
