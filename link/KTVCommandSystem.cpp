@@ -125,11 +125,12 @@ BOOL CKTVCommand::HandleSystemReply() {
 
 void CKTVCommand::StoreEffectGroupName() {
   if (m_nSlot < FIRST_GROUP_SLOT || m_nSlot > LAST_GROUP_SLOT) return;
-  BYTE name[KTV_SystemBlock::kNameChars] = {};
-  StoreFilteredText(name, KTV_SystemBlock::kNameChars, kPrintableHigh);
-  CString text(reinterpret_cast<const char*>(name), KTV_SystemBlock::kNameChars);
-  text.Trim();
-  m_strEffectNames[static_cast<size_t>(m_nSlot - (FIRST_GROUP_SLOT - 1))] = text;
+  // A group name is GBK text like a program name: bytes above 127 are its Chinese characters, so
+  // only control bytes are blanked, and it is read as a program name's field is.
+  char name[KTV_SystemBlock::kNameBytes] = {};
+  StoreFilteredText(reinterpret_cast<BYTE*>(name), KTV_SystemBlock::kNameChars, kAnyHigh);
+  m_strEffectNames[static_cast<size_t>(m_nSlot - (FIRST_GROUP_SLOT - 1))] =
+      CharBufToString(name, KTV_SystemBlock::kNameBytes);
 }
 
 void CKTVCommand::StoreFilteredText(BYTE* target, int size, BYTE highest) const {

@@ -212,6 +212,8 @@ void CProgramDlg::SetupGrids() {
     l.grid.SetRowResize(FALSE);
     l.grid.SetSingleRowSelection(TRUE);
     l.grid.SetEditable(l.operation == 1);
+    // A name longer than the processor keeps would be refused at the store: typing stops there.
+    l.grid.SetEditLimitText(KTV_SystemBlock::kNameChars);
     for (int r = 0; r < l.rows; ++r)
       for (int c = 0; c < l.columns; ++c) l.grid.SetItemFormat(r, c, r == 0 ? kHeaderFormat : kCellFormat);
     l.grid.SetListMode(TRUE);

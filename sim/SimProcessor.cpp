@@ -273,11 +273,18 @@ std::vector<BYTE> Processor::HandleSystemWrite(const Frame& r) {
     m_bulkMode = r.payload[0] != 0;
   } else if (item == kItemProgram && !r.payload.empty()) {
     m_currentProgram = r.payload[0];
-    if (m_currentProgram >= 1 && m_currentProgram <= kPrograms) m_images[0] = m_images[static_cast<size_t>(m_currentProgram)];
+    if (m_currentProgram >= 1 && m_currentProgram <= kPrograms) RecallIntoLive(m_currentProgram);
   } else if (SystemItemSize(item) > 0) {
     CopyInto(m_system[item], 0, r.payload, static_cast<size_t>(item == kItemPassword ? 7 : SystemItemSize(item)));
   }
   return Ack(r);
+}
+
+void Processor::RecallIntoLive(int program) {
+  const auto slot = static_cast<size_t>(program);
+  m_images[0] = m_images[slot];
+  // The recalled program's locks become the live ones; the live password stays.
+  std::copy_n(m_locks[slot].begin(), kLockBitBytes, m_locks[0].begin());
 }
 
 std::vector<BYTE> Processor::HandleRead(const Frame& r) {

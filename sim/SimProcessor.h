@@ -22,6 +22,7 @@ constexpr int kGroups = 10;
 constexpr int kFirstGroupSlot = 25;
 constexpr int kLockRecords = 28;
 constexpr int kLockBytes = 18;
+constexpr int kLockBitBytes = 12;  // the lock bits before the password
 constexpr int kMeters = 12;
 
 // Block places in a program image.
@@ -120,6 +121,8 @@ private:
   std::vector<BYTE> HandleWrite(const Frame& request);
   std::vector<BYTE> HandleRead(const Frame& request);
   std::vector<BYTE> HandleSystemWrite(const Frame& request);
+  // A recall: the stored program and its locks become the live ones, as the window takes them.
+  void RecallIntoLive(int program);
   std::vector<BYTE> SystemPayload(const Frame& request) const;
   std::vector<BYTE> Ack(const Frame& request) const;
   std::vector<BYTE> Data(const Frame& request, BYTE cmd, std::vector<BYTE> payload) const;

@@ -1,7 +1,9 @@
 #pragma once
 // Holds the user's typing in an edit to a length in bytes of the device encoding (GBK), as an
 // edit's text limit does: text the program sets is never cut, and a text already over the limit
-// may shrink but not grow. Internal to the window layer.
+// may shrink but not grow. What is typed or pasted past the limit is cut, whole characters only,
+// so a GBK character is never split. Internal to the window layer.
+#include <QString>
 #include <QValidator>
 
 class QLineEdit;
@@ -16,10 +18,17 @@ public:
   State validate(QString& input, int& position) const override;
 
 private:
+  // Drops the last characters of what this change inserted until the text fits `room` bytes.
+  // FALSE when nothing of the insertion fits.
+  bool CutInsertion(QString& input, int& position, size_t room) const;
+
   QLineEdit* m_line;
   const QValidator* m_inner;
   size_t m_limit = 0;
-  size_t m_bytesBefore = 0;  // of the text as it stood before the change being validated
+  QString m_textBefore;  // the text as it stood before the change being validated
+  // The edit forgets that the user changed it when a cut text replaces the typed one; the next
+  // text change puts that back.
+  mutable bool m_bCutMadeByUser = false;
 };
 
 // The edit's byte-limit validator, made when first asked for.

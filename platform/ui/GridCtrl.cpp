@@ -431,6 +431,7 @@ CWnd* CGridCtrl::CreateInPlaceEditControl(const CRect& rect, DWORD style, UINT i
                                           const char* text, UINT firstChar) {
   auto editor = std::make_unique<CInPlaceEdit>(this, rect, style, id, row, col, text, firstChar);
   if (!editor->IsWindow()) return nullptr;
+  if (m_nEditLimit != 0) editor->SetLimitText(m_nEditLimit);
   return editor.release();
 }
 

@@ -85,6 +85,10 @@ public:
   const CGridModel& GetModel() const { return m_model; }
 
   // In-place editing.
+  // The most a cell's in-place edit takes while the user types, in bytes of the device encoding
+  // as an edit's text limit counts them; 0 for no limit.
+  void SetEditLimitText(UINT bytes) { m_nEditLimit = bytes; }
+  UINT GetEditLimitText() const { return m_nEditLimit; }
   BOOL EditCell(int row, int col, UINT firstChar = 0);
   BOOL IsEditing() const { return m_editor != nullptr; }
   CWnd* GetInPlaceEditor() const { return m_editor.get(); }
@@ -149,6 +153,7 @@ private:
   std::unique_ptr<CWnd> m_retiredEditor;
   CCellID m_editCell;
   BOOL m_bEnding = FALSE;
+  UINT m_nEditLimit = 0;
 
   DECLARE_MESSAGE_MAP()
 };

@@ -10,6 +10,9 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <array>
 #include <functional>
 #include <memory>
@@ -25,10 +28,12 @@
 #include "presets/ProgramDlg.h"
 #include "sim/SimFrame.h"
 #include "tests/support/AppHarness.h"
+#include "tests/support/AppJourneys.h"
 #include "tests/support/ByteText.h"
 #include "tests/support/LinkFailureText.h"
 #include "tests/support/ModalDialogs.h"
 #include "tests/support/PumpUntil.h"
+#include "tests/support/ScratchDir.h"
 #include "tests/support/UseLanguage.h"
 
 namespace {
@@ -38,9 +43,12 @@ constexpr int kLoadProgramRadio = 1337, kSaveProgramRadio = 1338, kDeviceButton 
 constexpr int kEffectDeviceButton = 1344;
 constexpr int kPcLoadRadio = 2100, kPcSaveRadio = 2101, kPcLoadAllRadio = 2102, kPcSaveAllRadio = 2103;
 constexpr int kPcButton = 1355, kProgramNameEdit = 1346;
+constexpr int kPcLoadEffectRadio = 1541, kPcSaveEffectRadio = 1542, kPcLoadAllEffectsRadio = 1543;
+constexpr int kPcSaveAllEffectsRadio = 1544, kPcEffectButton = 1138;
 constexpr BYTE kDeviceId = AppHarness::kDeviceId;
 constexpr int kNameColumn = 4, kEffectNameColumn = 2;
 constexpr int kRowOfProgram9 = 3;   // the program grid starts at program 7
+constexpr int kRowOfProgram10 = 4;
 constexpr int kRowOfGroup2 = 2;
 
 // Names as the device holds them, in its encoding (GBK).
@@ -66,6 +74,14 @@ constexpr int kShortReplyTimeoutMs = 1000;
 
 std::string Hex(const std::vector<BYTE>& bytes) { return BytesToHex(std::string(bytes.begin(), bytes.end())); }
 std::string Hex(const sim::Frame& frame) { return Hex(sim::EncodeFrame(frame)); }
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
 
 std::vector<BYTE> Slice(const std::vector<BYTE>& from, int at, int count) {
   return {from.begin() + at, from.begin() + at + count};
@@ -306,7 +322,7 @@ TEST_F(ProgramManagerOverTcp, RecallSwitchesTheProcessorAndDeletingTheCurrentPro
   // The recall read program 9's lock record; since then the processor's password of the slot
   // has changed (as its front panel may change it).
   std::array<BYTE, sim::kLockBytes> changed = kProgram9Locks;
-  std::copy_n("uvwxyz", 6, changed.begin() + 12);
+  std::copy_n("uvwxyz", 6, changed.begin() + sim::kLockBitBytes);
   processor.SetLockRecord(9, changed);
   processor.ClearLog();
   bool open = false;
@@ -334,6 +350,28 @@ TEST_F(ProgramManagerOverTcp, RecallSwitchesTheProcessorAndDeletingTheCurrentPro
   std::fill_n(cleared.begin(), 12, BYTE{0});
   EXPECT_EQ(processor.LockRecord(9), cleared);
   EXPECT_EQ(g_nCurProgram.load(), 0);
+}
+
+// A recall takes the recalled program's locks as the live ones, in the window and on the
+// processor alike, so a new connection reads back the locks the pages showed.
+TEST_F(ProgramManagerOverTcp, ARecalledProgramsLocksAreTheLiveOnesAfterReconnecting) {
+  Connect();
+  ASSERT_EQ(g_bLockMic[0], 1);  // the live record's locks, before the recall
+  ASSERT_TRUE(RunProgramManager([&](CProgramDlg& d) {
+    Press(d, kLoadProgramRadio);
+    ClickCell(d.m_ProgramGrid, kRowOfProgram10, 1);
+    Press(d, kDeviceButton);
+  }));
+  ASSERT_TRUE(PumpUntil([&] { return window->IsWindowEnabled() && g_nCurProgram.load() == 10; }));
+  const auto noLocks = [] { return std::all_of(std::begin(g_bLockMic), std::end(g_bLockMic), [](int f) { return f == 0; }); };
+  EXPECT_TRUE(noLocks());
+
+  std::array<BYTE, sim::kLockBytes> live = processor.LockRecord(10);
+  std::copy(kLiveLocks.begin() + sim::kLockBitBytes, kLiveLocks.end(), live.begin() + sim::kLockBitBytes);
+  EXPECT_EQ(processor.LockRecord(0), live);  // program 10's locks, the live password
+
+  Reconnect();
+  EXPECT_TRUE(noLocks());
 }
 
 // Program 9 was never recalled since the link opened, so the window holds no password of its
@@ -382,21 +420,22 @@ TEST_F(ProgramManagerOverTcp, ADeleteWhoseLockReadIsNeverAnsweredWritesNoLockRec
   EXPECT_EQ(processor.LockRecord(9), kProgram9Locks);
 }
 
-TEST_F(ProgramManagerOverTcp, StoringAnEffectGroupSendsTheLiveEffectAndItsNameAndTheGridShowsItAfterReconnecting) {
+// A Chinese group name is kept through the processor as a program name is: the name goes out in
+// its GBK bytes, and a new connection reads the same name back into the grid.
+TEST_F(ProgramManagerOverTcp, StoringAnEffectGroupUnderAChineseNameSendsTheLiveEffectAndTheGridShowsItAfterReconnecting) {
   Connect();
   bool open = false;
   ASSERT_TRUE(RunProgramManager([&](CProgramDlg& d) {
-    TypeName(d.m_EffectGrid, kRowOfGroup2, kEffectNameColumn, "Club 2");
+    TypeName(d.m_EffectGrid, kRowOfGroup2, kEffectNameColumn, "大厅");
     Press(d, kEffectDeviceButton);
     open = d.IsWindowVisible();
   }));
   EXPECT_TRUE(open);
-  // The live effect as group 2 (slot 26); the change scanner then sends the name. (Group names
-  // come back from the processor as printable ASCII only, so the name is one.)
+  // The live effect as group 2 (slot 26); the change scanner then sends the name.
   const std::vector<BYTE> packed = Slice(ModelImage(), DeviceImage::EffectRecord(2), sim::kEffectRecordSize);
   const std::vector<std::string> expected = {
       Hex(Frame(sim::kCmdWrite, 26, 2, 0, 0, packed)),
-      "5a 5a 5a ee a1 01 1a 05 01 00 00 0f 43 6c 75 62 20 32 00 00 00 00 00 00 00 00 00 9b aa",
+      "5a 5a 5a ee a1 01 1a 05 01 00 00 0f b4 f3 cc fc 00 00 00 00 00 00 00 00 00 00 00 c6 aa",
   };
   EXPECT_EQ(SentOnce(expected.size()), expected);
   EXPECT_EQ(Hex(processor.GroupRecord(2)), Hex(packed));
@@ -407,8 +446,45 @@ TEST_F(ProgramManagerOverTcp, StoringAnEffectGroupSendsTheLiveEffectAndItsNameAn
     shown = d.m_EffectGrid.GetItemText(kRowOfGroup2, kEffectNameColumn);
     untouched = d.m_EffectGrid.GetItemText(kRowOfGroup2 + 1, kEffectNameColumn);
   }));
-  EXPECT_EQ(shown, "Club 2");
+  EXPECT_EQ(shown, "大厅");
   EXPECT_EQ(untouched, "Effect 3");
+}
+
+// An effect-groups file with a Chinese group name: the load sends the name to the processor in its
+// GBK bytes, a new connection reads it back whole, and the next save of all groups writes it as
+// the file had it.
+TEST_F(ProgramManagerOverTcp, AChineseGroupNameFromAFileIsKeptThroughTheProcessorAndTheNextSave) {
+  const std::string title = "AllEff_zq_Title";
+  auto nameField = [](int g) { return g == 1 ? std::string("\x03\xcc\xfc\x32") : std::string("\x04Hall"); };
+  std::string file = std::string(1, static_cast<char>(title.size())) + title;
+  for (int g = 1; g <= sim::kGroups; ++g) file += std::string(sim::kEffectRecordSize, static_cast<char>(g)) + nameField(g);
+  const std::string loaded = ScratchDir() + "chinese_group.effezq", saved = ScratchDir() + "chinese_group_saved.effezq";
+  WriteFile(loaded, file);
+  Connect();
+
+  sink.QueueFileAnswer(CString(loaded.c_str()));
+  ASSERT_TRUE(RunProgramManager([&](CProgramDlg& d) {
+    journeys::CheckOnly(d, {kPcLoadEffectRadio, kPcSaveEffectRadio, kPcLoadAllEffectsRadio, kPcSaveAllEffectsRadio}, kPcLoadAllEffectsRadio);
+    Press(d, kPcEffectButton);
+  }));
+  ASSERT_TRUE(app.WaitForLinkIdle());
+  EXPECT_EQ(Hex(processor.GroupName(1)), "cc fc 32 00 00 00 00 00 00 00 00 00 00 00 00");
+
+  Reconnect();
+  CString shown;
+  ASSERT_TRUE(RunProgramManager([&](CProgramDlg& d) { shown = d.m_EffectGrid.GetItemText(1, kEffectNameColumn); }));
+  EXPECT_EQ(shown, "厅2");
+
+  const size_t asked = sink.FileDialogs().size();
+  sink.QueueFileAnswer(CString(saved.c_str()));
+  ASSERT_TRUE(RunProgramManager([&](CProgramDlg& d) {
+    journeys::CheckOnly(d, {kPcLoadEffectRadio, kPcSaveEffectRadio, kPcLoadAllEffectsRadio, kPcSaveAllEffectsRadio}, kPcSaveAllEffectsRadio);
+    Press(d, kPcEffectButton);
+  }));
+  ASSERT_TRUE(PumpUntil([&] { return sink.FileDialogs().size() > asked && window->IsWindowEnabled(); }));
+  EXPECT_EQ(BytesToHex(ReadFile(saved)), BytesToHex(file));
+  std::remove(loaded.c_str());
+  std::remove(saved.c_str());
 }
 
 // The processor's system locks "1.Load Data", "2.Save Data" and "3.Delete Data" (bits 7, 6 and 5

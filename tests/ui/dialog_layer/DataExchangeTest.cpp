@@ -190,6 +190,22 @@ TEST_F(DataExchange, TypingStopsAtTheLimitInBytesOfTheDeviceEncoding) {
   EXPECT_EQ(line2->GetWindowText(), "abcdefghijklmnopq");
 }
 
+// A paste (or an input method's word) past the limit keeps what fits, whole characters only, and
+// counts as the user's change like any typing.
+TEST_F(DataExchange, APastePastTheLimitIsCutBeforeTheCharacterThatWouldNotFit) {
+  auto* line2 = static_cast<CEdit*>(dlg.GetDlgItem(1302));
+  auto* qt = qobject_cast<QLineEdit*>(line2->m_hWnd);
+  line2->SetWindowText("");
+  QTest::keyClicks(line2->m_hWnd, "abcdefghi");
+  qt->setCursorPosition(3);
+  qt->insert(QString::fromUtf8("中文字符串"));  // 10 bytes where 9 are free
+  EXPECT_EQ(line2->GetWindowText(), "abc中文字符defghi");
+  EXPECT_EQ(qt->cursorPosition(), 7);
+  EXPECT_TRUE(line2->GetModify());
+  qt->insert(QString::fromUtf8("中"));  // one byte free is not enough for two
+  EXPECT_EQ(line2->GetWindowText(), "abc中文字符defghi");
+}
+
 TEST_F(DataExchange, TextOverTheLimitSetByTheProgramMayShrinkButNotGrow) {
   auto* line1 = static_cast<CEdit*>(dlg.GetDlgItem(1301));
   line1->SetWindowText(kLongRow);

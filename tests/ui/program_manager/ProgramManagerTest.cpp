@@ -22,6 +22,7 @@
 #include "res/SabrelResources.h"
 #include "tests/support/ModalDialogs.h"
 #include "tests/support/RecordingMessageSink.h"
+#include "tests/support/TypeIntoEdit.h"
 #include "tests/support/UseLanguage.h"
 #include "tests/unit/preset_files/RecordingPresetHost.h"
 
@@ -120,6 +121,48 @@ TEST_F(ProgramManager, StoringRow3AsPartyStoresProgram9AndAnEmptyOrTooLongNameIs
   EXPECT_EQ(CharBufToString(reinterpret_cast<const char*>(data.block->programNames[9]), 16), "Party");
   EXPECT_EQ(std::memcmp(host.engineBlock.programNames[9], data.block->programNames[9], 16), 0);
   EXPECT_TRUE(Ended());
+}
+
+// Typed into a name cell as the user types: the first character on the grid starts the edit, the
+// rest go to the cell's edit, then a paste; Enter keeps the text.
+void TypeIntoCell(CGridCtrl& grid, int row, int col, const char* typed, const char* pasted) {
+  grid.SetFocusCell(row, col);
+  const QString text = QString::fromUtf8(typed);
+  PressCharacterKeys(grid.m_hWnd, text.left(1));
+  auto* line = grid.GetInPlaceEditor() ? qobject_cast<QLineEdit*>(grid.GetInPlaceEditor()->m_hWnd) : nullptr;
+  ASSERT_NE(line, nullptr);
+  PressCharacterKeys(line, text.mid(1));
+  line->insert(QString::fromUtf8(pasted));
+  grid.GetInPlaceEditor()->SendMessage(WM_KEYDOWN, VK_RETURN);
+}
+
+// A name cell takes no more than the 15 bytes (GBK) the processor keeps, whole characters only,
+// so a name typed there is stored as typed.
+TEST_F(ProgramManager, ANameCellTakesNoMoreThanTheFifteenBytesTheProcessorKeeps) {
+  struct Case {
+    const char* typed;
+    const char* pasted;
+    const char* kept;
+  };
+  const Case cases[] = {
+      {"大厅大厅大厅大厅大", "", "大厅大厅大厅大"},     // 18 bytes typed: the eighth character would make 16
+      {"Karaoke Room 12345", "", "Karaoke Room 12"},
+      {"A", "八个汉字的名字啊", "A八个汉字的名字"},         // the pasted text is cut before a character
+      {"Room", " 12345678901234", "Room 1234567890"},
+  };
+  Open();
+  for (CComboGridCtrl* grid : {&dialog->m_ProgramGrid, &dialog->m_EffectGrid}) {
+    const int col = grid == &dialog->m_ProgramGrid ? CProgramDlg::kProgramNameColumn : CProgramDlg::kEffectNameColumn;
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.typed);
+      TypeIntoCell(*grid, 3, col, c.typed, c.pasted);
+      EXPECT_EQ(grid->GetItemText(3, col), c.kept);
+    }
+  }
+  SelectRow(1688, 3);
+  Click(1343);
+  EXPECT_TRUE(sink.Texts().empty());
+  EXPECT_EQ(CharBufToString(reinterpret_cast<const char*>(data.block->programNames[9]), 16), "Room 1234567890");
 }
 
 TEST_F(ProgramManager, RecallReadsTheProgramAndWithoutALinkNothingButTheMessageHappens) {

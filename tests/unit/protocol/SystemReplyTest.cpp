@@ -37,8 +37,16 @@ TEST_F(SystemReplyTest, ProgramNameFillsItsEntryWithATerminatorAndNoStaleBytes) 
 TEST_F(SystemReplyTest, EffectGroupNameIsCleanedAndTrimmedIntoTheEnginesOwnTable) {
   System(1, Bytes("20 20 52 6f 63 6b 07 48 61 6c 6c 20 20 20 20"), 27);
   EXPECT_EQ(engine->GetEffectGroupName(3), CString("Rock Hall"));
-  System(1, Bytes("ff 41 42 00 43"), 34);
+  System(1, Bytes("1f 41 42 00 43"), 34);
   EXPECT_EQ(engine->GetEffectGroupName(10), CString("AB C"));
+  // Chinese names keep their GBK bytes (大厅, 厅2), as program names do.
+  System(1, Bytes("b4 f3 cc fc 00 00 00 00 00 00 00 00 00 00 00"), 28);
+  EXPECT_EQ(engine->GetEffectGroupName(4), CString("大厅"));
+  System(1, Bytes("20 cc fc 32 20 20 20 20 20 20 20 20 20 20 20"), 25);
+  EXPECT_EQ(engine->GetEffectGroupName(1), CString("厅2"));
+  // A character whose second byte lies beyond the fifteenth is not shown half.
+  System(1, Bytes("41 41 41 41 41 41 41 41 41 41 41 41 41 41 b4 f3"), 26);
+  EXPECT_EQ(engine->GetEffectGroupName(2), CString("AAAAAAAAAAAAAA"));
   System(1, Text("Lost"), 24);  // not a group slot
   EXPECT_EQ(engine->GetEffectGroupName(0), CString());
   EXPECT_EQ(engine->GetEffectGroupName(11), CString());
