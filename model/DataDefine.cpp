@@ -225,6 +225,11 @@ void StringToCharBufExact(char* field, int n, CString text) {
   if (len < n - 1) std::memset(field + len, ' ', static_cast<size_t>(n - 1 - len));
 }
 
+CString FitToCharBuf(const CString& text, int n) {
+  if (n <= 1) return CString();
+  return GbkToUtf8(GbkCut(Utf8ToGbk(text), static_cast<size_t>(n - 1)));
+}
+
 BOOL IsOutputLinked(int output) {
   if (output < 0 || output >= OUTPUT_COUNT) return FALSE;
   const int group = g_nOutLinkGroup[output];

@@ -74,6 +74,8 @@ CString CharBufToString(const char* field, int n);
 void StringToCharBuf(char* field, int n, CString text);        // space padded, zero at n - 1
 void StringToCharBufZero(char* field, int n, CString text);    // zero padded, zero at n - 1
 void StringToCharBufExact(char* field, int n, CString text);   // up to n bytes, no terminator
+// The head of a text that a terminated n-byte field holds whole (n - 1 GBK bytes, no character split).
+CString FitToCharBuf(const CString& text, int n);
 
 BOOL IsOutputLinked(int output);
 int RowOrderToColumnOrder(int n);

@@ -198,6 +198,9 @@ void CPresetFiles::LoadFile(PresetKind kind) {
 void CPresetFiles::AfterProgramLoaded(const CString& fileName) {
   PresetStore store = m_host.GetPresetStore();
   ClampToLimits(store.data, store.block);
+  // A file written elsewhere may carry a longer name than the processor keeps: the live program
+  // takes the part the processor keeps, so the name shown, stored and saved again is one.
+  store.data.SetName(FitToCharBuf(store.data.GetName(), KTV_SystemBlock::kNameBytes));
   StringToCharBuf(reinterpret_cast<char*>(store.block.programNames[0]), KTV_SystemBlock::kNameBytes,
                   store.data.GetName());
   m_host.SetStatusText(-1, DisplayNameOfFile(fileName), "PC");

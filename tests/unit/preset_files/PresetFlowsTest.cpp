@@ -168,6 +168,24 @@ TEST_F(PresetFlows, LoadingAProgramFileRunsTheAfterLoadStepsInOrder) {
   EXPECT_EQ(g_byLockBytes[8], 0x18);
 }
 
+// A file from elsewhere may name its program past the 15 bytes the processor keeps (17 here, the
+// last character beyond the cut): the live program takes the part kept, whole characters only, with
+// no message, so the name the processor gets and the name a later save writes are one.
+TEST_F(PresetFlows, AProgramNameLongerThanTheProcessorKeepsLoadsCutToWholeCharacters) {
+  d.data->SetName("派对Party生日会们");
+  RecordingPresetHost saver(d, folder.string());
+  PresetData target;
+  RecordingPresetHost host(target, folder.string());
+  sink.QueueFileAnswer(In("Long.diazq"));
+  sink.QueueFileAnswer(In("Long.diazq"));
+  CPresetFiles(saver).SaveDiaFile();
+  CPresetFiles(host).LoadDiaFile();
+
+  EXPECT_TRUE(sink.Texts().empty());
+  EXPECT_EQ(CharBufToString(reinterpret_cast<const char*>(target.block->programNames[0]), 16), "派对Party生日会");
+  EXPECT_EQ(target.data->GetName(), "派对Party生日会");
+}
+
 TEST_F(PresetFlows, TheStatusFieldsShowTheFileNameShortenedOrPcProForAForeignName) {
   struct Case {
     const char* file;
