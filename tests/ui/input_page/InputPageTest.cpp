@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "InputPageFixture.h"
+#include "platform/ui/ImageSurface.h"
 #include "model/UserMessages.h"
 #include "pages/Tarn_Signal_Dlg.h"
 
@@ -330,6 +331,40 @@ TEST_F(InputPageTest, APassFilterDraggedOnTheGraphMovesThePartnerAndTheEdits) {
   page().UpdatePassFilter(10);
   EXPECT_EQ(PageControl<CNumSpin>(1380).GetPos(), 8000);
   EXPECT_EQ(input(2).GetLPF()->GetFreq(), 8000);
+}
+
+// A feedback button's LED glows: its face holds strongly coloured bright pixels.
+bool LampLit(CWnd& button) {
+  const QImage& face = button.GetBackingSurface()->image;
+  CRect client;
+  button.GetClientRect(&client);
+  for (int y = 0; y < client.Height(); ++y)
+    for (int x = 0; x < client.Width(); ++x) {
+      const QColor c = face.pixelColor(x, y);
+      const int high = std::max({c.red(), c.green(), c.blue()}), low = std::min({c.red(), c.green(), c.blue()});
+      if (high >= 180 && high - low >= 100) return true;
+    }
+  return false;
+}
+
+// Both feedback buttons mean "suppression off" when checked, and both light then and only then.
+TEST_F(InputPageTest, BothFeedbackLampsLightExactlyWhileSuppressionIsOff) {
+  ResetInputs(*window);
+  for (int level = 0; level <= 5; ++level)
+    for (bool off : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "level " << level << (off ? " off" : " on"));
+      input(0).SetFeedbackLevel(static_cast<BYTE>(level));
+      input(0).SetFeedbackOff(off ? TRUE : FALSE);
+      window->RefreshFromData();
+      window->OnMic1View();
+      const bool suppressionOff = off || level == 0;
+      CBitButton& panel = PanelControl<CBitButton>(1151);
+      CBitButton& onPage = PageControl<CBitButton>(1141);
+      EXPECT_EQ(panel.GetCheck() != 0, suppressionOff);
+      EXPECT_EQ(onPage.GetCheck() != 0, suppressionOff);
+      EXPECT_EQ(LampLit(panel), suppressionOff) << "main panel";
+      EXPECT_EQ(LampLit(onPage), suppressionOff) << "input page";
+    }
 }
 
 TEST_F(InputPageTest, PicturesOfBothViews) {
