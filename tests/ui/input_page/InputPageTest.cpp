@@ -7,6 +7,7 @@
 
 #include "InputPageFixture.h"
 #include "platform/ui/ImageSurface.h"
+#include "tests/support/TemplateArt.h"
 #include "model/UserMessages.h"
 #include "pages/Tarn_Signal_Dlg.h"
 
@@ -250,7 +251,7 @@ TEST_F(InputPageTest, TheSevenOneSourceLeavesOnlyTheSourceButtonInTheMusicView) 
   EXPECT_EQ(PageControl<CBitButton>(1536).GetBitmaps()[0], 4304u);
   EXPECT_EQ(page().CurrentBackground(), 723u);
   g_bChinese = FALSE;
-  EXPECT_EQ(page().CurrentBackground(), 723u);
+  EXPECT_EQ(page().CurrentBackground(), 725u);
   g_bLockSystem[3] = 1;
   window->OnMic2View();
   EXPECT_FALSE(Enabled(1536));
@@ -260,6 +261,39 @@ TEST_F(InputPageTest, TheSevenOneSourceLeavesOnlyTheSourceButtonInTheMusicView) 
   window->OnMic2View();
   EXPECT_EQ(PageControl<CBitButton>(1536).GetBitmaps()[0], 4309u);
   EXPECT_TRUE(Visible(1152));
+}
+
+// The 7.1-channel face keeps the empty frames, the meter and the source caption, the caption in the
+// interface's language: the two languages' faces differ under that caption and nowhere else.
+TEST_F(InputPageTest, TheSevenOneFaceNamesOnlyTheSourceInTheInterfacesLanguage) {
+  ResetInputs(*window);
+  input(1).SetSignalSource(4);
+  window->OnMic2View();
+  const UINT chinese = page().CurrentBackground();
+  UseLanguage(*window, false);
+  window->OnMic2View();
+  const UINT english = page().CurrentBackground();
+  ASSERT_NE(english, chinese);
+  PumpMessages();
+  ASSERT_TRUE(page().SaveSnapshot(SABREL_PICTURE_DIR "/input_page_71ch_en.png"));
+
+  CRect caption;
+  for (const TemplateArtLine& label : TemplateArt(CMicMusicDlg::IDD, "LABEL"))
+    if (label.english == "SOURCE") caption = label.dlu;
+  ASSERT_FALSE(caption.IsRectEmpty());
+  page().MapDialogRect(&caption);
+  caption.InflateRect(1, 1);
+  CBitmap zh, en;
+  ASSERT_TRUE(zh.LoadBitmap(chinese));
+  ASSERT_TRUE(en.LoadBitmap(english));
+  int differentInside = 0, differentOutside = 0;
+  for (int y = 0; y < 175; ++y)
+    for (int x = 0; x < 528; ++x) {
+      if (zh.GetPixel(x, y) == en.GetPixel(x, y)) continue;
+      (caption.PtInRect(CPoint(x, y)) ? differentInside : differentOutside) += 1;
+    }
+  EXPECT_GT(differentInside, 0) << "the caption is in each interface's language";
+  EXPECT_EQ(differentOutside, 0) << "no other text on the face";
 }
 
 // Runs the page's source button while `answer` works the modal dialog it opens.
