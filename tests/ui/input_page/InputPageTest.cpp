@@ -418,12 +418,35 @@ TEST_F(InputPageTest, PicturesOfBothViews) {
 }  // namespace
 
 // A repaint can reach the hidden input page after the view moved to an output or the effect:
-// the page draws its plain face then, and reads no input that is not there.
+// the page draws its plain face then (the one of its view with no source taking it over), and
+// reads no input that is not there.
 TEST_F(InputPageTest, APaintWhileTheViewNamesNoMicrophoneDrawsThePlainFace) {
-  for (int channel : {7, PageSelection::kEffect}) {
-    SCOPED_TRACE(channel);
-    window->m_PageSelection.kind = channel == PageSelection::kEffect ? PageSelection::kEffect : PageSelection::kOutput;
-    window->m_PageSelection.channel = channel;
+  struct Selection {
+    int kind, channel, pair;
+    UINT face;
+  };
+  // As the output 8 view and the effect view leave the record: neither names an input.
+  const Selection selections[] = {{PageSelection::kOutput, 7, 7, 193},
+                                  {PageSelection::kEffect, PageSelection::kEffect, 0, 193}};
+  // Whether the page's own image (a pending paint done first) is that background bitmap.
+  auto shows = [this](UINT background) {
+    CBitmap face;
+    if (!face.LoadBitmap(background)) return false;
+    const QImage expected = face.Surface()->image.convertToFormat(QImage::Format_RGB32);
+    page().GetBackingPixel(0, 0);
+    const QImage painted = page().GetBackingSurface()->image.copy(0, 0, expected.width(), expected.height());
+    return painted.convertToFormat(QImage::Format_RGB32) == expected;
+  };
+  for (const Selection& s : selections) {
+    SCOPED_TRACE(s.channel);
+    // The 7.1-channel face is up before, so the paint has to replace it.
+    input(1).SetSignalSource(4);
+    window->OnMic2View();
+    ASSERT_TRUE(shows(723));
+    window->m_PageSelection.kind = s.kind;
+    window->m_PageSelection.channel = s.channel;
+    window->m_PageSelection.pair = s.pair;
     page().SendMessage(WM_PAINT, 0, 0);
+    EXPECT_TRUE(shows(s.face));
   }
 }
