@@ -28,8 +28,9 @@ CRect InsidePlot(const CRect& marker) {
 }
 
 CRect Dropped(const CRect& marker) {
-  return CRect(std::max(marker.left, GRAPH_PLOT_LEFT), marker.top + kTextDrop, marker.right,
-               marker.bottom + kTextDrop);
+  CRect r = InsidePlot(marker);
+  r.OffsetRect(0, kTextDrop);
+  return r;
 }
 
 }  // namespace
