@@ -21,9 +21,16 @@ constexpr int kGridRows = 12;
 bool AtLeftEdge(const CFilter& filter) { return filter.GetShownFreq() == CFilter::MIN_FREQ; }
 bool IsShelf(int type) { return type == CFilter::TYPE_LOW_SHELF || type == CFilter::TYPE_HIGH_SHELF; }
 
+// The plot is painted clipped to itself, and a marker at 20 Hz stands half outside it: a band's
+// number is placed in the part of its marker inside the plot, so every alignment shows it.
+CRect InsidePlot(const CRect& marker) {
+  return CRect(std::max(marker.left, GRAPH_PLOT_LEFT), marker.top, marker.right, marker.bottom);
+}
+
 CRect Dropped(const CRect& marker) {
-  return CRect(std::max(marker.left, GRAPH_PLOT_LEFT), marker.top + kTextDrop, marker.right,
-               marker.bottom + kTextDrop);
+  CRect r = InsidePlot(marker);
+  r.OffsetRect(0, kTextDrop);
+  return r;
 }
 
 }  // namespace
@@ -94,7 +101,7 @@ void GraphPainter::PaintBandLabels(GraphCanvas& canvas, const GraphScene& scene)
     const bool atLeft = AtLeftEdge(*filter);
     UINT format = TEXT_LEFT;
     if (input && !atRight) format = atLeft ? TEXT_RIGHT : TEXT_CENTRE;
-    canvas.Text(CString::Formatted("%d", i + 1), m, format, WHITE);
+    canvas.Text(CString::Formatted("%d", i + 1), InsidePlot(m), format, WHITE);
     if (i != scene.selBand) continue;
     CRect r = Dropped(m);
     r.right = m.right + kValuesWidth;

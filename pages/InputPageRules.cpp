@@ -19,7 +19,7 @@ bool Set(const int* flags, int index) { return flags != nullptr && flags[index] 
 
 UINT BackgroundBitmap(bool linked, bool chinese, int source) {
   if (!linked) return chinese ? kMicBackgroundChinese : kMicBackgroundEnglish;
-  if (source == kSource71) return kSource71Background;
+  if (source == kSource71) return chinese ? kSource71BackgroundChinese : kSource71BackgroundEnglish;
   return chinese ? kMusicBackgroundChinese : kMusicBackgroundEnglish;
 }
 

@@ -17,7 +17,8 @@ constexpr int kFeedbackLevels = CMIC_InData::MAX_FEEDBACK_LEVEL;  // levels 1..5
 // Backgrounds of the page (all 528 x 175).
 constexpr UINT kMicBackgroundChinese = 193, kMicBackgroundEnglish = 592;
 constexpr UINT kMusicBackgroundChinese = 268, kMusicBackgroundEnglish = 593;
-constexpr UINT kSource71Background = 723;
+// The 7.1-channel face carries one caption, so it has one bitmap for each language.
+constexpr UINT kSource71BackgroundChinese = 723, kSource71BackgroundEnglish = 725;
 
 UINT BackgroundBitmap(bool linked, bool chinese, int source);
 // In the linked (music) view the 7.1-channel input leaves only the source button and the lamp.

@@ -187,7 +187,8 @@ void CMicMusicDlg::SetupSkins() {
   m_PolarityButton.SetDisabledBitmaps(kPolarityDisabled, kPolarityDisabled);
   m_bmMicChinese.LoadBitmap(kMicBackgroundChinese);
   m_bmMusicChinese.LoadBitmap(kMusicBackgroundChinese);
-  m_bmSource71.LoadBitmap(kSource71Background);
+  m_bmSource71Chinese.LoadBitmap(kSource71BackgroundChinese);
+  m_bmSource71English.LoadBitmap(kSource71BackgroundEnglish);
   m_bmMicEnglish.LoadBitmap(kMicBackgroundEnglish);
   m_bmMusicEnglish.LoadBitmap(kMusicBackgroundEnglish);
 }
@@ -378,7 +379,8 @@ void CMicMusicDlg::DrawBackground(CDC* dc) {
     case kMicBackgroundEnglish: bitmap = &m_bmMicEnglish; break;
     case kMusicBackgroundChinese: bitmap = &m_bmMusicChinese; break;
     case kMusicBackgroundEnglish: bitmap = &m_bmMusicEnglish; break;
-    default: bitmap = &m_bmSource71; break;
+    case kSource71BackgroundChinese: bitmap = &m_bmSource71Chinese; break;
+    default: bitmap = &m_bmSource71English; break;
   }
   CDC memory;
   memory.CreateCompatibleDC(dc);

@@ -132,6 +132,7 @@ private:
   void RedrawGraph();
   void SelectGraphBand(int band);
 
-  CBitmap m_bmMicChinese, m_bmMicEnglish, m_bmMusicChinese, m_bmMusicEnglish, m_bmSource71;
+  CBitmap m_bmMicChinese, m_bmMicEnglish, m_bmMusicChinese, m_bmMusicEnglish;
+  CBitmap m_bmSource71Chinese, m_bmSource71English;
   int m_nVolume = 0;
 };

@@ -117,6 +117,14 @@ bool DrawnIn(const TemplateArt& art, const SkinRow& row) {
   return true;
 }
 
+// An empty face is the page while its controls give way (background/135/music/empty): the frames
+// stand bare and no well waits for a control; of the other lines only those its variant names
+// (IF=) are drawn, so no caption tells of a control that is not there.
+bool DrawnOnEmptyFace(const TemplateArt& art) {
+  if (art.what == "CUT") return true;
+  return std::any_of(art.options.begin(), art.options.end(), [](const QString& o) { return o.startsWith("IF="); });
+}
+
 QImage PaintBackground(const SkinRow& row, bool english, const DialogGeometry& dialog) {
   QImage image(row.width, row.height, QImage::Format_RGB32);
   QPainter p(&image);
@@ -125,13 +133,16 @@ QImage PaintBackground(const SkinRow& row, bool english, const DialogGeometry& d
   PaintBrushing(p, all);
   PaintBevel(p, all);
   if (row.kindArgs.contains("plain")) return image;
+  const bool empty = row.kindArgs.contains("empty");
   // Frames first, so wells, rules and lettering sit on them.
   for (const TemplateArt& art : dialog.art)
-    if (art.what == "FRAME" && DrawnIn(art, row)) PaintFrame(p, ToPixels(art.dlu), art.Text(english), art.options);
-  for (const TemplateControl& c : dialog.controls)
-    if (c.className == "EDIT" && !c.Hidden()) PaintWell(p, ToPixels(c.dlu).adjusted(-1, -1, 1, 1));
+    if (art.what == "FRAME" && DrawnIn(art, row))
+      PaintFrame(p, ToPixels(art.dlu), empty ? QString() : art.Text(english), art.options);
+  if (!empty)
+    for (const TemplateControl& c : dialog.controls)
+      if (c.className == "EDIT" && !c.Hidden()) PaintWell(p, ToPixels(c.dlu).adjusted(-1, -1, 1, 1));
   for (const TemplateArt& art : dialog.art) {
-    if (!DrawnIn(art, row)) continue;
+    if (!DrawnIn(art, row) || (empty && !DrawnOnEmptyFace(art))) continue;
     QRect r = ToPixels(art.dlu);
     if (art.what == "WELL") PaintWell(p, r);
     else if (art.what == "RULE") PaintRule(p, r);

@@ -1,8 +1,12 @@
 // The effect page in the effect view of the main window.
 #include <functional>
 
+#include <QComboBox>
+
 #include "PagesFixture.h"
 #include "platform/ui/CRgn.h"
+#include "tests/support/DialogPlacement.h"
+#include "tests/support/TemplateArt.h"
 
 namespace {
 
@@ -275,11 +279,53 @@ TEST_F(EffectPage, ThePageIsCutToTheShapeOfItsMask) {
   EXPECT_EQ(rect.Height(), 340);
 }
 
-// The page as the effect view shows it, its filter lists filled.
+// The filter box draws a well for each kind and slope: each combo sits in its own, where the page
+// is not cut away, and a choice made there with the keyboard reaches the filter.
+TEST_F(EffectPage, TheFilterKindAndSlopeCombosSitInTheirWellsAndSetTheFilters) {
+  const std::vector<TemplateArtLine> wells = TemplateArt(CEffectDlg::IDD, "WELL");
+  struct Slot {
+    int combo;
+    std::function<int()> stored;
+  };
+  CFilter& hpf = *Data().GetEffectHPF();
+  CFilter& lpf = *Data().GetEffectLPF();
+  // In the wells' order: high-pass kind and slope, low-pass kind and slope.
+  const Slot combos[] = {{1002, [&] { return hpf.GetKind(); }}, {1164, [&] { return hpf.GetSlope(); }},
+                        {1163, [&] { return lpf.GetKind(); }}, {1165, [&] { return lpf.GetSlope(); }}};
+  ASSERT_EQ(wells.size(), std::size(combos));
+  CRgn shape;
+  ASSERT_NE(page().GetWindowRgn(&shape), RGN_ERROR);
+  for (size_t k = 0; k < std::size(combos); ++k) {
+    SCOPED_TRACE(combos[k].combo);
+    CComboBox& combo = Item<CComboBox>(page(), combos[k].combo);
+    CRect well = wells[k].dlu;
+    page().MapDialogRect(&well);
+    const CRect place = PlaceInDialog(page(), combo);
+    EXPECT_TRUE(LiesInsideDialog(page(), combo));
+    EXPECT_TRUE(combo.IsWindowVisible());
+    EXPECT_TRUE(place.left >= well.left && place.top >= well.top && place.right <= well.right && place.bottom <= well.bottom)
+        << place.left << "," << place.top << " - " << place.right << "," << place.bottom << " outside " << well.left << ","
+        << well.top << " - " << well.right << "," << well.bottom;
+    EXPECT_TRUE(shape.PtInRegion(place.CenterPoint().x, place.CenterPoint().y));
+
+    auto* box = qobject_cast<QComboBox*>(combo.GetSafeHwnd());
+    ASSERT_TRUE(box);
+    box->setCurrentIndex(0);
+    QTest::keyClick(box, Qt::Key_Down);
+    EXPECT_EQ(combos[k].stored(), 1);
+    EXPECT_EQ(window->m_Graph.m_nSelBand, k < 2 ? 5 : 6);
+  }
+}
+
+// The page as the effect view shows it, its filter lists filled, in each language.
 TEST_F(EffectPage, Picture) {
   Show();
   PumpMessages();
   ASSERT_TRUE(page().SaveSnapshot("page_effect.png"));
+  UseLanguage(*window, false);
+  Show();
+  PumpMessages();
+  ASSERT_TRUE(page().SaveSnapshot(SABREL_PICTURE_DIR "/effect_page_en.png"));
 }
 
 }  // namespace

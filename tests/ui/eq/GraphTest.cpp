@@ -154,6 +154,29 @@ TEST_F(ResponseGraph, PlacesNumbersValuesAndTagsAsEachViewDoes) {
   EXPECT_EQ(values->rect, CRect(708 - 145, third->m_rcMarker.top + 25, 708, third->m_rcMarker.bottom + 25));
 }
 
+// The plot is painted clipped to itself, and a band at 20 Hz has half its marker outside: its
+// number is placed in the part inside, so it shows in every view.
+TEST_F(ResponseGraph, ABandAtTwentyHertzShowsItsNumberInEveryView) {
+  for (View view : {View::Input, View::Output, View::Effect}) {
+    SCOPED_TRACE(static_cast<int>(view));
+    Show(view);
+    CFilter* band = ShownBand(0);
+    band->SetFreq(20);
+    band->SetGainIndex(420);   // +12 dB, clear of the pass-filter tags on the 0 dB row
+    const CRect marker = band->m_rcMarker;
+    ASSERT_LT(marker.left, Graph().GetGraphRect().left);
+    const RecordingCanvas canvas = Paint();
+    const CanvasCall* number = canvas.FindText("1");
+    ASSERT_TRUE(number);
+    EXPECT_GE(number->rect.left, Graph().GetGraphRect().left);
+    Graph().Redraw();
+    int white = 0;
+    for (int y = marker.top; y < marker.bottom; ++y)
+      for (int x = marker.left; x < marker.right; ++x) white += Graph().GetBackingPixel(x, y) == GraphPainter::WHITE;
+    EXPECT_GT(white, 0);
+  }
+}
+
 TEST_F(ResponseGraph, TheOpticalSecondInputShowsTheGridOnlyAndIgnoresTheMouse) {
   Mic(1)->SetSignalSource(4);
   window->OnMic2View();

@@ -6,6 +6,8 @@
 #include <functional>
 
 #include "InputPageFixture.h"
+#include "platform/ui/ImageSurface.h"
+#include "tests/support/TemplateArt.h"
 #include "model/UserMessages.h"
 #include "pages/Tarn_Signal_Dlg.h"
 
@@ -249,7 +251,7 @@ TEST_F(InputPageTest, TheSevenOneSourceLeavesOnlyTheSourceButtonInTheMusicView) 
   EXPECT_EQ(PageControl<CBitButton>(1536).GetBitmaps()[0], 4304u);
   EXPECT_EQ(page().CurrentBackground(), 723u);
   g_bChinese = FALSE;
-  EXPECT_EQ(page().CurrentBackground(), 723u);
+  EXPECT_EQ(page().CurrentBackground(), 725u);
   g_bLockSystem[3] = 1;
   window->OnMic2View();
   EXPECT_FALSE(Enabled(1536));
@@ -259,6 +261,39 @@ TEST_F(InputPageTest, TheSevenOneSourceLeavesOnlyTheSourceButtonInTheMusicView) 
   window->OnMic2View();
   EXPECT_EQ(PageControl<CBitButton>(1536).GetBitmaps()[0], 4309u);
   EXPECT_TRUE(Visible(1152));
+}
+
+// The 7.1-channel face keeps the empty frames, the meter and the source caption, the caption in the
+// interface's language: the two languages' faces differ under that caption and nowhere else.
+TEST_F(InputPageTest, TheSevenOneFaceNamesOnlyTheSourceInTheInterfacesLanguage) {
+  ResetInputs(*window);
+  input(1).SetSignalSource(4);
+  window->OnMic2View();
+  const UINT chinese = page().CurrentBackground();
+  UseLanguage(*window, false);
+  window->OnMic2View();
+  const UINT english = page().CurrentBackground();
+  ASSERT_NE(english, chinese);
+  PumpMessages();
+  ASSERT_TRUE(page().SaveSnapshot(SABREL_PICTURE_DIR "/input_page_71ch_en.png"));
+
+  CRect caption;
+  for (const TemplateArtLine& label : TemplateArt(CMicMusicDlg::IDD, "LABEL"))
+    if (label.english == "SOURCE") caption = label.dlu;
+  ASSERT_FALSE(caption.IsRectEmpty());
+  page().MapDialogRect(&caption);
+  caption.InflateRect(1, 1);
+  CBitmap zh, en;
+  ASSERT_TRUE(zh.LoadBitmap(chinese));
+  ASSERT_TRUE(en.LoadBitmap(english));
+  int differentInside = 0, differentOutside = 0;
+  for (int y = 0; y < 175; ++y)
+    for (int x = 0; x < 528; ++x) {
+      if (zh.GetPixel(x, y) == en.GetPixel(x, y)) continue;
+      (caption.PtInRect(CPoint(x, y)) ? differentInside : differentOutside) += 1;
+    }
+  EXPECT_GT(differentInside, 0) << "the caption is in each interface's language";
+  EXPECT_EQ(differentOutside, 0) << "no other text on the face";
 }
 
 // Runs the page's source button while `answer` works the modal dialog it opens.
@@ -332,6 +367,40 @@ TEST_F(InputPageTest, APassFilterDraggedOnTheGraphMovesThePartnerAndTheEdits) {
   EXPECT_EQ(input(2).GetLPF()->GetFreq(), 8000);
 }
 
+// A feedback button's LED glows: its face holds strongly coloured bright pixels.
+bool LampLit(CWnd& button) {
+  const QImage& face = button.GetBackingSurface()->image;
+  CRect client;
+  button.GetClientRect(&client);
+  for (int y = 0; y < client.Height(); ++y)
+    for (int x = 0; x < client.Width(); ++x) {
+      const QColor c = face.pixelColor(x, y);
+      const int high = std::max({c.red(), c.green(), c.blue()}), low = std::min({c.red(), c.green(), c.blue()});
+      if (high >= 180 && high - low >= 100) return true;
+    }
+  return false;
+}
+
+// Both feedback buttons mean "suppression off" when checked, and both light then and only then.
+TEST_F(InputPageTest, BothFeedbackLampsLightExactlyWhileSuppressionIsOff) {
+  ResetInputs(*window);
+  for (int level = 0; level <= 5; ++level)
+    for (bool off : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "level " << level << (off ? " off" : " on"));
+      input(0).SetFeedbackLevel(static_cast<BYTE>(level));
+      input(0).SetFeedbackOff(off ? TRUE : FALSE);
+      window->RefreshFromData();
+      window->OnMic1View();
+      const bool suppressionOff = off || level == 0;
+      CBitButton& panel = PanelControl<CBitButton>(1151);
+      CBitButton& onPage = PageControl<CBitButton>(1141);
+      EXPECT_EQ(panel.GetCheck() != 0, suppressionOff);
+      EXPECT_EQ(onPage.GetCheck() != 0, suppressionOff);
+      EXPECT_EQ(LampLit(panel), suppressionOff) << "main panel";
+      EXPECT_EQ(LampLit(onPage), suppressionOff) << "input page";
+    }
+}
+
 TEST_F(InputPageTest, PicturesOfBothViews) {
   ResetInputs(*window);
   window->OnMic1View();
@@ -349,12 +418,35 @@ TEST_F(InputPageTest, PicturesOfBothViews) {
 }  // namespace
 
 // A repaint can reach the hidden input page after the view moved to an output or the effect:
-// the page draws its plain face then, and reads no input that is not there.
+// the page draws its plain face then (the one of its view with no source taking it over), and
+// reads no input that is not there.
 TEST_F(InputPageTest, APaintWhileTheViewNamesNoMicrophoneDrawsThePlainFace) {
-  for (int channel : {7, PageSelection::kEffect}) {
-    SCOPED_TRACE(channel);
-    window->m_PageSelection.kind = channel == PageSelection::kEffect ? PageSelection::kEffect : PageSelection::kOutput;
-    window->m_PageSelection.channel = channel;
+  struct Selection {
+    int kind, channel, pair;
+    UINT face;
+  };
+  // As the output 8 view and the effect view leave the record: neither names an input.
+  const Selection selections[] = {{PageSelection::kOutput, 7, 7, 193},
+                                  {PageSelection::kEffect, PageSelection::kEffect, 0, 193}};
+  // Whether the page's own image (a pending paint done first) is that background bitmap.
+  auto shows = [this](UINT background) {
+    CBitmap face;
+    if (!face.LoadBitmap(background)) return false;
+    const QImage expected = face.Surface()->image.convertToFormat(QImage::Format_RGB32);
+    page().GetBackingPixel(0, 0);
+    const QImage painted = page().GetBackingSurface()->image.copy(0, 0, expected.width(), expected.height());
+    return painted.convertToFormat(QImage::Format_RGB32) == expected;
+  };
+  for (const Selection& s : selections) {
+    SCOPED_TRACE(s.channel);
+    // The 7.1-channel face is up before, so the paint has to replace it.
+    input(1).SetSignalSource(4);
+    window->OnMic2View();
+    ASSERT_TRUE(shows(723));
+    window->m_PageSelection.kind = s.kind;
+    window->m_PageSelection.channel = s.channel;
+    window->m_PageSelection.pair = s.pair;
     page().SendMessage(WM_PAINT, 0, 0);
+    EXPECT_TRUE(shows(s.face));
   }
 }

@@ -17,7 +17,7 @@ TEST(InputPageRules, BackgroundAndHidingFollowTheViewLanguageAndSource) {
   };
   const Case cases[] = {
       {false, true, 4, 193, false}, {false, false, 4, 592, false}, {true, true, 1, 268, false},
-      {true, false, 9, 593, false}, {true, true, 4, 723, true},    {true, false, 4, 723, true},
+      {true, false, 9, 593, false}, {true, true, 4, 723, true},    {true, false, 4, 725, true},
       {true, true, 300, 268, false},
   };
   for (const Case& c : cases) {
