@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tests/support/FileOnDisk.h"
@@ -37,7 +38,7 @@ const FileOnDisk& InputFile() {
 std::string FuzzPresetFile(PresetKind kind, const BYTE* data, size_t size) {
   static FreshStore fresh;
   const FileOnDisk& disk = InputFile();
-  disk.Write(std::string(reinterpret_cast<const char*>(data), size));
+  if (!disk.Write(std::string_view(reinterpret_cast<const char*>(data), size))) return "the input could not be written";
   if (!fresh.Get().LoadFile(kind, disk.Path())) {
     if (fresh.Get().Snapshot() == fresh.snapshot) return {};
     fresh.Take();   // the next input starts from a fresh store again
@@ -45,9 +46,8 @@ std::string FuzzPresetFile(PresetKind kind, const BYTE* data, size_t size) {
   }
   const std::unique_ptr<PresetData> store = fresh.Take();
   const std::string saved = store->Save(kind);
-  disk.Write(saved);
   PresetData again;
-  if (!again.LoadFile(kind, disk.Path())) return "a taken file, saved again, was refused";
+  if (!again.Load(kind, saved)) return "a taken file, saved again, was refused";
   if (again.Save(kind) != saved) return "a taken file, saved and loaded again, saved other bytes";
   return {};
 }
