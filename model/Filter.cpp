@@ -87,9 +87,11 @@ CFilter::Record CFilter::GetRecord() const {
   return r;
 }
 
-// A record is taken with relaxed stores, as a program holds over a hundred bands: a taken band
-// raises no change, and what hands its values to the link's worker is a later raise (release),
-// which the worker clears with an exchange before it reads (see StepSentFreq).
+// A record is taken with relaxed stores, as a program holds over a hundred bands. A taken band
+// raises no change: the load then sends what it took under g_csLink, and the link's worker takes
+// that lock for every pass, so its next pass reads what was taken (a link opened later starts its
+// worker later). Only a band still on its way raises its change (release, after the stores), as
+// the link must step it on.
 void CFilter::TakeRecord(const Record& r) {
   constexpr auto relaxed = std::memory_order_relaxed;
   // Enumerations outside their tables, which other programs of this device may write, keep the
@@ -107,6 +109,8 @@ void CFilter::TakeRecord(const Record& r) {
   m_nSlot.store(SlotAfter(r), relaxed);
   CalcAnyMarker();
   RecalcResponse();
+  // A file saved while the band stepped holds the frequency last sent, which the load sends again.
+  if (!m_bDirectMode && r.sent != r.freq) MarkChanged();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -219,6 +223,16 @@ void CFilter::StepSentFreq(BOOL keep) {
   });
   // A band still on its way raises its change again, so the next scan steps it on.
   if (stepped || keep) MarkChanged();
+}
+
+void CFilter::SetAllChanged(BOOL b) {
+  if (b) {
+    StepSentFreq(TRUE);
+    return;
+  }
+  // Settled first, then cleared: whoever finds the flag clear finds the band settled.
+  ChangeFreqs([](Frequencies now) { return Frequencies{now.freq, now.freq}; });
+  m_bChanged.exchange(FALSE);
 }
 
 void CFilter::SetGainIndex(int index) {

@@ -10,9 +10,11 @@
 // first and raises the changed flag last, and the worker clears the flag before it reads, so an
 // edit made during a send raises the flag again. Every write of the flag is an exchange: the
 // worker's clear then always reads the latest raise, and with it every value stored before that
-// raise, even a value stored relaxed (a taken record's) or a raise the worker's own stepping
-// followed. The frequency and the sent frequency are one atomic word, so they always change
-// together and neither thread ever waits for the other.
+// raise, or a raise the worker's own stepping followed. A taken record is stored relaxed and
+// raises nothing unless the band is still on its way; what hands it to the worker is g_csLink:
+// the load's sends take it after the take and the worker takes it for every pass, and a link
+// opened after the load starts its worker after the take. The frequency and the sent frequency
+// are one atomic word, so they always change together and neither thread ever waits for the other.
 // The response and the geometry belong to the user-interface thread.
 #include <algorithm>
 #include <atomic>
@@ -96,7 +98,9 @@ public:
   static void ReadRecord(CArchive& ar, Record& record);
   static void WriteRecord(CArchive& ar, const Record& record);
   Record GetRecord() const;
-  // Takes a sound record as it stands; an enumeration outside its table keeps the band's own.
+  // Takes a sound record as it stands; an enumeration outside its table keeps the band's own. A
+  // stepped band whose record was saved on its way (its sent frequency not yet its frequency)
+  // raises its change, so the link steps it on from there as after an edit.
   void TakeRecord(const Record& record);
   // The type and slot the band would have after taking the record.
   int TypeAfter(const Record& record) const { return Listed(record.type, TYPES, m_nType); }
@@ -163,6 +167,11 @@ public:
   void SetFlat(BOOL on);
   void SetBypass(BOOL on);
   void StepSentFreq(BOOL keep);
+  // What the channels' all-changed setters do to each band. TRUE sends the band again
+  // (StepSentFreq (TRUE)). FALSE, when a link opens and the processor's program is read over the
+  // model, forgets the band's change, a stepped band's way to its frequency too: a step sent after
+  // that read would leave the processor off what the window shows.
+  void SetAllChanged(BOOL b);
   void SetDirectMode(BOOL direct) { m_bDirectMode = direct; }
   void SetSlot(int slot) { m_nSlot = slot; }
   void SetSubLimited(BOOL limited) { m_bSubLimited = limited; }

@@ -201,6 +201,10 @@ void CKTVEQ::ReadRecords(CArchive& ar, Records& records) const {
   records.count = GetSize();
 }
 
+void CKTVEQ::SetAllChanged(BOOL b) {
+  for (const auto& band : m_bands) band->SetAllChanged(b);
+}
+
 void CKTVEQ::TakeRecords(const Records& records) {
   const int count = std::min(records.count, GetSize());
   for (int i = 0; i < count; ++i) m_bands[static_cast<size_t>(i)]->TakeRecord(records.bands[static_cast<size_t>(i)]);

@@ -63,6 +63,9 @@ public:
   int GetGraphHeight() const { return m_nGraphHeight; }
   int GetGraphWidth() const { return m_nGraphWidth; }
 
+  // CFilter::SetAllChanged (b) on every band.
+  void SetAllChanged(BOOL b);
+
   // Band settings from a set of the same shape (not slots, modes or flags). While the subwoofer
   // limit is on, this set's sub-limited filters keep their own settings.
   CKTVEQ& CopyFrom(const CKTVEQ& other);

@@ -305,7 +305,7 @@ void CKTV_Data::UpdateBandCurve(int band) {
 
 void CKTV_Data::SetAllChanged(BOOL b) {
   SetEffectBlockChanged(m_nCurrentGroup, FALSE);
-  for (int i = 0; i < m_EffectEQ.GetSize(); ++i) m_EffectEQ.GetAt(i)->StepSentFreq(b);
+  m_EffectEQ.SetAllChanged(b);
   m_InRoute.SetAllChanged(b);
   m_OutRoute.SetAllChanged(b);
 }

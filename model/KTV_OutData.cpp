@@ -187,7 +187,7 @@ void CKTV_OutData::MarkAllChanged(BOOL b) {
   m_MixChanged.Set(b);
   m_MainChanged.Set(b);
   m_LimiterChanged.Set(b);
-  for (int i = 0; i < m_EQ.GetSize(); ++i) m_EQ.GetAt(i)->StepSentFreq(b);
+  m_EQ.SetAllChanged(b);
 }
 
 // ---------------------------------------------------------------------------------------------

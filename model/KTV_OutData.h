@@ -146,7 +146,7 @@ public:
   void SetMainDirty(BOOL dirty) { m_MainChanged.Set(dirty); }
   void SetMixDirty(BOOL dirty) { m_MixChanged.Set(dirty); }
   void SetLimiterDirty(BOOL dirty) { m_LimiterChanged.Set(dirty); }
-  // All three record flags take b and every band steps its sent frequency with b.
+  // All three record flags and every band take b (CFilter::SetAllChanged).
   void MarkAllChanged(BOOL b);
 
   // Band set.

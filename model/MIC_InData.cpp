@@ -85,7 +85,7 @@ void CMIC_InData::SetLimiterThreshold(WORD code) {
 
 void CMIC_InData::SetAllChanged(BOOL b) {
   m_LevelChanged.Set(b);
-  for (int i = 0; i < m_EQ.GetSize(); ++i) m_EQ.GetAt(i)->StepSentFreq(b);
+  m_EQ.SetAllChanged(b);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -102,8 +102,8 @@ public:
   void SetLevelChanged(BOOL changed) { m_LevelChanged.Set(changed); }
   void SetNoiseGateChanged(BOOL changed) { m_NoiseGateChanged.Set(changed); }
   void SetLimiterChanged(BOOL changed) { m_LimiterChanged.Set(changed); }
-  // The level flag takes b and every filter steps its sent frequency with b; the noise-gate and
-  // limiter flags keep their state.
+  // The level flag and every filter take b (CFilter::SetAllChanged); the noise-gate and limiter
+  // flags keep their state.
   void SetAllChanged(BOOL b);
 
   // Records and block: each packs into its member and returns its address (callers hold

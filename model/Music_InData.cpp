@@ -52,7 +52,7 @@ void CMusic_InData::SetExtraFlag(int value) {
 
 void CMusic_InData::SetAllChanged(BOOL b) {
   m_LevelChanged.Set(b);
-  for (int i = 0; i < m_EQ.GetSize(); ++i) m_EQ.GetAt(i)->StepSentFreq(b);
+  m_EQ.SetAllChanged(b);
 }
 
 void CMusic_InData::PackLevelRecord(BYTE* record) const {

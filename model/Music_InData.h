@@ -53,7 +53,7 @@ public:
   BOOL IsExtraChanged() const { return m_ExtraChanged.IsSet(); }
   void SetLevelChanged(BOOL changed) { m_LevelChanged.Set(changed); }
   void SetExtraChanged(BOOL changed) { m_ExtraChanged.Set(changed); }
-  // The level flag takes b and every band steps with b; the extra flag keeps its state.
+  // The level flag and every band take b (CFilter::SetAllChanged); the extra flag keeps its state.
   void SetAllChanged(BOOL b);
 
   // Pack into the member and return it (callers hold g_csLink), or into the caller's bytes.

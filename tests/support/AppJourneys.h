@@ -155,26 +155,36 @@ inline bool RecallProgramThroughManager(AppHarness& app, int program) {
   }});
 }
 
-// One of the program manager's PC operations on the program side.
-inline bool PcProgramOperation(AppHarness& app, int radio) {
-  return PressWithDialogs(*app.window, kProgramButton, {[radio](CDialog& d) {
+// The effect side's PC radios (load one, save one, load all, save all) and its button.
+constexpr int kPcEffectRadios[4] = {1541, 1542, 1543, 1544};
+constexpr int kPcEffectButton = 1138;
+
+// One of the program manager's PC operations: `radio` of its panel's four checked and the panel's
+// button pressed. Without a link the manager stays open, and the user closes it.
+inline bool PcOperation(AppHarness& app, const int (&radios)[4], int radio, int button) {
+  return PressWithDialogs(*app.window, kProgramButton, {[&radios, radio, button](CDialog& d) {
     if (AsProgramManager(d) == nullptr) return;
-    CheckOnly(d, {kPcRadios[0], kPcRadios[1], kPcRadios[2], kPcRadios[3]}, radio);
-    Click(d, kPcButton);
+    CheckOnly(d, {radios[0], radios[1], radios[2], radios[3]}, radio);
+    Click(d, button);
+    if (d.IsWindowVisible()) d.EndDialog(IDCANCEL);
   }});
 }
+inline bool PcProgramOperation(AppHarness& app, int radio) { return PcOperation(app, kPcRadios, radio, kPcButton); }
 
-// "Save a program to PC" with the file dialog answered with `path`: TRUE once the dialog ran.
-inline bool SaveProgramFile(AppHarness& app, const std::string& path) {
+// "Save (load) a program (an effect) to (from) PC" with the file dialog answered with `path`:
+// TRUE once the dialog ran.
+inline bool PcFileOperation(AppHarness& app, bool effect, bool load, const std::string& path) {
   app.sink.QueueFileAnswer(CString(path.c_str()));
-  return PcProgramOperation(app, kPcRadios[1]);
+  const int choice = load ? 0 : 1;
+  return effect ? PcOperation(app, kPcEffectRadios, kPcEffectRadios[choice], kPcEffectButton)
+                : PcProgramOperation(app, kPcRadios[choice]);
 }
+inline bool SaveProgramFile(AppHarness& app, const std::string& path) { return PcFileOperation(app, false, false, path); }
 
 // "Load a program from PC" with the file dialog answered with `path`: TRUE once what the load
 // sent has gone out and the link is idle again.
 inline bool LoadProgramFileAndSend(AppHarness& app, const std::string& path) {
-  app.sink.QueueFileAnswer(CString(path.c_str()));
-  return PcProgramOperation(app, kPcRadios[0]) && app.WaitForTransferEnd() && app.WaitForLinkIdle();
+  return PcFileOperation(app, false, true, path) && app.WaitForTransferEnd() && app.WaitForLinkIdle();
 }
 
 // "Save all programs to PC": every program is read from the processor, then the file dialog

@@ -5,13 +5,26 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
+
+struct FuzzSeed {
+  std::string name;    // the seed file's name, for a failure to say which seed it was
+  std::string bytes;
+};
+
+inline std::vector<FuzzSeed> ReadNamedFuzzSeeds(const std::filesystem::path& folder) {
+  std::vector<FuzzSeed> seeds;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    std::ifstream file(entry.path(), std::ios::binary);
+    seeds.push_back({entry.path().filename().string(),
+                     std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>())});
+  }
+  return seeds;
+}
 
 inline std::vector<std::string> ReadFuzzSeeds(const std::filesystem::path& folder) {
   std::vector<std::string> seeds;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    std::ifstream file(entry.path(), std::ios::binary);
-    seeds.emplace_back(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-  }
+  for (FuzzSeed& seed : ReadNamedFuzzSeeds(folder)) seeds.push_back(std::move(seed.bytes));
   return seeds;
 }

@@ -1,4 +1,7 @@
 // The libFuzzer entry of one kind, chosen when the target is built.
+#include <cstdio>
+#include <cstdlib>
+
 #include "PresetFileFuzz.h"
 
 #ifndef SABREL_PRESET_KIND
@@ -6,6 +9,8 @@
 #endif
 
 extern "C" int LLVMFuzzerTestOneInput(const BYTE* data, size_t size) {
-  FuzzPresetFile(static_cast<PresetKind>(SABREL_PRESET_KIND), data, size);
-  return 0;
+  const std::string fault = FuzzPresetFile(static_cast<PresetKind>(SABREL_PRESET_KIND), data, size);
+  if (fault.empty()) return 0;
+  std::fprintf(stderr, "preset file fuzz: %s\n", fault.c_str());
+  std::abort();
 }

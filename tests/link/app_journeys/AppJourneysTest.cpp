@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -392,6 +393,93 @@ TEST(AppJourneyOnTcp, LoadingAProgramFileKeepsTheLivePassword) {
     EXPECT_EQ(Bytes(device.begin() + 12, device.end()), Bytes(live.begin() + 12, live.end())) << slot;
   }
   std::filesystem::remove(path);
+}
+
+}  // namespace
+
+namespace {
+
+// A high-pass raised by more than an octave reaches the processor an octave a frame, so a file
+// saved on the way holds a frequency last sent below the one the window shows. However the file
+// comes back (the link open at the load, or opened after it, when the program read replaces
+// what was loaded), once the link is idle the processor holds what the window shows.
+struct SteppedLoad {
+  const char* what;
+  bool effect;            // the effect's high-pass in an effect file, else output 1's in a program file
+  bool linkOpenAtLoad;
+  int shownAfter;         // what the window shows in the end
+};
+
+constexpr int kProcessorsHighPass = 100;
+constexpr const char* kRaisedHighPass = "2000";
+constexpr int kOutputHighPassEdit = 1484, kEffectHighPassEdit = 1594;
+constexpr int kOutputCrossoverRecord = sim::kOutputBlock + 80, kEffectFilterRecord = sim::kEffectRecord + 64;
+
+int HighPassEdit(bool effect) { return effect ? kEffectHighPassEdit : kOutputHighPassEdit; }
+
+CFilter& HighPass(AppHarness& app, bool effect) {
+  return effect ? *app.window->m_Data.GetEffectHPF() : *app.window->m_Data.GetOutRoute().GetOutput(0)->GetHPF();
+}
+
+// The page with the high-pass's controls, shown afresh from the model.
+CDialog& ShowHighPassPage(AppHarness& app, bool effect) {
+  if (effect) {
+    app.window->OnEffectView();
+    return app.window->m_EffectPage;
+  }
+  app.window->ShowOutputView(0);
+  return app.window->m_OutputPage2;
+}
+
+int ShownHighPass(AppHarness& app, bool effect) {
+  CDialog& page = ShowHighPassPage(app, effect);
+  return std::atoi(page.GetDlgItem(HighPassEdit(effect))->GetWindowText().GetString());
+}
+
+int ProcessorsHighPass(const AppHarness& app, bool effect) {
+  const std::vector<BYTE> image = app.processor.Image(0);
+  const size_t at = static_cast<size_t>(effect ? kEffectFilterRecord : kOutputCrossoverRecord);
+  return image[at] | image[at + 1] << 8;
+}
+
+TEST(AppJourneyOnTcp, AHighPassLoadedOnItsWayUpEndsWhereTheWindowShowsIt) {
+  const SteppedLoad cases[] = {
+      {"program file, link open at the load", false, true, 2000},
+      {"effect file, link open at the load", true, true, 2000},
+      {"program file, link opened after the load", false, false, kProcessorsHighPass},
+      {"effect file, link opened after the load", true, false, kProcessorsHighPass},
+  };
+  for (const SteppedLoad& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string name = std::string("journey-stepped-") + (c.effect ? "effect" : "program") +
+                             (c.linkOpenAtLoad ? "-open" : "-after");
+    const std::string path =
+        (std::filesystem::path(::testing::TempDir()) / (name + (c.effect ? ".effzq" : ".diazq"))).string();
+    AppHarness app(LINK_NET, "sabrel-" + name);
+    SeedProgram(app.processor, 0, [&](CKTV_Data& data) {
+      (c.effect ? data.GetEffectHPF() : data.GetOutRoute().GetOutput(0)->GetHPF())->SetFreqNow(kProcessorsHighPass);
+    });
+
+    // Raised with no link open: the file keeps the frequency last sent.
+    Type(ShowHighPassPage(app, c.effect), HighPassEdit(c.effect), kRaisedHighPass);
+    ASSERT_EQ(HighPass(app, c.effect).GetFreq(), 2000);
+    ASSERT_EQ(HighPass(app, c.effect).GetSentFreq(), CFilter::MIN_FREQ);
+    ASSERT_TRUE(PcFileOperation(app, c.effect, false, path));
+    if (c.linkOpenAtLoad) {
+      ASSERT_TRUE(app.ConnectAndRead());
+      ASSERT_EQ(ShownHighPass(app, c.effect), kProcessorsHighPass);
+      ASSERT_TRUE(PcFileOperation(app, c.effect, true, path));
+    } else {
+      Type(ShowHighPassPage(app, c.effect), HighPassEdit(c.effect), "20");
+      ASSERT_TRUE(PcFileOperation(app, c.effect, true, path));
+      ASSERT_EQ(ShownHighPass(app, c.effect), 2000);
+      ASSERT_TRUE(app.ConnectAndRead());
+    }
+    ASSERT_TRUE(app.WaitForLinkIdle());
+    EXPECT_EQ(ShownHighPass(app, c.effect), c.shownAfter);
+    EXPECT_EQ(ProcessorsHighPass(app, c.effect), c.shownAfter);
+    std::filesystem::remove(path);
+  }
 }
 
 }  // namespace

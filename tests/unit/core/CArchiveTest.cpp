@@ -1,16 +1,14 @@
 #include "platform/core/CArchive.h"
 
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <vector>
 #include <gtest/gtest.h>
 
 #include "platform/core/CMemFile.h"
 #include "tests/support/ByteText.h"
-#include "tests/support/ScratchDir.h"
+#include "tests/support/FileOnDisk.h"
 
 namespace {
 
@@ -21,27 +19,6 @@ std::string Store(const std::function<void(CArchive&)>& write) {
   EXPECT_FALSE(ar.Failed());
   return file.Bytes();
 }
-
-// A file of the given bytes in a folder of the test's own in the run's scratch folder, gone with it.
-class FileOnDisk {
-public:
-  FileOnDisk(const char* name, const std::string& bytes)
-      : m_dir(std::filesystem::path(ScratchDir()) / (std::string("cfile-") + name + "-" + std::to_string(::getpid()))) {
-    std::filesystem::create_directories(m_dir);
-    std::ofstream(Path(), std::ios::binary) << bytes;
-  }
-  ~FileOnDisk() {
-    std::error_code ignored;
-    std::filesystem::remove_all(m_dir, ignored);
-  }
-  FileOnDisk(const FileOnDisk&) = delete;
-  FileOnDisk& operator=(const FileOnDisk&) = delete;
-  std::string Path() const { return (m_dir / "file.bin").string(); }
-  const std::filesystem::path& Folder() const { return m_dir; }
-
-private:
-  std::filesystem::path m_dir;
-};
 
 }  // namespace
 

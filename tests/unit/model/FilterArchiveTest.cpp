@@ -74,9 +74,48 @@ TEST(FilterArchive, RoundTripRestoresEverySetting) {
   EXPECT_EQ(dst.GetKind(), CFilter::KIND_BESSEL);
   EXPECT_EQ(dst.GetSlope(), 3);
   EXPECT_EQ(dst.GetSlot(), 10);
-  EXPECT_FALSE(dst.IsChanged());   // a load raises nothing
+  EXPECT_TRUE(dst.IsChanged()) << "saved on its way up, it is stepped on";
   for (int i = 0; i < FREQ_POINTS; ++i) ASSERT_EQ(dst.GetResponse()[i], src.GetResponse()[i]);
   EXPECT_EQ(Store(dst), bytes);
+}
+
+// A file holds the frequency a stepped band last sent. Saved on the way, the band loads changed
+// and steps on from there, an octave a frame, to the frequency the window shows; a band that had
+// arrived, or an equaliser band (whose frequency goes out as it is), loads unchanged.
+TEST(FilterArchive, ABandSavedOnItsWayIsSteppedOnFromWhatItLastSent) {
+  const struct {
+    const char* what;
+    BOOL direct;
+    int type, freq, sent;
+    std::vector<int> steps;   // the sent frequencies that follow, the last one sent twice
+  } cases[] = {
+      {"a high-pass on its way up", FALSE, CFilter::TYPE_HPF, 2000, 20, {40, 80, 160, 320, 640, 1280, 2000, 2000}},
+      {"a low-pass on its way down", FALSE, CFilter::TYPE_LPF, 500, 20000, {10000, 5000, 2500, 1250, 625, 500, 500}},
+      {"a high-pass less than an octave short", FALSE, CFilter::TYPE_HPF, 1000, 800, {1000, 1000}},
+      {"a high-pass that had arrived", FALSE, CFilter::TYPE_HPF, 2000, 2000, {}},
+      {"an equaliser band", TRUE, CFilter::TYPE_PEQ, 2000, 20, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CFilter dst;
+    dst.SetDirectMode(c.direct);
+    dst.SetType(c.type);
+    dst.SetFreqNow(c.freq);
+    CFilter::Record saved = dst.GetRecord();
+    saved.sent = c.sent;
+    CMemFile file;
+    CArchive ar(&file, CArchive::store);
+    CFilter::WriteRecord(ar, saved);
+    ASSERT_TRUE(Load(dst, file.Bytes()));
+    EXPECT_EQ(dst.GetFreq(), c.freq);
+    EXPECT_EQ(dst.IsChanged() != FALSE, !c.steps.empty());
+    std::vector<int> steps;
+    while (dst.IsChanged() && steps.size() < 20) {
+      dst.StepSentFreq(FALSE);
+      steps.push_back(dst.GetSentFreq());
+    }
+    EXPECT_EQ(steps, c.steps);
+  }
 }
 
 TEST(FilterArchive, DamagedNumbersRefuseTheLoadAndKeepTheBand) {

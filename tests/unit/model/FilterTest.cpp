@@ -229,6 +229,25 @@ TEST(Filter, StepSentFreqKeepsTheFlagAsToldWhenNothingIsToStep) {
   EXPECT_EQ(f.GetSentFreq(), 5000);
 }
 
+// A link that opens reads the processor's program over the model: nothing of a band may go out
+// after that read, a pass filter's way to its frequency neither. Sending everything again steps it.
+TEST(Filter, AllChangedSettlesABandOnItsWayOrSendsItAgain) {
+  CFilter f;
+  MakePassFilter(f, CFilter::TYPE_HPF, 20);
+  f.SetFreq(2000);
+  f.SetAllChanged(TRUE);
+  EXPECT_EQ(f.GetSentFreq(), 40);
+  EXPECT_TRUE(f.IsChanged());
+  f.SetAllChanged(FALSE);
+  EXPECT_EQ(f.GetFreq(), 2000);
+  EXPECT_EQ(f.GetSentFreq(), 2000);
+  EXPECT_FALSE(f.IsChanged());
+  f.SetAllChanged(TRUE);
+  EXPECT_TRUE(f.IsChanged());
+  f.StepSentFreq(FALSE);
+  EXPECT_FALSE(f.IsChanged());
+}
+
 TEST(Filter, AssignmentCopiesSettingsButNotIdentity) {
   CFilter src;
   src.SetDirectMode(FALSE);

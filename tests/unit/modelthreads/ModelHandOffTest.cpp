@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <cstring>
 #include <iterator>
 #include <thread>
@@ -137,4 +139,65 @@ TEST(ModelHandOff, FrequencyEditsWhileAWorkerStepsLoseNothing) {
     EXPECT_FALSE(bands[i]->IsChanged()) << "band " << i;
   }
 }
+}  // namespace
+
+namespace {
+
+// Files loaded while the worker steps: each file holds a pass filter saved on its way (its sent
+// frequency short of its frequency), taken whole as a load takes it, between edits. However the
+// take and a step fall together, every band keeps stepping; and a file taken once the worker has
+// nothing left to step is stepped by it to the file's frequency.
+TEST(ModelHandOff, BandsLoadedOnTheirWayWhileAWorkerStepsEndWhereTheLastFileSays) {
+  CKTV_Data data;
+  data.SetAllChanged(FALSE);
+  CFilter* bands[] = {data.GetOutRoute().GetOutput(3)->GetHPF(), data.GetEffectLPF()};
+  constexpr int kBands = 2;
+  int sent[kBands] = {};
+  std::atomic<bool> loading{true};
+  std::mutex idleLock;
+  std::condition_variable idleSignal;
+  bool idleSeen = false;
+  std::thread worker([&] {
+    while (loading.load()) {
+      if (StepPending(bands, sent, kBands)) continue;
+      std::lock_guard lock(idleLock);
+      idleSeen = true;
+      idleSignal.notify_all();
+    }
+    while (StepPending(bands, sent, kBands)) {
+    }
+  });
+  auto takeSaved = [](CFilter& band, int freq, int sentFreq) {
+    CFilter::Record record = band.GetRecord();
+    record.freq = freq;
+    record.sent = sentFreq;
+    band.TakeRecord(record);
+  };
+
+  constexpr int kSaved[][2] = {{2000, 20}, {63, 20000}, {10000, 40}, {125, 1000}, {20000, 20}};
+  for (int i = 0; i < kEdits; ++i) {
+    const int* saved = kSaved[i % std::size(kSaved)];
+    for (CFilter* band : bands) {
+      if (i % 7 == 3)
+        band->SetFreq(saved[1]);
+      else
+        takeSaved(*band, saved[0] - i % 3, saved[1]);
+    }
+  }
+  {
+    std::unique_lock lock(idleLock);
+    idleSeen = false;
+    idleSignal.wait(lock, [&] { return idleSeen; });
+  }
+  for (CFilter* band : bands) takeSaved(*band, 3000, 30);
+  loading = false;
+  worker.join();
+
+  for (int i = 0; i < kBands; ++i) {
+    EXPECT_EQ(sent[i], 3000) << "band " << i;
+    EXPECT_EQ(bands[i]->GetSentFreq(), 3000) << "band " << i;
+    EXPECT_FALSE(bands[i]->IsChanged()) << "band " << i;
+  }
+}
+
 }  // namespace

@@ -109,10 +109,11 @@ TEST_F(PresetFiles, TheEffectGroupsFileIsTenRecordsEachWithItsName) {
 
 TEST_F(PresetFiles, EachKindReadsBackIntoTheSamePlacesAndSavesTheSameBytesAgain) {
   for (PresetKind kind : kKinds) {
+    SCOPED_TRACE(StringsOf(kind).extension.GetString());
     const std::string first = d.Save(kind);
     PresetData other;
-    ASSERT_TRUE(other.Load(kind, first)) << static_cast<int>(kind);
-    EXPECT_TRUE(other.Save(kind) == first) << static_cast<int>(kind);
+    EXPECT_TRUE(other.Load(kind, first));
+    EXPECT_TRUE(other.Save(kind) == first);
   }
 }
 
@@ -177,21 +178,21 @@ TEST_F(PresetFiles, AFileOfAnotherKindIsRefusedByEveryLoader) {
 
 TEST_F(PresetFiles, EveryShortenedFileAndAFileWithAByteTooManyChangeNothing) {
   for (PresetKind kind : kKinds) {
+    SCOPED_TRACE(StringsOf(kind).extension.GetString());
     const std::string file = d.Save(kind);
     PresetData target;
     const auto before = target.Snapshot();
     // Every length for the small kinds; for the all-programs file every chunk edge and a stride.
     const size_t step = kind == PresetKind::AllPrograms ? 97 : 1;
-    for (size_t length = 0; length < file.size(); length += step) {
-      ASSERT_FALSE(target.Load(kind, file.substr(0, length))) << static_cast<int>(kind) << " at " << length;
-    }
+    for (size_t length = 0; length < file.size(); length += step)
+      EXPECT_FALSE(target.Load(kind, file.substr(0, length))) << "cut at " << length;
     if (kind == PresetKind::AllPrograms) {
       for (size_t chunk = 13; chunk < file.size(); chunk += 4874)
         for (size_t edge : {chunk - 1, chunk, chunk + 16, chunk + 4856, chunk + 4868})
-          ASSERT_FALSE(target.Load(kind, file.substr(0, edge))) << edge;
+          EXPECT_FALSE(target.Load(kind, file.substr(0, edge))) << "cut at " << edge;
     }
-    EXPECT_FALSE(target.Load(kind, file + '\0')) << static_cast<int>(kind);
-    EXPECT_TRUE(target.Snapshot() == before) << static_cast<int>(kind);
+    EXPECT_FALSE(target.Load(kind, file + '\0'));
+    EXPECT_TRUE(target.Snapshot() == before);
   }
 }
 
@@ -290,11 +291,11 @@ TEST(PresetFilesFromElsewhere, EnumerationsOutsideTheirTablesLoadAsTheWindowShow
     const std::string patch = HexToBytes(c.bytes);
     file.replace(PlaceOf(c.kind, c.set) + c.beyondPlace, patch.size(), patch);
     PresetData target;
-    ASSERT_TRUE(target.Load(c.kind, file));
+    EXPECT_TRUE(target.Load(c.kind, file));
     EXPECT_EQ(c.shown(*target.data), c.expected);
     const std::string saved = target.Save(c.kind);
     PresetData again;
-    ASSERT_TRUE(again.Load(c.kind, saved));
+    EXPECT_TRUE(again.Load(c.kind, saved));
     EXPECT_EQ(c.shown(*again.data), c.expected);
     EXPECT_TRUE(again.Save(c.kind) == saved);
   }
@@ -344,7 +345,7 @@ TEST(PresetFilesFromTheProcessor, ValuesPastTheirControlsAreSavedAsTheWindowShow
     PresetData source;
     c.set(*source.data);
     PresetData target;
-    ASSERT_TRUE(target.Load(c.kind, source.Save(c.kind)));
+    EXPECT_TRUE(target.Load(c.kind, source.Save(c.kind)));
     EXPECT_EQ(c.stored(*target.data), c.expected);
   }
 }

@@ -9,6 +9,7 @@
 #include "model/KTV_Data.h"
 #include "model/MIC_InData.h"
 #include "platform/core/CArchive.h"
+#include "platform/core/CFile.h"
 #include "platform/core/CMemFile.h"
 #include "presets/PresetFileBodies.h"
 
@@ -45,6 +46,16 @@ struct PresetData {
 
   BOOL Load(PresetKind kind, const std::string& bytes) {
     CMemFile file(bytes);
+    return LoadFrom(kind, file);
+  }
+
+  // Loads a file on the disk as the window does, the read-ahead handing strings out in place.
+  BOOL LoadFile(PresetKind kind, const std::string& path) {
+    CFile file;
+    return file.Open(CString(path.c_str()), CFile::modeRead) && LoadFrom(kind, file);
+  }
+
+  BOOL LoadFrom(PresetKind kind, CFile& file) {
     CArchive ar(&file, CArchive::load);
     PresetStore store = Store();
     return LoadPresetFile(kind, ar, store);
