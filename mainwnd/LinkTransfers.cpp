@@ -201,6 +201,10 @@ void CLinkTransfers::RequestProgram(int program) {
   {
     CSingleLock lock(&g_csLink);
     if (recall) {
+      // The recalled program replaces the live one: a change of the live channels not yet sent
+      // (a band still stepping on its way) must not follow the read and leave the processor
+      // holding what the window no longer shows.
+      m_model.SetAllChanged(FALSE);
       Queue(m_model.BuildBulkModeFrame(TRUE), false);
       g_nCurProgram = program;
       SendSystemField(kItemCurrentProgram, 0, 0);

@@ -198,6 +198,18 @@ TEST_F(TransfersTest, ARecallSwitchesTheDeviceInsideTheBulkBracket) {
   EXPECT_EQ(g_nCurProgram, 5);
 }
 
+TEST_F(TransfersTest, ARecallForgetsUnsentChangesOfTheLiveChannelsAndABandOnItsWay) {
+  SendPendingChanges();
+  model.GetOutRoute().GetOutput(0)->GetHPF()->SetFreq(2000);   // stepped up from 20 Hz, an octave a frame
+  model.GetInRoute().GetMic(1)->SetVolume(33);
+  transfers.RequestProgram(5);
+  TakeQueued();
+  transfers.QueueNextChange();
+
+  EXPECT_EQ(TakeRows(), std::vector<std::string>{Row(R, 0, 5, 3, 0, 8)}) << "the meters request, nothing edited";
+  EXPECT_EQ(model.GetOutRoute().GetOutput(0)->GetHPF()->GetSentFreq(), 2000) << "settled, not stepped later";
+}
+
 TEST_F(TransfersTest, NothingIsQueuedOrShownWhileTheLinkIsClosed) {
   connected = FALSE;
   for (const TransferCase& c : kTransfers) c.run(transfers);
