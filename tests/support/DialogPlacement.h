@@ -14,13 +14,20 @@ inline CRect PlaceInDialog(CWnd& dialog, CWnd& control) {
   return rect;
 }
 
+// Whether the control lies whole inside an area of its dialog's client area.
+inline ::testing::AssertionResult LiesWithin(CWnd& dialog, CWnd& control, const CRect& area) {
+  const CRect rect = PlaceInDialog(dialog, control);
+  if (rect.left >= area.left && rect.top >= area.top && rect.right <= area.right && rect.bottom <= area.bottom)
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << rect.left << "," << rect.top << " - " << rect.right << "," << rect.bottom
+                                       << " outside " << area.left << "," << area.top << " - " << area.right << ","
+                                       << area.bottom;
+}
+
 inline ::testing::AssertionResult LiesInsideDialog(CWnd& dialog, CWnd& control) {
   CRect client;
   dialog.GetClientRect(&client);
-  const CRect rect = PlaceInDialog(dialog, control);
-  if (rect.left >= client.left && rect.top >= client.top && rect.right <= client.right && rect.bottom <= client.bottom)
-    return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << rect.left << "," << rect.top << " - " << rect.right << "," << rect.bottom;
+  return LiesWithin(dialog, control, client);
 }
 
 // Room between a push button's caption and each of its edges, so the caption clears the frame.

@@ -1,12 +1,9 @@
 // The effect page in the effect view of the main window.
 #include <functional>
 
-#include <QComboBox>
-
 #include "PagesFixture.h"
 #include "platform/ui/CRgn.h"
-#include "tests/support/DialogPlacement.h"
-#include "tests/support/TemplateArt.h"
+#include "tests/support/ComboInWell.h"
 
 namespace {
 
@@ -298,20 +295,11 @@ TEST_F(EffectPage, TheFilterKindAndSlopeCombosSitInTheirWellsAndSetTheFilters) {
   for (size_t k = 0; k < std::size(combos); ++k) {
     SCOPED_TRACE(combos[k].combo);
     CComboBox& combo = Item<CComboBox>(page(), combos[k].combo);
-    CRect well = wells[k].dlu;
-    page().MapDialogRect(&well);
-    const CRect place = PlaceInDialog(page(), combo);
-    EXPECT_TRUE(LiesInsideDialog(page(), combo));
-    EXPECT_TRUE(combo.IsWindowVisible());
-    EXPECT_TRUE(place.left >= well.left && place.top >= well.top && place.right <= well.right && place.bottom <= well.bottom)
-        << place.left << "," << place.top << " - " << place.right << "," << place.bottom << " outside " << well.left << ","
-        << well.top << " - " << well.right << "," << well.bottom;
-    EXPECT_TRUE(shape.PtInRegion(place.CenterPoint().x, place.CenterPoint().y));
+    EXPECT_TRUE(SitsInWell(page(), combo, wells[k]));
+    const CPoint middle = PlaceInDialog(page(), combo).CenterPoint();
+    EXPECT_TRUE(shape.PtInRegion(middle.x, middle.y));
 
-    auto* box = qobject_cast<QComboBox*>(combo.GetSafeHwnd());
-    ASSERT_TRUE(box);
-    box->setCurrentIndex(0);
-    QTest::keyClick(box, Qt::Key_Down);
+    ChooseSecondItemWithTheKeyboard(combo);
     EXPECT_EQ(combos[k].stored(), 1);
     EXPECT_EQ(window->m_Graph.m_nSelBand, k < 2 ? 5 : 6);
   }

@@ -7,7 +7,7 @@
 
 #include "InputPageFixture.h"
 #include "platform/ui/ImageSurface.h"
-#include "tests/support/TemplateArt.h"
+#include "tests/support/ComboInWell.h"
 #include "model/UserMessages.h"
 #include "pages/Tarn_Signal_Dlg.h"
 
@@ -232,6 +232,43 @@ TEST_F(InputPageTest, AHighPassAboveTheLowPassIsRefusedEqualIsAccepted) {
   EXPECT_EQ(input(1).GetLPF()->GetFreq(), 1000);
   EXPECT_EQ(PageControl<CNumSpin>(1380).GetPos(), 1000);
   EXPECT_TRUE(sink.Texts().empty()) << "refused silently";
+}
+
+// The high and low cut box draws a slope caption and well under each frequency: each slope combo
+// sits in the well of its own filter's column, in both views, and a choice made there with the
+// keyboard reaches that filter of the inputs in view.
+TEST_F(InputPageTest, TheSlopeCombosSitInTheWellsUnderTheirFrequenciesAndSetTheSlopes) {
+  std::vector<TemplateArtLine> slopeWells;  // in the template's order: high-pass, low-pass
+  for (const TemplateArtLine& label : TemplateArt(CMicMusicDlg::IDD, "LABEL")) {
+    if (label.english != "SLOPE dB" || label.chinese != "斜率 dB") continue;
+    for (const TemplateArtLine& well : TemplateArt(CMicMusicDlg::IDD, "WELL"))
+      if (well.dlu.left == label.dlu.left && well.dlu.top >= label.dlu.bottom && well.dlu.top <= label.dlu.bottom + 4)
+        slopeWells.push_back(well);
+  }
+  struct Slot {
+    int combo, frequencyEdit, band;
+    CFilter* (CMIC_InData::*filter)() const;
+  };
+  const Slot columns[] = {{1002, 1379, 9, &CMIC_InData::GetHPF}, {1163, 1378, 10, &CMIC_InData::GetLPF}};
+  ASSERT_EQ(slopeWells.size(), std::size(columns));
+  for (bool music : {false, true}) {
+    ResetInputs(*window);
+    music ? window->OnMic2View() : window->OnMic1View();
+    for (size_t k = 0; k < std::size(columns); ++k) {
+      SCOPED_TRACE(testing::Message() << (music ? "music view, " : "microphone view, ") << columns[k].combo);
+      CWnd& combo = PageControl<CComboBox>(columns[k].combo);
+      EXPECT_TRUE(SitsInWell(page(), combo, slopeWells[k]));
+      const CRect frequency = PlaceInDialog(page(), PageControl<CNumEdit>(columns[k].frequencyEdit));
+      const CRect place = PlaceInDialog(page(), combo);
+      EXPECT_EQ(place.left, frequency.left) << "under its frequency";
+      EXPECT_GT(place.top, frequency.bottom);
+
+      ChooseSecondItemWithTheKeyboard(combo);
+      EXPECT_EQ((input(music ? 1 : 0).*columns[k].filter)()->GetSlope(), 1);
+      EXPECT_EQ((input(2).*columns[k].filter)()->GetSlope(), music ? 1 : 0);
+      EXPECT_EQ(window->m_Graph.m_nSelBand, columns[k].band);
+    }
+  }
 }
 
 TEST_F(InputPageTest, TheSevenOneSourceLeavesOnlyTheSourceButtonInTheMusicView) {

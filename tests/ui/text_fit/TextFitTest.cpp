@@ -1,7 +1,8 @@
 // Every text of every window, in both languages, as it is drawn: the main window in each of its
 // views and every dialog. Each text must fit the rectangle it is drawn in, measured with the font
 // it is drawn with, show a literal ampersand as one, and stand out from what lies behind it by a
-// contrast of at least 4.5:1. A failure names the window, the control id and the text.
+// contrast of at least 4.5:1; and each control must lie whole inside its window, where the user
+// sees and reaches it. A failure names the window, the control id and the text.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -96,12 +97,14 @@ public:
 
   // Checks every shown control of the window, and the window's own painting; then every control
   // hidden now but lying inside the window, shown for the check, since the window shows it later.
-  // A control placed wholly outside its window is out of reach on purpose and shows nothing.
+  // A control kept wholly outside its window (KeptOutside) shows nothing and is not checked.
   void Walk(const std::string& window, CWnd& top) {
     PumpMessages();
     QWidget* root = top.GetSafeHwnd();
     std::vector<QWidget*> widgets{root};
     for (QWidget* w : root->findChildren<QWidget*>()) widgets.push_back(w);
+    for (QWidget* w : widgets)
+      if (w != root) CheckPlace(window, *w);
     widgets.erase(std::remove_if(widgets.begin() + 1, widgets.end(), [root](QWidget* w) { return !InReach(*w, *root); }),
                   widgets.end());
     for (QWidget* w : widgets) {
@@ -133,6 +136,23 @@ public:
     const int id = wnd ? wnd->GetDlgCtrlID() : 0;
     const std::string name = window.substr(0, window.find('['));  // without the language
     return std::any_of(std::begin(kept), std::end(kept), [&](const auto& k) { return name == k.first && id == k.second; });
+  }
+
+  // The program manager's right-hand column, which starts beyond the width the window opens at:
+  // its effect-group store and recall are the device-effect panel's own, reached there.
+  static bool KeptOutside(const std::string& window, int id) {
+    static const int column[] = {1576, 1577, 1578, 1579, 1346, 1330, 1347, 1348, 1002, 1143, 1530, 1140, -1};
+    return window.substr(0, window.find('[')) == "program manager" && std::count(std::begin(column), std::end(column), id);
+  }
+
+  // A control of the window's own lies whole inside the window it sits in, where the user sees and
+  // reaches it.
+  void CheckPlace(const std::string& window, QWidget& w) {
+    CWnd* wnd = CWnd::FromHandle(&w);
+    QWidget* parent = w.parentWidget();
+    if (!wnd || !CWnd::FromHandle(parent) || KeptOutside(window, wnd->GetDlgCtrlID())) return;
+    if (QRect(QPoint(0, 0), parent->size()).contains(w.geometry())) return;
+    Fail(window, wnd->GetDlgCtrlID(), QString::fromUtf8(wnd->GetWindowText().GetString()), "lies outside its window");
   }
 
   // Whether some of the control lies inside each window it sits in.
