@@ -58,7 +58,11 @@ endfunction()
 # Tests run under one locale whatever the developer's: the window starts in English, and font
 # names and the spreadsheet reader's answers do not change with the user's language. A test that
 # wants Chinese switches to it; the locale tests set their own variables. The user's data folder
-# of every test is one in the build folder, never the home directory.
+# of every test is one in the build folder, never the home directory. So is its temporary folder
+# (GoogleTest's and the system's): tests name their files and settings there after themselves, and
+# the same test run at once from two builds must not remove or rewrite the other's file half-way.
+set(SABREL_TEST_TMPDIR ${CMAKE_BINARY_DIR}/test-tmp)
+file(MAKE_DIRECTORY ${SABREL_TEST_TMPDIR})
 function(sabrel_test name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -68,6 +72,7 @@ function(sabrel_test name)
   # more than one variable through test discovery.
   set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR
                ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8
-               XDG_DATA_HOME=${CMAKE_BINARY_DIR}/test-data)
+               XDG_DATA_HOME=${CMAKE_BINARY_DIR}/test-data
+               TEST_TMPDIR=${SABREL_TEST_TMPDIR} TMPDIR=${SABREL_TEST_TMPDIR})
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
 endfunction()
