@@ -89,7 +89,9 @@ QString ChooseWithDialog(const FileDialogRequest& request) {
   dialog.setAcceptMode(request.open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
   // A save dialog always takes a new name, whatever "file must exist" asks.
   dialog.setFileMode(request.open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-  dialog.setOption(QFileDialog::DontConfirmOverwrite, !(request.flags & OFN_OVERWRITEPROMPT));
+  // The caller asks before overwriting, about the name it will write, which may not be the name
+  // typed here.
+  dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
   QStringList filters = QtFilters(request.filter);
   dialog.setNameFilters(filters);
   if (request.filterIndex >= 1 && request.filterIndex <= filters.size())

@@ -26,6 +26,7 @@
 #include "model/DataDefine.h"
 #include "platform/docs/PrintSettings.h"
 #include "platform/ui/CFileDialog.h"
+#include "platform/ui/PlatformTexts.h"
 #include "platform/ui/UiPlatform.h"
 #include "presets/DataViewDlg.h"
 #include "presets/DataViewExport.h"
@@ -442,9 +443,12 @@ TEST_F(DataViewDialog, AFailedExportKeepsTheOldFileAndSaysSo) {
   std::fclose(f);
 
   messages.QueueFileAnswer(CString(old));
+  messages.SetAnswer(IDYES);
   Click(1369);
-  ASSERT_EQ(messages.Texts().size(), 1u);
-  const std::string replacing = messages.Texts()[0].str();
+  messages.SetAnswer(IDOK);
+  ASSERT_EQ(messages.Texts().size(), 2u);
+  EXPECT_EQ(messages.Texts()[0], ReplaceFileQuestion("old.xlsx"));
+  const std::string replacing = messages.Texts()[1].str();
   EXPECT_EQ(FileBytes(old), "the export before");
 
   messages.Clear();

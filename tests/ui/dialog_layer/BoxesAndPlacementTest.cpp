@@ -1,14 +1,22 @@
 // Message boxes and file dialogs reach the sink with owner, caption, title, filter and options;
 // top-level dialogs move and resize when the program asks.
+#include <QAbstractButton>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "DialogLayerFixture.h"
 #include "platform/core/AppName.h"
 #include "platform/ui/CFileDialog.h"
+#include "platform/ui/PlatformTexts.h"
 #include "platform/ui/QtMessageSink.h"
 #include "tests/support/RecordingMessageSink.h"
 
@@ -133,6 +141,94 @@ TEST_F(BoxesAndPlacement, AProposedMaskOpensTheScreenDialogInItsFolderWithNoName
   EXPECT_EQ(answer, IDCANCEL);
   EXPECT_EQ(shownFolder.toStdString(), folder.toStdString());
   EXPECT_EQ(shownName.toStdString(), "");
+}
+
+// Answers the screen's modal windows as a user would, until stopped: each file dialog takes the
+// next queued name (none left: cancel), each message box is noted and answered with the next
+// queued button.
+class ScreenUser {
+public:
+  ScreenUser() : m_state(std::make_shared<State>()) { Look(m_state); }
+  ~ScreenUser() { m_state->stopped = true; }
+  void Type(const QString& name) { m_state->names.push_back(name); }
+  void Press(QMessageBox::StandardButton button) { m_state->buttons.push_back(button); }
+  std::vector<std::string> Boxes() const { return m_state->boxes; }
+
+private:
+  struct State {
+    bool stopped = false;
+    std::vector<QString> names;
+    std::vector<QMessageBox::StandardButton> buttons;
+    std::vector<std::string> boxes;
+  };
+  // Looks again on the next turn of whichever event loop runs, the nested loops of the modal
+  // windows included; it does nothing once stopped.
+  // The next look is queued first: an answer may open a window whose own loop must see it.
+  static void Look(std::shared_ptr<State> state) {
+    if (state->stopped) return;
+    QTimer::singleShot(0, [state] { Look(state); });
+    QWidget* modal = QApplication::activeModalWidget();
+    if (auto* dialog = qobject_cast<QFileDialog*>(modal); dialog && dialog->isVisible()) {
+      if (state->names.empty()) {
+        dialog->reject();
+      } else {
+        dialog->findChild<QLineEdit*>("fileNameEdit")->setText(state->names.front());
+        state->names.erase(state->names.begin());
+        QMetaObject::invokeMethod(dialog, "accept");  // as the dialog's Save button does
+      }
+    } else if (auto* box = qobject_cast<QMessageBox*>(modal); box && box->isVisible()) {
+      state->boxes.push_back(box->text().toStdString());
+      const QMessageBox::StandardButton button = state->buttons.empty() ? QMessageBox::Yes : state->buttons.front();
+      if (!state->buttons.empty()) state->buttons.erase(state->buttons.begin());
+      if (QAbstractButton* pressed = box->button(button)) pressed->click();
+    }
+  }
+
+  std::shared_ptr<State> m_state;
+};
+
+// Saving "effect1.effzq" as a program writes "effect1.effzq.diazq": the screen dialog asks nothing
+// about the effect file, and the one question asked names the file that is written.
+TEST_F(BoxesAndPlacement, TheScreenDialogsOverwriteQuestionNamesTheFileWritten) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  QFile effect(folder.filePath("effect1.effzq"));
+  ASSERT_TRUE(effect.open(QIODevice::WriteOnly));
+  effect.close();
+  MessageSink* recording = GetMessageSink();
+  InstallQtMessageSink();
+  auto save = [&] {
+    CFileDialog dialog(FALSE, nullptr, CString((folder.path() + "/*.diazq").toStdString()), 0x1802, "*.diazq");
+    dialog.SetNameRule([](const CString& chosen) { return chosen.Find(".diazq") < 0 ? chosen + ".diazq" : chosen; });
+    const INT_PTR answer = dialog.DoModal();
+    return std::make_pair(answer, dialog.GetPathName().str());
+  };
+  const std::string written = folder.filePath("effect1.effzq.diazq").toStdString();
+  std::pair<INT_PTR, std::string> first, second;
+  std::vector<std::string> firstBoxes, secondBoxes;
+  {
+    ScreenUser user;
+    user.Type("effect1.effzq");
+    first = save();
+    firstBoxes = user.Boxes();
+  }
+  QFile diazq(QString::fromStdString(written));
+  ASSERT_TRUE(diazq.open(QIODevice::WriteOnly));
+  diazq.close();
+  {
+    ScreenUser user;
+    user.Type("effect1.effzq");
+    user.Press(QMessageBox::No);
+    second = save();
+    secondBoxes = user.Boxes();
+  }
+  SetMessageSink(recording);
+  EXPECT_EQ(first.first, IDOK);
+  EXPECT_EQ(first.second, written);
+  EXPECT_TRUE(firstBoxes.empty()) << firstBoxes.front();
+  // "No" shows the dialog again, which the user then cancels.
+  EXPECT_EQ(second.first, IDCANCEL);
+  EXPECT_EQ(secondBoxes, std::vector<std::string>{ReplaceFileQuestion("effect1.effzq.diazq").str()});
 }
 
 TEST_F(BoxesAndPlacement, TopLevelDialogsMoveAndResizeWhenTheProgramAsks) {
