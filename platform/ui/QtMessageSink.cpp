@@ -12,6 +12,7 @@
 #include "platform/core/MessageSink.h"
 #include "platform/ui/CFileDialog.h"
 #include "platform/ui/CWnd.h"
+#include "platform/ui/FileListModel.h"
 
 namespace {
 
@@ -98,6 +99,9 @@ QString ChooseWithDialog(const FileDialogRequest& request) {
     dialog.selectNameFilter(filters[request.filterIndex - 1]);
   QString ext = Q(request.defaultExt);
   if (!ext.isEmpty()) dialog.setDefaultSuffix(ext.startsWith('.') ? ext.mid(1) : ext);
+  // Without the toolkit's own dialog the list can speak the interface's language.
+  dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+  dialog.setProxyModel(new FileListModel(&dialog));
   ProposePath(dialog, Q(request.path));
   return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().first()
                                                                                  : QString();
