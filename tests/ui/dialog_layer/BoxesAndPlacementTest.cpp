@@ -1,14 +1,11 @@
 // Message boxes and file dialogs reach the sink with owner, caption, title, filter and options;
 // top-level dialogs move and resize when the program asks.
-#include <QAbstractButton>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <functional>
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,6 +16,7 @@
 #include "platform/ui/PlatformTexts.h"
 #include "platform/ui/QtMessageSink.h"
 #include "tests/support/RecordingMessageSink.h"
+#include "tests/support/ScreenUser.h"
 
 namespace dialog_layer {
 namespace {
@@ -123,17 +121,11 @@ TEST_F(BoxesAndPlacement, AProposedMaskOpensTheScreenDialogInItsFolderWithNoName
   MessageSink* recording = GetMessageSink();
   InstallQtMessageSink();
   QString shownFolder, shownName = "not shown";
-  std::function<void()> inspect = [&] {
-    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-    if (!dialog) {
-      QTimer::singleShot(0, inspect);   // not up yet: look again once it is
-      return;
-    }
-    shownFolder = dialog->directory().absolutePath();
-    if (auto* name = dialog->findChild<QLineEdit*>("fileNameEdit")) shownName = name->text();
-    dialog->reject();
-  };
-  QTimer::singleShot(0, inspect);
+  ScreenUser user;
+  user.LookAtFileDialogs([&](QFileDialog& dialog) {
+    shownFolder = dialog.directory().absolutePath();
+    if (auto* name = dialog.findChild<QLineEdit*>("fileNameEdit")) shownName = name->text();
+  });
   CFileDialog save(FALSE, nullptr, CString((folder + "/*.diazq").toStdString()), 0x1802, "*.diazq");
   const INT_PTR answer = save.DoModal();
   SetMessageSink(recording);
@@ -142,50 +134,6 @@ TEST_F(BoxesAndPlacement, AProposedMaskOpensTheScreenDialogInItsFolderWithNoName
   EXPECT_EQ(shownFolder.toStdString(), folder.toStdString());
   EXPECT_EQ(shownName.toStdString(), "");
 }
-
-// Answers the screen's modal windows as a user would, until stopped: each file dialog takes the
-// next queued name (none left: cancel), each message box is noted and answered with the next
-// queued button.
-class ScreenUser {
-public:
-  ScreenUser() : m_state(std::make_shared<State>()) { Look(m_state); }
-  ~ScreenUser() { m_state->stopped = true; }
-  void Type(const QString& name) { m_state->names.push_back(name); }
-  void Press(QMessageBox::StandardButton button) { m_state->buttons.push_back(button); }
-  std::vector<std::string> Boxes() const { return m_state->boxes; }
-
-private:
-  struct State {
-    bool stopped = false;
-    std::vector<QString> names;
-    std::vector<QMessageBox::StandardButton> buttons;
-    std::vector<std::string> boxes;
-  };
-  // Looks again on the next turn of whichever event loop runs, the nested loops of the modal
-  // windows included; it does nothing once stopped.
-  // The next look is queued first: an answer may open a window whose own loop must see it.
-  static void Look(std::shared_ptr<State> state) {
-    if (state->stopped) return;
-    QTimer::singleShot(0, [state] { Look(state); });
-    QWidget* modal = QApplication::activeModalWidget();
-    if (auto* dialog = qobject_cast<QFileDialog*>(modal); dialog && dialog->isVisible()) {
-      if (state->names.empty()) {
-        dialog->reject();
-      } else {
-        dialog->findChild<QLineEdit*>("fileNameEdit")->setText(state->names.front());
-        state->names.erase(state->names.begin());
-        QMetaObject::invokeMethod(dialog, "accept");  // as the dialog's Save button does
-      }
-    } else if (auto* box = qobject_cast<QMessageBox*>(modal); box && box->isVisible()) {
-      state->boxes.push_back(box->text().toStdString());
-      const QMessageBox::StandardButton button = state->buttons.empty() ? QMessageBox::Yes : state->buttons.front();
-      if (!state->buttons.empty()) state->buttons.erase(state->buttons.begin());
-      if (QAbstractButton* pressed = box->button(button)) pressed->click();
-    }
-  }
-
-  std::shared_ptr<State> m_state;
-};
 
 // Saving "effect1.effzq" as a program writes "effect1.effzq.diazq": the screen dialog asks nothing
 // about the effect file, and the one question asked names the file that is written.

@@ -2,19 +2,16 @@
 // the language button that switches it together with the toolkit's standard dialogs.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QTreeView>
 
 #include <algorithm>
 #include <cstdlib>
-#include <functional>
 #include <memory>
 #include <map>
 #include <string>
@@ -28,6 +25,7 @@
 #include "platform/ui/UiPlatform.h"
 #include "tests/support/OffscreenMainWindow.h"
 #include "tests/support/PumpUntil.h"
+#include "tests/support/ScreenUser.h"
 
 namespace {
 
@@ -118,13 +116,9 @@ Listing ListedByFileDialog(const QString& folder) {
   MessageSink* recording = GetMessageSink();
   InstallQtMessageSink();
   Listing listing;
-  std::function<void()> inspect = [&] {
-    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-    if (!dialog) {
-      QTimer::singleShot(0, inspect);  // not up yet: look again once it is
-      return;
-    }
-    auto* view = dialog->findChild<QTreeView*>("treeView");
+  ScreenUser user;
+  user.LookAtFileDialogs([&](QFileDialog& dialog) {
+    auto* view = dialog.findChild<QTreeView*>("treeView");
     auto text = [view](int row, int column) {
       return view->model()->index(row, column, view->rootIndex()).data().toString().toStdString();
     };
@@ -136,9 +130,7 @@ Listing ListedByFileDialog(const QString& folder) {
     // The folder is read in the background; its details arrive after its names.
     const bool listed = PumpUntil([&] { return row("sub") >= 0 && row("a.diazq") >= 0 && !text(row("a.diazq"), 2).empty(); });
     if (listed) listing = {text(row("a.diazq"), 1), text(row("a.diazq"), 2), text(row("sub"), 2)};
-    dialog->reject();
-  };
-  QTimer::singleShot(0, inspect);
+  });
   CFileDialog open(TRUE, nullptr, CString((folder + "/*.diazq").toStdString()), 0x1802, "*.diazq");
   open.DoModal();
   SetMessageSink(recording);
