@@ -12,8 +12,8 @@ enum Column { kSize = 1, kType = 2, kModified = 3 };
 
 }  // namespace
 
-// The toolkit sets the default locale to the interface's language on a switch (see
-// UseQtTranslations); the system locale stays the one the program started in.
+// The default locale is the interface's language (UseQtTranslations makes it so on every switch);
+// the system locale, which the toolkit's model writes with, stays the one the program started in.
 QVariant FileListModel::data(const QModelIndex& index, int role) const {
   auto* files = qobject_cast<QFileSystemModel*>(sourceModel());
   if (role != Qt::DisplayRole || !files || !index.isValid()) return QIdentityProxyModel::data(index, role);

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstring>
 #include <deque>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -164,8 +165,16 @@ inline bool PcProgramOperation(AppHarness& app, int radio) {
   }});
 }
 
+// A file an earlier run left under the name a save is about to take: gone, so the save writes a
+// new file and no overwrite question is asked.
+inline void ForgetFile(const std::string& path) {
+  std::error_code ignored;
+  std::filesystem::remove(path, ignored);
+}
+
 // "Save a program to PC" with the file dialog answered with `path`: TRUE once the dialog ran.
 inline bool SaveProgramFile(AppHarness& app, const std::string& path) {
+  ForgetFile(path);
   app.sink.QueueFileAnswer(CString(path.c_str()));
   return PcProgramOperation(app, kPcRadios[1]);
 }
@@ -181,6 +190,7 @@ inline bool LoadProgramFileAndSend(AppHarness& app, const std::string& path) {
 // (answered with `path`) and the file. TRUE once the file was asked for and the window is usable.
 inline bool ReadAllAndSaveFile(AppHarness& app, const std::string& path, int boundMs = 300000) {
   const size_t asked = app.sink.FileDialogs().size();
+  ForgetFile(path);
   app.sink.QueueFileAnswer(CString(path.c_str()));
   if (!PcProgramOperation(app, kPcSaveAllRadio)) return false;
   return PumpUntil([&] { return app.sink.FileDialogs().size() > asked && app.window->IsWindowEnabled(); }, boundMs);
