@@ -1430,6 +1430,7 @@ void CSabrelDlg::OnDataView() {
   CDataViewDlg dialog;
   dialog.m_pData = &m_Data;
   dialog.m_bStereoEcho = m_Data.GetStereoEcho() ? TRUE : FALSE;
+  dialog.m_strFolder = m_strPresetFolder;
   dialog.DoModal();
 }
 

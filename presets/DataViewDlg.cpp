@@ -106,8 +106,8 @@ void CDataViewDlg::OnCloseButton() { EndDialog(IDOK); }
 
 void CDataViewDlg::OnPrint() {
   CListCtrlPrint printer;
-  printer.SetHeaderText(DataViewPrintLayout::HEADER_TEXT);
-  printer.SetFooterText(DataViewPrintLayout::FOOTER_TEXT);
+  printer.SetHeaderText(DataViewPrintLayout::HeaderText(g_bChinese));
+  printer.SetFooterText(DataViewPrintLayout::FooterTextNow());
   printer.SetPageNumberText(DataViewPrintLayout::PAGE_NUMBER_FORMAT);
   printer.SetList(&m_list);
   // The print dialog proposes its PDF file in the preset folder; made here when it is missing, the
@@ -134,7 +134,7 @@ void CDataViewDlg::ExportToExcel(CListCtrl* list, const CString& table) {
     MessageBox(message, nullptr, MB_OK);
     return;
   }
-  MessageBox(DataViewExport::SavedMessage(path), nullptr, MB_OK);
+  MessageBox(DataViewExport::SavedMessage(path, g_bChinese), nullptr, MB_OK);
 }
 
 BOOL CDataViewDlg::WriteWorkbook(CListCtrl* list, const CString& table, const CString& path, CString& error) {
@@ -151,7 +151,9 @@ BOOL CDataViewDlg::WriteWorkbook(CListCtrl* list, const CString& table, const CS
 }
 
 BOOL CDataViewDlg::GetFileName(CString& path) {
-  path = DataViewExport::DefaultFileNameNow();
+  // The dialog keeps its own start when the folder cannot be made: the user can choose another.
+  if (!m_strFolder.IsEmpty()) MakeFolder(m_strFolder);
+  path = DataViewExport::ProposedPath(m_strFolder, DataViewExport::DefaultFileNameNow());
   const CString title = DataViewExport::DialogTitle(g_bChinese);
   const CString filter = CString(DataViewExport::FILTER_NAME) + "|" + DataViewExport::FILTER_PATTERN + "||";
   CFileDialog dialog(FALSE, DataViewExport::FILE_EXTENSION, path, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,

@@ -47,6 +47,8 @@ public:
   CString m_strRow[DataViewTexts::ROWS];
   // Set by the opener before the dialog runs; the main window owns it.
   CKTV_Data* m_pData = nullptr;
+  // Set by the opener: the preset folder, where the export proposes its file.
+  CString m_strFolder;
   CString m_strPrint;
   CString m_strClose;
   CString m_strExport;

@@ -10,7 +10,7 @@ constexpr char kSeparator = '/';
 constexpr int kFirstYear = 1900;
 }  // namespace
 
-CString DataViewExport::DialogTitle(BOOL chinese) { return chinese ? "导出" : "Load"; }
+CString DataViewExport::DialogTitle(BOOL chinese) { return chinese ? "导出" : "Export"; }
 
 CString DataViewExport::DefaultFileName(const std::tm& local) {
   return CString::Formatted("%04d%02d%02d%02d%02d%02d", local.tm_year + kFirstYear, local.tm_mon + 1,
@@ -24,8 +24,12 @@ CString DataViewExport::DefaultFileNameNow() {
   return DefaultFileName(*std::localtime(&now));
 }
 
-CString DataViewExport::SavedMessage(const CString& path) {
-  return CString::Formatted(SAVED_MESSAGE_FORMAT, path.GetString());
+CString DataViewExport::ProposedPath(const CString& folder, const CString& fileName) {
+  return folder.IsEmpty() ? fileName : folder + CString(kSeparator) + fileName;
+}
+
+CString DataViewExport::SavedMessage(const CString& path, BOOL chinese) {
+  return CString::Formatted(chinese ? "导出文件保存于%s!" : "The export is saved in %s!", path.GetString());
 }
 
 CString DataViewExport::FailureText(SpreadsheetFailure failure, const CString& path, const CString& libraryText,

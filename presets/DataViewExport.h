@@ -17,18 +17,19 @@ public:
   static constexpr const char* FILE_EXTENSION = ".xlsx";
   static constexpr const char* FILTER_NAME = "Excel(*.xlsx)";
   static constexpr const char* FILTER_PATTERN = "*.xlsx";
-  // The messages read the same in both languages.
+  // These messages read the same in both languages.
   static constexpr const char* NO_WRITER_MESSAGE = "没有安装Excel!\n请先安装Excel软件才能使用导出功能!";
   static constexpr const char* OVERWRITE_ERROR_MESSAGE = "覆盖文件时出错！";
-  static constexpr const char* SAVED_MESSAGE_FORMAT = "导出文件保存于%s!";
 
-  // "导出" / "Load".
+  // "导出" / "Export": the dialog is for exporting, whatever the interface's language.
   static CString DialogTitle(BOOL chinese);
   // The local date and time to the second, "20240315093005.xlsx"; two exports within one second
   // propose the same name.
   static CString DefaultFileName(const std::tm& local);
   static CString DefaultFileNameNow();
-  static CString SavedMessage(const CString& path);
+  // The proposed file, in `folder` (the preset folder) when one is given.
+  static CString ProposedPath(const CString& folder, const CString& fileName);
+  static CString SavedMessage(const CString& path, BOOL chinese);
   // Why a workbook was not written, in the interface's language; the spreadsheet library's own
   // reason, when it gave one, follows on a line of its own.
   static CString FailureText(SpreadsheetFailure failure, const CString& path, const CString& libraryText,

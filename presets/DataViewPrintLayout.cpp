@@ -3,17 +3,20 @@
 #include <cstdint>
 
 #include "presets/DataViewTable.h"
+#include "presets/DataViewTexts.h"
 
 namespace {
 
 // Between the page number and the titles, and between the last row and the footer.
 constexpr int kGapLines = 1;
 constexpr int kTitleLines = 1;
+constexpr int kFirstYear = 1900;
 
-int HeaderLineCount() { return static_cast<int>(DataViewPrintLayout::SplitLines(DataViewPrintLayout::HEADER_TEXT).size()); }
-int FooterLineCount() { return static_cast<int>(DataViewPrintLayout::SplitLines(DataViewPrintLayout::FOOTER_TEXT).size()); }
+int LineCount(const CString& text) { return static_cast<int>(DataViewPrintLayout::SplitLines(text).size()); }
 // Header lines, the page number and a gap above the table; a gap and the footer lines below it.
-int FixedLineCount() { return HeaderLineCount() + 1 + kGapLines + kTitleLines + kGapLines + FooterLineCount(); }
+int FixedLineCount(const CString& header, const CString& footer) {
+  return LineCount(header) + 1 + kGapLines + kTitleLines + kGapLines + LineCount(footer);
+}
 
 // Left edges of the columns and the right edge of the last, scaled from the list's widths.
 std::vector<int> ColumnEdges(const DataViewTable& table, const CRect& printable) {
@@ -85,9 +88,23 @@ std::vector<CString> DataViewPrintLayout::SplitLines(const CString& text) {
   return lines;
 }
 
-int DataViewPrintLayout::RowsPerPage(const CRect& printable, int lineHeight) {
+CString DataViewPrintLayout::HeaderText(BOOL chinese) { return DataViewTexts::Caption(chinese); }
+
+CString DataViewPrintLayout::FooterText(const std::tm& local) {
+  return CString::Formatted("%04d-%02d-%02d %02d:%02d:%02d", local.tm_year + kFirstYear, local.tm_mon + 1,
+                            local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
+}
+
+CString DataViewPrintLayout::FooterTextNow() {
+  // Called on the user-interface thread only, so the shared result of localtime is safe here.
+  const std::time_t now = std::time(nullptr);
+  return FooterText(*std::localtime(&now));
+}
+
+int DataViewPrintLayout::RowsPerPage(const CRect& printable, int lineHeight, const CString& header,
+                                     const CString& footer) {
   if (lineHeight <= 0 || printable.IsRectEmpty()) return 0;
-  return printable.Height() / lineHeight - FixedLineCount();
+  return printable.Height() / lineHeight - FixedLineCount(header, footer);
 }
 
 int DataViewPrintLayout::PageCount(int rows, int rowsPerPage) {
@@ -100,14 +117,15 @@ CString DataViewPrintLayout::PageNumberText(int page, int pages) {
 }
 
 std::vector<PrintPage> DataViewPrintLayout::Layout(const DataViewTable& table, const CRect& printable,
-                                                   int lineHeight) {
-  const int rowsPerPage = RowsPerPage(printable, lineHeight);
+                                                   int lineHeight, const CString& headerText,
+                                                   const CString& footerText) {
+  const int rowsPerPage = RowsPerPage(printable, lineHeight, headerText, footerText);
   if (rowsPerPage <= 0) return {};
   const int rows = table.GetRowCount();
   const int pages = PageCount(rows, rowsPerPage);
   const std::vector<int> edges = ColumnEdges(table, printable);
-  const std::vector<CString> header = SplitLines(HEADER_TEXT);
-  const std::vector<CString> footer = SplitLines(FOOTER_TEXT);
+  const std::vector<CString> header = SplitLines(headerText);
+  const std::vector<CString> footer = SplitLines(footerText);
 
   std::vector<PrintPage> result(static_cast<size_t>(pages));
   for (int p = 0; p < pages; ++p) {

@@ -45,14 +45,6 @@ bool IsEffectKind(PresetKind kind) { return kind == PresetKind::Effect || kind =
 // so, rather than leaving a file named after the mask or the user believing it saved.
 bool IsWildcardName(const CString& fileName) { return fileName.Find('*') >= 0 || fileName.Find('?') >= 0; }
 
-// The dialog asked its overwrite question about the name as typed; the name with the extension
-// appended is another file, which is replaced only when the user agrees to that too.
-bool MayReplace(const CString& path) {
-  if (!CFile::Exists(path)) return true;
-  const CString fileName = path.Mid(path.ReverseFind('/') + 1);
-  return AfxMessageBox(ReplaceFileQuestion(fileName), MB_YESNO | MB_ICONWARNING) == IDYES;
-}
-
 // The level setters unmute; lowering a level to its maximum must leave a muted channel muted.
 void ClampEffectLevel(CKTV_Data& data, const KTV_SystemBlock& block) {
   const BYTE maximum = block.volumeLimits[kMaxEffectVolume];
@@ -138,6 +130,8 @@ BOOL CPresetFiles::ChooseFile(BOOL open, PresetKind kind, CString& path, CString
   const CString initial = InitialFileName(m_host.GetPresetFolder(), kind);
   CFileDialog dialog(open, nullptr, initial, open ? kOpenOptions : kSaveOptions, StringsOf(kind).mask,
                      m_host.GetDialogParent());
+  // A saved file always carries its kind's extension: the dialog asks about that name.
+  if (!open) dialog.SetNameRule([kind](const CString& chosen) { return WithExtension(chosen, kind); });
   if (dialog.DoModal() != IDOK) return FALSE;
   path = dialog.GetPathName();
   fileName = dialog.GetFileName();
@@ -151,9 +145,6 @@ void CPresetFiles::SaveFile(PresetKind kind) {
     AfxMessageBox(kWriteError);
     return;
   }
-  const CString chosen = path;
-  path = WithExtension(chosen, kind);
-  if (path != chosen && !MayReplace(path)) return;
   CFile file;
   if (!file.Open(path, CFile::modeCreate | CFile::modeWrite)) {
     AfxMessageBox(kWriteError);

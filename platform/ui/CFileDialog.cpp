@@ -3,7 +3,10 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/core/AppName.h"
+#include "platform/core/CFile.h"
 #include "platform/core/MessageSink.h"
+#include "platform/ui/PlatformTexts.h"
 #include "platform/ui/CWnd.h"
 
 CFileDialog::CFileDialog(BOOL openFileDialog, const char* defaultExt, const char* fileName, DWORD flags,
@@ -13,18 +16,26 @@ CFileDialog::CFileDialog(BOOL openFileDialog, const char* defaultExt, const char
 }
 
 INT_PTR CFileDialog::DoModal() {
-  FileDialogRequest request;
-  request.owner = m_parent;
-  request.open = m_open;
-  request.title = m_ofn.lpstrTitle;
-  request.filter = m_filter;
-  request.filterIndex = static_cast<int>(m_ofn.nFilterIndex);
-  request.defaultExt = m_defaultExt;
-  request.flags = m_ofn.Flags;
-  request.path = m_path;
-  if (!GetMessageSink()->ChooseFileName(request)) return IDCANCEL;
-  m_path = request.path;
-  return IDOK;
+  for (;;) {
+    FileDialogRequest request;
+    request.owner = m_parent;
+    request.open = m_open;
+    request.title = m_ofn.lpstrTitle;
+    request.filter = m_filter;
+    request.filterIndex = static_cast<int>(m_ofn.nFilterIndex);
+    request.defaultExt = m_defaultExt;
+    request.flags = m_ofn.Flags;
+    request.path = m_path;
+    if (!GetMessageSink()->ChooseFileName(request)) return IDCANCEL;
+    m_path = m_nameRule ? m_nameRule(request.path) : request.path;
+    if (MayWrite()) return IDOK;
+  }
+}
+
+BOOL CFileDialog::MayWrite() const {
+  if (m_open || !(m_ofn.Flags & OFN_OVERWRITEPROMPT) || !CFile::Exists(m_path)) return TRUE;
+  MessageBoxRequest question{m_parent, ReplaceFileQuestion(GetFileName()), AfxGetAppName(), MB_YESNO | MB_ICONWARNING};
+  return GetMessageSink()->ShowMessageBox(question) == IDYES;
 }
 
 CString CFileDialog::GetFileName() const {

@@ -1,5 +1,7 @@
 #pragma once
 // The open and save file dialogs and opening documents, through the replaceable message sink.
+#include <functional>
+
 #include "platform/core/CString.h"
 #include "platform/ui/WinDefs.h"
 
@@ -23,6 +25,10 @@ public:
   // filter in the classic form "Presets (*.diazq)|*.diazq||", or a bare mask such as "*.diazq".
   CFileDialog(BOOL openFileDialog, const char* defaultExt = nullptr, const char* fileName = nullptr,
               DWORD flags = 0, const char* filter = nullptr, CWnd* parent = nullptr);
+  // A save asks its overwrite question itself, after the chosen name went through this rule (a
+  // kind's extension appended, say), so the question names the file that will be written. "No"
+  // shows the dialog again with that name.
+  void SetNameRule(std::function<CString(const CString&)> rule) { m_nameRule = std::move(rule); }
   INT_PTR DoModal();
   CString GetPathName() const { return m_path; }
   CString GetFileName() const;
@@ -31,11 +37,15 @@ public:
   OPENFILENAME m_ofn;
 
 private:
+  // The overwrite question, when the options ask for it and the file is there.
+  BOOL MayWrite() const;
+
   BOOL m_open;
   CString m_defaultExt;
   CString m_filter;
   CString m_path;
   CWnd* m_parent;
+  std::function<CString(const CString&)> m_nameRule;
 };
 
 // Opens a document with the desktop's default handler; FALSE when that failed.

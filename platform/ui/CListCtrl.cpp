@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
+#include <algorithm>
 
 #include "platform/ui/ImageSurface.h"
 
@@ -18,6 +19,10 @@ Qt::Alignment AlignmentOf(int format) {
   if (format & LVCFMT_RIGHT) return Qt::AlignRight | Qt::AlignVCenter;
   return Qt::AlignLeft | Qt::AlignVCenter;
 }
+
+constexpr int kTextMargin = 4;
+constexpr int kGridLine = 1;
+constexpr int kRowSpare = 1 + kGridLine;
 
 // Draws every cell in the colours its list's owner answers through custom draw.
 class CustomDrawDelegate : public QStyledItemDelegate {
@@ -42,17 +47,33 @@ public:
     cell.palette.setColor(QPalette::Text, ToQColor(text));
     cell.palette.setColor(QPalette::HighlightedText, ToQColor(text));
     cell.state &= ~QStyle::State_Selected;
+    // The style draws the cell's frame and focus only: the text is drawn once, below, where the
+    // grid line cannot cover it. Drawn twice a pixel apart, it would look smeared.
+    const QString shown = cell.text;
+    cell.text.clear();
+    cell.features &= ~QStyleOptionViewItem::HasDisplay;
     QStyledItemDelegate::paint(painter, cell, QModelIndex());
     painter->save();
     painter->setPen(cell.palette.color(QPalette::Text));
-    painter->drawText(cell.rect.adjusted(4, 0, -4, 0), static_cast<int>(cell.displayAlignment),
-                      cell.fontMetrics.elidedText(index.data().toString(), Qt::ElideRight, cell.rect.width() - 8));
+    const int gridLine = m_gridLines ? kGridLine : 0;
+    painter->drawText(cell.rect.adjusted(kTextMargin, 0, -kTextMargin, -gridLine),
+                      static_cast<int>(cell.displayAlignment),
+                      cell.fontMetrics.elidedText(shown, Qt::ElideRight, cell.rect.width() - 2 * kTextMargin));
     if (m_gridLines) {
       painter->setPen(cell.palette.color(QPalette::Mid));
       painter->drawLine(cell.rect.topRight(), cell.rect.bottomRight());
       painter->drawLine(cell.rect.bottomLeft(), cell.rect.bottomRight());
     }
     painter->restore();
+  }
+
+  // A row holds its font's line with a pixel above it and the grid line below it, as the standard
+  // list gives its rows room; the style alone would fit the line and no more, and the grid line
+  // would cover the descenders.
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    size.setHeight(std::max(size.height(), option.fontMetrics.height()) + kRowSpare);
+    return size;
   }
 
   void SetGridLines(bool on) { m_gridLines = on; }

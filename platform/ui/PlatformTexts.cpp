@@ -22,6 +22,8 @@ CString MaxCharsMessage(int count) {
                    : CString::Formatted("Please enter no more than %d characters.", count);
 }
 
+CString FolderTypeText() { return g_chinese ? "文件夹" : "Folder"; }
+
 CString ReplaceFileQuestion(const CString& fileName) {
   return g_chinese ? CString::Formatted("%s 已存在。\n要替换它吗？", fileName.GetString())
                    : CString::Formatted("%s already exists.\nDo you want to replace it?", fileName.GetString());

@@ -10,5 +10,7 @@ void SetPlatformTextsChinese(BOOL chinese);
 BOOL PlatformTextsChinese();
 // The data exchange's message for a text longer than count characters.
 CString MaxCharsMessage(int count);
+// The type a file dialog's list gives a folder.
+CString FolderTypeText();
 // A save dialog's question before it replaces the file of that name.
 CString ReplaceFileQuestion(const CString& fileName);

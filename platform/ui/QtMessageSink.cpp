@@ -12,6 +12,7 @@
 #include "platform/core/MessageSink.h"
 #include "platform/ui/CFileDialog.h"
 #include "platform/ui/CWnd.h"
+#include "platform/ui/FileListModel.h"
 
 namespace {
 
@@ -89,13 +90,18 @@ QString ChooseWithDialog(const FileDialogRequest& request) {
   dialog.setAcceptMode(request.open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
   // A save dialog always takes a new name, whatever "file must exist" asks.
   dialog.setFileMode(request.open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-  dialog.setOption(QFileDialog::DontConfirmOverwrite, !(request.flags & OFN_OVERWRITEPROMPT));
+  // The caller asks before overwriting, about the name it will write, which may not be the name
+  // typed here.
+  dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
   QStringList filters = QtFilters(request.filter);
   dialog.setNameFilters(filters);
   if (request.filterIndex >= 1 && request.filterIndex <= filters.size())
     dialog.selectNameFilter(filters[request.filterIndex - 1]);
   QString ext = Q(request.defaultExt);
   if (!ext.isEmpty()) dialog.setDefaultSuffix(ext.startsWith('.') ? ext.mid(1) : ext);
+  // Without the toolkit's own dialog the list can speak the interface's language.
+  dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+  dialog.setProxyModel(new FileListModel(&dialog));
   ProposePath(dialog, Q(request.path));
   return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().first()
                                                                                  : QString();

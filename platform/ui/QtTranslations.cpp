@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 namespace {
@@ -26,6 +27,10 @@ bool g_installed = false;
 
 void UseQtTranslations(bool chinese) {
   if (!QCoreApplication::instance()) return;
+  // Texts the toolkit takes from the locale rather than from its catalogue (file types, sizes and
+  // dates in the file dialog) follow the default locale.
+  QLocale::setDefault(chinese ? QLocale(QLocale::Chinese, QLocale::China)
+                              : QLocale(QLocale::English, QLocale::UnitedStates));
   const bool install = chinese && !ChineseTranslator()->isEmpty();
   if (install == g_installed) return;
   if (install)

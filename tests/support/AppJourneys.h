@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstring>
 #include <deque>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -171,9 +172,17 @@ inline bool PcOperation(AppHarness& app, const int (&radios)[4], int radio, int 
 }
 inline bool PcProgramOperation(AppHarness& app, int radio) { return PcOperation(app, kPcRadios, radio, kPcButton); }
 
+// A file an earlier run left under the name a save is about to take: gone, so the save writes a
+// new file and no overwrite question is asked.
+inline void ForgetFile(const std::string& path) {
+  std::error_code ignored;
+  std::filesystem::remove(path, ignored);
+}
+
 // "Save (load) a program (an effect) to (from) PC" with the file dialog answered with `path`:
-// TRUE once the dialog ran.
+// TRUE once the dialog ran. A save first forgets a file of that name.
 inline bool PcFileOperation(AppHarness& app, bool effect, bool load, const std::string& path) {
+  if (!load) ForgetFile(path);
   app.sink.QueueFileAnswer(CString(path.c_str()));
   const int choice = load ? 0 : 1;
   return effect ? PcOperation(app, kPcEffectRadios, kPcEffectRadios[choice], kPcEffectButton)
@@ -191,6 +200,7 @@ inline bool LoadProgramFileAndSend(AppHarness& app, const std::string& path) {
 // (answered with `path`) and the file. TRUE once the file was asked for and the window is usable.
 inline bool ReadAllAndSaveFile(AppHarness& app, const std::string& path, int boundMs = 300000) {
   const size_t asked = app.sink.FileDialogs().size();
+  ForgetFile(path);
   app.sink.QueueFileAnswer(CString(path.c_str()));
   if (!PcProgramOperation(app, kPcSaveAllRadio)) return false;
   return PumpUntil([&] { return app.sink.FileDialogs().size() > asked && app.window->IsWindowEnabled(); }, boundMs);

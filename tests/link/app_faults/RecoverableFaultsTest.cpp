@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/support/AppFaults.h"
+#include "tests/support/AppJourneys.h"
 #include "tests/support/TypeIntoEdit.h"
 
 namespace {
@@ -121,7 +122,9 @@ TEST_P(ReadAllProgramsUnderFaults, EveryProgramArrivesAndTheFileIsAskedForOnce) 
   ASSERT_TRUE(app.created);
   SeedAllPrograms(app.processor);
   ASSERT_TRUE(app.ConnectAndRead());
-  app.sink.QueueFileAnswer(CString((::testing::TempDir() + "sabrel-app-faults-all-" + LinkName(GetParam()) + ".datzq").c_str()));
+  const std::string file = ::testing::TempDir() + "sabrel-app-faults-all-" + LinkName(GetParam()) + ".datzq";
+  journeys::ForgetFile(file);
+  app.sink.QueueFileAnswer(CString(file.c_str()));
   // A program takes 13 replies: the faults hit programs 5, 13 and 18.
   const auto target = sim::FaultTarget::AllButMeters;
   app.processor.InjectFault(Fault::BadCheck, 1, 0, 60, target);

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QMetaObject>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -25,6 +26,7 @@
 #include "model/DataDefine.h"
 #include "platform/docs/PrintSettings.h"
 #include "platform/ui/CFileDialog.h"
+#include "platform/ui/PlatformTexts.h"
 #include "platform/ui/UiPlatform.h"
 #include "presets/DataViewDlg.h"
 #include "presets/DataViewExport.h"
@@ -297,12 +299,14 @@ TEST_F(DataViewDialog, TheMainWindowsButtonOpensTheViewOnItsProgram) {
   window.m_Data.SetStereoEcho(0);
   window.m_Data.GetOutRoute().GetOutput(0)->SetMasterVolume(0);
   CKTV_Data* shown = nullptr;
+  CString exportFolder;
   int rows = 0;
   CString master;
   WhenModal([] { return ModalDataView() != nullptr; },
             [&] {
               CDataViewDlg* view = ModalDataView();
               shown = view->m_pData;
+              exportFolder = view->m_strFolder;
               rows = view->m_list.GetItemCount();
               master = view->m_list.GetItemText(52, 7);
               view->SendMessage(WM_COMMAND, MAKEWPARAM(1368, BN_CLICKED),
@@ -310,6 +314,7 @@ TEST_F(DataViewDialog, TheMainWindowsButtonOpensTheViewOnItsProgram) {
             });
   QTest::mouseClick(window.GetDlgItem(1167)->GetSafeHwnd(), Qt::LeftButton);
   EXPECT_EQ(shown, &window.m_Data);
+  EXPECT_EQ(exportFolder, window.GetPresetFolder());
   EXPECT_EQ(rows, 80);
   EXPECT_EQ(master, "0%");
   window.DestroyWindow();
@@ -317,9 +322,10 @@ TEST_F(DataViewDialog, TheMainWindowsButtonOpensTheViewOnItsProgram) {
 
 // ---- printing -------------------------------------------------------------------------------
 
-// Every page carries the header lines, its number of the count, the titles and the footer lines;
-// every row's values stand on one line, the rows in order across the pages.
-void ExpectPrintout(const std::string& pdf, CListCtrl& list) {
+// Every page carries the view's title, its number of the count, the titles and the date and time
+// of printing; every row's values stand on one line, the rows in order across the pages.
+void ExpectPrintout(const std::string& pdf, CListCtrl& list, BOOL chinese) {
+  const QRegularExpression printTime(R"(\b20\d\d-[01]\d-[0-3]\d [0-2]\d:[0-5]\d:[0-5]\d\b)");
   const std::vector<std::string> pages = PdfPages(pdf);
   ASSERT_GE(pages.size(), 2u);
   const int count = static_cast<int>(pages.size());
@@ -328,11 +334,11 @@ void ExpectPrintout(const std::string& pdf, CListCtrl& list) {
   for (int p = 1; p <= count; ++p) {
     SCOPED_TRACE("page " + std::to_string(p));
     const std::string& page = pages[static_cast<size_t>(p - 1)];
-    EXPECT_TRUE(Has(page, "This is the report of the file"));
-    EXPECT_TRUE(Has(page, "Multiline!"));
+    EXPECT_TRUE(Has(page, chinese ? "参数值显示" : "Data View"));
     EXPECT_TRUE(Has(page, "Page " + std::to_string(p) + " of " + std::to_string(count)));
-    EXPECT_TRUE(Has(page, "Just a huar for the footers"));
-    EXPECT_TRUE(Has(page, "eventually multiline too .."));
+    EXPECT_TRUE(printTime.match(QString::fromStdString(page)).hasMatch());
+    for (const char* sample : {"This is the report", "Multiline!", "Just a huar", "eventually multiline"})
+      EXPECT_FALSE(Has(page, sample)) << sample;
     EXPECT_TRUE(LineHoldsRow(CollapseSpaces(page), texts[0])) << "titles";
   }
   int page = 0;
@@ -356,7 +362,7 @@ TEST_F(DataViewDialog, PrintsTheListAsShownWithTheHeaderFooterAndPageCount) {
   printSink.QueuePrintToFile(CString(pdf));
   Click(1366);
   ASSERT_EQ(printSink.PrintRequests().size(), 1u);
-  ExpectPrintout(pdf, List());
+  ExpectPrintout(pdf, List(), kEnglish);
   EXPECT_TRUE(messages.Texts().empty());
 
   // Cancelled: no file and no message.
@@ -378,6 +384,7 @@ void ExpectWorkbookHoldsTheList(const std::string& path, CListCtrl& list) {
 
 TEST_F(DataViewDialog, ExportsTheListCellForCellIntoANewFolderChain) {
   Open(kEnglish, false);
+  dialog->m_strFolder = CString(folder.filePath("MusicFile").toStdString());
   const std::string path = folder.filePath("made/for/it/mono.xlsx").toStdString();
   messages.QueueFileAnswer(CString(path));
   const CString before = DataViewExport::DefaultFileNameNow();
@@ -387,16 +394,18 @@ TEST_F(DataViewDialog, ExportsTheListCellForCellIntoANewFolderChain) {
   ASSERT_EQ(messages.FileDialogs().size(), 1u);
   const FileDialogRequest asked = messages.FileDialogs()[0];
   EXPECT_FALSE(asked.open);
-  EXPECT_EQ(asked.title, "Load");
+  EXPECT_EQ(asked.title, "Export");
   EXPECT_EQ(asked.filter, "Excel(*.xlsx)|*.xlsx||");
   EXPECT_EQ(asked.defaultExt, ".xlsx");
   EXPECT_EQ(asked.flags, DWORD(OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT));
-  // The local date and time of the export, to the second.
-  EXPECT_LE(before.str(), asked.path.str());
-  EXPECT_LE(asked.path.str(), after.str());
+  // The local date and time of the export, to the second, in the preset folder, made for it.
+  const CString inFolder = dialog->m_strFolder + "/";
+  EXPECT_LE((inFolder + before).str(), asked.path.str());
+  EXPECT_LE(asked.path.str(), (inFolder + after).str());
+  EXPECT_TRUE(std::filesystem::is_directory(dialog->m_strFolder.str()));
 
   ASSERT_EQ(messages.Texts().size(), 1u);
-  EXPECT_EQ(messages.Texts()[0], CString("导出文件保存于") + path.c_str() + "!");
+  EXPECT_EQ(messages.Texts()[0], CString("The export is saved in ") + path.c_str() + "!");
   EXPECT_EQ(FolderEntries(folder.filePath("made/for/it").toStdString()), std::vector<std::string>{"mono.xlsx"});
   ASSERT_EQ(List().GetItemCount(), 80);
   ExpectWorkbookHoldsTheList(path, List());
@@ -434,9 +443,12 @@ TEST_F(DataViewDialog, AFailedExportKeepsTheOldFileAndSaysSo) {
   std::fclose(f);
 
   messages.QueueFileAnswer(CString(old));
+  messages.SetAnswer(IDYES);
   Click(1369);
-  ASSERT_EQ(messages.Texts().size(), 1u);
-  const std::string replacing = messages.Texts()[0].str();
+  messages.SetAnswer(IDOK);
+  ASSERT_EQ(messages.Texts().size(), 2u);
+  EXPECT_EQ(messages.Texts()[0], ReplaceFileQuestion("old.xlsx"));
+  const std::string replacing = messages.Texts()[1].str();
   EXPECT_EQ(FileBytes(old), "the export before");
 
   messages.Clear();
@@ -469,11 +481,12 @@ TEST_F(DataViewDialog, LeavesTheExportThePrintoutAndAPictureInTheBuildFolder) {
   messages.QueueFileAnswer(CString(xlsx));
   Click(1369);
   ASSERT_EQ(messages.Texts().size(), 1u);
+  EXPECT_EQ(messages.Texts()[0], CString("导出文件保存于") + xlsx.c_str() + "!");
   ExpectWorkbookHoldsTheList(xlsx, List());
 
   printSink.QueuePrintToFile(CString(pdf));
   Click(1366);
-  ExpectPrintout(pdf, List());
+  ExpectPrintout(pdf, List(), kChinese);
 
   ASSERT_TRUE(dialog->SaveSnapshot("dialog_data_view.png"));
   EXPECT_TRUE(std::filesystem::exists("dialog_data_view.png"));

@@ -1,16 +1,22 @@
 // Message boxes and file dialogs reach the sink with owner, caption, title, filter and options;
 // top-level dialogs move and resize when the program asks.
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
-#include <QTimer>
+#include <QTemporaryDir>
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "DialogLayerFixture.h"
 #include "platform/core/AppName.h"
 #include "platform/ui/CFileDialog.h"
+#include "platform/ui/PlatformTexts.h"
 #include "platform/ui/QtMessageSink.h"
 #include "tests/support/RecordingMessageSink.h"
+#include "tests/support/ScreenUser.h"
 
 namespace dialog_layer {
 namespace {
@@ -115,17 +121,11 @@ TEST_F(BoxesAndPlacement, AProposedMaskOpensTheScreenDialogInItsFolderWithNoName
   MessageSink* recording = GetMessageSink();
   InstallQtMessageSink();
   QString shownFolder, shownName = "not shown";
-  std::function<void()> inspect = [&] {
-    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-    if (!dialog) {
-      QTimer::singleShot(0, inspect);   // not up yet: look again once it is
-      return;
-    }
-    shownFolder = dialog->directory().absolutePath();
-    if (auto* name = dialog->findChild<QLineEdit*>("fileNameEdit")) shownName = name->text();
-    dialog->reject();
-  };
-  QTimer::singleShot(0, inspect);
+  ScreenUser user;
+  user.LookAtFileDialogs([&](QFileDialog& dialog) {
+    shownFolder = dialog.directory().absolutePath();
+    if (auto* name = dialog.findChild<QLineEdit*>("fileNameEdit")) shownName = name->text();
+  });
   CFileDialog save(FALSE, nullptr, CString((folder + "/*.diazq").toStdString()), 0x1802, "*.diazq");
   const INT_PTR answer = save.DoModal();
   SetMessageSink(recording);
@@ -133,6 +133,50 @@ TEST_F(BoxesAndPlacement, AProposedMaskOpensTheScreenDialogInItsFolderWithNoName
   EXPECT_EQ(answer, IDCANCEL);
   EXPECT_EQ(shownFolder.toStdString(), folder.toStdString());
   EXPECT_EQ(shownName.toStdString(), "");
+}
+
+// Saving "effect1.effzq" as a program writes "effect1.effzq.diazq": the screen dialog asks nothing
+// about the effect file, and the one question asked names the file that is written.
+TEST_F(BoxesAndPlacement, TheScreenDialogsOverwriteQuestionNamesTheFileWritten) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  QFile effect(folder.filePath("effect1.effzq"));
+  ASSERT_TRUE(effect.open(QIODevice::WriteOnly));
+  effect.close();
+  MessageSink* recording = GetMessageSink();
+  InstallQtMessageSink();
+  auto save = [&] {
+    CFileDialog dialog(FALSE, nullptr, CString((folder.path() + "/*.diazq").toStdString()), 0x1802, "*.diazq");
+    dialog.SetNameRule([](const CString& chosen) { return chosen.Find(".diazq") < 0 ? chosen + ".diazq" : chosen; });
+    const INT_PTR answer = dialog.DoModal();
+    return std::make_pair(answer, dialog.GetPathName().str());
+  };
+  const std::string written = folder.filePath("effect1.effzq.diazq").toStdString();
+  std::pair<INT_PTR, std::string> first, second;
+  std::vector<std::string> firstBoxes, secondBoxes;
+  {
+    ScreenUser user;
+    user.Type("effect1.effzq");
+    first = save();
+    firstBoxes = user.Boxes();
+  }
+  QFile diazq(QString::fromStdString(written));
+  ASSERT_TRUE(diazq.open(QIODevice::WriteOnly));
+  diazq.close();
+  {
+    ScreenUser user;
+    user.Type("effect1.effzq");
+    user.Press(QMessageBox::No);
+    second = save();
+    secondBoxes = user.Boxes();
+  }
+  SetMessageSink(recording);
+  EXPECT_EQ(first.first, IDOK);
+  EXPECT_EQ(first.second, written);
+  EXPECT_TRUE(firstBoxes.empty()) << firstBoxes.front();
+  // "No" shows the dialog again, which the user then cancels.
+  EXPECT_EQ(second.first, IDCANCEL);
+  EXPECT_EQ(secondBoxes, std::vector<std::string>{ReplaceFileQuestion("effect1.effzq.diazq").str()});
 }
 
 TEST_F(BoxesAndPlacement, TopLevelDialogsMoveAndResizeWhenTheProgramAsks) {

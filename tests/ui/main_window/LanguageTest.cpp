@@ -3,8 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTreeView>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <map>
@@ -13,8 +19,13 @@
 #include "mainwnd/Sabrel.h"
 #include "mainwnd/SabrelDlg.h"
 #include "model/DataDefine.h"
+#include "platform/core/MessageSink.h"
+#include "platform/ui/CFileDialog.h"
+#include "platform/ui/QtMessageSink.h"
 #include "platform/ui/UiPlatform.h"
 #include "tests/support/OffscreenMainWindow.h"
+#include "tests/support/PumpUntil.h"
+#include "tests/support/ScreenUser.h"
 
 namespace {
 
@@ -92,6 +103,64 @@ TEST_F(MainWindowLanguage, TheLocaleChoosesTheStartAndTheButtonSwitchesBackAndFo
     QTest::mouseClick(LanguageButton()->GetSafeHwnd(), Qt::LeftButton);
     PumpMessages();
     ExpectShownIn(chinese);
+  }
+}
+
+// What the screen's file dialog lists for a folder holding one 375-byte file and one folder: the
+// file's size and type, the folder's type.
+struct Listing {
+  std::string size, fileType, folderType;
+};
+
+Listing ListedByFileDialog(const QString& folder) {
+  MessageSink* recording = GetMessageSink();
+  InstallQtMessageSink();
+  Listing listing;
+  ScreenUser user;
+  user.LookAtFileDialogs([&](QFileDialog& dialog) {
+    auto* view = dialog.findChild<QTreeView*>("treeView");
+    auto text = [view](int row, int column) {
+      return view->model()->index(row, column, view->rootIndex()).data().toString().toStdString();
+    };
+    auto row = [&](const char* name) {
+      for (int r = 0; r < view->model()->rowCount(view->rootIndex()); ++r)
+        if (text(r, 0) == name) return r;
+      return -1;
+    };
+    // The folder is read in the background; its details arrive after its names.
+    const bool listed = PumpUntil([&] { return row("sub") >= 0 && row("a.diazq") >= 0 && !text(row("a.diazq"), 2).empty(); });
+    if (listed) listing = {text(row("a.diazq"), 1), text(row("a.diazq"), 2), text(row("sub"), 2)};
+  });
+  CFileDialog open(TRUE, nullptr, CString((folder + "/*.diazq").toStdString()), 0x1802, "*.diazq");
+  open.DoModal();
+  SetMessageSink(recording);
+  return listing;
+}
+
+bool HasChinese(const std::string& text) {
+  return std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+}
+
+// A file dialog opened after a switch lists sizes and types in the new language, not the start's.
+TEST_F(MainWindowLanguage, AFileDialogOpenedAfterASwitchListsInTheNewLanguage) {
+  if (kLanguageMode != 0) GTEST_SKIP() << "no language button in this build";
+  QTemporaryDir folder;
+  ASSERT_TRUE(QDir(folder.path()).mkdir("sub"));
+  QFile file(folder.filePath("a.diazq"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(QByteArray(375, '\0'));
+  file.close();
+  OpenUnder("", "zh_CN.UTF-8");
+  for (bool chinese : {false, true}) {
+    SCOPED_TRACE(chinese ? "back to Chinese" : "switched to English");
+    QTest::mouseClick(LanguageButton()->GetSafeHwnd(), Qt::LeftButton);
+    PumpMessages();
+    ASSERT_EQ(g_bChinese != FALSE, chinese);
+    const Listing listing = ListedByFileDialog(folder.path());
+    EXPECT_EQ(listing.size, chinese ? "375 字节" : "375 bytes");
+    EXPECT_EQ(listing.folderType, chinese ? "文件夹" : "Folder");
+    EXPECT_FALSE(listing.fileType.empty());
+    EXPECT_EQ(HasChinese(listing.fileType), chinese) << listing.fileType;
   }
 }
 

@@ -31,12 +31,12 @@
 #include "mainwnd/AboutDlg.h"
 #include "mainwnd/ConnectDlg.h"
 #include "mainwnd/DeviceDlg.h"
-#include "mainwnd/DisplayDlg.h"
 #include "mainwnd/SabrelPresetHost.h"
 #include "model/MIC_InData.h"
 #include "pages/SetVolDlg.h"
 #include "pages/SystemDlg.h"
 #include "pages/Tarn_Signal_Dlg.h"
+#include "platform/ui/CListCtrl.h"
 #include "platform/ui/ImageSurface.h"
 #include "platform/ui/TextProbe.h"
 #include "presets/DataViewDlg.h"
@@ -94,11 +94,15 @@ QString Shown(QString text) {
 class TextChecker {
 public:
   std::vector<std::string> failures;
+  // Texts measured so far: a window in which none was found was not looked at, which is a fault
+  // of the walk, not a pass.
+  int measured = 0;
 
   // Checks every shown control of the window, and the window's own painting; then every control
   // hidden now but lying inside the window, shown for the check, since the window shows it later.
   // A control kept wholly outside its window (KeptOutside) shows nothing and is not checked.
   void Walk(const std::string& window, CWnd& top) {
+    const int measuredBefore = measured;
     PumpMessages();
     QWidget* root = top.GetSafeHwnd();
     std::vector<QWidget*> widgets{root};
@@ -122,6 +126,7 @@ public:
     for (QWidget* w : widgets)
       if (w != root && w->isHidden() && w->parentWidget()->isVisibleTo(root) && !NeverShown(window, *w))
         CheckShownLater(window, *w, *root);
+    if (measured == measuredBefore) Fail(window, 0, QString(), "no text measured");
   }
 
   // Controls of the templates that their windows keep hidden for good.
@@ -130,7 +135,6 @@ public:
         {"volume limits", 1336}, {"volume limits", 1338}, {"volume limits", 1339},  // parked
         {"lock", 1399},     // a third note the lock's texts never show
         {"display", 1138},  // the language is switched from the main window
-        {"transfer", 1187},  // the popup shows its progress alone
     };
     CWnd* wnd = CWnd::FromHandle(&w);
     const int id = wnd ? wnd->GetDlgCtrlID() : 0;
@@ -194,6 +198,7 @@ private:
     TextProbe previous = SetTextProbe([&](const DrawnText& t) {
       QString text = QString::fromUtf8(t.text.GetString());
       if (Shown(text).trimmed().isEmpty()) return;
+      ++measured;
       QRect box = ToQRect(t.box), needed = ToQRect(t.needed);
       std::vector<std::string> why;
       if (t.elided) why.push_back("shortened with an ellipsis");
@@ -220,6 +225,7 @@ private:
     QFontMetrics metrics(w->font());
     QStyle* style = w->style();
     auto fits = [&](const QString& text, QRect area, int flags, QPalette::ColorRole role, int spill = kSpill) {
+      ++measured;
       if (HidesAnAmpersand(text)) Fail(window, id, text, "shows its ampersand as an underline");
       QRect needed = metrics.boundingRect(area, flags | Qt::TextShowMnemonic, text);
       if (needed.width() > area.width() + spill || needed.height() > area.height() + spill)
@@ -283,16 +289,33 @@ private:
     }
   }
 
+  // A row lower than its font's line cuts the descenders off its texts, and the next row paints
+  // over what is left.
   void CheckList(const std::string& window, QTreeWidget& list) {
     QFontMetrics metrics(list.font());
+    CWnd* wnd = CWnd::FromHandle(&list);
+    const int id = wnd ? wnd->GetDlgCtrlID() : 0;
     auto fit = [&](const QString& text, int column, int room) {
-      if (metrics.horizontalAdvance(text) > room)
-        Fail(window, list.property("id").toInt(), text, "wider than column " + std::to_string(column));
+      ++measured;
+      if (metrics.horizontalAdvance(text) > room) Fail(window, id, text, "wider than column " + std::to_string(column));
     };
     for (int column = 0; column < list.columnCount(); ++column) {
       int room = list.header()->sectionSize(column) - 8;
       fit(list.headerItem()->text(column), column, room);
       for (int row = 0; row < list.topLevelItemCount(); ++row) fit(list.topLevelItem(row)->text(column), column, room);
+    }
+    // A grid line is drawn along the bottom of each row, inside it.
+    auto* control = dynamic_cast<CListCtrl*>(wnd);
+    const int gridLine = control && (control->GetExtendedStyle() & LVS_EX_GRIDLINES) ? 1 : 0;
+    for (int row = 0; row < list.topLevelItemCount(); ++row) {
+      QTreeWidgetItem* item = list.topLevelItem(row);
+      const int room = list.visualItemRect(item).height() - gridLine;
+      for (int column = 0; column < list.columnCount(); ++column) {
+        // Glyphs a fallback font draws (Chinese in a Latin font) may stand taller than the font's line.
+        const int needed = metrics.boundingRect(item->text(column)).height();
+        if (needed > room)
+          Fail(window, id, item->text(column), "needs a row of " + std::to_string(needed) + " in " + std::to_string(room));
+      }
     }
   }
 };
@@ -328,6 +351,7 @@ protected:
   static const char* Picture(const std::string& name) {
     if (name == "connection") return "dialog_connection";
     if (name == "program manager") return "dialog_programs";
+    if (name == "data view") return "data_view";
     return nullptr;
   }
 
@@ -426,10 +450,6 @@ TEST_P(TextFit, EveryDialog) {
   {
     CDeviceDlg dialog;
     CheckDialog<CDeviceDlg>("device id", dialog);
-  }
-  {
-    CDisplayDlg dialog(window.get());
-    CheckDialog<CDisplayDlg>("transfer", dialog);
   }
   Report();
 }

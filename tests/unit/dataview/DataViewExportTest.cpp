@@ -39,8 +39,11 @@ TEST(DataViewExport, ProposesTheLocalDateAndTimeToTheSecond) {
 
 TEST(DataViewExport, DialogAndMessageTexts) {
   EXPECT_EQ(CString("导出"), DataViewExport::DialogTitle(TRUE));
-  EXPECT_EQ(CString("Load"), DataViewExport::DialogTitle(FALSE));
-  EXPECT_EQ(CString("导出文件保存于/tmp/a 100%.xlsx!"), DataViewExport::SavedMessage("/tmp/a 100%.xlsx"));
+  EXPECT_EQ(CString("Export"), DataViewExport::DialogTitle(FALSE));
+  EXPECT_EQ(CString("导出文件保存于/tmp/a 100%.xlsx!"), DataViewExport::SavedMessage("/tmp/a 100%.xlsx", TRUE));
+  EXPECT_EQ(CString("The export is saved in /tmp/a 100%.xlsx!"), DataViewExport::SavedMessage("/tmp/a 100%.xlsx", FALSE));
+  EXPECT_EQ(CString("/p/MusicFile/1.xlsx"), DataViewExport::ProposedPath("/p/MusicFile", "1.xlsx"));
+  EXPECT_EQ(CString("1.xlsx"), DataViewExport::ProposedPath("", "1.xlsx"));
 }
 
 TEST(DataViewExport, CreatesEveryFolderBeforeTheFileOutermostFirst) {

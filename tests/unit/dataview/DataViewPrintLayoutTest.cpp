@@ -31,8 +31,7 @@ std::vector<CString> RowLabelsOf(const PrintPage& page) {
 TEST(DataViewPrintLayout, SplitsTextsAtLineBreaks) {
   struct SplitCase { const char* text; std::vector<CString> lines; };
   const SplitCase cases[] = {
-      {DataViewPrintLayout::HEADER_TEXT, {"This is the report of the file", "Multiline!"}},
-      {DataViewPrintLayout::FOOTER_TEXT, {"Just a huar for the footers", "eventually multiline too .."}},
+      {"first line\r\nsecond!\r\n", {"first line", "second!"}},
       {"", {}},
       {"one", {"one"}},
       {"a\r\n\r\nb", {"a", "", "b"}},
@@ -46,22 +45,43 @@ struct PageCase {
   std::vector<int> rowsOnPages;
 };
 
+std::tm PrintTime() {
+  std::tm local{};
+  local.tm_year = 2024 - 1900;
+  local.tm_mon = 2;
+  local.tm_mday = 5;
+  local.tm_hour = 9;
+  local.tm_min = 7;
+  local.tm_sec = 3;
+  return local;
+}
+
+// The header names the printout as the view's caption does, the footer says when it was printed.
+TEST(DataViewPrintLayout, TheHeaderNamesThePrintoutAndTheFooterItsTime) {
+  EXPECT_EQ(CString("Data View"), DataViewPrintLayout::HeaderText(FALSE));
+  EXPECT_EQ(CString("参数值显示"), DataViewPrintLayout::HeaderText(TRUE));
+  EXPECT_EQ(CString("2024-03-05 09:07:03"), DataViewPrintLayout::FooterText(PrintTime()));
+  EXPECT_EQ(19, DataViewPrintLayout::FooterTextNow().GetLength());
+}
+
 TEST(DataViewPrintLayout, SplitsRowsIntoPagesThatEachRepeatHeaderTitlesAndFooter) {
-  // Eight lines of every page are taken: two header lines, the page number, a gap, the titles,
-  // a gap and two footer lines.
+  // Six lines of every page are taken: the header line, the page number, a gap, the titles, a gap
+  // and the footer line.
   const PageCase cases[] = {
-      {true, 500, {42, 42, 1}},
-      {false, 500, {42, 38}},
-      {true, 930, {85}},
-      {true, 929, {84, 1}},
-      {false, 90, std::vector<int>(80, 1)},
+      {true, 500, {44, 41}},
+      {false, 500, {44, 36}},
+      {true, 910, {85}},
+      {true, 909, {84, 1}},
+      {false, 70, std::vector<int>(80, 1)},
   };
+  const CString headerText = DataViewPrintLayout::HeaderText(FALSE);
+  const CString footerText = DataViewPrintLayout::FooterText(PrintTime());
   for (const PageCase& c : cases) {
     SCOPED_TRACE(testing::Message() << (c.stereo ? "stereo " : "mono ") << c.height);
     const auto data = MakeDistinctProgram(c.stereo);
     const DataViewTable table = DataViewTable::Build(*data, {}, FALSE, 0);
     const CRect printable(100, 50, 1100, 50 + c.height);
-    const std::vector<PrintPage> pages = DataViewPrintLayout::Layout(table, printable, 10);
+    const std::vector<PrintPage> pages = DataViewPrintLayout::Layout(table, printable, 10, headerText, footerText);
     ASSERT_EQ(c.rowsOnPages.size(), pages.size());
 
     std::vector<CString> printedLabels;
@@ -70,9 +90,8 @@ TEST(DataViewPrintLayout, SplitsRowsIntoPagesThatEachRepeatHeaderTitlesAndFooter
       const PrintPage& page = pages[static_cast<size_t>(p)];
       EXPECT_EQ(p + 1, page.number);
       const auto header = TextsOf(page, Kind::Header);
-      ASSERT_EQ(2u, header.size());
-      EXPECT_EQ(CString("This is the report of the file"), header[0]->text);
-      EXPECT_EQ(CString("Multiline!"), header[1]->text);
+      ASSERT_EQ(1u, header.size());
+      EXPECT_EQ(CString("Data View"), header[0]->text);
       EXPECT_EQ(printable.top, header[0]->rect.top);
       const auto number = TextsOf(page, Kind::PageNumber);
       ASSERT_EQ(1u, number.size());
@@ -83,10 +102,9 @@ TEST(DataViewPrintLayout, SplitsRowsIntoPagesThatEachRepeatHeaderTitlesAndFooter
       EXPECT_EQ(CString("Args"), titles[0]->text);
       EXPECT_EQ(CString("BASS"), titles[11]->text);
       const auto footer = TextsOf(page, Kind::Footer);
-      ASSERT_EQ(2u, footer.size());
-      EXPECT_EQ(CString("Just a huar for the footers"), footer[0]->text);
-      EXPECT_EQ(CString("eventually multiline too .."), footer[1]->text);
-      EXPECT_EQ(printable.bottom, footer[1]->rect.bottom);
+      ASSERT_EQ(1u, footer.size());
+      EXPECT_EQ(CString("2024-03-05 09:07:03"), footer[0]->text);
+      EXPECT_EQ(printable.bottom, footer[0]->rect.bottom);
 
       const auto cells = TextsOf(page, Kind::Cell);
       EXPECT_EQ(static_cast<size_t>(c.rowsOnPages[static_cast<size_t>(p)]) * 12, cells.size());
@@ -111,7 +129,7 @@ TEST(DataViewPrintLayout, ColumnsSpanThePrintableWidthInTheListsProportions) {
   const auto data = MakeDistinctProgram();
   const DataViewTable table = DataViewTable::Build(*data, {}, FALSE, 0);
   const CRect printable(100, 0, 2190, 1000);   // twice the list's 1045 pixels
-  const std::vector<PrintPage> pages = DataViewPrintLayout::Layout(table, printable, 20);
+  const std::vector<PrintPage> pages = DataViewPrintLayout::Layout(table, printable, 20, "Data View", "2024-03-05 09:07:03");
   ASSERT_FALSE(pages.empty());
   const auto titles = TextsOf(pages[0], Kind::ColumnTitle);
   ASSERT_EQ(12u, titles.size());
@@ -134,9 +152,11 @@ TEST(DataViewPrintLayout, ColumnsSpanThePrintableWidthInTheListsProportions) {
 TEST(DataViewPrintLayout, APageTooSmallForOneRowGivesNoPages) {
   const auto data = MakeDistinctProgram();
   const DataViewTable table = DataViewTable::Build(*data, {}, FALSE, 0);
-  EXPECT_TRUE(DataViewPrintLayout::Layout(table, CRect(0, 0, 1000, 89), 10).empty());
-  EXPECT_TRUE(DataViewPrintLayout::Layout(table, CRect(0, 0, 1000, 1000), 0).empty());
-  EXPECT_TRUE(DataViewPrintLayout::Layout(table, CRect(0, 0, 0, 1000), 10).empty());
+  const CString header = "Data View", footer = "2024-03-05 09:07:03";
+  EXPECT_TRUE(DataViewPrintLayout::Layout(table, CRect(0, 0, 1000, 69), 10, header, footer).empty());
+  EXPECT_FALSE(DataViewPrintLayout::Layout(table, CRect(0, 0, 1000, 70), 10, header, footer).empty());
+  EXPECT_TRUE(DataViewPrintLayout::Layout(table, CRect(0, 0, 1000, 1000), 0, header, footer).empty());
+  EXPECT_TRUE(DataViewPrintLayout::Layout(table, CRect(0, 0, 0, 1000), 10, header, footer).empty());
 }
 
 }  // namespace

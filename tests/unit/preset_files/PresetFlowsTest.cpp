@@ -85,17 +85,42 @@ TEST_F(PresetFlows, ANameWithoutTheExtensionReplacesAnExistingFileOnlyWhenTheUse
   sink.QueueFileAnswer(In("party"));
   files.SaveDiaFile();
   EXPECT_EQ(ReadFile(folder / "party.diazq"), d.Save(PresetKind::Program));
-  // Typed with the extension, the name is the one the dialog itself asked about.
+  // Typed with the extension, the name is asked about as it stands.
   sink.QueueFileAnswer(In("party.diazq"));
   files.SaveDiaFile();
 
   const std::vector<MessageBoxRequest> boxes = sink.Boxes();
-  ASSERT_EQ(boxes.size(), 2u);
+  ASSERT_EQ(boxes.size(), 3u);
   for (const MessageBoxRequest& box : boxes) {
     EXPECT_EQ(box.text, ReplaceFileQuestion("party.diazq"));
     EXPECT_EQ(box.type, UINT(MB_YESNO | MB_ICONWARNING));
   }
   EXPECT_TRUE(host.calls.empty());
+}
+
+// Typed with another kind's extension, the name gets its own: the question and the write name the
+// same file, and the other kind's file is left alone.
+TEST_F(PresetFlows, TheOverwriteQuestionNamesTheFileTheSaveWrites) {
+  RecordingPresetHost host(d, folder.string());
+  CPresetFiles files(host);
+  std::ofstream(folder / "effect1.effzq") << "effect";
+  sink.QueueFileAnswer(In("effect1.effzq"));
+  files.SaveDiaFile();
+  EXPECT_TRUE(sink.Boxes().empty()) << "the file written is new";
+  EXPECT_EQ(ReadFile(folder / "effect1.effzq"), "effect");
+  EXPECT_EQ(ReadFile(folder / "effect1.effzq.diazq"), d.Save(PresetKind::Program));
+
+  // Saved again under that name: asked about the file written; "No" shows the dialog again with it.
+  sink.SetAnswer(IDNO);
+  sink.QueueFileAnswer(In("effect1.effzq"));
+  files.SaveDiaFile();
+  const std::vector<MessageBoxRequest> boxes = sink.Boxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, ReplaceFileQuestion("effect1.effzq.diazq"));
+  const std::vector<FileDialogRequest> dialogs = sink.FileDialogs();
+  ASSERT_EQ(dialogs.size(), 3u);
+  EXPECT_EQ(dialogs[2].path, In("effect1.effzq.diazq"));
+  EXPECT_EQ(ReadFile(folder / "effect1.effzq"), "effect");
 }
 
 // A mask names no file: nothing is written, and the user is told the save failed.
@@ -278,7 +303,11 @@ TEST_F(PresetFlows, LeavesASampleFileOfEachKindInTheBuildFolder) {
   RecordingPresetHost host(d, fs::current_path().string());
   CPresetFiles files(host);
   const CString here(fs::current_path().string());
-  for (const char* ext : {".diazq", ".datzq", ".effzq", ".effezq"}) sink.QueueFileAnswer(here + "/sample" + ext);
+  // The last run's samples go first, so no overwrite question is asked.
+  for (const char* ext : {".diazq", ".datzq", ".effzq", ".effezq"}) {
+    fs::remove(std::string("sample") + ext);
+    sink.QueueFileAnswer(here + "/sample" + ext);
+  }
   files.SaveDiaFile();
   files.SaveDatFile();
   files.SaveEffFile();
