@@ -6,7 +6,6 @@
 #include <cstring>
 #include <initializer_list>
 #include <string>
-#include <utility>
 
 #include "link/LinkGlobals.h"
 #include "mainwnd/LanguageTexts.h"
@@ -711,8 +710,8 @@ void CSabrelDlg::ClearLamps() {
   // The shown page's meter would otherwise stand at its last level with no link to move it.
   for (CSLamp* lamp : {&m_InputPage.m_LevelLamp, &m_EffectPage.m_Lamp, &m_OutputPage2.m_Lamp}) lamp->Clear();
   // So would a page's limiting lamp, which the meters light as well, also on a page out of view.
-  for (auto [page, id] : {std::pair<CDialog*, int>{&m_InputPage, kInputLimiter}, {&m_OutputPage2, kOutputLimiter}})
-    if (auto* indicator = dynamic_cast<CBitButton*>(page->GetDlgItem(id))) indicator->SetCheck(FALSE);
+  ShowLimiterState(m_InputPage, kInputLimiter, kInputLamp, 0, 0);
+  ShowLimiterState(m_OutputPage2, kOutputLimiter, kOutputLamp, 0, 0);
 }
 
 void CSabrelDlg::ClearLockFlags() { MainPanelLocks::ClearLive(m_SystemBlock); }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/core/LocalTime.h"
 #include "presets/DataViewTable.h"
 
 namespace {
@@ -18,11 +19,7 @@ CString DataViewExport::DefaultFileName(const std::tm& local) {
          FILE_EXTENSION;
 }
 
-CString DataViewExport::DefaultFileNameNow() {
-  // Called on the user-interface thread only, so the shared result of localtime is safe here.
-  const std::time_t now = std::time(nullptr);
-  return DefaultFileName(*std::localtime(&now));
-}
+CString DataViewExport::DefaultFileNameNow() { return DefaultFileName(LocalTimeNow()); }
 
 CString DataViewExport::ProposedPath(const CString& folder, const CString& fileName) {
   return folder.IsEmpty() ? fileName : folder + CString(kSeparator) + fileName;

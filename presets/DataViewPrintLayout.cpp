@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "platform/core/LocalTime.h"
 #include "presets/DataViewTable.h"
 #include "presets/DataViewTexts.h"
 
@@ -95,11 +96,7 @@ CString DataViewPrintLayout::FooterText(const std::tm& local) {
                             local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
 }
 
-CString DataViewPrintLayout::FooterTextNow() {
-  // Called on the user-interface thread only, so the shared result of localtime is safe here.
-  const std::time_t now = std::time(nullptr);
-  return FooterText(*std::localtime(&now));
-}
+CString DataViewPrintLayout::FooterTextNow() { return FooterText(LocalTimeNow()); }
 
 int DataViewPrintLayout::RowsPerPage(const CRect& printable, int lineHeight, const CString& header,
                                      const CString& footer) {

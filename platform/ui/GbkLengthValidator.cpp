@@ -3,6 +3,7 @@
 #include <QLineEdit>
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/core/Gbk.h"
 

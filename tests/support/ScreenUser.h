@@ -5,67 +5,66 @@
 // noted and answered with the next queued button (none left: Yes).
 #include <QAbstractButton>
 #include <QApplication>
+#include <QEvent>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTimer>
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
-class ScreenUser {
+class ScreenUser : public QObject {
 public:
-  ScreenUser() : m_state(std::make_shared<State>()) { Look(m_state); }
-  ~ScreenUser() { m_state->stopped = true; }
-  ScreenUser(const ScreenUser&) = delete;
-  ScreenUser& operator=(const ScreenUser&) = delete;
+  ScreenUser() { qApp->installEventFilter(this); }
+  ~ScreenUser() override { qApp->removeEventFilter(this); }
 
-  void Type(const QString& name) { m_state->names.push_back(name); }
-  void Press(QMessageBox::StandardButton button) { m_state->buttons.push_back(button); }
+  void Type(const QString& name) { m_names.push_back(name); }
+  void Press(QMessageBox::StandardButton button) { m_buttons.push_back(button); }
   // Called with each file dialog once it is up, before it is answered.
-  void LookAtFileDialogs(std::function<void(QFileDialog&)> look) { m_state->look = std::move(look); }
-  std::vector<std::string> Boxes() const { return m_state->boxes; }
+  void LookAtFileDialogs(std::function<void(QFileDialog&)> look) { m_look = std::move(look); }
+  std::vector<std::string> Boxes() const { return m_boxes; }
 
-private:
-  struct State {
-    bool stopped = false;
-    bool looking = false;  // a look that waits runs the loop, in which nothing is answered
-    std::vector<QString> names;
-    std::vector<QMessageBox::StandardButton> buttons;
-    std::vector<std::string> boxes;
-    std::function<void(QFileDialog&)> look;
-  };
-
-  // Looks on every turn of whichever event loop runs, the modal windows' own loops included. The
-  // next look is queued first: an answer may open a window whose loop must see it.
-  static void Look(std::shared_ptr<State> state) {
-    if (state->stopped) return;
-    QTimer::singleShot(0, [state] { Look(state); });
-    if (state->looking) return;
-    QWidget* modal = QApplication::activeModalWidget();
-    if (auto* dialog = qobject_cast<QFileDialog*>(modal); dialog && dialog->isVisible()) {
-      if (state->look) {
-        state->looking = true;
-        state->look(*dialog);
-        state->looking = false;
-      }
-      if (state->names.empty()) {
-        dialog->reject();
-      } else {
-        dialog->findChild<QLineEdit*>("fileNameEdit")->setText(state->names.front());
-        state->names.erase(state->names.begin());
-        QMetaObject::invokeMethod(dialog, "accept");  // as the dialog's Save or Open button does
-      }
-    } else if (auto* box = qobject_cast<QMessageBox*>(modal); box && box->isVisible()) {
-      state->boxes.push_back(box->text().toStdString());
-      const QMessageBox::StandardButton button = state->buttons.empty() ? QMessageBox::Yes : state->buttons.front();
-      if (!state->buttons.empty()) state->buttons.erase(state->buttons.begin());
-      if (QAbstractButton* pressed = box->button(button)) pressed->click();
+protected:
+  // A window is answered once it is shown and its own loop runs: the answer is queued from there.
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Show) return false;
+    if (auto* dialog = qobject_cast<QFileDialog*>(watched)) {
+      QTimer::singleShot(0, this, [this, shown = QPointer<QFileDialog>(dialog)] {
+        if (shown) Answer(*shown);
+      });
+    } else if (auto* box = qobject_cast<QMessageBox*>(watched)) {
+      QTimer::singleShot(0, this, [this, shown = QPointer<QMessageBox>(box)] {
+        if (shown) Answer(*shown);
+      });
     }
+    return false;
   }
 
-  std::shared_ptr<State> m_state;
+private:
+  void Answer(QFileDialog& dialog) {
+    if (m_look) m_look(dialog);
+    if (m_names.empty()) {
+      dialog.reject();
+      return;
+    }
+    dialog.findChild<QLineEdit*>("fileNameEdit")->setText(m_names.front());
+    m_names.erase(m_names.begin());
+    QMetaObject::invokeMethod(&dialog, "accept");  // as the dialog's Save or Open button does
+  }
+
+  void Answer(QMessageBox& box) {
+    m_boxes.push_back(box.text().toStdString());
+    const QMessageBox::StandardButton button = m_buttons.empty() ? QMessageBox::Yes : m_buttons.front();
+    if (!m_buttons.empty()) m_buttons.erase(m_buttons.begin());
+    if (QAbstractButton* pressed = box.button(button)) pressed->click();
+  }
+
+  std::vector<QString> m_names;
+  std::vector<QMessageBox::StandardButton> m_buttons;
+  std::vector<std::string> m_boxes;
+  std::function<void(QFileDialog&)> m_look;
 };
