@@ -91,8 +91,8 @@ void CNumEdit::Commit() {
   ShowOutOfRange(c.messages);
   if (c.store) m_nValue = c.raw;
   if (!c.notify) {
-    // Typing that commits nothing (the off word of a frequency) must not stay in the field, or
-    // the user believes it was taken.
+    // Typing that commits nothing (the off word of a frequency or a gain) must not stay in the
+    // field, or the user believes it was taken.
     if (m_bEdited) ShowKeptValue();
     return;
   }

@@ -5,6 +5,7 @@
 
 #include "controls/ExactDecimal.h"
 #include "controls/LevelGrid.h"
+#include "controls/NumOffWord.h"
 #include "model/DataDefine.h"
 
 namespace {
@@ -137,9 +138,13 @@ bool NumValueKinds::Format(const NumKindSettings& s, int raw, bool chinese, CStr
 
 namespace {
 
-// FALSE for kinds without a reading (6, 12, unknown) and for the OFF word of kinds 4, 8, 9.
-bool Prepare(const NumKindSettings& s, const CString& text, bool chinese, Reading& r) {
-  const bool off = text == NumValueKinds::OffWord(chinese);
+// FALSE for kinds without a reading (6, 12, unknown) and for the off word of a kind without an
+// off state, which must take nothing rather than read as a number.
+bool Prepare(const NumKindSettings& s, const CString& text, Reading& r) {
+  const NumOffWord::Meaning offWord =
+      NumOffWord::Matches(text) ? NumOffWord::MeaningFor(s.kind) : NumOffWord::Meaning::NotRead;
+  if (offWord == NumOffWord::Meaning::Nothing) return false;
+  const bool off = offWord == NumOffWord::Meaning::OffValue;
   D x = ReadsWhole(s.kind) ? D::ParseWhole(text) : D::ParseNumber(text);
   D v = SpeedOfSound(s.temperatureCode);
   D scale = D::FromDouble(s.scale), offset = D::FromDouble(s.offset);
@@ -190,7 +195,6 @@ bool Prepare(const NumKindSettings& s, const CString& text, bool chinese, Readin
       return true;
     }
     case 4: case 8: case 9:
-      if (off) return false;
       r.lower = minimum;
       r.upper = maximum;
       r.toRaw = [](const D& n) { return n.Truncate(); };
@@ -290,12 +294,12 @@ NumCommit CommitKind5(const NumKindSettings& s, const CString& text, bool edited
 
 }  // namespace
 
-NumCommit NumValueKinds::Commit(const NumKindSettings& s, const CString& text, bool edited, bool chinese) {
+NumCommit NumValueKinds::Commit(const NumKindSettings& s, const CString& text, bool edited, bool /*chinese*/) {
   NumCommit c;
   if (CommitsOnlyWhenEdited(s.kind) && !edited) return c;
   if (s.kind == 5) return CommitKind5(s, text, edited);
   Reading r;
-  if (!Prepare(s, text, chinese, r)) return c;
+  if (!Prepare(s, text, r)) return c;
   D x = r.x;
   bool high = x > r.upper, low = x < r.lower;
   if (high) ++c.messages;
@@ -313,12 +317,12 @@ NumCommit NumValueKinds::Commit(const NumKindSettings& s, const CString& text, b
   return c;
 }
 
-bool NumValueKinds::Reread(const NumKindSettings& s, const CString& text, bool chinese, int& raw, int& messages) {
+bool NumValueKinds::Reread(const NumKindSettings& s, const CString& text, bool /*chinese*/, int& raw, int& messages) {
   messages = 0;
   if (s.kind == 6 || s.kind == 8 || s.kind == 9 || s.kind == 12) return false;
   if (s.kind == 5) return Kind5ToRaw(D::ParseNumber(text), raw);
   Reading r;
-  if (!Prepare(s, text, chinese, r)) return false;
+  if (!Prepare(s, text, r)) return false;
   if (r.x > r.upper || r.x < r.lower) {
     if (s.kind == 11) messages = 1;
     return false;

@@ -2,6 +2,7 @@
 // The value kinds of the numeric edit: how a raw device value is shown, and how typed text is read
 // back, limited and turned into a raw value. Pure functions, so every kind can be checked over its
 // whole range without a window.
+#include "controls/NumOffWord.h"
 #include "platform/core/CString.h"
 
 struct NumKindSettings {
@@ -23,12 +24,13 @@ struct NumCommit {
 
 class NumValueKinds {
 public:
-  static const char* OffWord(bool chinese) { return chinese ? "关闭" : "OFF"; }
+  static const char* OffWord(bool chinese) { return NumOffWord::Text(chinese); }
   static const char* OutOfRangeText(bool chinese) { return chinese ? "数据超出范围" : "Out of Range"; }
 
   // The text of raw; FALSE when the kind leaves the text as it is (kind 6, unknown kinds).
   static bool Format(const NumKindSettings& s, int raw, bool chinese, CString& text);
-  // The commit of typed text when the field loses the focus.
+  // The commit of typed text when the field loses the focus. The off word is read in either
+  // language (NumOffWord), so what the reading takes does not depend on `chinese`.
   static NumCommit Commit(const NumKindSettings& s, const CString& text, bool edited, bool chinese);
   // The quiet re-read of GetValue: raw changes only when the reading lies within the kind's
   // limits. messages counts boxes to show (only the Q kind shows one).

@@ -83,9 +83,11 @@ public:
     int slope = 0;
     int slot = 0;
     // Makes it what every face shows, and so what a file keeps: the frequency, the gain and the
-    // bandwidth clamped into their controls' ranges.
+    // bandwidth clamped into their controls' ranges. The sent frequency shows nowhere, but it goes
+    // to the processor as it stands, so it is brought into the frequency's range too.
     void MakeShown() {
       freq = ShownFreq(freq);
+      sent = ShownFreq(sent);
       gain = ClampedGain(gain);
       bandwidth = ShownBandwidth(bandwidth);
     }

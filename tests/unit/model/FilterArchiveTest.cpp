@@ -198,8 +198,10 @@ TEST(FilterArchive, NumbersPastTheirRangeAreKeptAndHandledSafely) {
   EXPECT_EQ(f.GetBandwidth(), 10.0);
   EXPECT_EQ(f.GetGainIndex(), 450);
   EXPECT_EQ(f.GetBandwidthIndex(), 295);
-  // Saved, the band writes what the window shows: +15 dB and 3 octaves.
+  // Saved, the band writes what the window shows: +15 dB and 3 octaves, and a sent frequency
+  // within the band's range (20 Hz).
   std::string shown = bytes;
+  shown.replace(8, 4, HexToBytes("14 00 00 00"));
   shown.replace(12, 8, HexToBytes("00 00 00 00 00 00 2e 40"));
   shown.replace(28, 8, HexToBytes("00 00 00 00 00 00 08 40"));
   EXPECT_EQ(Store(f), shown);

@@ -67,8 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
         Typed{"Hundredths", Kind(14, 0, 100), "0.29", false, 29, 0},
         Typed{"GateOffWord", Kind(23, 0, 110, 1, 120), "OFF", false, 0, 0},
         Typed{"GateOffWordChinese", Kind(23, 0, 110, 1, 120), "关闭", true, 0, 0},
-        // The other language's word is no word: it reads as 0 dB, above the gate's -10 dB.
-        Typed{"GateEnglishWordInChinese", Kind(23, 0, 110, 1, 120), "OFF", true, 110, 1},
+        // The word as the other interface shows it is the same word.
+        Typed{"GateEnglishWordInChinese", Kind(23, 0, 110, 1, 120), "OFF", true, 0, 0},
         Typed{"GateBelowLimit", Kind(23, 0, 110, 1, 120), "-130", false, 0, 1},
         Typed{"LimiterOffWordIsMaximum", Kind(24, 0, 500, 0.1, 30), "OFF", false, 500, 0},
         Typed{"FrequencyAboveMaximum", Kind(8, 20, 20000), "25000", false, 20000, 1},
