@@ -63,6 +63,18 @@ size_t Utf8SequenceLength(unsigned char lead) {
   return 1;
 }
 
+// Bytes GBK needs for the one UTF-8 character, 0 when it has none for it.
+size_t GbkCharacterBytes(const char* character, size_t length) {
+  if (length == 1 && static_cast<unsigned char>(*character) < 0x80) return 1;
+  thread_local Converter toGbk(kGbk, kUtf8);
+  bool held = true;
+  const std::string bytes = toGbk.Convert(character, length, [&held](const char*, size_t left, std::string&) {
+    held = false;
+    return left;
+  });
+  return held ? bytes.size() : 0;
+}
+
 }  // namespace
 
 std::string Utf8ToGbk(const CString& text) {
@@ -92,4 +104,18 @@ std::string GbkCut(const std::string& gbk, size_t maxBytes) {
     end += width;
   }
   return gbk.substr(0, end);
+}
+
+size_t GbkFittingHead(std::string_view utf8, size_t maxBytes) {
+  size_t taken = 0;
+  size_t gbkBytes = 0;
+  while (taken < utf8.size()) {
+    const size_t length = Utf8SequenceLength(static_cast<unsigned char>(utf8[taken]));
+    if (taken + length > utf8.size()) break;
+    const size_t width = GbkCharacterBytes(utf8.data() + taken, length);
+    if (width == 0 || gbkBytes + width > maxBytes) break;
+    gbkBytes += width;
+    taken += length;
+  }
+  return taken;
 }

@@ -24,6 +24,8 @@ void CEdit::SetSel(int start, int end) {
   }
 }
 
+void CEdit::ReplaceSel(const char* text) { SendMessage(EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text)); }
+
 void CEdit::SetReadOnly(BOOL readOnly) {
   if (QLineEdit* line = Line(m_hWnd)) line->setReadOnly(readOnly != FALSE);
 }
@@ -48,6 +50,9 @@ LRESULT CEdit::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       auto* validator = line ? dynamic_cast<const GbkLengthValidator*>(line->validator()) : nullptr;
       return validator ? static_cast<LRESULT>(validator->Limit()) : 0;
     }
+    case EM_REPLACESEL:
+      if (line) line->insert(QString::fromUtf8(reinterpret_cast<const char*>(lParam)));
+      return 0;
     case EM_SETSEL:
       SetSel(static_cast<int>(wParam), static_cast<int>(lParam));
       return 0;

@@ -44,10 +44,19 @@ bool DisabledInputFilter::IsUserInput(const QEvent* event) {
     case QEvent::TouchUpdate:
     case QEvent::TouchEnd:
     case QEvent::TouchCancel:
+    case QEvent::InputMethod:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
       return true;
     default:
       return false;
   }
+}
+
+bool DisabledInputFilter::IsDrag(const QEvent* event) {
+  const QEvent::Type type = event->type();
+  return type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::Drop;
 }
 
 // Qt gives a widget the focus for a press or a turn of the wheel before the widget hears of it:
@@ -71,7 +80,9 @@ bool DisabledInputFilter::eventFilter(QObject* watched, QEvent* event) {
   if (watched->isWidgetType()) blocked = InputBlockedAt(static_cast<QWidget*>(watched));
   else if (watched->isWindowType()) blocked = BlockedAtScreenWindow(static_cast<QWindow*>(watched), event);
   if (!blocked) return false;
-  // Accepted, so that Qt neither offers it to the parents nor runs a shortcut for it.
-  event->accept();
+  // A drag is refused, so the drop cursor says so; other input is accepted, so that Qt neither
+  // offers it to the parents nor runs a shortcut for it.
+  if (IsDrag(event)) event->ignore();
+  else event->accept();
   return true;
 }

@@ -22,6 +22,8 @@ protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+  // Keys, the mouse, the wheel, touch, text from an input method and dropped text.
   static bool IsUserInput(const QEvent* event);
+  static bool IsDrag(const QEvent* event);
   static bool BlockedAtScreenWindow(QWindow* window, QEvent* event);
 };

@@ -38,24 +38,25 @@ QValidator::State GbkLengthValidator::validate(QString& input, int& position) co
   if (inner == Invalid) return Invalid;
   // An unmodified edit holds the program's own text (or the user undid back to it).
   if (!m_line->isModified() || m_limit == 0) return inner;
-  const size_t room = std::max(m_limit, GbkBytes(m_textBefore));
-  if (GbkBytes(input) <= room) return inner;
-  if (!CutInsertion(input, position, room)) return Invalid;
+  const auto [head, tail] = CommonEnds(m_textBefore, input);
+  const QByteArray inserted = input.mid(head, input.size() - tail - head).toUtf8();
+  const size_t kept = GbkFittingHead(std::string_view(inserted.constData(), static_cast<size_t>(inserted.size())),
+                                     InsertionRoom(input, head, tail));
+  if (kept == static_cast<size_t>(inserted.size())) return inner;
+  if (kept == 0) return Invalid;
+  const QString keptText = QString::fromUtf8(inserted.constData(), static_cast<qsizetype>(kept));
+  input = input.left(head) + keptText + input.right(tail);
+  position = static_cast<int>(head + keptText.size());
   m_bCutMadeByUser = true;
   return m_inner ? m_inner->validate(input, position) : Acceptable;
 }
 
-bool GbkLengthValidator::CutInsertion(QString& input, int& position, size_t room) const {
-  const auto [head, tail] = CommonEnds(m_textBefore, input);
-  int end = static_cast<int>(input.size()) - tail;
-  while (end > head && GbkBytes(input) > room) {
-    // A character beyond the basic plane is two units: both go.
-    const int width = end - 2 >= head && input[end - 1].isLowSurrogate() && input[end - 2].isHighSurrogate() ? 2 : 1;
-    input.remove(end - width, width);
-    end -= width;
-  }
-  position = end;
-  return end > head && GbkBytes(input) <= room;
+// A text over the limit (set so by the program) may keep its length: what this change removed may
+// be replaced by as many bytes.
+size_t GbkLengthValidator::InsertionRoom(const QString& input, int head, int tail) const {
+  const size_t kept = GbkBytes(input.left(head)) + GbkBytes(input.right(tail));
+  const size_t removed = GbkBytes(m_textBefore.mid(head, m_textBefore.size() - tail - head));
+  return std::max(m_limit > kept ? m_limit - kept : 0, removed);
 }
 
 GbkLengthValidator* EditLengthValidator(QLineEdit* line) {

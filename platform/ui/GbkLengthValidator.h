@@ -1,8 +1,10 @@
 #pragma once
 // Holds the user's typing in an edit to a length in bytes of the device encoding (GBK), as an
 // edit's text limit does: text the program sets is never cut, and a text already over the limit
-// may shrink but not grow. What is typed or pasted past the limit is cut, whole characters only,
-// so a GBK character is never split. Internal to the window layer.
+// may shrink but not grow. Such an edit holds text for the device, so it takes only characters GBK
+// can hold. What is typed or pasted is cut before the first character that would not fit or has
+// no GBK bytes, whole characters only, so a GBK character is never split and no character turns
+// into another on its way to the device. Internal to the window layer.
 #include <QString>
 #include <QValidator>
 
@@ -18,9 +20,8 @@ public:
   State validate(QString& input, int& position) const override;
 
 private:
-  // Drops the last characters of what this change inserted until the text fits `room` bytes.
-  // FALSE when nothing of the insertion fits.
-  bool CutInsertion(QString& input, int& position, size_t room) const;
+  // The bytes what this change inserted between the common head and tail may take.
+  size_t InsertionRoom(const QString& input, int head, int tail) const;
 
   QLineEdit* m_line;
   const QValidator* m_inner;

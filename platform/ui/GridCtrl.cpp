@@ -429,9 +429,8 @@ BOOL CGridCtrl::EditCell(int row, int col, UINT firstChar) {
 
 CWnd* CGridCtrl::CreateInPlaceEditControl(const CRect& rect, DWORD style, UINT id, int row, int col,
                                           const char* text, UINT firstChar) {
-  auto editor = std::make_unique<CInPlaceEdit>(this, rect, style, id, row, col, text, firstChar);
+  auto editor = std::make_unique<CInPlaceEdit>(this, rect, style, id, row, col, text, firstChar, m_nEditLimit);
   if (!editor->IsWindow()) return nullptr;
-  if (m_nEditLimit != 0) editor->SetLimitText(m_nEditLimit);
   return editor.release();
 }
 

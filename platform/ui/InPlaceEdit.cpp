@@ -23,19 +23,18 @@ CString CharacterText(UINT c) {
 }
 
 CInPlaceEdit::CInPlaceEdit(CGridCtrl* grid, const CRect& rect, DWORD style, UINT id, int row, int col,
-                           const CString& text, UINT firstChar)
+                           const CString& text, UINT firstChar, UINT limitBytes)
     : m_grid(grid), m_row(row), m_col(col) {
   CRect inner = rect;
   inner.right -= 1;
   inner.bottom -= 1;
   if (!Create("EDIT", text, style, inner, grid, id)) return;
-  // A typed character starts the text afresh; a click or a key keeps it, all selected.
-  if (firstChar >= ' ' && firstChar != 127) {
-    SetWindowText(CharacterText(firstChar));
-    SetSel(-1, -1);
-  } else {
-    SetSel(0, -1);
-  }
+  if (limitBytes != 0) SetLimitText(limitBytes);
+  // A typed character starts the text afresh; a click or a key keeps it, all selected. The first
+  // character is typed over the selection like the others, so the limit holds it too: one the
+  // edit refuses leaves the text as it was.
+  SetSel(0, -1);
+  if (firstChar >= ' ' && firstChar != 127) ReplaceSel(CharacterText(firstChar));
   SetFocus();
 }
 

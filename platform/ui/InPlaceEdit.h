@@ -8,8 +8,9 @@ class CGridCtrl;
 
 class CInPlaceEdit : public CEdit, public CInPlaceEditor {
 public:
+  // limitBytes is the edit's text limit (0 for none); it holds the first character too.
   CInPlaceEdit(CGridCtrl* grid, const CRect& rect, DWORD style, UINT id, int row, int col, const CString& text,
-               UINT firstChar);
+               UINT firstChar, UINT limitBytes = 0);
 
   void EndEdit(BOOL commit, UINT lastKey = 0) override;
 

@@ -20,6 +20,7 @@
 #include "presets/ProgramDlg.h"
 #include "presets/TeamPDDlg.h"
 #include "res/SabrelResources.h"
+#include "tests/support/ByteText.h"
 #include "tests/support/ModalDialogs.h"
 #include "tests/support/RecordingMessageSink.h"
 #include "tests/support/TypeIntoEdit.h"
@@ -137,7 +138,8 @@ void TypeIntoCell(CGridCtrl& grid, int row, int col, const char* typed, const ch
 }
 
 // A name cell takes no more than the 15 bytes (GBK) the processor keeps, whole characters only,
-// so a name typed there is stored as typed.
+// and only characters GBK holds (ü and Ω are in it, ☺ and ß are not), so a name typed there is
+// stored as typed.
 TEST_F(ProgramManager, ANameCellTakesNoMoreThanTheFifteenBytesTheProcessorKeeps) {
   struct Case {
     const char* typed;
@@ -148,7 +150,12 @@ TEST_F(ProgramManager, ANameCellTakesNoMoreThanTheFifteenBytesTheProcessorKeeps)
       {"大厅大厅大厅大厅大", "", "大厅大厅大厅大"},     // 18 bytes typed: the eighth character would make 16
       {"Karaoke Room 12345", "", "Karaoke Room 12"},
       {"A", "八个汉字的名字啊", "A八个汉字的名字"},         // the pasted text is cut before a character
+      {"Bühne ☺ Ω", "", "Bühne  Ω"},                 // the typed ☺ is refused
+      {"☺Ω", "", "Ω"},                               // also as the character that starts the edit
+      {"Ω", "ü☺大厅", "Ωü"},                          // the pasted text is cut before ☺
+      {"x", "ß大", "x"},                              // nothing of it is taken
       {"Room", " 12345678901234", "Room 1234567890"},
+      {"Bühne ☺ Ω", " 大☺x", "Bühne  Ω 大"},
   };
   Open();
   for (CComboGridCtrl* grid : {&dialog->m_ProgramGrid, &dialog->m_EffectGrid}) {
@@ -162,7 +169,9 @@ TEST_F(ProgramManager, ANameCellTakesNoMoreThanTheFifteenBytesTheProcessorKeeps)
   SelectRow(1688, 3);
   Click(1343);
   EXPECT_TRUE(sink.Texts().empty());
-  EXPECT_EQ(CharBufToString(reinterpret_cast<const char*>(data.block->programNames[9]), 16), "Room 1234567890");
+  EXPECT_EQ(BytesToHex(std::string(reinterpret_cast<const char*>(data.block->programNames[9]), 16)),
+            "42 a8 b9 68 6e 65 20 20 a6 b8 20 b4 f3 20 20 00");
+  EXPECT_EQ(CharBufToString(reinterpret_cast<const char*>(data.block->programNames[9]), 16), "Bühne  Ω 大");
 }
 
 TEST_F(ProgramManager, RecallReadsTheProgramAndWithoutALinkNothingButTheMessageHappens) {
@@ -410,6 +419,21 @@ TEST_F(EffectGroupSave, OkRefusesAnEmptyNameOrNoGroupAndStoresOnlyWhenConfirmed)
   save->SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
   EXPECT_EQ(sink.Texts(), (std::vector<CString>{CEffSaveDlg::kNoGroupText}));
   EXPECT_EQ(data.names[0], "");
+}
+
+// The save dialog's name edit and the program manager's group-name edit take a character GBK
+// cannot hold neither typed nor pasted: a paste is cut before it.
+TEST_F(EffectGroupSave, ANameEditRefusesACharacterGbkCannotHold) {
+  OpenSave(0);
+  Open();
+  for (CWnd* edit : {save->GetDlgItem(1143), dialog->GetDlgItem(1143)}) {
+    auto* line = qobject_cast<QLineEdit*>(edit->m_hWnd);
+    edit->SetWindowText("");
+    PressCharacterKeys(line, QString::fromUtf8("A☺b"));
+    EXPECT_EQ(edit->GetWindowText(), "Ab");
+    line->insert(QString::fromUtf8("12☺3"));
+    EXPECT_EQ(edit->GetWindowText(), "Ab12");
+  }
 }
 
 // The filter works on what the user types: a name the processor sent, kept as shown, is saved

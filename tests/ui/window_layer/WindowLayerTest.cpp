@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QHeaderView>
+#include <QInputMethodEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QTest>
 #include <QTreeWidget>
@@ -233,6 +235,42 @@ TEST_F(WindowLayerTest, ADisabledParentBlocksInputButLeavesItsChildrensStateAndF
   EXPECT_EQ(Face(go), goFace);
   QTest::mouseClick(go.m_hWnd, Qt::LeftButton);
   EXPECT_EQ(dlg.clicks, std::vector<int>{1003});
+}
+
+// Text an input method commits and text dropped on an edit are input too: inside a disabled
+// window they change no edit and notify no dialog; enabled again, both go in.
+TEST_F(WindowLayerTest, ADisabledParentKeepsInputMethodTextAndDroppedTextFromItsEdits) {
+  TestDlg dlg;
+  ASSERT_TRUE(dlg.Create(kDialogId));
+  dlg.ShowWindow(SW_SHOW);
+  QWidget* line = dlg.m_edit.m_hWnd;
+  const auto commit = [line](const char* text) {
+    QInputMethodEvent event;
+    event.setCommitString(QString::fromUtf8(text));
+    QApplication::sendEvent(line, &event);
+  };
+  const auto drop = [line](const char* text) {
+    QMimeData mime;
+    mime.setText(QString::fromUtf8(text));
+    const QPoint at = line->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(line, &enter);
+    QDropEvent dropped(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(line, &dropped);
+    return enter.isAccepted();
+  };
+
+  dlg.EnableWindow(FALSE);
+  EXPECT_FALSE(drop("Hall"));  // the drag is refused where it enters
+  commit("大厅");
+  EXPECT_EQ(dlg.m_edit.GetWindowText(), "");
+  EXPECT_EQ(dlg.editUpdates, 0);
+
+  dlg.EnableWindow(TRUE);
+  EXPECT_TRUE(drop("Hall"));
+  commit("大厅");
+  EXPECT_EQ(dlg.m_edit.GetWindowText(), "Hall大厅");
+  EXPECT_EQ(dlg.editUpdates, 2);
 }
 
 TEST_F(WindowLayerTest, MouseWheelAndKeysArriveAsMessages) {

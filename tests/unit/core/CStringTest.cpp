@@ -56,3 +56,29 @@ TEST(Gbk, CutNeverSplitsADoubleByteCharacter) {
   EXPECT_EQ(GbkCut(gbk, 2), "A");
   EXPECT_EQ(GbkCut(gbk, 0), "");
 }
+
+// What a 15-byte name edit keeps of a paste, as the head of the pasted text that is kept.
+TEST(Gbk, FittingHeadStopsBeforeTheFirstCharacterThatDoesNotFitOrHasNoGbkBytes) {
+  struct Case {
+    const char* text;
+    size_t maxBytes;
+    const char* kept;
+  };
+  const Case cases[] = {
+      {"Karaoke Room 12345", 15, "Karaoke Room 12"},
+      {"大厅大厅大厅大厅", 15, "大厅大厅大厅大"},        // 14 bytes: the eighth character would make 16
+      {"A大厅大厅大厅大厅", 15, "A大厅大厅大厅大"},      // exactly 15
+      {"Bühne ☺ Ω", 15, "Bühne "},                      // ü is in GBK, ☺ is not: cut before it
+      {"Ω€ßx", 15, "Ω€"},                               // € is one byte in code page 936, ß has none
+      {"A😀B", 15, "A"},                                 // beyond the basic plane, not in GBK
+      {"", 15, ""},
+      {"abc", 0, ""},
+      {"ab\xFF" "cd", 15, "ab"},                         // no valid UTF-8
+      {"ab\xE5\xA4", 15, "ab"},                          // a character cut off at the end
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const std::string text = c.text;
+    EXPECT_EQ(text.substr(0, GbkFittingHead(text, c.maxBytes)), c.kept);
+  }
+}

@@ -44,6 +44,10 @@ TEST_F(SystemReplyTest, EffectGroupNameIsCleanedAndTrimmedIntoTheEnginesOwnTable
   EXPECT_EQ(engine->GetEffectGroupName(4), CString("大厅"));
   System(1, Bytes("20 cc fc 32 20 20 20 20 20 20 20 20 20 20 20"), 25);
   EXPECT_EQ(engine->GetEffectGroupName(1), CString("厅2"));
+  // A byte that is no GBK character (0xFF alone, the lead byte 0x81 before a space) shows as
+  // U+FFFD; everything around it is kept.
+  System(1, Bytes("41 ff 42 81 20 43 b4 f3 00 00 00 00 00 00 00"), 29);
+  EXPECT_EQ(engine->GetEffectGroupName(5), CString("A\xEF\xBF\xBD" "B\xEF\xBF\xBD" " C大"));
   // A character whose second byte lies beyond the fifteenth is not shown half.
   System(1, Bytes("41 41 41 41 41 41 41 41 41 41 41 41 41 41 b4 f3"), 26);
   EXPECT_EQ(engine->GetEffectGroupName(2), CString("AAAAAAAAAAAAAA"));
