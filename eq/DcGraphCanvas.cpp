@@ -60,3 +60,5 @@ void DcGraphCanvas::Text(const CString& text, const CRect& rect, UINT format, CO
   CRect r = rect;
   m_dc.DrawText(text, &r, format);
 }
+
+CSize DcGraphCanvas::TextExtent(const CString& text) { return m_dc.GetTextExtent(text); }

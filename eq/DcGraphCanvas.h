@@ -15,6 +15,7 @@ public:
   void Curve(const PointF* points, int count, ArgbColor colour) override;
   void Label(int x, int y, const CString& text, COLORREF colour, COLORREF background) override;
   void Text(const CString& text, const CRect& rect, UINT format, COLORREF colour) override;
+  CSize TextExtent(const CString& text) override;
 
 private:
   CDC& m_dc;

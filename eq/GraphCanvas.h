@@ -3,6 +3,7 @@
 // tests record the calls, so the layout of every view is checked without depending on fonts.
 #include "platform/core/CPoint.h"
 #include "platform/core/CRect.h"
+#include "platform/core/CSize.h"
 #include "platform/core/CString.h"
 #include "platform/core/Colour.h"
 #include "platform/core/Types.h"
@@ -22,4 +23,6 @@ public:
   virtual void Label(int x, int y, const CString& text, COLORREF colour, COLORREF background) = 0;
   // Text placed in a rectangle by DT_ alignment flags, with a transparent background.
   virtual void Text(const CString& text, const CRect& rect, UINT format, COLORREF colour) = 0;
+  // The width and height a text takes in the font Text draws with.
+  virtual CSize TextExtent(const CString& text) = 0;
 };

@@ -1,7 +1,9 @@
 #include "eq/GraphPainter.h"
 
 #include <algorithm>
+#include <vector>
 
+#include "eq/GraphLabelLayout.h"
 #include "model/Filter.h"
 #include "model/KTVEQ.h"
 #include "platform/ui/WinDefs.h"
@@ -33,6 +35,114 @@ CRect Dropped(const CRect& marker) {
   return r;
 }
 
+// A text of the plot: what it says, and the rectangle and alignment the view's rules give it.
+struct PlotText {
+  CString text;
+  CRect box;
+  UINT format;
+  bool passFilter;   // drawn with the pass filters, else with the bands
+  int precedence;    // lower keeps its place first
+};
+
+// Which text keeps its place when two ask for one: a number marks its point, the chosen band's
+// above all; a tag marks its filter's point; a readout can stand anywhere near its band.
+enum Precedence { kChosenNumber, kNumber, kTag, kReadout };
+
+void AddBandTexts(std::vector<PlotText>& texts, const GraphScene& scene) {
+  const CRect& g = scene.graph;
+  const bool input = scene.kind == GraphViewKind::Input;
+  for (int i = 0; i < scene.channel.bandCount; ++i) {
+    const CFilter* filter = scene.channel.eq->GetAt(i);
+    if (!filter) continue;
+    const CRect& m = filter->m_rcMarker;
+    const bool atRight = m.right >= g.right;
+    const bool atLeft = AtLeftEdge(*filter);
+    UINT format = GraphPainter::TEXT_LEFT;
+    if (input && !atRight) format = atLeft ? GraphPainter::TEXT_RIGHT : GraphPainter::TEXT_CENTRE;
+    const bool chosen = i == scene.selBand;
+    texts.push_back({CString::Formatted("%d", i + 1), InsidePlot(m), format, false, chosen ? kChosenNumber : kNumber});
+    if (!chosen) continue;
+    CRect r = Dropped(m);
+    r.right = m.right + kValuesWidth;
+    if (r.right > g.right && !atLeft) {
+      r.right = g.right;
+      r.left = g.right - kValuesWidth;
+    }
+    texts.push_back({GraphPainter::ValuesText(*filter), r, GraphPainter::TEXT_LEFT, false, kReadout});
+  }
+}
+
+void AddPassFilterTexts(std::vector<PlotText>& texts, const GraphScene& scene, int index) {
+  const CFilter* filter = scene.channel.eq->GetAt(index);
+  if (!filter || !filter->IsShown()) return;
+  const bool output = scene.kind == GraphViewKind::Output;
+  const bool highPass = index == scene.channel.hpfIndex;
+  const CRect& m = filter->m_rcMarker;
+  const CRect& g = scene.graph;
+  const int freq = filter->GetShownFreq();
+
+  CRect r1 = Dropped(m);
+  if (freq <= CFilter::MIN_FREQ) {
+    r1.right = m.right + (!highPass && !output ? kLowPassTextWidthAtLeftEdge : kPassTextWidthAtLeftEdge);
+  } else if (m.right + kPassTextWidth > g.right) {
+    r1.right = g.right;
+    r1.left = g.right - kPassTextWidth;
+  } else {
+    r1.right = m.right + kPassTextWidth;
+  }
+
+  CRect tag = m;
+  UINT format = GraphPainter::TEXT_LEFT;
+  if (freq <= CFilter::MIN_FREQ) {
+    format = GraphPainter::TEXT_RIGHT;
+    if (!output) tag.right += kTagWidening;
+  } else if (freq >= CFilter::MAX_FREQ) {
+    if (!output) tag.left -= kTagWidening;
+  } else if (!output) {
+    if (highPass)
+      format = GraphPainter::TEXT_RIGHT;
+    else
+      tag.right = r1.right + kTagGap;
+  }
+  const char* name = output ? (highPass ? "H" : "L") : (highPass ? "LC" : "HC");
+  texts.push_back({name, tag, format, true, kTag});
+  if (scene.selBand == index) texts.push_back({CString::Formatted("%dHz", freq), r1, GraphPainter::TEXT_LEFT, true, kReadout});
+}
+
+// Where the text's letters stand in its rectangle: top-aligned, across as its format says.
+CRect LettersIn(const CRect& box, CSize size, UINT format) {
+  int left = box.left;
+  if (format & DT_CENTER)
+    left += (box.Width() - size.cx) / 2;
+  else if (format & DT_RIGHT)
+    left = box.right - size.cx;
+  return CRect(left, box.top, left + size.cx, box.top + size.cy);
+}
+
+// The texts the locks leave, each in the place it stands in: the letters' own extent, moved off
+// any text that keeps its place before it.
+std::vector<PlotText> PlacedTexts(GraphCanvas& canvas, const GraphScene& scene) {
+  std::vector<PlotText> texts;
+  if (!scene.channel.eqLocked) AddBandTexts(texts, scene);
+  if (!scene.channel.cutLocked) {
+    AddPassFilterTexts(texts, scene, scene.channel.hpfIndex);
+    AddPassFilterTexts(texts, scene, scene.channel.lpfIndex);
+  }
+  std::stable_sort(texts.begin(), texts.end(),
+                   [](const PlotText& a, const PlotText& b) { return a.precedence < b.precedence; });
+  std::vector<CRect> wanted;
+  for (const PlotText& t : texts) wanted.push_back(LettersIn(t.box, canvas.TextExtent(t.text), t.format));
+  const std::vector<CRect> places = GraphLabelLayout::Place(wanted, scene.graph);
+  for (size_t i = 0; i < texts.size(); ++i) texts[i].box = places[i];
+  return texts;
+}
+
+void PaintTexts(GraphCanvas& canvas, const std::vector<PlotText>& texts, bool passFilters) {
+  // A box fits its letters exactly; a glyph's edge a pixel past its advance is not cut off.
+  for (const PlotText& t : texts)
+    if (t.passFilter == passFilters) canvas.Text(t.text, t.box, t.format | DT_NOCLIP, GraphPainter::WHITE);
+}
+
 }  // namespace
 
 void GraphPainter::PaintFrame(GraphCanvas& canvas, const CRect& client, const CRect& graph) {
@@ -61,12 +171,13 @@ void GraphPainter::PaintView(GraphCanvas& canvas, const GraphScene& scene) {
   if (scene.gridOnly) return;
   for (const GraphCurve& curve : scene.curves) canvas.Curve(curve.points, FREQ_POINTS, curve.colour);
   if (!scene.channel.eq) return;
+  const std::vector<PlotText> texts = PlacedTexts(canvas, scene);
   const bool handlesLast = scene.kind == GraphViewKind::Effect;
   if (!scene.channel.eqLocked) {
-    PaintBandLabels(canvas, scene);
+    PaintTexts(canvas, texts, false);
     if (!handlesLast) PaintHandles(canvas, scene);
   }
-  if (!scene.channel.cutLocked) PaintPassFilterTags(canvas, scene);
+  if (!scene.channel.cutLocked) PaintTexts(canvas, texts, true);
   if (!scene.channel.eqLocked && handlesLast) PaintHandles(canvas, scene);
 }
 
@@ -90,74 +201,9 @@ CString GraphPainter::ValuesText(const CFilter& filter) {
   return CString::Formatted("%dHz %.1fdB %0.2f", freq, gain, filter.GetShownBandwidth());
 }
 
-void GraphPainter::PaintBandLabels(GraphCanvas& canvas, const GraphScene& scene) {
-  const CRect& g = scene.graph;
-  const bool input = scene.kind == GraphViewKind::Input;
-  for (int i = scene.channel.bandCount - 1; i >= 0; --i) {
-    const CFilter* filter = scene.channel.eq->GetAt(i);
-    if (!filter) continue;
-    const CRect& m = filter->m_rcMarker;
-    const bool atRight = m.right >= g.right;
-    const bool atLeft = AtLeftEdge(*filter);
-    UINT format = TEXT_LEFT;
-    if (input && !atRight) format = atLeft ? TEXT_RIGHT : TEXT_CENTRE;
-    canvas.Text(CString::Formatted("%d", i + 1), InsidePlot(m), format, WHITE);
-    if (i != scene.selBand) continue;
-    CRect r = Dropped(m);
-    r.right = m.right + kValuesWidth;
-    if (r.right > g.right && !atLeft) {
-      r.right = g.right;
-      r.left = g.right - kValuesWidth;
-    }
-    canvas.Text(ValuesText(*filter), r, TEXT_LEFT, WHITE);
-  }
-}
-
 void GraphPainter::PaintHandles(GraphCanvas& canvas, const GraphScene& scene) {
   const CFilter* f = scene.selFilter;
   if (!f || f->GetType() != CFilter::TYPE_PEQ) return;
   canvas.Rectangle(f->m_rcLowHandle, scene.handleColour, FILL_BLUE_GREY);
   canvas.Rectangle(f->m_rcHighHandle, scene.handleColour, FILL_BLUE_GREY);
-}
-
-void GraphPainter::PaintPassFilterTags(GraphCanvas& canvas, const GraphScene& scene) {
-  PaintPassFilterTag(canvas, scene, scene.channel.hpfIndex);
-  PaintPassFilterTag(canvas, scene, scene.channel.lpfIndex);
-}
-
-void GraphPainter::PaintPassFilterTag(GraphCanvas& canvas, const GraphScene& scene, int index) {
-  const CFilter* filter = scene.channel.eq->GetAt(index);
-  if (!filter || !filter->IsShown()) return;
-  const bool output = scene.kind == GraphViewKind::Output;
-  const bool highPass = index == scene.channel.hpfIndex;
-  const CRect& m = filter->m_rcMarker;
-  const CRect& g = scene.graph;
-  const int freq = filter->GetShownFreq();
-
-  CRect r1 = Dropped(m);
-  if (freq <= CFilter::MIN_FREQ) {
-    r1.right = m.right + (!highPass && !output ? kLowPassTextWidthAtLeftEdge : kPassTextWidthAtLeftEdge);
-  } else if (m.right + kPassTextWidth > g.right) {
-    r1.right = g.right;
-    r1.left = g.right - kPassTextWidth;
-  } else {
-    r1.right = m.right + kPassTextWidth;
-  }
-
-  CRect tag = m;
-  UINT format = TEXT_LEFT;
-  if (freq <= CFilter::MIN_FREQ) {
-    format = TEXT_RIGHT;
-    if (!output) tag.right += kTagWidening;
-  } else if (freq >= CFilter::MAX_FREQ) {
-    if (!output) tag.left -= kTagWidening;
-  } else if (!output) {
-    if (highPass)
-      format = TEXT_RIGHT;
-    else
-      tag.right = r1.right + kTagGap;
-  }
-  const char* name = output ? (highPass ? "H" : "L") : (highPass ? "LC" : "HC");
-  canvas.Text(name, tag, format, WHITE);
-  if (scene.selBand == index) canvas.Text(CString::Formatted("%dHz", freq), r1, TEXT_LEFT, WHITE);
 }

@@ -2,7 +2,8 @@
 // Paints the response graph onto a canvas: the frame and axis labels of the whole control, and
 // one view of the plot from its scene. One painter serves the input, output and effect views;
 // the few places where they differ (label alignment, tag texts, the order of the handles) are
-// decided by the scene's kind.
+// decided by the scene's kind. The plot's texts ask for the places the view's rules give them and
+// stand where GraphLabelLayout puts them, so none covers another.
 #include "eq/GraphCanvas.h"
 #include "eq/GraphScene.h"
 #include "platform/ui/WinDefs.h"
@@ -32,8 +33,5 @@ public:
 
 private:
   static void PaintGrid(GraphCanvas& canvas, const GraphScene& scene);
-  static void PaintBandLabels(GraphCanvas& canvas, const GraphScene& scene);
   static void PaintHandles(GraphCanvas& canvas, const GraphScene& scene);
-  static void PaintPassFilterTags(GraphCanvas& canvas, const GraphScene& scene);
-  static void PaintPassFilterTag(GraphCanvas& canvas, const GraphScene& scene, int index);
 };

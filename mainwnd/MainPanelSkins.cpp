@@ -34,7 +34,9 @@ constexpr Faces OneCheckedFace(UINT normal, UINT hover, UINT pressed, UINT check
   return {normal, hover, pressed, checked, checked, checked};
 }
 
-Row Bilingual(int id, Faces chinese, Faces english) { return {id, chinese, english, 0, 0}; }
+Row Bilingual(int id, Faces chinese, Faces english, UINT disabled = 0) {
+  return {id, chinese, english, disabled, disabled};
+}
 Row Fixed(int id, Faces faces, UINT disabled) { return {id, faces, faces, disabled, disabled}; }
 
 void AddOutputButtons(std::vector<Row>& rows) {
@@ -44,7 +46,7 @@ void AddOutputButtons(std::vector<Row>& rows) {
                              {3100, 3101, 3102, 3110 + i, 3120 + i, 3130 + i}));
     rows.push_back(Bilingual(kOutputViewButton + n, OneCheckedFace(3180 + i, 3190 + i, 3200 + i, 3210 + i),
                              OneCheckedFace(3220 + i, 3230 + i, 3240 + i, 3250 + i)));
-    rows.push_back(Fixed(kOutputMuteButton + n, Six(3160), kMuteDisabled));
+    rows.push_back(Bilingual(kOutputMuteButton + n, Six(3160), Six(3496), kMuteDisabled));
   }
 }
 

@@ -99,7 +99,6 @@ constexpr int kFirstOutputView = SUB_OUTPUT_VIEW - (OUTPUT_COUNT - 1);
 constexpr UINT kBackgroundChinese = 164;
 constexpr UINT kBackgroundEnglish = 457;
 constexpr UINT kFeedbackMasterDisabled = 712;
-constexpr UINT kOutputMuteSkin[7] = {3160, 3161, 3162, 3163, 3164, 3165, 3166};
 constexpr UINT kOnOffSkin[7] = {3173, 3174, 3175, 3170, 3171, 3172, 3176};
 constexpr UINT kLevelChannel = 696, kLevelThumb = 697, kLevelThumbActive = 698;
 constexpr UINT kMasterChannel = 230, kMasterThumb = 231, kMasterThumbActive = 277;
@@ -369,13 +368,8 @@ void CSabrelDlg::SetupControls() {
   m_Background[0].LoadBitmap(kBackgroundChinese);
   ApplyLanguageTexts();
   for (int id : {kFeedbackButtonId, kMasterMuteId}) ButtonById(id)->SetDisabledBitmaps(kFeedbackMasterDisabled, kFeedbackMasterDisabled);
-  for (int i = 0; i < OUTPUT_COUNT; ++i) {
-    CBitButton* mute = ButtonById(kFirstOutputMuteId + i);
-    mute->SetBitmaps(kOutputMuteSkin[0], kOutputMuteSkin[1], kOutputMuteSkin[2], kOutputMuteSkin[3], kOutputMuteSkin[4],
-                     kOutputMuteSkin[5]);
-    mute->SetDisabledBitmaps(kOutputMuteSkin[6], kOutputMuteSkin[6]);
-    m_LinkCombo[i].SetFont(&g_fontMain);
-  }
+  // The output mutes carry their caption, so their faces follow the language with the others'.
+  for (int i = 0; i < OUTPUT_COUNT; ++i) m_LinkCombo[i].SetFont(&g_fontMain);
   for (int id : kOnOffIds) {
     CBitButton* button = ButtonById(id);
     button->SetBitmaps(kOnOffSkin[0], kOnOffSkin[1], kOnOffSkin[2], kOnOffSkin[3], kOnOffSkin[4], kOnOffSkin[5]);

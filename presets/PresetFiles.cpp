@@ -24,8 +24,7 @@ constexpr int kLockRecordItem = 52;
 constexpr int kFixedLockRecord = KTV_SystemBlock::kSecondLiveRecord;
 constexpr int kLockTakeOverBytes = KTV_LockRecord::kWireBytes;
 
-// The display name of a loaded program file.
-constexpr const char* kForeignNameDisplay = "PC PRO";
+// The display name of a loaded program file; its lengths are bytes of the device's code page.
 constexpr int kLongestShownFileName = 18;
 constexpr int kLongFileNameHead = 12;
 constexpr int kDiaExtensionLength = 6;
@@ -38,6 +37,31 @@ constexpr int kMaxMusicVolume = 6;
 constexpr int kMicChannel = 0;
 constexpr int kMusicChannels[] = {1, 2};
 constexpr int kSubwooferOutput = 7;
+
+// The device's code page keeps a character outside ASCII in two bytes.
+int CodePageBytes(unsigned char leadByte) { return leadByte < 0x80 ? 1 : 2; }
+bool IsContinuationByte(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+
+int CodePageLength(const std::string& text) {
+  int length = 0;
+  for (char c : text)
+    if (!IsContinuationByte(static_cast<unsigned char>(c))) length += CodePageBytes(static_cast<unsigned char>(c));
+  return length;
+}
+
+// The longest head of whole characters that takes at most maxBytes of the code page.
+std::string HeadWithin(const std::string& text, int maxBytes) {
+  size_t end = 0;
+  int used = 0;
+  while (end < text.size()) {
+    const int width = CodePageBytes(static_cast<unsigned char>(text[end]));
+    if (used + width > maxBytes) break;
+    used += width;
+    ++end;
+    while (end < text.size() && IsContinuationByte(static_cast<unsigned char>(text[end]))) ++end;
+  }
+  return text.substr(0, end);
+}
 
 bool IsEffectKind(PresetKind kind) { return kind == PresetKind::Effect || kind == PresetKind::EffectGroups; }
 
@@ -71,13 +95,13 @@ CString CPresetFiles::WithExtension(const CString& path, PresetKind kind) {
   return path.Find(extension) < 0 ? path + extension : path;
 }
 
+// The name is shown in whatever language it is written in (the original program showed a fixed
+// text for any name with a double-byte character); the length rules keep whole characters.
 CString CPresetFiles::DisplayNameOfFile(const CString& fileName) {
-  // Any byte outside ASCII belongs to a double-byte character in the device's encoding.
-  const std::string& bytes = fileName.str();
-  if (std::any_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
-    return kForeignNameDisplay;
-  if (fileName.GetLength() > kLongestShownFileName) return fileName.Left(kLongFileNameHead);
-  return fileName.Left(std::max(0, fileName.GetLength() - kDiaExtensionLength));
+  const std::string& name = fileName.str();
+  const int length = CodePageLength(name);
+  if (length > kLongestShownFileName) return CString(HeadWithin(name, kLongFileNameHead));
+  return CString(HeadWithin(name, std::max(0, length - kDiaExtensionLength)));
 }
 
 CString CPresetFiles::ReadErrorText(PresetKind kind, BOOL chinese) {

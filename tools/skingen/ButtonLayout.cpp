@@ -15,7 +15,9 @@ constexpr double kSmallestLamp = 4.0;
 constexpr double kLargestLamp = 8.0;
 constexpr double kLampLeftMargin = 4.0;
 constexpr double kLampOutline = 0.5;
-constexpr double kGapAfterLamp = 2.0;
+// A lit lamp glows this far past its lens; the caption keeps clear of the glow, not just the lens.
+constexpr double kGlowWidth = 3.0;
+constexpr double kGapAfterLamp = 1.0;
 constexpr double kRightMargin = 3.0;
 // A face without a lamp keeps its caption off the outline on both sides, pressed or not.
 constexpr double kPlainMargin = 2.0;
@@ -62,7 +64,7 @@ ButtonLayout::ButtonLayout(QSize face, bool withLamp, bool pressed, const QStrin
   double shift = pressed ? 1 : 0;
   lampCentre_ = QPointF(lampDiameter_ + kLampLeftMargin + shift, face.height() / 2.0 + shift);
   if (hasLamp_) {
-    double left = LampRight() + kGapAfterLamp - kLampOutline;
+    double left = LampReach() + kGapAfterLamp;
     captionArea_ = QRectF(left, shift, face.width() - left - kRightMargin, face.height());
     if (ReadableIn(captions, captionArea_.width())) return;
     hasLamp_ = false;
@@ -81,6 +83,10 @@ int ButtonLayout::SmallestLegiblePixels(const QString& caption) {
 }
 
 double ButtonLayout::LampRight() const { return lampCentre_.x() + lampDiameter_ / 2 + kLampOutline; }
+
+double ButtonLayout::GlowRadius() const { return lampDiameter_ / 2 + kLampOutline + kGlowWidth; }
+
+double ButtonLayout::LampReach() const { return lampCentre_.x() + GlowRadius(); }
 
 QFont ButtonLayout::Lettering(const QStringList& captions) const {
   QFont font = skin::Font(std::min(face_.height() * kCaptionHeightShare, kLargestCaption), true);

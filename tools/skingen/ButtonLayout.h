@@ -30,6 +30,10 @@ class ButtonLayout {
   double LampDiameter() const { return lampDiameter_; }
   // The rightmost pixel column the lamp's lens covers (its outline included).
   double LampRight() const;
+  // How far from its centre a lit lamp glows, and the rightmost column the glow reaches: the
+  // caption starts beyond it, so no state of the lamp lies on the first letter.
+  double GlowRadius() const;
+  double LampReach() const;
   // The part of the face the caption is centred in: right of the lamp, or the whole face.
   QRectF CaptionArea() const { return captionArea_; }
 

@@ -171,11 +171,12 @@ void PaintButtonLamp(QPainter& p, const ButtonLayout& layout, const QColor& on, 
   double led = layout.LampDiameter();
   QPointF ledCentre = layout.LampCentre();
   if (glowing) {
-    QRadialGradient glow(ledCentre, led * 1.8);
+    const double reach = layout.GlowRadius();
+    QRadialGradient glow(ledCentre, reach);
     glow.setColorAt(0, QColor(on.red(), on.green(), on.blue(), 120));
     glow.setColorAt(1, QColor(on.red(), on.green(), on.blue(), 0));
     p.setBrush(glow);
-    p.drawEllipse(ledCentre, led * 1.8, led * 1.8);
+    p.drawEllipse(ledCentre, reach, reach);
   }
   QRadialGradient lens(ledCentre - QPointF(led * 0.25, led * 0.25), led);
   lens.setColorAt(0, colour.lighter(look.lit ? 170 : 120));

@@ -7,7 +7,9 @@
 #include <QWheelEvent>
 #include <QWidget>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "EqFixture.h"
 #include "RecordingCanvas.h"
@@ -15,6 +17,7 @@
 #include "eq/GraphPainter.h"
 #include "eq/KTVStatic.h"
 #include "model/KTVEQ.h"
+#include "platform/ui/CDC.h"
 #include "platform/ui/ImageSurface.h"
 
 namespace {
@@ -29,13 +32,28 @@ protected:
     if (view == View::Effect) window->OnEffectView();
   }
   CKTVEQ& ShownEQ() { return *Graph().ShownChannel().eq; }
-  CFilter* ShownBand(int i) { return ShownEQ().GetAt(i); }
   RecordingCanvas Paint() {
     RecordingCanvas canvas;
     Graph().PaintView(canvas);
     return canvas;
   }
   CPoint Centre(CFilter* f) { return f->m_rcMarker.CenterPoint(); }
+  // The band or pass filter pointed at; where points lie on one another the page's choice (which
+  // writes the graph's band directly) makes it the one.
+  void Select(int index) {
+    Mouse(WM_MOUSEMOVE, Centre(ShownBand(index)));
+    Graph().m_nSelBand = index;
+  }
+
+public:
+  // An output's band 1 at 55 Hz, +5 dB, 0.30 octave, and band 6 at 20 kHz.
+  void ArrangeReadoutPicture() {
+    ShownBand(0)->SetFreq(55);
+    ShownBand(0)->SetGainIndex(350);
+    ShownBand(0)->SetBandwidthIndex(25);
+    ShownBand(5)->SetFreq(20000);
+  }
+  CFilter* ShownBand(int i) { return ShownEQ().GetAt(i); }
 };
 
 TEST_F(ResponseGraph, LaysOutThePlotTheGridAndTheZeroRowAtTheControlSize) {
@@ -121,37 +139,47 @@ TEST_F(ResponseGraph, EachLockHidesItsOwnLayers) {
   }
 }
 
-TEST_F(ResponseGraph, PlacesNumbersValuesAndTagsAsEachViewDoes) {
+// Where nothing stands in the way, each text stands where the view's rules put it: a number at
+// 20 Hz right-aligned in its marker in the input view and left-aligned in the output view, one
+// elsewhere centred in the input view; the chosen band's values 25 pixels under its marker from its
+// left edge, and at the right edge from 145 pixels before the plot's edge. (The boxes are the
+// letters' own.)
+TEST_F(ResponseGraph, PlacesNumbersValuesAndTagsAsEachViewDoesWhereNothingIsInTheWay) {
   Show(View::Input);
   CFilter* band = Mic(0)->GetFilter(1);
   band->SetFreq(20);
+  band->SetGainIndex(420);   // +12 dB, clear of the pass-filter tags on the 0 dB row
   RecordingCanvas input = Paint();
-  EXPECT_EQ(input.FindText("2")->format, GraphPainter::TEXT_RIGHT);
-  EXPECT_EQ(input.FindText("4")->format, GraphPainter::TEXT_CENTRE);
+  EXPECT_EQ(input.FindText("2")->rect.right, band->m_rcMarker.right);
+  EXPECT_EQ(input.FindText("2")->rect.top, band->m_rcMarker.top);
+  const CRect fourth = Mic(0)->GetFilter(3)->m_rcMarker;
+  const CRect four = input.FindText("4")->rect;
+  EXPECT_NEAR(four.left + four.right, fourth.left + fourth.right, 1);
   EXPECT_TRUE(input.FindText("LC") && input.FindText("HC"));
 
   Show(View::Output);
-  Output(2)->GetBand(1)->SetFreq(20);
+  band = Output(2)->GetBand(1);
+  band->SetFreq(20);
+  band->SetGainIndex(420);
   RecordingCanvas output = Paint();
-  EXPECT_EQ(output.FindText("2")->format, GraphPainter::TEXT_LEFT);
+  EXPECT_EQ(output.FindText("2")->rect.left, 35);
+  EXPECT_EQ(output.FindText("2")->rect.top, band->m_rcMarker.top);
   EXPECT_TRUE(output.FindText("H") && output.FindText("L"));
 
-  // The selected band's values, and at the right edge the 145 pixels ending at the plot's edge.
   CFilter* third = Output(2)->GetBand(2);
   third->SetFreq(1000);
-  third->SetGainIndex(360);
+  third->SetGainIndex(420);
   third->SetBandwidthIndex(95);
   Graph().m_nSelBand = 2;
   RecordingCanvas first = Paint();
-  const CanvasCall* values = first.FindText("1000Hz 6.0dB 1.00");
+  const CanvasCall* values = first.FindText("1000Hz 12.0dB 1.00");
   ASSERT_TRUE(values);
-  EXPECT_EQ(values->rect.top, third->m_rcMarker.top + 25);
-  EXPECT_EQ(values->rect.right, third->m_rcMarker.right + 145);
+  EXPECT_EQ(values->rect.TopLeft(), CPoint(third->m_rcMarker.left, third->m_rcMarker.top + 25));
   third->SetFreq(20000);
   RecordingCanvas atEdge = Paint();
-  values = atEdge.FindText("20000Hz 6.0dB 1.00");
+  values = atEdge.FindText("20000Hz 12.0dB 1.00");
   ASSERT_TRUE(values);
-  EXPECT_EQ(values->rect, CRect(708 - 145, third->m_rcMarker.top + 25, 708, third->m_rcMarker.bottom + 25));
+  EXPECT_EQ(values->rect.TopLeft(), CPoint(708 - 145, third->m_rcMarker.top + 25));
 }
 
 // The plot is painted clipped to itself, and a band at 20 Hz has half its marker outside: its
@@ -234,6 +262,92 @@ TEST_F(ResponseGraph, WritesPicturesOfEachView) {
     ASSERT_TRUE(Graph().SaveSnapshot(path)) << p.name;
     EXPECT_TRUE(QFile::exists(dir + "/" + p.name));
   }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Texts: no readout, band number or pass-filter tag covers another
+
+// Where a painted text's letters stand: its size in the graph's font, placed in its rectangle as
+// its format aligns it.
+CRect LettersOf(const CanvasCall& text) {
+  CDC dc;
+  const CSize size = dc.GetTextExtent(CString(text.text));
+  int left = text.rect.left;
+  if (text.format & DT_CENTER) left += (text.rect.Width() - size.cx) / 2;
+  else if (text.format & DT_RIGHT) left = text.rect.right - size.cx;
+  return CRect(left, text.rect.top, left + size.cx, text.rect.top + size.cy);
+}
+
+bool Overlap(const CRect& a, const CRect& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+struct TextCase {
+  const char* what;
+  View view;
+  std::function<void(ResponseGraph&)> arrange;
+  int selected;   // the band or pass filter pointed at
+  const char* readout;
+};
+
+// The view the user sees: band 1 of an output at 55 Hz chosen, band 6 at 20 kHz, and crowded
+// neighbours: bands on one another, at both edges, beside the pass filters.
+const TextCase kTextCases[] = {
+    {"band 1 at 55 Hz chosen, band 6 at 20 kHz", View::Output,
+     [](ResponseGraph& t) { t.ArrangeReadoutPicture(); }, 0, "55Hz 5.0dB 0.30"},
+    {"an input band on the high cut", View::Input,
+     [](ResponseGraph& t) { t.ShownBand(8)->SetFreq(20000); }, 8, nullptr},
+    {"three bands a few hertz apart", View::Output,
+     [](ResponseGraph& t) {
+       for (int i = 2; i < 5; ++i) t.ShownBand(i)->SetFreq(1000 + 40 * i);
+     },
+     3, nullptr},
+    {"every effect band on one point", View::Effect,
+     [](ResponseGraph& t) {
+       for (int i = 0; i < 5; ++i) t.ShownBand(i)->SetFreq(500);
+     },
+     2, nullptr},
+    {"bands and the low cut at 20 Hz, the low cut chosen", View::Input,
+     [](ResponseGraph& t) {
+       for (int i = 0; i < 3; ++i) t.ShownBand(i)->SetFreq(20);
+       t.ShownBand(9)->SetFreq(20);
+     },
+     9, "20Hz"},
+    {"bands at the top and the bottom of the scale", View::Output,
+     [](ResponseGraph& t) {
+       t.ShownBand(0)->SetGainIndex(450);
+       t.ShownBand(1)->SetGainIndex(0);
+       t.ShownBand(1)->SetFreq(60);
+     },
+     1, nullptr},
+};
+
+TEST_F(ResponseGraph, NoReadoutBandNumberOrTagCoversAnother) {
+  for (const TextCase& c : kTextCases) {
+    SCOPED_TRACE(c.what);
+    Show(c.view);
+    c.arrange(*this);
+    Select(c.selected);
+    const RecordingCanvas canvas = Paint();
+    const std::vector<CanvasCall> texts = canvas.Of(CanvasCall::Text);
+    ASSERT_GE(texts.size(), static_cast<size_t>(Graph().ShownChannel().bandCount + 3));
+    if (c.readout) EXPECT_TRUE(canvas.FindText(c.readout)) << c.readout;
+    for (size_t i = 0; i < texts.size(); ++i) {
+      const CRect a = LettersOf(texts[i]);
+      EXPECT_TRUE(a.left >= 35 && a.right <= 708 && a.top >= 10 && a.bottom <= 304) << texts[i].text << " leaves the plot";
+      for (size_t j = i + 1; j < texts.size(); ++j)
+        EXPECT_FALSE(Overlap(a, LettersOf(texts[j]))) << "\"" << texts[i].text << "\" on \"" << texts[j].text << "\"";
+    }
+  }
+}
+
+TEST_F(ResponseGraph, WritesThePictureOfAnOutputsReadout) {
+  Show(View::Output);
+  ArrangeReadoutPicture();
+  Select(0);
+  Graph().Invalidate(FALSE);
+  PumpMessages();
+  ASSERT_TRUE(Graph().SaveSnapshot(SABREL_PICTURE_DIR "/graph_readout_en.png"));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "eq/GraphCanvas.h"
+#include "platform/ui/CDC.h"
 
 struct CanvasCall {
   enum Kind { Rect, Line, Poly, Curve, Label, Text } kind;
@@ -46,6 +47,9 @@ public:
     c.format = format;
     calls.push_back(c);
   }
+
+  // Measured as the window's device context measures, in its own font.
+  CSize TextExtent(const CString& text) override { return CDC().GetTextExtent(text); }
 
   std::vector<CanvasCall> Of(CanvasCall::Kind kind) const {
     std::vector<CanvasCall> out;

@@ -3,7 +3,9 @@
 // bounds, the 7.1-channel source, locks, graph notifications and pictures.
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
+#include <utility>
 
 #include "InputPageFixture.h"
 #include "platform/ui/ImageSurface.h"
@@ -404,21 +406,31 @@ TEST_F(InputPageTest, APassFilterDraggedOnTheGraphMovesThePartnerAndTheEdits) {
   EXPECT_EQ(input(2).GetLPF()->GetFreq(), 8000);
 }
 
-// A feedback button's LED glows: its face holds strongly coloured bright pixels.
-bool LampLit(CWnd& button) {
+enum class Lamp { Dark, Yellow, OtherColour };
+constexpr std::pair<int, int> kYellowHues = {40, 70};
+
+// A feedback button's LED glows when its face holds strongly coloured bright pixels; it glows
+// yellow when every one of them has a yellow hue (amber to lemon; orange, red and green lie
+// outside).
+Lamp LampOf(CWnd& button) {
   const QImage& face = button.GetBackingSurface()->image;
   CRect client;
   button.GetClientRect(&client);
+  int lit = 0, yellow = 0;
   for (int y = 0; y < client.Height(); ++y)
     for (int x = 0; x < client.Width(); ++x) {
       const QColor c = face.pixelColor(x, y);
       const int high = std::max({c.red(), c.green(), c.blue()}), low = std::min({c.red(), c.green(), c.blue()});
-      if (high >= 180 && high - low >= 100) return true;
+      if (high < 180 || high - low < 100) continue;
+      ++lit;
+      yellow += c.hsvHue() >= kYellowHues.first && c.hsvHue() <= kYellowHues.second;
     }
-  return false;
+  if (lit == 0) return Lamp::Dark;
+  return yellow == lit ? Lamp::Yellow : Lamp::OtherColour;
 }
 
-// Both feedback buttons mean "suppression off" when checked, and both light then and only then.
+// Both feedback buttons mean "suppression off" when checked, and both light yellow then and only
+// then.
 TEST_F(InputPageTest, BothFeedbackLampsLightExactlyWhileSuppressionIsOff) {
   ResetInputs(*window);
   for (int level = 0; level <= 5; ++level)
@@ -433,8 +445,9 @@ TEST_F(InputPageTest, BothFeedbackLampsLightExactlyWhileSuppressionIsOff) {
       CBitButton& onPage = PageControl<CBitButton>(1141);
       EXPECT_EQ(panel.GetCheck() != 0, suppressionOff);
       EXPECT_EQ(onPage.GetCheck() != 0, suppressionOff);
-      EXPECT_EQ(LampLit(panel), suppressionOff) << "main panel";
-      EXPECT_EQ(LampLit(onPage), suppressionOff) << "input page";
+      const Lamp expected = suppressionOff ? Lamp::Yellow : Lamp::Dark;
+      EXPECT_EQ(LampOf(panel), expected) << "main panel";
+      EXPECT_EQ(LampOf(onPage), expected) << "input page";
     }
 }
 

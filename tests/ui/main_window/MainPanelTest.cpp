@@ -2,7 +2,11 @@
 // handler leaves in the model and in the controls, read back by id.
 #include <gtest/gtest.h>
 
+#include <QImage>
+
+#include <array>
 #include <memory>
+#include <string_view>
 
 #include "link/LinkGlobals.h"
 #include "mainwnd/Sabrel.h"
@@ -11,9 +15,12 @@
 #include "model/DataDefine.h"
 #include "model/KTV_OutData.h"
 #include "model/MIC_InData.h"
+#include "platform/ui/ImageSurface.h"
+#include "platform/ui/Resources.h"
 #include "platform/ui/UiPlatform.h"
 #include "res/SabrelResources.h"
 #include "tests/support/OffscreenMainWindow.h"
+#include "tests/support/UseLanguage.h"
 
 namespace {
 
@@ -267,6 +274,47 @@ TEST_F(MainPanel, ChannelLevelsFromSlidersAndSpinsAreCappedAndZeroMutes) {
   const int before = Mic(0)->GetVolume();
   EXPECT_EQ(window->OnSliderMoved(4242, 0), 0);
   EXPECT_EQ(Mic(0)->GetVolume(), before);
+}
+
+}  // namespace
+
+namespace {
+
+QImage SkinBitmap(UINT id) {
+  std::string_view data = FindResourceData(ResourceType::Bitmap, id);
+  return QImage::fromData(reinterpret_cast<const uchar*>(data.data()), static_cast<int>(data.size()))
+      .convertToFormat(QImage::Format_RGB32);
+}
+
+// The button's face as it stands on the screen now.
+QImage FaceOf(CWnd& button) {
+  CRect client;
+  button.GetClientRect(&client);
+  return button.GetBackingSurface()->image.copy(0, 0, client.Width(), client.Height()).convertToFormat(QImage::Format_RGB32);
+}
+
+// Every mute reads in the interface's language: the output mutes read 静音 in Chinese as the master's
+// and the input's do, and MUTE in English.
+TEST_F(MainPanel, TheOutputMutesWearTheFaceOfTheInterfacesLanguage) {
+  const std::array<UINT, 6> chinese = {3160, 3161, 3162, 3163, 3164, 3165};
+  const std::array<UINT, 6> english = {3496, 3497, 3498, 3499, 3500, 3501};
+  Output(3)->SetMute(TRUE);
+  window->RefreshFromData();
+  for (bool inChinese : {true, false, true}) {
+    SCOPED_TRACE(inChinese ? "Chinese" : "English");
+    UseLanguage(*window, inChinese);
+    PumpMessages();
+    for (int i = 0; i < OUTPUT_COUNT; ++i) {
+      SCOPED_TRACE(i);
+      auto* mute = dynamic_cast<CBitButton*>(window->GetDlgItem(3610 + i));
+      ASSERT_NE(mute, nullptr);
+      EXPECT_EQ(mute->GetBitmaps(), inChinese ? chinese : english);
+      const size_t shown = mute->GetCheck() ? 3 : 0;
+      const QImage face = FaceOf(*mute);
+      EXPECT_TRUE(face == SkinBitmap((inChinese ? chinese : english)[shown])) << "not the language's face";
+      EXPECT_FALSE(face == SkinBitmap((inChinese ? english : chinese)[shown])) << "the other language's face";
+    }
+  }
 }
 
 }  // namespace

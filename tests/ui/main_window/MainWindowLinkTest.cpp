@@ -7,6 +7,8 @@
 
 #include <array>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "controls/BitButton.h"
@@ -208,6 +210,38 @@ TEST_F(MainWindowLink, TheLimitingLampsGoDarkWhenTheLinkCloses) {
   window->Disconnect();
   EXPECT_FALSE(input.GetCheck());
   EXPECT_FALSE(output.GetCheck());
+}
+
+}  // namespace
+
+namespace {
+
+// The connected panel in each language, with the faces that carry a lamp beside their caption lit
+// (the connect button reads DISCONNECT, FEEDBACK and an output's mute glow), written as
+// main_panel_zh.png and main_panel_en.png. Each face is the one of its language.
+TEST_F(MainWindowLink, PicturesOfTheConnectedPanelInBothLanguages) {
+  constexpr int kConnect = 1138, kFeedback = 1151, kOutput4Mute = 3613;
+  ASSERT_TRUE(app.ConnectAndRead());
+  if (!window->m_Data.GetInRoute().GetMic(0)->IsFeedbackOff()) window->OnFeedbackButton();
+  if (!window->m_Data.GetOutRoute().GetOutput(3)->IsMuted()) window->ToggleOutputMute(3);
+  struct Language {
+    bool chinese;
+    UINT disconnectFace, feedbackFace, muteFace;
+    const char* picture;
+  };
+  for (const Language& l : {Language{true, 3303, 3363, 3163, "main_panel_zh.png"},
+                            Language{false, 3313, 3369, 3499, "main_panel_en.png"}}) {
+    SCOPED_TRACE(l.picture);
+    UseLanguage(*window, l.chinese);
+    PumpMessages();
+    for (auto [id, face] : {std::pair{kConnect, l.disconnectFace}, std::pair{kFeedback, l.feedbackFace},
+                            std::pair{kOutput4Mute, l.muteFace}}) {
+      auto* button = dynamic_cast<CBitButton*>(window->GetDlgItem(id));
+      ASSERT_TRUE(button->GetCheck()) << id;
+      EXPECT_EQ(button->GetBitmaps()[3], face) << id;
+    }
+    ASSERT_TRUE(window->SaveSnapshot(CString(std::string(SABREL_PICTURE_DIR "/") + l.picture)));
+  }
 }
 
 }  // namespace

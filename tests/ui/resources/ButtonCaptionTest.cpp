@@ -5,6 +5,8 @@
 
 #include <QDir>
 #include <QImage>
+#include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <vector>
 
@@ -66,6 +68,39 @@ std::pair<int, int> InkColumns(const Lettered& face) {
   return {first, last};
 }
 
+// Where two pictures of one face differ visibly (a channel by more than a faint tint), or an empty
+// rectangle.
+QRect Differences(const QImage& a, const QImage& b) {
+  constexpr int kVisible = 12;
+  QRect extent;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) {
+      const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+      const int most = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
+      if (most > kVisible) extent |= QRect(x, y, 1, 1);
+    }
+  return extent;
+}
+
+// What the lamp paints, its glow included: the face unlettered against the same face with no
+// lamp (a command button's face is the same face without one).
+QRect LampExtent(const Lettered& face) {
+  SkinRow lampless = face.row;
+  QStringList look = lampless.kind.split('.');
+  look.removeAll(QStringLiteral("lit"));
+  look.removeAll(QStringLiteral("dark"));
+  look.insert(1, QStringLiteral("plain"));
+  lampless.kind = look.join('.');
+  QString error;
+  return Differences(PaintFace(face.row, QString(), face.alike, error), PaintFace(lampless, QString(), face.alike, error));
+}
+
+// What the caption's letters cover: the face lettered against the same face unlettered.
+QRect CaptionExtent(const Lettered& face) {
+  QString error;
+  return Differences(PaintFace(face.row, face.caption, face.alike, error), PaintFace(face.row, QString(), face.alike, error));
+}
+
 class ButtonCaptions : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -113,6 +148,29 @@ TEST_F(ButtonCaptions, EveryButtonFaceDrawsItsCaptionInsideTheFaceAndClearOfTheL
     EXPECT_GT(first, leftmost);
     EXPECT_LT(last, face.row.width - 1);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A lit lamp's glow reaches past its lens; neither may lie on the caption's first letter, and a
+// clear column keeps the two apart ("FEEDBACK", "DISCONNECT" and "MUTE" are lettered across the
+// whole place beside the lamp).
+TEST_F(ButtonCaptions, NoLampLitOrDarkCoversItsCaption) {
+  int beside = 0;
+  for (const Lettered& face : *faces_) {
+    if (!face.layout.HasLamp()) continue;
+    ++beside;
+    SCOPED_TRACE(face.Name().toStdString() + (face.english ? " en" : " zh"));
+    const QRect lamp = LampExtent(face);
+    const QRect caption = CaptionExtent(face);
+    ASSERT_FALSE(lamp.isEmpty());
+    ASSERT_FALSE(caption.isEmpty());
+    EXPECT_FALSE(lamp.adjusted(0, 0, 1, 0).intersects(caption))
+        << "lamp columns " << lamp.left() << ".." << lamp.right() << ", caption from column " << caption.left();
+  }
+  EXPECT_GT(beside, 100);
 }
 
 }  // namespace

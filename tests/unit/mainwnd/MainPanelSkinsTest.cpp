@@ -36,8 +36,8 @@ const Expected kRows[] = {
     {1151, {3360, 3361, 3362, 3363, 3364, 3365}, {3366, 3367, 3368, 3369, 3370, 3371}, 712}, // feedback
     {1152, {3372, 3373, 3374, 3375, 3376, 3377}, {3378, 3379, 3380, 3381, 3382, 3383}, 712}, // master mute
     {1138, {3300, 3302, 3301, 3303, 3305, 3304}, {3310, 3312, 3311, 3313, 3315, 3314}, 0},   // connect
-    {3610, {3160, 3161, 3162, 3163, 3164, 3165}, {3160, 3161, 3162, 3163, 3164, 3165}, 3166}, // output 1 mute
-    {3617, {3160, 3161, 3162, 3163, 3164, 3165}, {3160, 3161, 3162, 3163, 3164, 3165}, 3166}, // output 8 mute
+    {3610, {3160, 3161, 3162, 3163, 3164, 3165}, {3496, 3497, 3498, 3499, 3500, 3501}, 3166}, // output 1 mute
+    {3617, {3160, 3161, 3162, 3163, 3164, 3165}, {3496, 3497, 3498, 3499, 3500, 3501}, 3166}, // output 8 mute
     {3625, {3173, 3174, 3175, 3170, 3171, 3172}, {3173, 3174, 3175, 3170, 3171, 3172}, 3176}, // mic 2+3 on/off
     {1528, {3293, 3294, 3295, 3290, 3291, 3292}, {3293, 3294, 3295, 3290, 3291, 3292}, 0},   // language
 };
@@ -55,18 +55,18 @@ TEST(MainPanelSkins, EachKindOfButtonHasItsBitmapsInBothLanguages) {
   }
 }
 
-TEST(MainPanelSkins, EveryControlOnceAndOnlyTheMutesOnOffAndLanguageIgnoreTheLanguage) {
+TEST(MainPanelSkins, EveryControlOnceAndOnlyTheOnOffAndLanguageButtonsIgnoreTheLanguage) {
   std::set<int> ids, fixed;
   for (const MainPanelSkins::Row& row : MainPanelSkins::Rows()) {
     EXPECT_TRUE(ids.insert(row.controlId).second) << row.controlId << " twice";
     if (!row.FollowsLanguage()) fixed.insert(row.controlId);
   }
-  const std::set<int> expectedFixed = {3610, 3611, 3612, 3613, 3614, 3615, 3616, 3617, 3623, 3624, 3625, 1528};
+  const std::set<int> expectedFixed = {3623, 3624, 3625, 1528};
   EXPECT_EQ(fixed, expectedFixed);
-  // Every button the language re-skins: outputs' curve and view buttons, the channels' curve and
-  // view buttons, six commands, six slots, feedback, master mute and connect.
+  // Every button the language re-skins: outputs' curve, view and mute buttons, the channels' curve
+  // and view buttons, six commands, six slots, feedback, master mute and connect.
   std::set<int> following;
-  for (int i = 0; i < 8; ++i) following.insert({3600 + i, 3640 + i});
+  for (int i = 0; i < 8; ++i) following.insert({3600 + i, 3640 + i, 3610 + i});
   following.insert({3620, 3621, 3622, 1160, 1161, 1162, 1102, 1166, 1167, 1168, 1169, 1170});
   following.insert({3650, 3651, 3652, 3653, 3654, 3655, 1151, 1152, 1138});
   std::set<int> all = following;

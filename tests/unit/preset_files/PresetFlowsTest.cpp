@@ -211,14 +211,23 @@ TEST_F(PresetFlows, AProgramNameLongerThanTheProcessorKeepsLoadsCutToWholeCharac
   EXPECT_EQ(target.data->GetName(), "派对Party生日会");
 }
 
-TEST_F(PresetFlows, TheStatusFieldsShowTheFileNameShortenedOrPcProForAForeignName) {
+// The status names the file in any language. The lengths count the bytes the device's code page
+// gives each character (two outside ASCII), and a cut keeps whole characters.
+TEST_F(PresetFlows, TheStatusFieldsShowTheFileNameShortenedToWholeCharacters) {
   struct Case {
     const char* file;
     const char* shown;
   };
   for (const Case& c : {Case{"Party.diazq", "Party"}, Case{"MyVeryLongProgramName.diazq", "MyVeryLongPr"},
-                        Case{"派对.diazq", "PC PRO"}, Case{"x", ""}})
-    EXPECT_EQ(CPresetFiles::DisplayNameOfFile(c.file), c.shown) << c.file;
+                        Case{"测试一.diazq", "测试一"}, Case{"派对.diazq", "派对"},
+                        // 18 bytes is not yet long: the extension goes
+                        Case{"卡拉OK派对啊.diazq", "卡拉OK派对啊"},
+                        // 23 bytes: the first 12, where the 12th is the first half of 日
+                        Case{"Party派对生日歌会.diazq", "Party派对生"},
+                        // no extension to drop: the cut 6 bytes before the end falls inside 派
+                        Case{"ab派对xyz", "ab"}, Case{"Bühne.diazq", "Bühne"},
+                        Case{"x", ""}, Case{"", ""}})
+    EXPECT_EQ(CPresetFiles::DisplayNameOfFile(c.file), CString(c.shown)) << c.file;
 }
 
 TEST_F(PresetFlows, AFileOfTheWrongKindShowsTheKindsReadErrorInTheLanguageAndChangesNothing) {
