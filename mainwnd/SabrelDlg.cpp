@@ -1003,7 +1003,10 @@ LRESULT CSabrelDlg::OnDeviceData(WPARAM program, LPARAM) {
   {
     CSingleLock lock(&g_csLink);
     // A program number the device cannot hold names nothing.
-    if (!MainPanelLocks::TakeProgram(m_SystemBlock, *m_Command.GetSystemBlock(), static_cast<int>(program))) return 0;
+    const bool taken =
+        MainPanelLocks::TakeProgram(m_SystemBlock, *m_Command.GetSystemBlock(), static_cast<int>(program));
+    m_Transfers.EndProgramRead(taken);
+    if (!taken) return 0;
     UnpackReceivedProgram();
   }
   RefreshPages();
@@ -1024,6 +1027,9 @@ void CSabrelDlg::UnpackReceivedProgram() {
     m_Data.GetOutRoute().SetOutputRecord(image + DeviceImage::OUTPUT_BLOCK + DeviceImage::OUTPUT_BLOCK_SIZE * o, o);
     m_Data.GetOutRoute().GetOutput(o)->SetShown(FALSE);
   }
+  for (int m = 0; m < m_Data.GetInRoute().GetMusicCount(); ++m)
+    m_Data.GetInRoute().SetMusicRecord(image + DeviceImage::MusicBlock(m), m);
+  m_Data.GetInRoute().SetRouteRecord(image + DeviceImage::ROUTE_BLOCK);
   m_Data.SetEffectRecord(image + DeviceImage::EffectRecord(0));
   m_Data.SetCurveShown(FALSE);
 }
