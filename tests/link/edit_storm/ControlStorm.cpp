@@ -30,7 +30,13 @@ const std::set<int> kMainWindowLeftAlone = {1138, 1528, 1168, 1167, 1170, 1166, 
 constexpr int kDragSteps = 3;
 constexpr int kDragReach = 90;  // pixels a drag step moves at most
 
-std::vector<int> TemplateIds(UINT templateId) {
+std::string Named(const char* what, int id, const std::string& detail = {}) {
+  return std::string(what) + " " + std::to_string(id) + (detail.empty() ? "" : " " + detail);
+}
+
+}  // namespace
+
+std::vector<int> TemplateControlIds(unsigned templateId) {
   DialogTemplate layout;
   CString error;
   std::vector<int> ids;
@@ -40,22 +46,16 @@ std::vector<int> TemplateIds(UINT templateId) {
   return ids;
 }
 
-std::string Named(const char* what, int id, const std::string& detail = {}) {
-  return std::string(what) + " " + std::to_string(id) + (detail.empty() ? "" : " " + detail);
-}
-
-}  // namespace
-
 ControlStorm::ControlStorm(CSabrelDlg& window, unsigned seed) : m_window(window), m_random(seed) {
-  m_main = {&window, TemplateIds(CSabrelDlg::IDD)};
+  m_main = {&window, TemplateControlIds(CSabrelDlg::IDD)};
   std::erase_if(m_main.ids, [](int id) { return kMainWindowLeftAlone.count(id) > 0; });
-  m_pages = {{&window.m_EffectPage, TemplateIds(CEffectDlg::IDD)},
-             {&window.m_InputPage, TemplateIds(CMicMusicDlg::IDD)},
-             {&window.m_OutputPage1, TemplateIds(COutPut1Dlg::IDD)},
-             {&window.m_OutputPage2, TemplateIds(COutPut2Dlg::IDD)},
-             {&window.m_EffectEqPage, TemplateIds(C3EQDlg::IDD)},
-             {&window.m_InputEqPage, TemplateIds(C79EQDlg::IDD)},
-             {&window.m_OutputEqPage, TemplateIds(C7EQDlg::IDD)}};
+  m_pages = {{&window.m_EffectPage, TemplateControlIds(CEffectDlg::IDD)},
+             {&window.m_InputPage, TemplateControlIds(CMicMusicDlg::IDD)},
+             {&window.m_OutputPage1, TemplateControlIds(COutPut1Dlg::IDD)},
+             {&window.m_OutputPage2, TemplateControlIds(COutPut2Dlg::IDD)},
+             {&window.m_EffectEqPage, TemplateControlIds(C3EQDlg::IDD)},
+             {&window.m_InputEqPage, TemplateControlIds(C79EQDlg::IDD)},
+             {&window.m_OutputEqPage, TemplateControlIds(C7EQDlg::IDD)}};
   // The signal-source button opens its dialog.
   std::erase(m_pages[1].ids, CMicMusicDlg::kSourceButtonId);
 }
@@ -75,19 +75,39 @@ void ControlStorm::EditOnce() {
   Remember(Drive(*chosen.dialog, chosen.id));
 }
 
-std::vector<ControlStorm::Control> ControlStorm::ReachableControls(bool mainWindow) {
+std::string ControlStorm::EditOn(CDialog& dialog, unsigned seed) {
+  m_random.seed(seed);
+  const Page* page = &m_main;
+  for (const Page& candidate : m_pages)
+    if (candidate.dialog == &dialog) page = &candidate;
+  if (page->dialog != &dialog) return {};
+  const std::vector<Control> controls = ReachableControls(*page);
+  if (controls.empty()) return {};
+  const Control& chosen = controls[static_cast<size_t>(Uniform(0, static_cast<int>(controls.size()) - 1))];
+  return Drive(*chosen.dialog, chosen.id);
+}
+
+std::string ControlStorm::DragOnGraph(unsigned seed) {
+  m_random.seed(seed);
+  return DragOnGraph();
+}
+
+std::vector<ControlStorm::Control> ControlStorm::ReachableControls(const Page& page) {
   std::vector<Control> reachable;
-  auto gather = [&](const Page& page) {
-    if (!page.dialog->IsWindowVisible()) return;
-    for (int id : page.ids) {
-      CWnd* control = page.dialog->GetDlgItem(id);
-      if (control && control->IsWindowVisible() && control->IsWindowEnabled()) reachable.push_back({page.dialog, id});
-    }
-  };
-  if (mainWindow) {
-    gather(m_main);
-  } else {
-    for (const Page& page : m_pages) gather(page);
+  if (!page.dialog->IsWindowVisible()) return reachable;
+  for (int id : page.ids) {
+    CWnd* control = page.dialog->GetDlgItem(id);
+    if (control && control->IsWindowVisible() && control->IsWindowEnabled()) reachable.push_back({page.dialog, id});
+  }
+  return reachable;
+}
+
+std::vector<ControlStorm::Control> ControlStorm::ReachableControls(bool mainWindow) {
+  if (mainWindow) return ReachableControls(m_main);
+  std::vector<Control> reachable;
+  for (const Page& page : m_pages) {
+    std::vector<Control> more = ReachableControls(page);
+    reachable.insert(reachable.end(), more.begin(), more.end());
   }
   return reachable;
 }

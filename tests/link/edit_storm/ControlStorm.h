@@ -10,12 +10,20 @@
 class CDialog;
 class CSabrelDlg;
 
+// The ids of the controls a dialog template makes, in template order.
+std::vector<int> TemplateControlIds(unsigned templateId);
+
 class ControlStorm {
 public:
   ControlStorm(CSabrelDlg& window, unsigned seed);
 
   // One edit on a control the user could reach now.
   void EditOnce();
+  // One edit on a control of `dialog` (the main window or one of its pages) that the user could
+  // reach now, or a drag on the graph, drawn afresh from `seed`: the same seed makes the same
+  // edit in the same window state whatever edits came before. Empty when nothing was reachable.
+  std::string EditOn(CDialog& dialog, unsigned seed);
+  std::string DragOnGraph(unsigned seed);
   // The edits made since the last ForgetRecentEdits, oldest first, for a failure report.
   std::string RecentEdits() const;
   void ForgetRecentEdits() { m_recent.clear(); }
@@ -31,6 +39,7 @@ private:
   };
 
   std::vector<Control> ReachableControls(bool mainWindow);
+  std::vector<Control> ReachableControls(const Page& page);
   std::string Drive(CDialog& dialog, int id);
   std::string Slide(CDialog& dialog, int id);
   std::string Step(CDialog& dialog, int id);
