@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <set>
 
 #include "controls/BitmapSlider.h"
@@ -29,6 +30,8 @@ const std::set<int> kMainWindowLeftAlone = {1138, 1528, 1168, 1167, 1170, 1166, 
                                             3650, 3651, 3652, 3653, 3654, 3655};
 constexpr int kDragSteps = 3;
 constexpr int kDragReach = 90;  // pixels a drag step moves at most
+constexpr int kFrequencyKind = 4;  // the numeric edit's value kind of a frequency in Hz
+constexpr int kLeastRise = 3, kMostRise = 40;  // times the shown frequency a raise types
 
 std::string Named(const char* what, int id, const std::string& detail = {}) {
   return std::string(what) + " " + std::to_string(id) + (detail.empty() ? "" : " " + detail);
@@ -75,16 +78,33 @@ void ControlStorm::EditOnce() {
   Remember(Drive(*chosen.dialog, chosen.id));
 }
 
+const ControlStorm::Page& ControlStorm::PageOf(CDialog& dialog) const {
+  for (const Page& candidate : m_pages)
+    if (candidate.dialog == &dialog) return candidate;
+  return m_main;
+}
+
 std::string ControlStorm::EditOn(CDialog& dialog, unsigned seed) {
   m_random.seed(seed);
-  const Page* page = &m_main;
-  for (const Page& candidate : m_pages)
-    if (candidate.dialog == &dialog) page = &candidate;
-  if (page->dialog != &dialog) return {};
-  const std::vector<Control> controls = ReachableControls(*page);
+  const std::vector<Control> controls = ReachableControls(PageOf(dialog));
   if (controls.empty()) return {};
   const Control& chosen = controls[static_cast<size_t>(Uniform(0, static_cast<int>(controls.size()) - 1))];
   return Drive(*chosen.dialog, chosen.id);
+}
+
+std::string ControlStorm::RaiseFrequency(CDialog& dialog, unsigned seed) {
+  m_random.seed(seed);
+  std::vector<Control> fields = ReachableControls(PageOf(dialog));
+  std::erase_if(fields, [](const Control& c) {
+    auto* edit = dynamic_cast<CNumEdit*>(c.dialog->GetDlgItem(c.id));
+    return edit == nullptr || edit->GetValueKind() != kFrequencyKind;
+  });
+  if (fields.empty()) return {};
+  const Control& chosen = fields[static_cast<size_t>(Uniform(0, static_cast<int>(fields.size()) - 1))];
+  const int shown = std::atoi(chosen.dialog->GetDlgItem(chosen.id)->GetWindowText().GetString());
+  const int raised = shown * Uniform(kLeastRise, kMostRise);
+  const int typed = shown > 0 && raised <= CFilter::MAX_FREQ ? raised : CFilter::MIN_FREQ;
+  return Type(*chosen.dialog, chosen.id, std::to_string(typed));
 }
 
 std::string ControlStorm::DragOnGraph(unsigned seed) {
@@ -145,11 +165,12 @@ std::string ControlStorm::Step(CDialog& dialog, int id) {
   return Named(up ? "spin up" : "spin down", id);
 }
 
-std::string ControlStorm::Type(CDialog& dialog, int id) {
+std::string ControlStorm::Type(CDialog& dialog, int id) { return Type(dialog, id, TypedText()); }
+
+std::string ControlStorm::Type(CDialog& dialog, int id, const std::string& text) {
   CWnd* edit = dialog.GetDlgItem(id);
   auto* line = qobject_cast<QLineEdit*>(edit->GetSafeHwnd());
   if (!line) return {};
-  const std::string text = TypedText();
   edit->SetFocus();
   line->selectAll();
   for (QChar c : QString::fromStdString(text)) {

@@ -24,6 +24,9 @@ public:
   // edit in the same window state whatever edits came before. Empty when nothing was reachable.
   std::string EditOn(CDialog& dialog, unsigned seed);
   std::string DragOnGraph(unsigned seed);
+  // A frequency typed into one of the page's frequency fields, more than an octave above what
+  // it shows (or, near the top, down to the bottom), so the link steps the band there.
+  std::string RaiseFrequency(CDialog& dialog, unsigned seed);
   // The edits made since the last ForgetRecentEdits, oldest first, for a failure report.
   std::string RecentEdits() const;
   void ForgetRecentEdits() { m_recent.clear(); }
@@ -44,6 +47,8 @@ private:
   std::string Slide(CDialog& dialog, int id);
   std::string Step(CDialog& dialog, int id);
   std::string Type(CDialog& dialog, int id);
+  std::string Type(CDialog& dialog, int id, const std::string& text);
+  const Page& PageOf(CDialog& dialog) const;
   std::string Choose(CDialog& dialog, int id);
   std::string Click(CDialog& dialog, int id);
   std::string DragOnGraph();

@@ -39,6 +39,15 @@ public:
     step.seed = Seed();
     return step;
   }
+  // A frequency raised by more than an octave on a page with frequency fields.
+  UserStep Raise() {
+    constexpr UserStep::Page kWithFrequencies[] = {UserStep::InputFilters, UserStep::InputPage, UserStep::EffectFilters,
+                                                   UserStep::EffectPage, UserStep::OutputFilters, UserStep::OutputPage2};
+    UserStep step = Edit();
+    step.kind = UserStep::RaiseFrequency;
+    step.page = kWithFrequencies[Uniform(0, static_cast<int>(std::size(kWithFrequencies)) - 1)];
+    return step;
+  }
   UserStep Drag() {
     UserStep step = Edit();
     step.kind = UserStep::DragGraph;
@@ -101,8 +110,10 @@ std::string EditThroughControls(const UserStep& step, AppHarness& app, ControlSt
   // the focus that commits it.
   app.window->SetActiveWindow();
   if (!ChooseView(*app.window, step)) return "the view is not there to choose";
-  const std::string edit = step.kind == UserStep::DragGraph ? storm.DragOnGraph(step.seed)
-                                                             : storm.EditOn(PageOf(*app.window, step.page), step.seed);
+  CDialog& page = PageOf(*app.window, step.page);
+  const std::string edit = step.kind == UserStep::DragGraph       ? storm.DragOnGraph(step.seed)
+                           : step.kind == UserStep::RaiseFrequency ? storm.RaiseFrequency(page, step.seed)
+                                                                   : storm.EditOn(page, step.seed);
   return edit.empty() ? "nothing to edit there" : edit;
 }
 
@@ -139,8 +150,10 @@ std::string UserStep::Describe() const {
   std::ostringstream text;
   switch (kind) {
     case Edit:
+    case RaiseFrequency:
     case DragGraph:
-      text << (kind == Edit ? "edit on the " : "drag on the graph in the view of the ") << kPageNames[page];
+      text << (kind == Edit ? "edit on the " : kind == RaiseFrequency ? "a frequency raised on the " : "drag on the graph in the view of the ")
+           << kPageNames[page];
       if (IsInputPage(page)) text << " of microphone " << (channel == 0 ? "1" : "2 and 3");
       else if (!IsEffectPage(page) && page != MainPanel) text << " of output " << channel + 1;
       text << " (seed " << seed << ")";
@@ -164,8 +177,10 @@ std::vector<UserStep> DrawUserSteps(unsigned seed, int count) {
     const bool last = static_cast<int>(steps.size()) == count - 1;
     if (last && !connected) {
       steps.push_back(draw.Plain(UserStep::Connect));
-    } else if (pick < 52) {
+    } else if (pick < 44) {
       steps.push_back(draw.Edit());
+    } else if (pick < 52) {
+      steps.push_back(draw.Raise());
     } else if (pick < 60) {
       steps.push_back(draw.Drag());
     } else if (pick < 68) {
@@ -178,9 +193,12 @@ std::vector<UserStep> DrawUserSteps(unsigned seed, int count) {
     } else if (pick < 90) {
       steps.push_back(draw.Plain(UserStep::SaveAndLoad));
     } else if (connected && !last) {
-      // A reply comes late just as the user edits or recalls.
+      // A reply comes late just as the user edits or recalls, and the user goes on before the
+      // link caught up: often with a recall, which must not let the unsent edit follow its read.
       steps.push_back(draw.Plain(UserStep::LateReply));
-      steps.push_back(draw.Uniform(0, 1) == 0 ? draw.Edit() : draw.Recall());
+      const int late = draw.Uniform(0, 2);
+      steps.push_back(late == 0 ? draw.Edit() : late == 1 ? draw.Raise() : draw.Recall());
+      steps.push_back(draw.Uniform(0, 1) == 0 ? draw.Recall() : draw.Edit());
     } else {
       steps.push_back(draw.Edit());
     }
@@ -216,6 +234,7 @@ std::string CarryOut(const UserStep& step, AppHarness& app, ControlStorm& storm,
   CSabrelDlg& window = *app.window;
   switch (step.kind) {
     case UserStep::Edit:
+    case UserStep::RaiseFrequency:
     case UserStep::DragGraph: return EditThroughControls(step, app, storm);
     case UserStep::LinkGroup: return ChooseLinkGroup(step, window);
     case UserStep::Disconnect:

@@ -12,7 +12,7 @@ class AppHarness;
 class ControlStorm;
 
 struct UserStep {
-  enum Kind { Edit, DragGraph, LinkGroup, Disconnect, Connect, Recall, SaveAndLoad, LateReply };
+  enum Kind { Edit, RaiseFrequency, DragGraph, LinkGroup, Disconnect, Connect, Recall, SaveAndLoad, LateReply };
   // Where an edit is made: the view it is made in and the page of that view whose controls it
   // picks from (the main panel's own controls are there in every view).
   enum Page { MainPanel, InputFilters, InputPage, EffectFilters, EffectPage, OutputFilters, OutputPage1, OutputPage2 };
@@ -25,6 +25,10 @@ struct UserStep {
 
   std::string Describe() const;
 };
+
+// The steps after a late reply's that run before the link caught up: the next one is made while
+// the reply is on its way, and the one after it before that step's changes have all gone out.
+constexpr int kStepsUnsettledByALateReply = 2;
 
 // `count` steps of a user who starts with the link open.
 std::vector<UserStep> DrawUserSteps(unsigned seed, int count);

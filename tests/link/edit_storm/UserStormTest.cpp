@@ -100,10 +100,13 @@ void RunSeed(unsigned seed, int length, const std::string& selection) {
   ControlStorm storm(*app.window, seed);
   const std::string file = ScratchDir() + "sabrel-user-storm-" + std::to_string(seed) + ".diazq";
   std::string done;
+  int unsettled = 0;  // steps still to run before the link is waited for
   for (size_t i = 0; i < steps.size(); ++i) {
     const std::string did = CarryOut(steps[i], app, storm, file);
     done += "    " + std::to_string(numbers[i]) + ": " + steps[i].Describe() + ": " + did + "\n";
-    if (steps[i].kind == UserStep::LateReply) continue;  // the step after it meets the late reply
+    // A late reply's step and the steps it unsettles go on without waiting; the last step waits.
+    if (steps[i].kind == UserStep::LateReply) unsettled = 1 + kStepsUnsettledByALateReply;
+    if (unsettled > 0 && --unsettled > 0 && i + 1 < steps.size()) continue;
     const std::string wrong = Disagreements(app);
     if (wrong.empty()) continue;
     ADD_FAILURE() << "seed " << seed << ", after step " << numbers[i] << ":\n"
@@ -112,7 +115,7 @@ void RunSeed(unsigned seed, int length, const std::string& selection) {
                   << " link_edit_storm --gtest_filter=UserStorm.Replay";
     return;
   }
-  EXPECT_EQ(app.processor.PendingFaults(), 0) << "seed " << seed << ": a late reply never came";
+  EXPECT_EQ(app.processor.PendingFaults(), 0) << "seed " << seed << ": a late reply never came; the steps:\n" << done;
 }
 
 class UserStormSeeds : public ::testing::TestWithParam<int> {};
