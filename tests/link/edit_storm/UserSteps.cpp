@@ -15,6 +15,7 @@ namespace {
 
 constexpr int kMic1ViewId = 1160, kEffectViewId = 1161, kMic2ViewId = 1162, kFirstOutputViewId = 3640;
 constexpr int kFirstLinkComboId = 3630;
+constexpr int kLanguageButtonId = 1528;
 constexpr int kLinkGroupEntries = 5;  // no link and the four groups
 constexpr int kFirstManagerSlot = 7;  // slots 1..6 have buttons of their own on the panel
 
@@ -164,6 +165,7 @@ std::string UserStep::Describe() const {
     case Recall: text << "recall program " << channel; break;
     case SaveAndLoad: text << "save the live program to a file and load it back"; break;
     case LateReply: text << "the processor's next reply comes late"; break;
+    case SwitchLanguage: text << "the language button"; break;
   }
   return text.str();
 }
@@ -190,8 +192,10 @@ std::vector<UserStep> DrawUserSteps(unsigned seed, int count) {
       connected = !connected;
     } else if (pick < 84) {
       steps.push_back(connected ? draw.Recall() : draw.Edit());
-    } else if (pick < 90) {
+    } else if (pick < 89) {
       steps.push_back(draw.Plain(UserStep::SaveAndLoad));
+    } else if (pick < 91) {
+      steps.push_back(draw.Plain(UserStep::SwitchLanguage));
     } else if (connected && !last) {
       // A reply comes late just as the user edits or recalls, and the user goes on before the
       // link caught up: often with a recall, which must not let the unsent edit follow its read.
@@ -248,6 +252,12 @@ std::string CarryOut(const UserStep& step, AppHarness& app, ControlStorm& storm,
       return app.ConnectAndRead() ? "connected and read" : "the connection's read did not end";
     case UserStep::Recall: return RecallSlot(step, app);
     case UserStep::SaveAndLoad: return SaveAndLoad(app, file);
+    case UserStep::SwitchLanguage: {
+      CWnd* button = window.GetDlgItem(kLanguageButtonId);
+      if (button == nullptr || !button->IsWindowVisible()) return "no language button";
+      window.SendMessage(WM_COMMAND, MAKEWPARAM(kLanguageButtonId, BN_CLICKED), 0);
+      return "switched the language";
+    }
     case UserStep::LateReply:
       if (!window.IsConnected()) return "no link";
       app.processor.InjectFault(sim::Fault::Late, 1, kLateWithinTheWaitMs);

@@ -2,7 +2,8 @@
 // What a user does with the whole window over a link, as a list of steps drawn up front from a
 // seed: edits through the controls of each page and of the main panel, link groups, drags on
 // the graph, closing and opening the link, recalls, saving the live program to a file and loading
-// it back, and a late reply from the processor just before an edit or a recall. Each step carries
+// it back, a late reply from the processor just before an edit or a recall, and the language
+// button. Each step carries
 // its own seed for the control it picks and the value it sets, so a run can be replayed with
 // steps left out (to shrink a failing list) and every other step still does what it did.
 #include <string>
@@ -12,7 +13,7 @@ class AppHarness;
 class ControlStorm;
 
 struct UserStep {
-  enum Kind { Edit, RaiseFrequency, DragGraph, LinkGroup, Disconnect, Connect, Recall, SaveAndLoad, LateReply };
+  enum Kind { Edit, RaiseFrequency, DragGraph, LinkGroup, Disconnect, Connect, Recall, SaveAndLoad, LateReply, SwitchLanguage };
   // Where an edit is made: the view it is made in and the page of that view whose controls it
   // picks from (the main panel's own controls are there in every view).
   enum Page { MainPanel, InputFilters, InputPage, EffectFilters, EffectPage, OutputFilters, OutputPage1, OutputPage2 };

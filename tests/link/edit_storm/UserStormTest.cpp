@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -109,13 +110,15 @@ void RunSeed(unsigned seed, int length, const std::string& selection) {
     if (unsettled > 0 && --unsettled > 0 && i + 1 < steps.size()) continue;
     const std::string wrong = Disagreements(app);
     if (wrong.empty()) continue;
+    const std::string kept = selection.empty() ? "0-" + std::to_string(numbers[i]) : selection;
     ADD_FAILURE() << "seed " << seed << ", after step " << numbers[i] << ":\n"
                   << wrong << "  the steps:\n"
-                  << done << "  replay: " << replay << " SABREL_USER_STORM_STEPS=" << (selection.empty() ? "0-" + std::to_string(numbers[i]) : selection)
+                  << done << "  replay: " << replay << " SABREL_USER_STORM_STEPS=" << kept
                   << " link_edit_storm --gtest_filter=UserStorm.Replay";
     return;
   }
   EXPECT_EQ(app.processor.PendingFaults(), 0) << "seed " << seed << ": a late reply never came; the steps:\n" << done;
+  std::filesystem::remove(file);
 }
 
 class UserStormSeeds : public ::testing::TestWithParam<int> {};
