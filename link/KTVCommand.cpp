@@ -12,6 +12,7 @@
 namespace {
 
 constexpr int kMicChannels = 3;
+constexpr int kMusicChannels = 2;
 constexpr int kOutputChannels = 8;
 constexpr int kLastOutputChannel = kOutputChannels - 1;
 
@@ -291,6 +292,8 @@ CKTVCommand::ReplyResult CKTVCommand::CheckReceivedFrame() {
 CKTVCommand::ReplyResult CKTVCommand::DispatchDataReply() {
   switch (m_nBlockType) {
     case BLOCK_INPUT:
+      StoreInputReply();
+      break;
     case BLOCK_MIC:
       if (m_nChannel < kMicChannels)
         CopyPayload(&m_image[DeviceImage::MicBlock(m_nChannel)], DeviceImage::MIC_BLOCK_SIZE);
@@ -337,12 +340,19 @@ void CKTVCommand::StoreOutputReply() {
   PostBlockReceived(m_nSlot);
 }
 
+void CKTVCommand::StoreInputReply() {
+  // Input blocks of channel 0 are the first microphone's; channels 1 and 2 are the music inputs
+  // (the other microphones travel as microphone blocks), as the frames that write them say.
+  if (m_nChannel == 0)
+    CopyPayload(&m_image[DeviceImage::MicBlock(0)], DeviceImage::MIC_BLOCK_SIZE);
+  else if (m_nChannel <= kMusicChannels)
+    CopyPayload(&m_image[DeviceImage::MusicBlock(m_nChannel - 1)], DeviceImage::MUSIC_BLOCK_SIZE);
+}
+
 void CKTVCommand::StoreRouteReply() {
+  // The route block comes with a program read, whose eighth output block announces the program:
+  // announced by the route, the program would be taken half read.
   CopyPayload(&m_image[DeviceImage::ROUTE_BLOCK], DeviceImage::ROUTE_BLOCK_SIZE);
-  if (m_nItem != ITEM_SET_READ)
-    PostBlockReceived(m_nSlot);
-  else if (IsStoredProgramSlot(m_nSlot))
-    PostStoredProgram(m_nSlot);
 }
 
 void CKTVCommand::PostBlockReceived(int slot) {

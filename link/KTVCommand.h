@@ -158,6 +158,7 @@ private:
   void PostStoredProgram(int slot);
   void StoreEffectReply();
   void StoreOutputReply();
+  void StoreInputReply();
   void StoreRouteReply();
   void StoreLockReply();
   void PutPasswordIntoAwaitingWrites(const KTV_LockRecord& record);

@@ -50,8 +50,10 @@ int ToggleLevel(int level, int maximum) {
 }
 
 // A device value past the range is shown at the end of the range; the model keeps it.
-int ChannelThumb(int level, BOOL muted) { return muted ? kChannelMax : kChannelMax - std::clamp(level, 0, kChannelMax); }
-
-int ChannelShown(int level, BOOL muted) { return muted ? 0 : std::clamp(level, 0, kChannelMax); }
+ChannelFace ChannelFaceOf(int level, bool muted) {
+  const int shown = std::clamp(level, 0, kChannelMax);
+  if (muted || shown == 0) return {0, kChannelMax, true};
+  return {shown, kChannelMax - shown, false};
+}
 
 }  // namespace LevelRules

@@ -38,9 +38,16 @@ LevelChange ChannelFromValue(int value, int limit);
 // maximum.
 int ToggleLevel(int level, int maximum);
 
-// Where a channel slider shows a level: the bottom when muted.
-int ChannelThumb(int level, BOOL muted);
-// What a channel spin shows: 0 when muted.
-int ChannelShown(int level, BOOL muted);
+// What a channel's level controls show for its stored level, on the main panel and on the pages
+// alike, after every path (a toggle, a read, a load, a language switch): while the channel is
+// muted (a stored 0 is muted too) the spin shows 0 and the thumb sits at the bottom; otherwise
+// the spin shows the level, a device value past the range at its end, and the thumb sits at
+// 100 - level. Unmuting shows the stored level again.
+struct ChannelFace {
+  int spin;
+  int thumb;
+  bool muted;
+};
+ChannelFace ChannelFaceOf(int level, bool muted);
 
 }  // namespace LevelRules

@@ -13,6 +13,7 @@
 namespace {
 
 constexpr int kMicChannels = 3;
+constexpr int kMusicChannels = 2;
 constexpr int kOutputChannels = 8;
 constexpr int kOutputsHiddenOnConnect = 6;  // outputs 7 and 8 are hidden when the program arrives
 constexpr int kNoGroup = 0;                 // byte 8 of the whole effect blocks the transfers send
@@ -42,6 +43,8 @@ constexpr int kSendLiveRecord = 0;
 constexpr int kSendIndexRecord = 1;
 
 BYTE MicBlockType(int mic) { return mic == 0 ? BLOCK_INPUT : BLOCK_MIC; }
+// Music inputs travel as input blocks of channels 1 and 2 (the first microphone is channel 0).
+BYTE MusicChannelByte(int music) { return static_cast<BYTE>(music + 1); }
 bool IsProgramOrLive(int program) { return program >= 0 && program <= PROGRAM_SLOTS; }
 bool IsStoredProgram(int program) { return program >= 1 && program <= PROGRAM_SLOTS; }
 bool IsEffectSlot(int slot) { return slot >= 0 && slot <= LAST_GROUP_SLOT; }
@@ -143,8 +146,9 @@ bool CLinkTransfers::IsBulkModeFrame(const CSendData& unit, BOOL on) {
 void CLinkTransfers::ForgetEditsBeforeConnecting() {
   // An edit made while no link was open (or while the last one was failing) must not go out once
   // the program read has replaced the model's values: the processor would then hold the edit while
-  // the window shows what the read brought.
-  m_model.SetAllChanged(FALSE);
+  // the window shows what the read brought. The effect groups are not read back, but what was
+  // edited of them without a link is not sent either.
+  m_model.ForgetLiveProgramChanges();
   for (int group = 0; group < CKTV_Data::GROUPS; ++group) {
     m_model.SetEchoChanged(group, FALSE);
     m_model.SetReverbChanged(group, FALSE);
@@ -162,6 +166,10 @@ void CLinkTransfers::OnLinkClosed(int linkType) {
     m_bulkModeLeftOn = m_bulkModeLeftOn || m_command.AnyQueued([](const CSendData& unit) {
       return IsBulkModeFrame(unit, FALSE);
     });
+  }
+  {
+    CSingleLock lock(&g_csLink);
+    m_programReadPending = false;
   }
   m_command.ClearQueue();
   m_display.SetProgressPos(0);
@@ -200,11 +208,12 @@ void CLinkTransfers::RequestProgram(int program) {
   if (recall) m_nTransferCount = 0;
   {
     CSingleLock lock(&g_csLink);
+    // The program read replaces the live one: a change not yet sent (a band still stepping on its
+    // way, a noise gate typed just before) must not follow the read and leave the processor
+    // holding what the window no longer shows. Nothing is scanned until the window has taken
+    // the read, which forgets those changes (EndProgramRead).
+    m_programReadPending = true;
     if (recall) {
-      // The recalled program replaces the live one: a change of the live channels not yet sent
-      // (a band still stepping on its way) must not follow the read and leave the processor
-      // holding what the window no longer shows.
-      m_model.SetAllChanged(FALSE);
       Queue(m_model.BuildBulkModeFrame(TRUE), false);
       g_nCurProgram = program;
       SendSystemField(kItemCurrentProgram, 0, 0);
@@ -213,6 +222,11 @@ void CLinkTransfers::RequestProgram(int program) {
     QueueLockRead(kSecondLiveLockRecord, LOCK_ITEM_READ);
     for (int m = 0; m < kMicChannels; ++m)
       Queue(m_model.BuildRequestFrame(program, MicBlockType(m), static_cast<BYTE>(m), item), true);
+    // The music inputs and the input route too, so that the window shows and saves what the
+    // processor holds of them rather than what the window held before.
+    for (int m = 0; m < kMusicChannels; ++m)
+      Queue(m_model.BuildRequestFrame(program, BLOCK_INPUT, MusicChannelByte(m), item), true);
+    Queue(m_model.BuildRequestFrame(program, BLOCK_ROUTE, 0, item), true);
     Queue(m_model.BuildRequestFrame(program, BLOCK_EFFECT, 0, item), true);
     for (int o = 0; o < kOutputChannels; ++o)
       Queue(m_model.BuildRequestFrame(program, BLOCK_OUTPUT, static_cast<BYTE>(o), item), true,
@@ -397,12 +411,25 @@ DeviceFrame CLinkTransfers::BuildSystemField(int item, int index, int extra) {
 
 void CLinkTransfers::QueueNextChange() {
   CSingleLock lock(&g_csLink);
+  // Until the window has taken a program read, only the meters: a change scanned now would carry
+  // a value the read is about to replace.
+  if (m_programReadPending) {
+    Queue(m_model.BuildRequestFrame(0, BLOCK_SYSTEM, SYS_ITEM_METERS, 0), false);
+    return;
+  }
   Queue(m_model.BuildNextChangedFrame(), false);
 }
 
 void CLinkTransfers::QueuePendingChange() {
   CSingleLock lock(&g_csLink);
+  if (m_programReadPending) return;
   Queue(m_model.BuildPendingChangeFrame(), false);  // an empty frame queues nothing
+}
+
+void CLinkTransfers::EndProgramRead(bool unpacked) {
+  CSingleLock lock(&g_csLink);
+  if (unpacked) m_model.ForgetLiveProgramChanges();
+  m_programReadPending = false;
 }
 
 // ---------------------------------------------------------------------------------------------

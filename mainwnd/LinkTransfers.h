@@ -55,6 +55,10 @@ public:
   // 0 reads the device's current state; 1..24 recalls that program and reads it. The main window
   // stays disabled until the program has arrived.
   void RequestProgram(int program);
+  // The window takes the program a read brought (under g_csLink, with its unpack): every change
+  // of the live program not yet sent is forgotten when `unpacked`, as the read replaced it, and
+  // the change scanner goes on. Until then the link only polls the meters.
+  void EndProgramRead(bool unpacked);
   void RequestEffectGroup(int slot);
   void ReadAllPrograms();
   void ReadAllEffectGroups();
@@ -129,4 +133,6 @@ private:
   // A link closed between the two bulk-mode frames of a transfer: the processor may still be in
   // bulk mode, and the next connection ends it first.
   bool m_bulkModeLeftOn = false;
+  // A program read is queued or on its way and the window has not yet taken it (under g_csLink).
+  bool m_programReadPending = false;
 };

@@ -516,9 +516,9 @@ void CSabrelDlg::RefreshFromData() {
   ButtonById(kOnOffIds[0])->SetCheck(!mic1->IsMuted());
   ButtonById(kOnOffIds[2])->SetCheck(!mic2->IsMuted());
   ButtonById(kOnOffIds[1])->SetCheck(!m_Data.IsEffectMuted());
-  ShowLevel(1, mic1->GetShownVolume());
+  ShowLevel(kMic1Level, mic1->GetVolume(), mic1->IsMuted());
   ShowEffectLevelOnPanel();
-  ShowLevel(0, mic2->GetShownVolume());
+  ShowLevel(kMicPairLevel, mic2->GetVolume(), mic2->IsMuted());
   ButtonById(kFeedbackButtonId)->SetCheck(mic1->IsShownFeedbackOff());
   m_nVolumeLimit[0] = m_SystemBlock.volumeLimits[0];
   const CKTV_OutData* first = outputs.GetOutput(0);
@@ -537,13 +537,14 @@ void CSabrelDlg::RefreshFromData() {
   m_Data.UpdateOutputLinkTable();
 }
 
-void CSabrelDlg::ShowEffectLevelOnPanel() { ShowLevel(kEffectLevelIndex, m_Data.GetShownEffectLevel()); }
+void CSabrelDlg::ShowEffectLevelOnPanel() {
+  ShowLevel(kEffectLevelIndex, m_Data.GetEffectLevel(), m_Data.IsEffectMuted());
+}
 
-void CSabrelDlg::ShowLevel(int index, int level) {
-  // A value the device sent past the control's range is shown at its end; the model keeps it.
-  const int shown = std::clamp(level, 0, kLevelMax);
-  m_LevelSlider[index].SetPos(kLevelMax - shown);
-  m_LevelSpin[index].SetPos(shown);
+void CSabrelDlg::ShowLevel(int index, int level, BOOL muted) {
+  const LevelRules::ChannelFace face = LevelRules::ChannelFaceOf(level, muted != FALSE);
+  m_LevelSlider[index].SetPos(face.thumb);
+  m_LevelSpin[index].SetPos(face.spin);
 }
 
 void CSabrelDlg::ApplyLevelLock(int onOffId, CBitmapSlider& slider, CNumSpin& spin, bool locked, bool sliderShown) {
@@ -1003,7 +1004,10 @@ LRESULT CSabrelDlg::OnDeviceData(WPARAM program, LPARAM) {
   {
     CSingleLock lock(&g_csLink);
     // A program number the device cannot hold names nothing.
-    if (!MainPanelLocks::TakeProgram(m_SystemBlock, *m_Command.GetSystemBlock(), static_cast<int>(program))) return 0;
+    const bool taken =
+        MainPanelLocks::TakeProgram(m_SystemBlock, *m_Command.GetSystemBlock(), static_cast<int>(program));
+    m_Transfers.EndProgramRead(taken);
+    if (!taken) return 0;
     UnpackReceivedProgram();
   }
   RefreshPages();
@@ -1024,6 +1028,9 @@ void CSabrelDlg::UnpackReceivedProgram() {
     m_Data.GetOutRoute().SetOutputRecord(image + DeviceImage::OUTPUT_BLOCK + DeviceImage::OUTPUT_BLOCK_SIZE * o, o);
     m_Data.GetOutRoute().GetOutput(o)->SetShown(FALSE);
   }
+  for (int m = 0; m < m_Data.GetInRoute().GetMusicCount(); ++m)
+    m_Data.GetInRoute().SetMusicRecord(image + DeviceImage::MusicBlock(m), m);
+  m_Data.GetInRoute().SetRouteRecord(image + DeviceImage::ROUTE_BLOCK);
   m_Data.SetEffectRecord(image + DeviceImage::EffectRecord(0));
   m_Data.SetCurveShown(FALSE);
 }
@@ -1380,8 +1387,7 @@ int CSabrelDlg::ChannelLimit(int channel) const {
 
 void CSabrelDlg::ShowChannelLevel(int channel, int level, BOOL muted) {
   ButtonById(kLevelOnOffId[channel])->SetCheck(muted ? FALSE : TRUE);
-  m_LevelSpin[channel].SetPos(LevelRules::ChannelShown(level, muted));
-  m_LevelSlider[channel].SetPos(LevelRules::ChannelThumb(level, muted));
+  ShowLevel(channel, level, muted);
 }
 
 void CSabrelDlg::RefreshChannelPage(int channel) {

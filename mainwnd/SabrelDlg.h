@@ -256,7 +256,8 @@ private:
   void RememberLink(int linkType);
   static CString RememberedSerialPort();
   void OpenDocumentOrSay(int chinesePath, int englishPath);
-  void ShowLevel(int index, int level);
+  // A channel's level on the panel's spin and slider, as every path shows it (LevelRules).
+  void ShowLevel(int index, int level, BOOL muted);
   void ApplyLevelLock(int onOffId, CBitmapSlider& slider, CNumSpin& spin, bool locked, bool sliderShown);
   void UnpackReceivedProgram();
   void ShowLimiterState(CDialog& page, int indicatorId, int lampId, int meter, int threshold);

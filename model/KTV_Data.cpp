@@ -310,6 +310,15 @@ void CKTV_Data::SetAllChanged(BOOL b) {
   m_OutRoute.SetAllChanged(b);
 }
 
+void CKTV_Data::ForgetLiveProgramChanges() {
+  constexpr int kLiveGroup = 0;
+  SetAllChanged(FALSE);
+  SetEffectBlockChanged(kLiveGroup, FALSE);
+  SetEchoChanged(kLiveGroup, FALSE);
+  SetReverbChanged(kLiveGroup, FALSE);
+  m_InRoute.ForgetChangesLeftBySetAllChanged();
+}
+
 void CKTV_Data::UpdateOutputLinkTable() {
   for (int i = 0; i < OUTPUT_COUNT; ++i) {
     CKTV_OutData* output = m_OutRoute.GetOutput(i);

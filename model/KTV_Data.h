@@ -181,6 +181,11 @@ public:
   // Clears the current group's effect-block flag and passes b to every filter and channel; the
   // echo, reverb and group-name flags are left as they are.
   void SetAllChanged(BOOL b);
+  // Lowers every change flag of what a read of the live program brings back: the microphones
+  // (noise gate and limiter included), the music inputs, the input route, the outputs and the
+  // live effect (its bands, echo, reverb, level and whole record). The read replaces those
+  // values, so a change not yet sent must not follow it. The stored effect groups' flags stay.
+  void ForgetLiveProgramChanges();
   void UpdateOutputLinkTable();
 
   // Device program image. The pointer forms are for callers that hold g_csLink (the frame

@@ -71,6 +71,16 @@ void CKTV_InRoute::SetAllChanged(BOOL b) {
     if (mic) mic->SetAllChanged(b);
 }
 
+void CKTV_InRoute::ForgetChangesLeftBySetAllChanged() {
+  for (auto& music : m_pMusic)
+    if (music) music->SetExtraChanged(FALSE);
+  for (auto& mic : m_pMics)
+    if (mic) {
+      mic->SetNoiseGateChanged(FALSE);
+      mic->SetLimiterChanged(FALSE);
+    }
+}
+
 void CKTV_InRoute::SetMicRecord(const BYTE* rec, int i) {
   if (CMIC_InData* mic = GetMic(i)) mic->SetFromRecord(rec);
 }

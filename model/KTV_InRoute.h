@@ -38,6 +38,9 @@ public:
 
   // Clears both route flags whatever b is, then passes b to every input.
   void SetAllChanged(BOOL b);
+  // Lowers the flags SetAllChanged leaves raised: each microphone's noise gate and limiter and
+  // each music input's extra record.
+  void ForgetChangesLeftBySetAllChanged();
   void SetMicRecord(const BYTE* rec, int i);
   void SetMusicRecord(const BYTE* rec, int i);
   // Route bytes 0..7 and the selector (byte 8, above 7 stored as 7); raises no flag.

@@ -12,6 +12,7 @@
 #include "model/MIC_InData.h"
 #include "model/UserMessages.h"
 #include "pages/InputPageRules.h"
+#include "pages/PageLevelRules.h"
 #include "controls/SpinDisplay.h"
 #include "pages/Tarn_Signal_Dlg.h"
 #include "platform/ui/CDC.h"
@@ -279,15 +280,13 @@ void CMicMusicDlg::ShowViewButtons() {
   m_SourceButton.ShowWindow(mic ? SW_HIDE : SW_SHOW);
 }
 
-void CMicMusicDlg::RefreshVolume(const CMIC_InData& input) {
-  ShowVolume(input.GetShownVolume(), input.IsMuted() || input.GetVolume() == 0);
-}
+void CMicMusicDlg::RefreshVolume(const CMIC_InData& input) { ShowVolume(input.GetVolume(), input.IsMuted() != FALSE); }
 
 void CMicMusicDlg::ShowVolume(int volume, bool muted) {
-  const int shown = muted ? 0 : std::clamp(volume, 0, kVolumeMax);
-  ShowOnSpin(m_VolumeSpin, shown);
-  m_VolumeSlider.SetPos(kVolumeMax - shown);
-  m_MuteButton.SetCheck(muted);
+  const PageLevelRules::Shown shown = PageLevelRules::ForLevel(volume, muted);
+  ShowOnSpin(m_VolumeSpin, shown.spin);
+  m_VolumeSlider.SetPos(shown.slider);
+  m_MuteButton.SetCheck(shown.muteChecked);
 }
 
 void CMicMusicDlg::ApplyLocks() {

@@ -7,9 +7,8 @@
 namespace PageLevelRules {
 
 Shown ForLevel(int level, bool muted) {
-  const int shown = std::clamp(level, 0, kFullScale);
-  if (muted || shown == 0) return {0, kFullScale, true};
-  return {shown, SliderPos(shown), false};
+  const LevelRules::ChannelFace face = LevelRules::ChannelFaceOf(level, muted);
+  return {face.spin, face.thumb, face.muted};
 }
 
 int ToggleLevel(int stored, int maximum) { return LevelRules::ToggleLevel(stored, maximum); }

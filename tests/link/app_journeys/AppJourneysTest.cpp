@@ -112,14 +112,14 @@ TEST_P(AppJourney, ConnectReadRecallStoreAndDisconnect) {
   ASSERT_TRUE(PumpUntil([&] {
     const int pos = window.m_Progress.GetPos();
     if (positions.empty() || positions.back() != pos) positions.push_back(pos);
-    enabledBeforeTheEnd |= window.IsWindowEnabled() && pos < 72;
+    enabledBeforeTheEnd |= window.IsWindowEnabled() && pos < 75;
     return window.IsWindowEnabled() && app.CountText(AppHarness::EndOfTransferText()) > 0;
   }));
   int lower = -1, upper = -1;
   window.m_Progress.GetRange(lower, upper);
-  EXPECT_EQ(std::make_pair(lower, upper), std::make_pair(0, 72));
+  EXPECT_EQ(std::make_pair(lower, upper), std::make_pair(0, 75));
   EXPECT_TRUE(std::is_sorted(positions.begin(), positions.end())) << "the bar only moves on";
-  EXPECT_EQ(positions.back(), 72);
+  EXPECT_EQ(positions.back(), 75);
   EXPECT_FALSE(enabledBeforeTheEnd);
   EXPECT_EQ(app.sink.Texts(), std::vector<CString>{AppHarness::EndOfTransferText()});
   EXPECT_EQ(window.m_Data.GetName(), CString("Journey Live"));

@@ -106,8 +106,8 @@ TEST_F(TransfersOverTcp, TheConnectSequenceIsAnsweredAndEndsWithTheLiveProgram) 
   ASSERT_EQ(window.Count(WM_PROGRAM_NUMBER_RECEIVED), 1);
   ASSERT_EQ(window.Count(WM_BLOCK_RECEIVED), 1);
   EXPECT_EQ(window.Posted(WM_BLOCK_RECEIVED)[0].wParam, 0u) << "the live program";
-  EXPECT_EQ(PostedPositions(), Positions(73));
-  EXPECT_EQ(display.range, std::make_pair(0, 72));
+  EXPECT_EQ(PostedPositions(), Positions(76));
+  EXPECT_EQ(display.range, std::make_pair(0, 75));
   EXPECT_FALSE(display.enabled) << "enabled again by the handler of the arrived program";
 
   CSingleLock lock(&g_csLink);

@@ -110,11 +110,23 @@ TEST(LevelRules, AToggleRestoresFiftyCappedByTheMaximumAndKeepsOtherLevels) {
 }
 
 TEST(LevelRules, AMutedChannelShowsZeroAtTheBottomAndDeviceValuesPastTheRangeAreClamped) {
-  EXPECT_EQ(LevelRules::ChannelThumb(60, TRUE), 100);
-  EXPECT_EQ(LevelRules::ChannelShown(60, TRUE), 0);
-  EXPECT_EQ(LevelRules::ChannelThumb(60, FALSE), 40);
-  EXPECT_EQ(LevelRules::ChannelThumb(150, FALSE), 0);
-  EXPECT_EQ(LevelRules::ChannelShown(150, FALSE), 100);
+  struct Case {
+    int level;
+    bool muted;
+    int spin, thumb;
+    bool shownMuted;
+  };
+  const Case cases[] = {
+      {60, true, 0, 100, true},   {60, false, 60, 40, false}, {0, false, 0, 100, true},
+      {0, true, 0, 100, true},    {150, false, 100, 0, false}, {150, true, 0, 100, true},
+      {-5, false, 0, 100, true},  {100, false, 100, 0, false},
+  };
+  for (const Case& c : cases) {
+    const LevelRules::ChannelFace face = LevelRules::ChannelFaceOf(c.level, c.muted);
+    EXPECT_EQ(face.spin, c.spin) << c.level << (c.muted ? " muted" : "");
+    EXPECT_EQ(face.thumb, c.thumb) << c.level << (c.muted ? " muted" : "");
+    EXPECT_EQ(face.muted, c.shownMuted) << c.level << (c.muted ? " muted" : "");
+  }
 }
 
 }  // namespace

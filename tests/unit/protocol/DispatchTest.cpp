@@ -48,9 +48,14 @@ const std::vector<DataReplyCase> kDataReplies = {
     {"output 8 of slot 200", BLOCK_OUTPUT, 200, 7, 0, 120, true, 1336, {}},
     {"output 8 of slot 30 in a set read", BLOCK_OUTPUT, 30, 7, 119, 120, true, 1336, {}},
     {"output channel 8 does not exist", BLOCK_OUTPUT, 0, 8, 0, 120, true, -1, {}},
-    {"route block", BLOCK_ROUTE, 0, 0, 0, 16, true, 1456, {{WM_BLOCK_RECEIVED, 0}}},
-    {"route block of a set read", BLOCK_ROUTE, 3, 0, 119, 16, true, 1456, {{WM_STORED_PROGRAM_RECEIVED, 3}}},
-    {"route block of a set read of slot 0", BLOCK_ROUTE, 0, 0, 119, 16, true, 1456, {}},
+    // The route block comes inside a program read, which the eighth output block announces.
+    {"route block", BLOCK_ROUTE, 0, 0, 0, 16, true, 1456, {}},
+    {"route block of a recall", BLOCK_ROUTE, 3, 0, 0, 16, true, 1456, {}},
+    {"route block of a set read", BLOCK_ROUTE, 3, 0, 119, 16, true, 1456, {}},
+    // Input blocks of channels 1 and 2 are the music inputs; microphones 2 and 3 come as
+    // microphone blocks.
+    {"music 1", BLOCK_INPUT, 0, 1, 119, 80, true, 0, {}},
+    {"music 2 of a recall", BLOCK_INPUT, 4, 2, 0, 80, true, 80, {}},
     {"unknown block type", 9, 0, 0, 0, 16, false, -1, {}},
 };
 

@@ -14,12 +14,16 @@ constexpr int W = 0xA1, R = 0xA2, LR = 0x82, LW = 0x83;   // commands
 constexpr int SET = 0x77;                                 // 'w', the reads filed by slot
 constexpr int BULK = 0x36, PROGRAM = 0x80;                // system items
 
-// The fourteen marked reads of one program from position `first`; the last one ends the read.
+// The seventeen marked reads of one program from position `first`: the lock records, the three
+// microphones, the two music inputs, the input route, the effect and the eight outputs, the last
+// of which ends the read.
 std::vector<std::string> ProgramReads(int program, int item, int first) {
   std::vector<std::string> rows = {Row(LR, program, 0, 0, 0xA1, 18, first), Row(LR, 27, 0, 0, 0xA1, 18, first + 1),
                                    Row(R, program, 1, 0, item, 8, first + 2), Row(R, program, 3, 1, item, 8, first + 3),
-                                   Row(R, program, 3, 2, item, 8, first + 4), Row(R, program, 2, 0, item, 8, first + 5)};
-  for (int o = 0; o < 8; ++o) rows.push_back(Row(R, program, 4, o, item, 8, first + 6 + o, o == 7 ? "read" : "-"));
+                                   Row(R, program, 3, 2, item, 8, first + 4), Row(R, program, 1, 1, item, 8, first + 5),
+                                   Row(R, program, 1, 2, item, 8, first + 6), Row(R, program, 6, 0, item, 8, first + 7),
+                                   Row(R, program, 2, 0, item, 8, first + 8)};
+  for (int o = 0; o < 8; ++o) rows.push_back(Row(R, program, 4, o, item, 8, first + 9 + o, o == 7 ? "read" : "-"));
   return rows;
 }
 
@@ -37,6 +41,21 @@ std::vector<std::string> Join(std::vector<std::vector<std::string>> parts) {
   return all;
 }
 
+// Every kind of change the read of a program brings back, made and not yet sent.
+void ChangeEverythingAProgramReadBringsBack(CKTV_Data& model) {
+  model.GetOutRoute().GetOutput(0)->GetHPF()->SetFreq(2000);   // stepped up from 20 Hz, an octave a frame
+  model.GetInRoute().GetMic(1)->SetVolume(33);
+  model.GetInRoute().GetMic(0)->SetNoiseGate(70);
+  model.GetInRoute().GetMic(2)->SetLimiterThreshold(300);
+  model.SetLeftEchoDelay(60);
+  model.SetReverbTime(20);
+  model.SetEffectLevel(40);
+  model.GetInRoute().GetMusic(1)->GetFilter(2)->SetGainIndex(340);
+  model.GetInRoute().GetMusic(0)->SetExtraByte(7);
+  model.GetInRoute().SetRouteByte(0, 12);
+  model.GetInRoute().SetSelector(3);
+}
+
 struct TransferCase {
   const char* name;
   std::function<void(CLinkTransfers&)> run;
@@ -48,13 +67,13 @@ void PrintTo(const TransferCase& c, std::ostream* os) { *os << c.name; }
 
 const std::vector<TransferCase> kTransfers = {
     {"read of the live program", [](CLinkTransfers& t) { t.RequestProgram(0); },
-     [] { return ProgramReads(0, SET, 0); }, {"range 0..13", "disable"}},
+     [] { return ProgramReads(0, SET, 0); }, {"range 0..16", "disable"}},
     {"recall of program 5", [](CLinkTransfers& t) { t.RequestProgram(5); },
      [] {
        return Join({{Row(W, 0, 5, BULK, 0, 8), Row(W, 0, 5, PROGRAM, 0, 1)}, ProgramReads(5, 0, 0),
                     {Row(W, 0, 5, BULK, 0, 8)}});
      },
-     {"range 0..13", "disable"}},
+     {"range 0..16", "disable"}},
     {"read of effect slot 27", [](CLinkTransfers& t) { t.RequestEffectGroup(27); },
      [] { return std::vector<std::string>{Row(R, 27, 2, 0, 0, 8, -1, "read")}; }, {}},
     {"read of all programs", [](CLinkTransfers& t) { t.ReadAllPrograms(); },
@@ -141,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(EveryTransfer, TransferTable, ::testing::ValuesIn(kTran
                            return name;
                          });
 
-TEST_F(TransfersTest, ConnectingQueuesTheInitialRequestsThenTheLiveProgramAt59To72) {
+TEST_F(TransfersTest, ConnectingQueuesTheInitialRequestsThenTheLiveProgramAt59To75) {
   std::vector<std::string> expected = {Row(R, 0, 5, 3, 0, 8), Row(R, 0, 5, 4, 0, 8),
                                        Row(LR, 0, 5, 0, 0xA1, 18, 0), Row(LR, 27, 5, 0, 0xA1, 18, 1)};
   int pos = 2;
@@ -162,7 +181,7 @@ TEST_F(TransfersTest, ConnectingQueuesTheInitialRequestsThenTheLiveProgramAt59To
     EXPECT_EQ(q.frame[FRAME_POS_DEVICE], 7);
   }
   EXPECT_EQ(rows, expected);
-  EXPECT_EQ(display.calls, (std::vector<std::string>{"range 0..72", "disable"}));
+  EXPECT_EQ(display.calls, (std::vector<std::string>{"range 0..75", "disable"}));
   EXPECT_EQ(g_nDeviceId, 7);
 }
 
@@ -177,9 +196,11 @@ TEST_F(TransfersTest, ConnectingForgetsEarlierEditsAndHidesTheCurvesOfSixOutputs
   model.SetLeftEchoDelay(60);
   model.SetReverbTime(20);
   model.SetEffectGroupName(3, CString("Hall"));
+  ChangeEverythingAProgramReadBringsBack(model);
 
   transfers.OnLinkOpened(1, nullptr);
   TakeQueued();
+  transfers.EndProgramRead(false);  // nothing forgotten by the read itself
   transfers.QueueNextChange();
 
   EXPECT_EQ(TakeRows(), std::vector<std::string>{Row(R, 0, 5, 3, 0, 8)}) << "the meters request, nothing edited";
@@ -191,23 +212,47 @@ TEST_F(TransfersTest, ConnectingForgetsEarlierEditsAndHidesTheCurvesOfSixOutputs
 TEST_F(TransfersTest, ARecallSwitchesTheDeviceInsideTheBulkBracket) {
   transfers.RequestProgram(5);
   const std::vector<QueuedFrame> queued = TakeQueued();
-  ASSERT_EQ(queued.size(), 17u);
+  ASSERT_EQ(queued.size(), 20u);
   EXPECT_EQ(Hex(queued[0].frame), "5a 5a 5a ee a1 01 00 05 36 00 00 08 01 00 00 00 00 00 00 00 9a aa");
   EXPECT_EQ(Hex(queued[1].frame), "5a 5a 5a ee a1 01 00 05 80 00 00 01 05 21 aa");
-  EXPECT_EQ(Hex(queued[16].frame), "5a 5a 5a ee a1 01 00 05 36 00 00 08 00 00 00 00 00 00 00 00 9b aa");
+  EXPECT_EQ(Hex(queued[19].frame), "5a 5a 5a ee a1 01 00 05 36 00 00 08 00 00 00 00 00 00 00 00 9b aa");
   EXPECT_EQ(g_nCurProgram, 5);
 }
 
-TEST_F(TransfersTest, ARecallForgetsUnsentChangesOfTheLiveChannelsAndABandOnItsWay) {
+TEST_F(TransfersTest, ARecallHoldsUnsentChangesOfTheLiveProgramUntilTheWindowTookTheReadThenForgetsThem) {
   SendPendingChanges();
-  model.GetOutRoute().GetOutput(0)->GetHPF()->SetFreq(2000);   // stepped up from 20 Hz, an octave a frame
-  model.GetInRoute().GetMic(1)->SetVolume(33);
+  ChangeEverythingAProgramReadBringsBack(model);
   transfers.RequestProgram(5);
   TakeQueued();
   transfers.QueueNextChange();
+  EXPECT_EQ(TakeRows(), std::vector<std::string>{Row(R, 0, 5, 3, 0, 8)}) << "only the meters while the read is out";
+  transfers.QueuePendingChange();
+  EXPECT_TRUE(TakeRows().empty());
 
+  transfers.EndProgramRead(true);
+  transfers.QueueNextChange();
   EXPECT_EQ(TakeRows(), std::vector<std::string>{Row(R, 0, 5, 3, 0, 8)}) << "the meters request, nothing edited";
   EXPECT_EQ(model.GetOutRoute().GetOutput(0)->GetHPF()->GetSentFreq(), 2000) << "settled, not stepped later";
+
+  model.GetInRoute().GetMic(0)->SetNoiseGate(71);
+  transfers.QueueNextChange();
+  EXPECT_EQ(TakeRows(), std::vector<std::string>{Row(W, 0, 1, 0, 11, 8)}) << "an edit after the read goes out";
+}
+
+TEST_F(TransfersTest, AProgramReadTheWindowDidNotTakeForgetsNothingAndAClosedLinkHoldsNothing) {
+  SendPendingChanges();
+  transfers.RequestProgram(0);
+  model.GetInRoute().GetMic(0)->SetNoiseGate(70);
+  transfers.EndProgramRead(false);
+  TakeQueued();
+  transfers.QueueNextChange();
+  EXPECT_EQ(TakeRows(), std::vector<std::string>{Row(W, 0, 1, 0, 11, 8)});
+
+  transfers.RequestProgram(0);
+  transfers.OnLinkClosed(LINK_NET);
+  model.GetInRoute().GetMic(0)->SetNoiseGate(72);
+  transfers.QueueNextChange();
+  EXPECT_EQ(TakeRows(), std::vector<std::string>{Row(W, 0, 1, 0, 11, 8)});
 }
 
 TEST_F(TransfersTest, NothingIsQueuedOrShownWhileTheLinkIsClosed) {
