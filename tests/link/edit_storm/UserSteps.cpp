@@ -22,6 +22,8 @@ constexpr int kFirstManagerSlot = 7;  // slots 1..6 have buttons of their own on
 const char* const kPageNames[] = {"main panel",     "input filters",   "input page",   "effect filters",
                                   "effect page",    "output filters",  "output page 1", "output page 2"};
 
+std::string WentWrong(const std::string& what) { return kStepWentWrong + what; }
+
 bool IsInputPage(UserStep::Page page) { return page == UserStep::InputFilters || page == UserStep::InputPage; }
 bool IsEffectPage(UserStep::Page page) { return page == UserStep::EffectFilters || page == UserStep::EffectPage; }
 
@@ -133,16 +135,17 @@ std::string RecallSlot(const UserStep& step, AppHarness& app) {
   if (step.channel < kFirstManagerSlot) {
     app.window->RecallProgram(step.channel);  // as the slot's own button does
   } else if (!journeys::RecallProgramThroughManager(app, step.channel)) {
-    return "the program manager did not recall";
+    return WentWrong("the program manager did not recall");
   }
-  return app.WaitForTransferEnd() ? "recalled" : "the recall did not end";
+  return app.WaitForTransferEnd() ? "recalled" : WentWrong("the recall did not end");
 }
 
 std::string SaveAndLoad(AppHarness& app, const std::string& file) {
-  if (!journeys::SaveProgramFile(app, file)) return "the save did not run";
-  if (!app.window->IsConnected()) return journeys::PcFileOperation(app, false, true, file) ? "saved and loaded" : "the load did not run";
+  if (!journeys::SaveProgramFile(app, file)) return WentWrong("the save did not run");
+  if (!app.window->IsConnected())
+    return journeys::PcFileOperation(app, false, true, file) ? "saved and loaded" : WentWrong("the load did not run");
   app.sink.Clear();
-  return journeys::LoadProgramFileAndSend(app, file) ? "saved, loaded and sent" : "the load did not end";
+  return journeys::LoadProgramFileAndSend(app, file) ? "saved, loaded and sent" : WentWrong("the load did not end");
 }
 
 }  // namespace
@@ -249,7 +252,7 @@ std::string CarryOut(const UserStep& step, AppHarness& app, ControlStorm& storm,
     case UserStep::Connect:
       if (window.IsConnected()) return "already connected";
       app.sink.Clear();
-      return app.ConnectAndRead() ? "connected and read" : "the connection's read did not end";
+      return app.ConnectAndRead() ? "connected and read" : WentWrong("the connection's read did not end");
     case UserStep::Recall: return RecallSlot(step, app);
     case UserStep::SaveAndLoad: return SaveAndLoad(app, file);
     case UserStep::SwitchLanguage: {

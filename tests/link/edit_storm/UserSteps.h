@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+inline const std::string kStepWentWrong = "went wrong: ";
+
 class AppHarness;
 class ControlStorm;
 
@@ -38,6 +40,6 @@ std::vector<UserStep> SelectSteps(const std::vector<UserStep>& steps, const std:
                                   std::vector<int>& numbers);
 
 // Carries out one step on the window; the description of what the user did, or why nothing
-// was done. `file` is where a save and load keeps its program. A step that ends in a transfer
+// was done, or (starting with kStepWentWrong) what the window failed to do. `file` is where a save and load keeps its program. A step that ends in a transfer
 // or a connection waits for its end.
 std::string CarryOut(const UserStep& step, AppHarness& app, ControlStorm& storm, const std::string& file);

@@ -103,8 +103,15 @@ void RunSeed(unsigned seed, int length, const std::string& selection) {
   std::string done;
   int unsettled = 0;  // steps still to run before the link is waited for
   for (size_t i = 0; i < steps.size(); ++i) {
+    const bool wasConnected = app.window->IsConnected();
     const std::string did = CarryOut(steps[i], app, storm, file);
     done += "    " + std::to_string(numbers[i]) + ": " + steps[i].Describe() + ": " + did + "\n";
+    const bool dropped = wasConnected && !app.window->IsConnected() && steps[i].kind != UserStep::Disconnect;
+    if (did.rfind(kStepWentWrong, 0) == 0 || dropped) {
+      ADD_FAILURE() << "seed " << seed << ", step " << numbers[i] << (dropped ? " lost the link" : " went wrong")
+                    << "; the steps:\n" << done << "  replay: " << replay;
+      return;
+    }
     // A late reply's step and the steps it unsettles go on without waiting; the last step waits.
     if (steps[i].kind == UserStep::LateReply) unsettled = 1 + kStepsUnsettledByALateReply;
     if (unsettled > 0 && --unsettled > 0 && i + 1 < steps.size()) continue;
