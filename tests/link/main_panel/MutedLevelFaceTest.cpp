@@ -91,7 +91,9 @@ protected:
         ASSERT_TRUE(app.ConnectAndRead());
         break;
       case Path::Load: {
-        const std::string file = QDir::current().filePath("muted_level_face.diazq").toStdString();
+        // A file of each channel's own: the channels' tests run side by side.
+        const std::string name = std::string("muted_level_face_") + Of().name + ".diazq";
+        const std::string file = QDir::current().filePath(name.c_str()).toStdString();
         ASSERT_TRUE(journeys::SaveProgramFile(app, file));
         ASSERT_TRUE(journeys::LoadProgramFileAndSend(app, file));
         break;
