@@ -63,7 +63,7 @@ endfunction()
 # the same test run at once from two builds must not remove or rewrite the other's file half-way.
 set(SABREL_TEST_TMPDIR ${CMAKE_BINARY_DIR}/test-tmp)
 file(MAKE_DIRECTORY ${SABREL_TEST_TMPDIR})
-#
+
 # A test that hangs fails on its own, by name, once its time is up: every test gets
 # SABREL_TEST_TIMEOUT seconds unless its program names a longer TIMEOUT. Both are several times
 # the longest a test of that program takes on a loaded two-core machine with the sanitizers on.
