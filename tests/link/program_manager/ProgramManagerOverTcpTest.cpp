@@ -307,7 +307,9 @@ TEST_F(ProgramManagerOverTcp, RecallSwitchesTheProcessorAndDeletingTheCurrentPro
       Frame(sim::kCmdWrite, 0, 5, 128, 0, {9}),
       Frame(sim::kCmdLockRead, 9, 0, 0, 0xA1, noRequest),
       Frame(sim::kCmdLockRead, 27, 0, 0, 0xA1, noRequest),
-      Request(9, 1, 0), Request(9, 3, 1), Request(9, 3, 2), Request(9, 2, 0),
+      Request(9, 1, 0), Request(9, 3, 1), Request(9, 3, 2),
+      Request(9, 1, 1), Request(9, 1, 2), Request(9, 6, 0),  // the music inputs and the input route
+      Request(9, 2, 0),
   };
   for (BYTE o = 0; o < 8; ++o) recall.push_back(Request(9, 4, o));
   recall.push_back(Frame(sim::kCmdWrite, 0, 5, 54, 0, bulkOff));
