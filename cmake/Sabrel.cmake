@@ -53,7 +53,7 @@ function(sabrel_library name)
   endif()
 endfunction()
 
-# sabrel_test(<name> [DEPS <targets>...])
+# sabrel_test(<name> [TIMEOUT <seconds>] [DEPS <targets>...])
 # One GoogleTest executable from every .cpp of the calling folder, each test registered with CTest.
 # Tests run under one locale whatever the developer's: the window starts in English, and font
 # names and the spreadsheet reader's answers do not change with the user's language. A test that
@@ -63,8 +63,18 @@ endfunction()
 # the same test run at once from two builds must not remove or rewrite the other's file half-way.
 set(SABREL_TEST_TMPDIR ${CMAKE_BINARY_DIR}/test-tmp)
 file(MAKE_DIRECTORY ${SABREL_TEST_TMPDIR})
+
+# A test that hangs fails on its own, by name, once its time is up: every test gets
+# SABREL_TEST_TIMEOUT seconds unless its program names a longer TIMEOUT. Both are several times
+# the longest a test of that program takes on a loaded two-core machine with the sanitizers on.
+set(SABREL_TEST_TIMEOUT 240 CACHE STRING "Seconds a test may run before CTest stops it as hung")
+# Listing a program's tests runs it once before its tests do; a loaded machine can take seconds.
+set(SABREL_TEST_DISCOVERY_TIMEOUT 120)
 function(sabrel_test name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT" "DEPS" ${ARGN})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT ${SABREL_TEST_TIMEOUT})
+  endif()
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE sabrel_options test_support ${ARG_DEPS} GTest::gtest_main GTest::gmock)
@@ -74,5 +84,6 @@ function(sabrel_test name)
                ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8
                XDG_DATA_HOME=${CMAKE_BINARY_DIR}/test-data
                TEST_TMPDIR=${SABREL_TEST_TMPDIR} TMPDIR=${SABREL_TEST_TMPDIR})
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT ${SABREL_TEST_DISCOVERY_TIMEOUT}
+                       PROPERTIES TIMEOUT ${ARG_TIMEOUT})
 endfunction()

@@ -40,7 +40,13 @@ void CSabrelPresetHost::RefreshLinkCombos() { m_window.RefreshLinkCombos(); }
 void CSabrelPresetHost::UpdateInputSourceControls() { m_window.UpdateInputSourceControls(); }
 void CSabrelPresetHost::RefreshPages() { m_window.RefreshPages(); }
 void CSabrelPresetHost::RefreshFromData() { m_window.RefreshFromData(); }
-void CSabrelPresetHost::PressFirstInputCurveButton() { CheckButton(kFirstInputCurveButton, TRUE); }
+// The pressed button draws the first microphone's curve, as pressing it does: a button shown
+// pressed over a curve not drawn would be undone by the user's next press of it.
+void CSabrelPresetHost::PressFirstInputCurveButton() {
+  CheckButton(kFirstInputCurveButton, TRUE);
+  m_window.m_Data.GetInRoute().GetMic(0)->SetCurveShown(TRUE);
+  m_window.m_Graph.Redraw();
+}
 void CSabrelPresetHost::ShowEffectView() {
   m_window.OnEffectView();
   // The panel's effect level too: its spin steps from what it shows, and would lose the loaded level.

@@ -2,7 +2,12 @@
 // Answers the screen's own modal windows (the toolkit's file dialogs and message boxes, shown by
 // the real message sink) as a user would, for as long as it lives: each file dialog is first shown
 // to the test's look, then takes the next queued name (none left: cancel); each message box is
-// noted and answered with the next queued button (none left: Yes).
+// noted and answered with the next queued button (none left: Yes). Every showing is answered, a
+// window shown again included, and an answer the window does not take ends it all the same: a
+// box without the button asked for, or a file dialog that stays open on its name, fails the test
+// by name and is closed, so a wrong question never leaves the test waiting for a user.
+#include <gtest/gtest.h>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
@@ -51,16 +56,44 @@ private:
       dialog.reject();
       return;
     }
-    dialog.findChild<QLineEdit*>("fileNameEdit")->setText(m_names.front());
+    const QString name = m_names.front();
     m_names.erase(m_names.begin());
+    auto* nameEdit = dialog.findChild<QLineEdit*>("fileNameEdit");
+    if (nameEdit == nullptr) {
+      ADD_FAILURE() << "the file dialog has no name field to type \"" << name.toStdString() << "\" into";
+      dialog.reject();
+      return;
+    }
+    nameEdit->setText(name);
+    QPointer<QFileDialog> shown(&dialog);
     QMetaObject::invokeMethod(&dialog, "accept");  // as the dialog's Save or Open button does
+    // A dialog that refused the name (a file that must exist and does not) is still up: it is
+    // answered again, with the next name or a cancel.
+    if (shown && shown->isVisible()) Answer(*shown);
   }
 
   void Answer(QMessageBox& box) {
     m_boxes.push_back(box.text().toStdString());
     const QMessageBox::StandardButton button = m_buttons.empty() ? QMessageBox::Yes : m_buttons.front();
     if (!m_buttons.empty()) m_buttons.erase(m_buttons.begin());
-    if (QAbstractButton* pressed = box.button(button)) pressed->click();
+    if (QAbstractButton* pressed = box.button(button)) {
+      pressed->click();
+      return;
+    }
+    ADD_FAILURE() << "the box \"" << box.text().toStdString() << "\" has no button " << ButtonName(button)
+                  << " to press";
+    if (QAbstractButton* escape = box.escapeButton()) escape->click();
+    else box.done(QMessageBox::Cancel);
+  }
+
+  static std::string ButtonName(QMessageBox::StandardButton button) {
+    switch (button) {
+      case QMessageBox::Yes: return "Yes";
+      case QMessageBox::No: return "No";
+      case QMessageBox::Ok: return "OK";
+      case QMessageBox::Cancel: return "Cancel";
+      default: return std::to_string(static_cast<int>(button));
+    }
   }
 
   std::vector<QString> m_names;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <set>
 
 #include "controls/BitmapSlider.h"
@@ -29,8 +30,16 @@ const std::set<int> kMainWindowLeftAlone = {1138, 1528, 1168, 1167, 1170, 1166, 
                                             3650, 3651, 3652, 3653, 3654, 3655};
 constexpr int kDragSteps = 3;
 constexpr int kDragReach = 90;  // pixels a drag step moves at most
+constexpr int kFrequencyKind = 4;  // the numeric edit's value kind of a frequency in Hz
+constexpr int kLeastRise = 3, kMostRise = 40;  // times the shown frequency a raise types
 
-std::vector<int> TemplateIds(UINT templateId) {
+std::string Named(const char* what, int id, const std::string& detail = {}) {
+  return std::string(what) + " " + std::to_string(id) + (detail.empty() ? "" : " " + detail);
+}
+
+}  // namespace
+
+std::vector<int> TemplateControlIds(unsigned templateId) {
   DialogTemplate layout;
   CString error;
   std::vector<int> ids;
@@ -40,22 +49,16 @@ std::vector<int> TemplateIds(UINT templateId) {
   return ids;
 }
 
-std::string Named(const char* what, int id, const std::string& detail = {}) {
-  return std::string(what) + " " + std::to_string(id) + (detail.empty() ? "" : " " + detail);
-}
-
-}  // namespace
-
 ControlStorm::ControlStorm(CSabrelDlg& window, unsigned seed) : m_window(window), m_random(seed) {
-  m_main = {&window, TemplateIds(CSabrelDlg::IDD)};
+  m_main = {&window, TemplateControlIds(CSabrelDlg::IDD)};
   std::erase_if(m_main.ids, [](int id) { return kMainWindowLeftAlone.count(id) > 0; });
-  m_pages = {{&window.m_EffectPage, TemplateIds(CEffectDlg::IDD)},
-             {&window.m_InputPage, TemplateIds(CMicMusicDlg::IDD)},
-             {&window.m_OutputPage1, TemplateIds(COutPut1Dlg::IDD)},
-             {&window.m_OutputPage2, TemplateIds(COutPut2Dlg::IDD)},
-             {&window.m_EffectEqPage, TemplateIds(C3EQDlg::IDD)},
-             {&window.m_InputEqPage, TemplateIds(C79EQDlg::IDD)},
-             {&window.m_OutputEqPage, TemplateIds(C7EQDlg::IDD)}};
+  m_pages = {{&window.m_EffectPage, TemplateControlIds(CEffectDlg::IDD)},
+             {&window.m_InputPage, TemplateControlIds(CMicMusicDlg::IDD)},
+             {&window.m_OutputPage1, TemplateControlIds(COutPut1Dlg::IDD)},
+             {&window.m_OutputPage2, TemplateControlIds(COutPut2Dlg::IDD)},
+             {&window.m_EffectEqPage, TemplateControlIds(C3EQDlg::IDD)},
+             {&window.m_InputEqPage, TemplateControlIds(C79EQDlg::IDD)},
+             {&window.m_OutputEqPage, TemplateControlIds(C7EQDlg::IDD)}};
   // The signal-source button opens its dialog.
   std::erase(m_pages[1].ids, CMicMusicDlg::kSourceButtonId);
 }
@@ -75,19 +78,56 @@ void ControlStorm::EditOnce() {
   Remember(Drive(*chosen.dialog, chosen.id));
 }
 
-std::vector<ControlStorm::Control> ControlStorm::ReachableControls(bool mainWindow) {
+const ControlStorm::Page& ControlStorm::PageOf(CDialog& dialog) const {
+  for (const Page& candidate : m_pages)
+    if (candidate.dialog == &dialog) return candidate;
+  return m_main;
+}
+
+std::string ControlStorm::EditOn(CDialog& dialog, unsigned seed) {
+  m_random.seed(seed);
+  const std::vector<Control> controls = ReachableControls(PageOf(dialog));
+  if (controls.empty()) return {};
+  const Control& chosen = controls[static_cast<size_t>(Uniform(0, static_cast<int>(controls.size()) - 1))];
+  return Drive(*chosen.dialog, chosen.id);
+}
+
+std::string ControlStorm::RaiseFrequency(CDialog& dialog, unsigned seed) {
+  m_random.seed(seed);
+  std::vector<Control> fields = ReachableControls(PageOf(dialog));
+  std::erase_if(fields, [](const Control& c) {
+    auto* edit = dynamic_cast<CNumEdit*>(c.dialog->GetDlgItem(c.id));
+    return edit == nullptr || edit->GetValueKind() != kFrequencyKind;
+  });
+  if (fields.empty()) return {};
+  const Control& chosen = fields[static_cast<size_t>(Uniform(0, static_cast<int>(fields.size()) - 1))];
+  const int shown = std::atoi(chosen.dialog->GetDlgItem(chosen.id)->GetWindowText().GetString());
+  const int raised = shown * Uniform(kLeastRise, kMostRise);
+  const int typed = shown > 0 && raised <= CFilter::MAX_FREQ ? raised : CFilter::MIN_FREQ;
+  return Type(*chosen.dialog, chosen.id, std::to_string(typed));
+}
+
+std::string ControlStorm::DragOnGraph(unsigned seed) {
+  m_random.seed(seed);
+  return DragOnGraph();
+}
+
+std::vector<ControlStorm::Control> ControlStorm::ReachableControls(const Page& page) {
   std::vector<Control> reachable;
-  auto gather = [&](const Page& page) {
-    if (!page.dialog->IsWindowVisible()) return;
-    for (int id : page.ids) {
-      CWnd* control = page.dialog->GetDlgItem(id);
-      if (control && control->IsWindowVisible() && control->IsWindowEnabled()) reachable.push_back({page.dialog, id});
-    }
-  };
-  if (mainWindow) {
-    gather(m_main);
-  } else {
-    for (const Page& page : m_pages) gather(page);
+  if (!page.dialog->IsWindowVisible()) return reachable;
+  for (int id : page.ids) {
+    CWnd* control = page.dialog->GetDlgItem(id);
+    if (control && control->IsWindowVisible() && control->IsWindowEnabled()) reachable.push_back({page.dialog, id});
+  }
+  return reachable;
+}
+
+std::vector<ControlStorm::Control> ControlStorm::ReachableControls(bool mainWindow) {
+  if (mainWindow) return ReachableControls(m_main);
+  std::vector<Control> reachable;
+  for (const Page& page : m_pages) {
+    std::vector<Control> more = ReachableControls(page);
+    reachable.insert(reachable.end(), more.begin(), more.end());
   }
   return reachable;
 }
@@ -125,11 +165,12 @@ std::string ControlStorm::Step(CDialog& dialog, int id) {
   return Named(up ? "spin up" : "spin down", id);
 }
 
-std::string ControlStorm::Type(CDialog& dialog, int id) {
+std::string ControlStorm::Type(CDialog& dialog, int id) { return Type(dialog, id, TypedText()); }
+
+std::string ControlStorm::Type(CDialog& dialog, int id, const std::string& text) {
   CWnd* edit = dialog.GetDlgItem(id);
   auto* line = qobject_cast<QLineEdit*>(edit->GetSafeHwnd());
   if (!line) return {};
-  const std::string text = TypedText();
   edit->SetFocus();
   line->selectAll();
   for (QChar c : QString::fromStdString(text)) {

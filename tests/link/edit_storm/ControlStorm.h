@@ -10,12 +10,23 @@
 class CDialog;
 class CSabrelDlg;
 
+// The ids of the controls a dialog template makes, in template order.
+std::vector<int> TemplateControlIds(unsigned templateId);
+
 class ControlStorm {
 public:
   ControlStorm(CSabrelDlg& window, unsigned seed);
 
   // One edit on a control the user could reach now.
   void EditOnce();
+  // One edit on a control of `dialog` (the main window or one of its pages) that the user could
+  // reach now, or a drag on the graph, drawn afresh from `seed`: the same seed makes the same
+  // edit in the same window state whatever edits came before. Empty when nothing was reachable.
+  std::string EditOn(CDialog& dialog, unsigned seed);
+  std::string DragOnGraph(unsigned seed);
+  // A frequency typed into one of the page's frequency fields, more than an octave above what
+  // it shows (or, near the top, down to the bottom), so the link steps the band there.
+  std::string RaiseFrequency(CDialog& dialog, unsigned seed);
   // The edits made since the last ForgetRecentEdits, oldest first, for a failure report.
   std::string RecentEdits() const;
   void ForgetRecentEdits() { m_recent.clear(); }
@@ -31,10 +42,13 @@ private:
   };
 
   std::vector<Control> ReachableControls(bool mainWindow);
+  std::vector<Control> ReachableControls(const Page& page);
   std::string Drive(CDialog& dialog, int id);
   std::string Slide(CDialog& dialog, int id);
   std::string Step(CDialog& dialog, int id);
   std::string Type(CDialog& dialog, int id);
+  std::string Type(CDialog& dialog, int id, const std::string& text);
+  const Page& PageOf(CDialog& dialog) const;
   std::string Choose(CDialog& dialog, int id);
   std::string Click(CDialog& dialog, int id);
   std::string DragOnGraph();

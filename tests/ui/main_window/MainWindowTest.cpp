@@ -354,6 +354,29 @@ TEST_F(MainWindow, ThePresetFolderIsMadeInTheUsersDataFolderOnFirstUse) {
   fs::remove_all(scratch);
 }
 
+// A loaded program presses the first microphone's curve button; the graph then draws that curve,
+// so the button's next press hides it instead of doing nothing the user can see.
+TEST_F(MainWindow, AProgramLoadedFromAFilePressesTheFirstMicrophonesCurveButtonAndDrawsItsCurve) {
+  constexpr int kMic1CurveButton = 3620;
+  const std::string path = ScratchDir() + "first_curve_button.diazq";
+  std::filesystem::remove(path);
+  window->ShowOutputView(2);
+  CMIC_InData& mic1 = *window->m_Data.GetInRoute().GetMic(0);
+  mic1.SetCurveShown(FALSE);
+  RecordingMessageSink sink;
+  sink.QueueFileAnswer(CString(path.c_str()));
+  window->SaveDiaFile();
+  sink.QueueFileAnswer(CString(path.c_str()));
+  window->LoadDiaFile();
+  ASSERT_TRUE(sink.Texts().empty()) << sink.Texts()[0].str();
+  EXPECT_TRUE(Button(kMic1CurveButton)->GetCheck());
+  EXPECT_TRUE(mic1.IsCurveShown());
+  window->SendMessage(WM_COMMAND, MAKEWPARAM(kMic1CurveButton, BN_CLICKED), 0);
+  EXPECT_FALSE(Button(kMic1CurveButton)->GetCheck());
+  EXPECT_FALSE(mic1.IsCurveShown());
+  std::filesystem::remove(path);
+}
+
 TEST_F(MainWindow, AMissingHelpDocumentIsReportedInTheLanguage) {
   RecordingMessageSink sink;
   window->SendMessage(WM_COMMAND, 1102, 0);
