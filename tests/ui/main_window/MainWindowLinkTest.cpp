@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "controls/BitButton.h"
+#include "controls/BitmapSlider.h"
+#include "controls/NumSpin.h"
 #include "controls/SLamp.h"
 #include "link/LinkGlobals.h"
 #include "mainwnd/SabrelDlg.h"
@@ -217,13 +219,17 @@ TEST_F(MainWindowLink, TheLimitingLampsGoDarkWhenTheLinkCloses) {
 namespace {
 
 // The connected panel in each language, with the faces that carry a lamp beside their caption lit
-// (the connect button reads DISCONNECT, FEEDBACK and an output's mute glow), written as
-// main_panel_zh.png and main_panel_en.png. Each face is the one of its language.
+// (the connect button reads DISCONNECT, FEEDBACK and an output's mute glow) and the second
+// microphone group turned off, written as main_panel_zh.png and main_panel_en.png. Each face is the
+// one of its language, and the muted microphones show level 0 with the slider at the bottom.
 TEST_F(MainWindowLink, PicturesOfTheConnectedPanelInBothLanguages) {
   constexpr int kConnect = 1138, kFeedback = 1151, kOutput4Mute = 3613;
+  constexpr int kMic2OnOff = 3625, kMic2Spin = 1182, kMic2Slider = 1618, kSliderBottom = 100;
   ASSERT_TRUE(app.ConnectAndRead());
   if (!window->m_Data.GetInRoute().GetMic(0)->IsFeedbackOff()) window->OnFeedbackButton();
   if (!window->m_Data.GetOutRoute().GetOutput(3)->IsMuted()) window->ToggleOutputMute(3);
+  if (dynamic_cast<CBitButton*>(window->GetDlgItem(kMic2OnOff))->GetCheck())
+    window->SendMessage(WM_COMMAND, MAKEWPARAM(kMic2OnOff, BN_CLICKED), 0);
   struct Language {
     bool chinese;
     UINT disconnectFace, feedbackFace, muteFace;
@@ -240,6 +246,9 @@ TEST_F(MainWindowLink, PicturesOfTheConnectedPanelInBothLanguages) {
       ASSERT_TRUE(button->GetCheck()) << id;
       EXPECT_EQ(button->GetBitmaps()[3], face) << id;
     }
+    EXPECT_FALSE(dynamic_cast<CBitButton*>(window->GetDlgItem(kMic2OnOff))->GetCheck());
+    EXPECT_EQ(dynamic_cast<CNumSpin*>(window->GetDlgItem(kMic2Spin))->GetPos(), 0);
+    EXPECT_EQ(dynamic_cast<CBitmapSlider*>(window->GetDlgItem(kMic2Slider))->GetPos(), kSliderBottom);
     ASSERT_TRUE(window->SaveSnapshot(CString(std::string(SABREL_PICTURE_DIR "/") + l.picture)));
   }
 }
