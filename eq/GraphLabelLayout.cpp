@@ -1,5 +1,6 @@
 #include "eq/GraphLabelLayout.h"
 
+#include <cstddef>
 #include <limits>
 
 namespace {
@@ -62,11 +63,16 @@ CRect NearestFreePlace(const CRect& wanted, const std::vector<CRect>& placed, co
 }  // namespace
 
 std::vector<CRect> GraphLabelLayout::Place(const std::vector<CRect>& wanted, const CRect& plot) {
-  std::vector<CRect> placed;
-  placed.reserve(wanted.size());
+  return Place(wanted, plot, {});
+}
+
+std::vector<CRect> GraphLabelLayout::Place(const std::vector<CRect>& wanted, const CRect& plot,
+                                           const std::vector<CRect>& taken) {
+  std::vector<CRect> placed = taken;
+  placed.reserve(taken.size() + wanted.size());
   for (const CRect& text : wanted) {
     const CRect inside = InsidePlot(text, plot);
     placed.push_back(IsFree(inside, placed) ? inside : NearestFreePlace(text, placed, plot));
   }
-  return placed;
+  return std::vector<CRect>(placed.begin() + static_cast<std::ptrdiff_t>(taken.size()), placed.end());
 }

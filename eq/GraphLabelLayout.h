@@ -16,4 +16,6 @@ public:
   // text keeps its place before a later one). Returns one place per text, each the size of its
   // text and inside the plot where the text fits in it.
   static std::vector<CRect> Place(const std::vector<CRect>& wanted, const CRect& plot);
+  // The same, among rectangles already standing that the texts keep off (painted over them).
+  static std::vector<CRect> Place(const std::vector<CRect>& wanted, const CRect& plot, const std::vector<CRect>& taken);
 };

@@ -1,6 +1,7 @@
 #include "eq/GraphPainter.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <vector>
 
 #include "eq/GraphLabelLayout.h"
@@ -109,6 +110,13 @@ void AddPassFilterTexts(std::vector<PlotText>& texts, const GraphScene& scene, i
   if (scene.selBand == index) texts.push_back({CString::Formatted("%dHz", freq), r1, GraphPainter::TEXT_LEFT, true, kReadout});
 }
 
+// The chosen parametric band's bandwidth handles, where they are painted (over the texts).
+std::vector<CRect> PaintedHandles(const GraphScene& scene) {
+  const CFilter* f = scene.selFilter;
+  if (scene.channel.eqLocked || !f || f->GetType() != CFilter::TYPE_PEQ) return {};
+  return {f->m_rcLowHandle, f->m_rcHighHandle};
+}
+
 // Where the text's letters stand in its rectangle: top-aligned, across as its format says.
 CRect LettersIn(const CRect& box, CSize size, UINT format) {
   int left = box.left;
@@ -132,7 +140,17 @@ std::vector<PlotText> PlacedTexts(GraphCanvas& canvas, const GraphScene& scene) 
                    [](const PlotText& a, const PlotText& b) { return a.precedence < b.precedence; });
   std::vector<CRect> wanted;
   for (const PlotText& t : texts) wanted.push_back(LettersIn(t.box, canvas.TextExtent(t.text), t.format));
-  const std::vector<CRect> places = GraphLabelLayout::Place(wanted, scene.graph);
+  // Numbers and tags mark their points and stay there; a readout also keeps off the handles,
+  // which would cover its letters.
+  const auto firstReadout = static_cast<std::ptrdiff_t>(
+      std::find_if(texts.begin(), texts.end(), [](const PlotText& t) { return t.precedence == kReadout; }) - texts.begin());
+  std::vector<CRect> places =
+      GraphLabelLayout::Place(std::vector<CRect>(wanted.begin(), wanted.begin() + firstReadout), scene.graph);
+  std::vector<CRect> taken = places;
+  for (const CRect& handle : PaintedHandles(scene)) taken.push_back(handle);
+  const std::vector<CRect> readouts =
+      GraphLabelLayout::Place(std::vector<CRect>(wanted.begin() + firstReadout, wanted.end()), scene.graph, taken);
+  places.insert(places.end(), readouts.begin(), readouts.end());
   for (size_t i = 0; i < texts.size(); ++i) texts[i].box = places[i];
   return texts;
 }

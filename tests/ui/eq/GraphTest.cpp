@@ -341,6 +341,49 @@ TEST_F(ResponseGraph, NoReadoutBandNumberOrTagCoversAnother) {
   }
 }
 
+// The chosen band's bandwidth handles are painted over the texts: a readout moved off a
+// neighbour's number must not land under one (a handle once sat on the "z" of "58Hz").
+TEST_F(ResponseGraph, NoReadoutStandsUnderTheChosenBandsHandles) {
+  struct HandleCase {
+    const char* what;
+    int chosen;
+    std::function<void(ResponseGraph&)> arrange;
+  };
+  const HandleCase cases[] = {
+      {"band 1 at 55 Hz +5.0 dB", 0, [](ResponseGraph& t) { t.ArrangeReadoutPicture(); }},
+      {"band 1 at 58 Hz +5.4 dB", 0, [](ResponseGraph& t) {
+         t.ArrangeReadoutPicture();
+         t.ShownBand(0)->SetFreq(58);
+         t.ShownBand(0)->SetGainIndex(354);
+       }},
+      {"band 1 at 58 Hz -5.4 dB", 0, [](ResponseGraph& t) {
+         t.ArrangeReadoutPicture();
+         t.ShownBand(0)->SetFreq(58);
+         t.ShownBand(0)->SetGainIndex(246);
+       }},
+      {"band 3 between its neighbours", 2, [](ResponseGraph& t) {
+         for (int i = 1; i < 4; ++i) t.ShownBand(i)->SetFreq(250 + 60 * i);
+         t.ShownBand(2)->SetGainIndex(330);
+       }},
+  };
+  for (const HandleCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    Show(View::Output);
+    c.arrange(*this);
+    Select(c.chosen);
+    const RecordingCanvas canvas = Paint();
+    const CFilter* band = ShownBand(c.chosen);
+    const CRect handles[] = {band->m_rcLowHandle, band->m_rcHighHandle};
+    int readouts = 0;
+    for (const CanvasCall& text : canvas.Of(CanvasCall::Text)) {
+      if (text.text.find("Hz") == std::string::npos) continue;
+      ++readouts;
+      for (const CRect& h : handles) EXPECT_FALSE(Overlap(LettersOf(text), h)) << "\"" << text.text << "\" under a handle";
+    }
+    EXPECT_EQ(readouts, 1);
+  }
+}
+
 TEST_F(ResponseGraph, WritesThePictureOfAnOutputsReadout) {
   Show(View::Output);
   ArrangeReadoutPicture();

@@ -74,6 +74,19 @@ TEST(GraphLabelLayout, CrowdedTextsNeverCoverOneAnother) {
   }
 }
 
+// Rectangles already standing (the handles painted over the texts) stay where they are, get no
+// place of their own, and no text is put under one.
+TEST(GraphLabelLayout, TextsKeepOffRectanglesAlreadyStanding) {
+  const std::vector<CRect> taken = {At(150, 105, 8, 8), At(180, 105, 8, 8)};
+  const std::vector<CRect> placed = GraphLabelLayout::Place({At(140, 104, 110), At(400, 100, 8)}, kPlot, taken);
+  ASSERT_EQ(placed.size(), 2u);
+  EXPECT_EQ(placed[0].Size(), At(140, 104, 110).Size());
+  EXPECT_EQ(placed[1], At(400, 100, 8));
+  std::vector<CRect> all = taken;
+  all.insert(all.end(), placed.begin(), placed.end());
+  ExpectNoneCoversAnother(all);
+}
+
 TEST(GraphLabelLayout, NoTextsNoPlaces) { EXPECT_TRUE(GraphLabelLayout::Place({}, kPlot).empty()); }
 
 }  // namespace
