@@ -297,6 +297,11 @@ void CLinkTransfers::SendProgram(int program) {
       SendSystemField(kItemCurrentProgram, 0, 0);
     }
     for (int m = 0; m < kMicChannels; ++m) Queue(m_model.BuildMicBlockFrame(m, program), true);
+    // The live program's music inputs come from a program file and the window shows them, so
+    // the processor takes them with the rest. As whole blocks: a music input's level record and
+    // its second band share one record address, so records could not carry both.
+    if (live)
+      for (int m = 0; m < kMusicChannels; ++m) Queue(m_model.BuildMusicBlockFrame(m, program), true);
     Queue(m_model.BuildEffectBlockFrame(kNoGroup, program, 0), true);
     for (int o = 0; o < kOutputChannels; ++o)
       Queue(m_model.BuildOutputBlockFrame(o, program), true,

@@ -27,11 +27,16 @@ std::vector<std::string> ProgramReads(int program, int item, int first) {
   return rows;
 }
 
-// The program blocks written to `slot` from position 1; the last output ends the write.
+// The program blocks written to `slot` from position 1: the microphones, the music inputs of the
+// live program (slot 0), the effect and the outputs, the last of which ends the write.
 std::vector<std::string> ProgramWrites(int slot) {
   std::vector<std::string> rows = {Row(W, slot, 1, 0, 0, 112, 1), Row(W, slot, 3, 1, 0, 112, 2),
-                                   Row(W, slot, 3, 2, 0, 112, 3), Row(W, slot, 2, 0, 0, 96, 4)};
-  for (int o = 0; o < 8; ++o) rows.push_back(Row(W, slot, 4, o, 0, 120, 5 + o, o == 7 ? "write" : "-"));
+                                   Row(W, slot, 3, 2, 0, 112, 3)};
+  int pos = 4;
+  if (slot == 0)
+    for (int m = 1; m <= 2; ++m) rows.push_back(Row(W, slot, 1, m, 0, 80, pos++));
+  rows.push_back(Row(W, slot, 2, 0, 0, 96, pos++));
+  for (int o = 0; o < 8; ++o) rows.push_back(Row(W, slot, 4, o, 0, 120, pos++, o == 7 ? "write" : "-"));
   return rows;
 }
 
@@ -103,7 +108,7 @@ const std::vector<TransferCase> kTransfers = {
        return Join({{Row(W, 0, 5, 0, 0, 16), Row(W, 0, 5, BULK, 0, 8), Row(W, 0, 5, PROGRAM, 0, 1)},
                     ProgramWrites(0), {Row(W, 0, 5, BULK, 0, 8)}});
      },
-     {"pos 0", "range 0..12"}},
+     {"pos 0", "range 0..14"}},
     {"write to program 3", [](CLinkTransfers& t) { t.SendProgram(3); },
      [] { return Join({{Row(W, 3, 5, 0, 0, 16)}, ProgramWrites(3)}); }, {"pos 0", "range 0..12"}},
     {"write of effect slot 30", [](CLinkTransfers& t) { t.SendEffectGroup(30); },
