@@ -2,6 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+
+#include <stdlib.h>
 
 #include "platform/devices/FakeHidBackend.h"
 #include "platform/devices/SerialPortList.h"
@@ -56,8 +59,11 @@ TEST(FakeHidBackend, CarriesReportsBothWaysAndFailsOnceUnplugged) {
 class SerialPortListTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    m_root = fs::temp_directory_path() / ("sabrel-ports-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                          std::to_string(reinterpret_cast<uintptr_t>(this)));
+    // A folder of this run's own: the tests of this file run side by side in processes started
+    // in the same instant, whose seeds and fixture addresses may be alike.
+    std::string name = (fs::temp_directory_path() / "sabrel-ports-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(name.data()), nullptr);
+    m_root = name;
     fs::create_directories(m_root / "sys" / "devices" / "pci0" / "usb1" / "1-1" / "ttyUSB0");
     fs::create_directories(m_root / "sys" / "devices" / "platform" / "serial8250");
     fs::create_directories(m_root / "sys" / "class");
