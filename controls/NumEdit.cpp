@@ -87,7 +87,7 @@ void CNumEdit::ShowOutOfRange(int count) const {
 
 void CNumEdit::Commit() {
   if (m_bLocked) return;
-  NumCommit c = NumValueKinds::Commit(Settings(), GetWindowText(), m_bEdited != FALSE, g_bChinese != FALSE);
+  NumCommit c = NumValueKinds::Commit(Settings(), GetWindowText(), m_bEdited != FALSE);
   ShowOutOfRange(c.messages);
   if (c.store) m_nValue = c.raw;
   if (!c.notify) {
@@ -105,6 +105,6 @@ void CNumEdit::Commit() {
 void CNumEdit::ReadText() {
   int messages = 0;
   int raw = m_nValue;
-  if (NumValueKinds::Reread(Settings(), GetWindowText(), g_bChinese != FALSE, raw, messages)) m_nValue = raw;
+  if (NumValueKinds::Reread(Settings(), GetWindowText(), raw, messages)) m_nValue = raw;
   ShowOutOfRange(messages);
 }

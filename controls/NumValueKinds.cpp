@@ -294,7 +294,7 @@ NumCommit CommitKind5(const NumKindSettings& s, const CString& text, bool edited
 
 }  // namespace
 
-NumCommit NumValueKinds::Commit(const NumKindSettings& s, const CString& text, bool edited, bool /*chinese*/) {
+NumCommit NumValueKinds::Commit(const NumKindSettings& s, const CString& text, bool edited) {
   NumCommit c;
   if (CommitsOnlyWhenEdited(s.kind) && !edited) return c;
   if (s.kind == 5) return CommitKind5(s, text, edited);
@@ -317,7 +317,7 @@ NumCommit NumValueKinds::Commit(const NumKindSettings& s, const CString& text, b
   return c;
 }
 
-bool NumValueKinds::Reread(const NumKindSettings& s, const CString& text, bool /*chinese*/, int& raw, int& messages) {
+bool NumValueKinds::Reread(const NumKindSettings& s, const CString& text, int& raw, int& messages) {
   messages = 0;
   if (s.kind == 6 || s.kind == 8 || s.kind == 9 || s.kind == 12) return false;
   if (s.kind == 5) return Kind5ToRaw(D::ParseNumber(text), raw);

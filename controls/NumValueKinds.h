@@ -30,11 +30,11 @@ public:
   // The text of raw; FALSE when the kind leaves the text as it is (kind 6, unknown kinds).
   static bool Format(const NumKindSettings& s, int raw, bool chinese, CString& text);
   // The commit of typed text when the field loses the focus. The off word is read in either
-  // language (NumOffWord), so what the reading takes does not depend on `chinese`.
-  static NumCommit Commit(const NumKindSettings& s, const CString& text, bool edited, bool chinese);
+  // language (NumOffWord), so the reading does not depend on the interface's language.
+  static NumCommit Commit(const NumKindSettings& s, const CString& text, bool edited);
   // The quiet re-read of GetValue: raw changes only when the reading lies within the kind's
   // limits. messages counts boxes to show (only the Q kind shows one).
-  static bool Reread(const NumKindSettings& s, const CString& text, bool chinese, int& raw, int& messages);
+  static bool Reread(const NumKindSettings& s, const CString& text, int& raw, int& messages);
   // TRUE for the kinds whose commit runs only when the user typed (group A).
   static bool CommitsOnlyWhenEdited(int kind);
 };

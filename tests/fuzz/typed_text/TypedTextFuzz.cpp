@@ -40,10 +40,10 @@ extern "C" int LLVMFuzzerTestOneInput(const BYTE* data, size_t size) {
   const NumKindSettings& field = chosen.settings;
   const bool chinese = (data[0] / kFieldCount) % 2 != 0;
   const CString typed(std::string(reinterpret_cast<const char*>(data + 1), size - 1).c_str());
-  const NumCommit commit = NumValueKinds::Commit(field, typed, true, chinese);
+  const NumCommit commit = NumValueKinds::Commit(field, typed, true);
   if (chosen.rangeHolds && commit.store && !InRange(field, commit.raw)) std::abort();
   int raw = field.minimum, messages = 0;
-  NumValueKinds::Reread(field, typed, chinese, raw, messages);
+  NumValueKinds::Reread(field, typed, raw, messages);
   if (chosen.rangeHolds && !InRange(field, raw)) std::abort();
   CString shown;
   NumValueKinds::Format(field, raw, chinese, shown);

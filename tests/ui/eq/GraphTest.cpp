@@ -331,7 +331,9 @@ TEST_F(ResponseGraph, NoReadoutBandNumberOrTagCoversAnother) {
     const RecordingCanvas canvas = Paint();
     const std::vector<CanvasCall> texts = canvas.Of(CanvasCall::Text);
     ASSERT_GE(texts.size(), static_cast<size_t>(Graph().ShownChannel().bandCount + 3));
-    if (c.readout) EXPECT_TRUE(canvas.FindText(c.readout)) << c.readout;
+    if (c.readout) {
+      EXPECT_TRUE(canvas.FindText(c.readout)) << c.readout;
+    }
     for (size_t i = 0; i < texts.size(); ++i) {
       const CRect a = LettersOf(texts[i]);
       EXPECT_TRUE(a.left >= 35 && a.right <= 708 && a.top >= 10 && a.bottom <= 304) << texts[i].text << " leaves the plot";

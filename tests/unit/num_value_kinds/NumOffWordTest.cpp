@@ -51,7 +51,7 @@ TEST(NumOffWord, CommitOfEveryKindThatReadsIt) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "kind " << c.field.kind << " \"" << c.typed << "\" " << (c.chinese ? "zh" : "en"));
-    const NumCommit commit = NumValueKinds::Commit(c.field, c.typed, true, c.chinese);
+    const NumCommit commit = NumValueKinds::Commit(c.field, c.typed, true);
     EXPECT_EQ(commit.messages, 0);
     EXPECT_EQ(commit.store, c.store);
     EXPECT_EQ(commit.notify, c.store);
@@ -59,7 +59,7 @@ TEST(NumOffWord, CommitOfEveryKindThatReadsIt) {
       EXPECT_EQ(commit.raw, c.raw);
     }
     int raw = 7, messages = 0;
-    EXPECT_EQ(NumValueKinds::Reread(c.field, c.typed, c.chinese, raw, messages), c.store);
+    EXPECT_EQ(NumValueKinds::Reread(c.field, c.typed, raw, messages), c.store);
     EXPECT_EQ(raw, c.store ? c.raw : 7);
   }
 }

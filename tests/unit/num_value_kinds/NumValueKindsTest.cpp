@@ -37,7 +37,7 @@ class TypedText : public ::testing::TestWithParam<Typed> {};
 
 TEST_P(TypedText, CommitsTheWorkedValue) {
   const Typed& t = GetParam();
-  NumCommit c = NumValueKinds::Commit(t.settings, t.text, true, t.chinese);
+  NumCommit c = NumValueKinds::Commit(t.settings, t.text, true);
   EXPECT_TRUE(c.store);
   EXPECT_TRUE(c.notify);
   EXPECT_EQ(c.raw, t.raw);
@@ -111,7 +111,7 @@ TEST(NumValueKinds, ShowsTheWorkedTexts) {
 }
 
 TEST(NumValueKinds, OffWordOfAFrequencyCommitsNothing) {
-  NumCommit c = NumValueKinds::Commit(Kind(8, 20, 20000), "OFF", true, false);
+  NumCommit c = NumValueKinds::Commit(Kind(8, 20, 20000), "OFF", true);
   EXPECT_FALSE(c.store);
   EXPECT_FALSE(c.notify);
   EXPECT_EQ(c.messages, 0);
@@ -119,7 +119,7 @@ TEST(NumValueKinds, OffWordOfAFrequencyCommitsNothing) {
 
 TEST(NumValueKinds, UntypedFieldsNeverStoreOrNotify) {
   for (int kind : {0, 4, 10, 13, 26}) {
-    NumCommit c = NumValueKinds::Commit(Kind(kind, 0, 120, 1, 0), "5", false, false);
+    NumCommit c = NumValueKinds::Commit(Kind(kind, 0, 120, 1, 0), "5", false);
     EXPECT_FALSE(c.store) << kind;
     EXPECT_FALSE(c.notify) << kind;
   }
@@ -127,14 +127,14 @@ TEST(NumValueKinds, UntypedFieldsNeverStoreOrNotify) {
 
 TEST(NumValueKinds, RereadLeavesOutOfRangeValuesAlone) {
   int raw = 7, messages = 0;
-  EXPECT_FALSE(NumValueKinds::Reread(Kind(0, 0, 120), "99", false, raw, messages));
+  EXPECT_FALSE(NumValueKinds::Reread(Kind(0, 0, 120), "99", raw, messages));
   EXPECT_EQ(raw, 7);
   EXPECT_EQ(messages, 0);
-  EXPECT_FALSE(NumValueKinds::Reread(Kind(11, 0, 295), "99", false, raw, messages));
+  EXPECT_FALSE(NumValueKinds::Reread(Kind(11, 0, 295), "99", raw, messages));
   EXPECT_EQ(messages, 1);  // the Q kind still says so
-  EXPECT_TRUE(NumValueKinds::Reread(Kind(26, 0, 120), "3.44", false, raw, messages));
+  EXPECT_TRUE(NumValueKinds::Reread(Kind(26, 0, 120), "3.44", raw, messages));
   EXPECT_EQ(raw, 100);
-  EXPECT_FALSE(NumValueKinds::Reread(Kind(8, 20, 20000), "500", false, raw, messages));  // never re-read
+  EXPECT_FALSE(NumValueKinds::Reread(Kind(8, 20, 20000), "500", raw, messages));  // never re-read
 }
 
 struct Range {
@@ -153,12 +153,12 @@ TEST_P(RoundTrip, EveryStoredValueComesBackFromItsText) {
       if (r.settings.kind == 27 && raw > 100 && raw % 10) continue;  // levels above 100 are tens
       CString text;
       ASSERT_TRUE(NumValueKinds::Format(r.settings, raw, chinese, text));
-      NumCommit c = NumValueKinds::Commit(r.settings, text, true, chinese);
+      NumCommit c = NumValueKinds::Commit(r.settings, text, true);
       ASSERT_EQ(c.raw, raw) << "text " << text.GetString();
       ASSERT_EQ(c.messages, 0) << "text " << text.GetString();
       if (r.settings.kind == 8 || r.settings.kind == 9) continue;  // no quiet re-read
       int back = -1, messages = 0;
-      ASSERT_TRUE(NumValueKinds::Reread(r.settings, text, chinese, back, messages)) << text.GetString();
+      ASSERT_TRUE(NumValueKinds::Reread(r.settings, text, back, messages)) << text.GetString();
       ASSERT_EQ(back, raw) << "text " << text.GetString();
     }
   }
