@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "platform/core/LocalTime.h"
+#include "platform/ui/PlatformTexts.h"
 #include "presets/DataViewTable.h"
 
 namespace {
@@ -40,7 +41,7 @@ CString DataViewExport::FailureText(SpreadsheetFailure failure, const CString& p
       text = chinese ? "表格中有无法写入的单元格。" : "A cell cannot be written to the sheet.";
       break;
     default:
-      text = CString::Formatted(chinese ? "无法写入文件 %s。" : "The file %s cannot be written.", path.GetString());
+      text = FileNotWrittenText(path, chinese);
       break;
   }
   if (!libraryText.IsEmpty()) text += "\n" + libraryText;

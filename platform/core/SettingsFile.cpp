@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <optional>
 #include <sstream>
 
@@ -58,35 +57,41 @@ bool HasControlCharacter(const std::string& text) {
   return false;
 }
 
-std::optional<std::string> ReadWholeFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
+// The whole file from an open descriptor; nothing when it cannot be read or is too large to be
+// ours.
+std::optional<std::string> ReadAll(int fd) {
   std::string text;
   char chunk[4096];
-  while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
-    text.append(chunk, static_cast<std::size_t>(in.gcount()));
+  for (;;) {
+    const ssize_t n = ::read(fd, chunk, sizeof chunk);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return std::nullopt;
+    if (n == 0) return text;
+    text.append(chunk, static_cast<std::size_t>(n));
     if (static_cast<long>(text.size()) > SettingsFile::kMaxFileBytes) return std::nullopt;
   }
-  if (in.bad()) return std::nullopt;
-  return text;
 }
 
-std::optional<std::map<std::string, std::string>> ParseLines(const std::string& text) {
+std::optional<std::vector<SettingsFile::Line>> ParseLines(const std::string& text) {
   if (!IsUtf8(text)) return std::nullopt;
-  std::map<std::string, std::string> values;
-  std::istringstream lines(text);
-  for (std::string line; std::getline(lines, line);) {
+  std::vector<SettingsFile::Line> lines;
+  std::istringstream in(text);
+  for (std::string raw; std::getline(in, raw);) {
+    std::string line = raw;
     if (!line.empty() && line.back() == '\r') line.pop_back();
     const std::string content = Trimmed(line);
-    if (content.empty() || content[0] == '#') continue;
+    if (content.empty() || content[0] == '#') {
+      lines.push_back({raw, {}, {}});
+      continue;
+    }
     const std::size_t equals = content.find('=');
     if (equals == std::string::npos) return std::nullopt;
     const std::string key = Trimmed(content.substr(0, equals));
     const std::string value = Trimmed(content.substr(equals + 1));
     if (!SettingsFile::IsValidKey(key) || HasControlCharacter(value)) return std::nullopt;
-    values[key] = value;
+    lines.push_back({raw, key, value});
   }
-  return values;
+  return lines;
 }
 
 bool MakeFolders(const std::string& folder) {
@@ -125,25 +130,92 @@ std::string SettingsFile::Path() const { return m_folder + "/" + kFileName; }
 
 bool SettingsFile::Load() {
   m_values.clear();
+  m_lines.clear();
+  m_damaged = false;
   if (m_folder.empty()) return false;
-  const std::optional<std::string> text = ReadWholeFile(Path());
-  if (!text) return false;
-  std::optional<std::map<std::string, std::string>> values = ParseLines(*text);
-  if (!values) return false;
-  m_values = std::move(*values);
+  if (!ReadFile()) return false;
+  // The last line of a key counts, as in any key=value file.
+  for (const Line& line : m_lines) {
+    if (!line.key.empty()) m_values[line.key] = line.value;
+  }
   return true;
 }
 
-bool SettingsFile::Save() const {
-  if (!MakeFolders(m_folder)) return false;
+bool SettingsFile::ReadFile() {
+  // Non-blocking, so a pipe put in the file's place cannot hang the start.
+  const int fd = ::open(Path().c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) {
+    m_damaged = errno != ENOENT;
+    return false;
+  }
+  struct stat info {};
+  // Only a file is ours to read or move; anything else in its place reads as missing, and a save
+  // cannot replace a folder.
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return false;
+  }
+  // The file may hold the service code's hash: nobody else needs to read it.
+  if ((info.st_mode & 0077) != 0) ::fchmod(fd, kFileMode);
+  const std::optional<std::string> text = ReadAll(fd);
+  ::close(fd);
+  std::optional<std::vector<Line>> lines = text ? ParseLines(*text) : std::nullopt;
+  if (!lines) {
+    m_damaged = true;
+    return false;
+  }
+  m_lines = std::move(*lines);
+  return true;
+}
+
+bool SettingsFile::MoveDamagedFileAside() {
+  if (std::rename(Path().c_str(), DamagedPath().c_str()) != 0 && errno != ENOENT) return false;
+  m_damaged = false;
+  return true;
+}
+
+std::string SettingsFile::Text() const {
+  // The line of each key that counts: its last.
+  std::map<std::string, std::size_t> counting;
+  for (std::size_t i = 0; i < m_lines.size(); ++i) {
+    if (!m_lines[i].key.empty()) counting[m_lines[i].key] = i;
+  }
   std::string text;
-  for (const auto& [key, value] : m_values) text += key + "=" + value + "\n";
+  for (std::size_t i = 0; i < m_lines.size(); ++i) {
+    const Line& line = m_lines[i];
+    if (line.key.empty()) {
+      text += line.text + "\n";
+      continue;
+    }
+    const auto stored = m_values.find(line.key);
+    if (stored == m_values.end()) continue;  // removed: every line of it goes
+    if (counting[line.key] != i || stored->second == line.value) {
+      text += line.text + "\n";
+    } else {
+      const bool crlf = !line.text.empty() && line.text.back() == '\r';
+      text += line.key + "=" + stored->second + (crlf ? "\r\n" : "\n");
+    }
+  }
+  for (const auto& [key, value] : m_values) {
+    if (counting.count(key) == 0) text += key + "=" + value + "\n";
+  }
+  return text;
+}
+
+bool SettingsFile::Save() {
+  if (!MakeFolders(m_folder)) return false;
+  if (m_damaged && !MoveDamagedFileAside()) return false;
+  const std::string text = Text();
   std::string temporary = Path() + ".XXXXXX";
-  const int fd = ::mkstemp(temporary.data());   // created 0600
+  const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);   // created 0600
   if (fd < 0) return false;
   const bool written = ::fchmod(fd, kFileMode) == 0 && WriteAll(fd, text) && ::fsync(fd) == 0;
   const bool closed = ::close(fd) == 0;
-  if (written && closed && std::rename(temporary.c_str(), Path().c_str()) == 0) return true;
+  if (written && closed && std::rename(temporary.c_str(), Path().c_str()) == 0) {
+    // What is in the file now is what the next save keeps.
+    m_lines = ParseLines(text).value_or(std::vector<Line>());
+    return true;
+  }
   ::unlink(temporary.c_str());
   return false;
 }

@@ -3,12 +3,16 @@
 #include <QFile>
 #include <QPageLayout>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
+#include <cerrno>
 #include <cstdio>
-#include <unistd.h>
+#include <cstring>
 
 #include "platform/core/FileBeside.h"
+#include "platform/docs/CheckedFileDevice.h"
 #include "platform/docs/QtPrinterSettings.h"
+#include "platform/ui/PlatformTexts.h"
 #include "platform/ui/UiPlatform.h"
 
 namespace {
@@ -33,9 +37,21 @@ int CPrinterDC::Fail(const CString& why) {
   return SP_ERROR;
 }
 
+int CPrinterDC::FailToWrite(int code) {
+  DropTemporaryFile();
+  return Fail(FileNotWrittenText(m_targetFile, PlatformTextsChinese()) + "\n" + std::strerror(code));
+}
+
 void CPrinterDC::DropTemporaryFile() {
+  m_pdf.reset();
+  m_file.reset();
   if (!m_temporaryFile.IsEmpty()) QFile::remove(Q(m_temporaryFile));
   m_temporaryFile = CString();
+}
+
+QPagedPaintDevice& CPrinterDC::Pages() const {
+  if (m_pdf) return *m_pdf;
+  return *m_printer;
 }
 
 int CPrinterDC::StartDoc(const char* docName) {
@@ -49,32 +65,39 @@ int CPrinterDC::StartDoc(const DOCINFO* info) {
   m_error = CString();
   if (info && info->lpszDocName) m_printer->setDocName(QString::fromUtf8(info->lpszDocName));
   m_targetFile = info && info->lpszOutput ? CString(info->lpszOutput) : m_settings.outputFile;
-  if (!m_targetFile.IsEmpty()) {
-    // A unique name beside the target, so the rename at the end stays on one file system.
-    std::string temporary;
-    const int fd = CreateFileBeside(m_targetFile.str(), temporary);
-    if (fd < 0) return Fail("The file " + m_targetFile + " cannot be written.");
-    ::close(fd);
-    m_temporaryFile = CString(temporary.c_str());
-    m_printer->setOutputFormat(QPrinter::PdfFormat);
-    m_printer->setOutputFileName(Q(m_temporaryFile));
-  }
-  AttachDevice(m_printer.get());
+  if (!m_targetFile.IsEmpty() && !OpenFile()) return FailToWrite(errno);
+  AttachDevice(&Pages());
   if (!Painter().isActive()) {
     AttachDevice(nullptr);
     DropTemporaryFile();
     return Fail(m_targetFile.IsEmpty() ? CString("The printer cannot be opened.")
-                                       : "The file " + m_targetFile + " cannot be written.");
+                                       : FileNotWrittenText(m_targetFile, PlatformTextsChinese()));
   }
   m_inDoc = true;
   m_pagesStarted = 0;
   return 1;
 }
 
+bool CPrinterDC::OpenFile() {
+  // A unique name beside the target, so the rename at the end stays on one file system.
+  std::string temporary;
+  const int fd = CreateFileBeside(m_targetFile.str(), temporary);
+  if (fd < 0) return false;
+  m_temporaryFile = CString(temporary.c_str());
+  m_file = std::make_unique<CheckedFileDevice>(fd);
+  // The same sheet, margins and resolution as the printer the dialogs set up.
+  m_pdf = std::make_unique<QPdfWriter>(m_file.get());
+  m_pdf->setResolution(m_printer->resolution());
+  m_pdf->setPageLayout(m_printer->pageLayout());
+  m_pdf->setTitle(m_printer->docName());
+  m_pdf->setCreator(m_printer->creator());
+  return true;
+}
+
 int CPrinterDC::StartPage() {
   if (!m_inDoc || m_inPage) return Fail("No page can be started here.");
   // The first page comes with the job; every further one is asked for.
-  if (m_pagesStarted > 0 && !m_printer->newPage()) return Fail("The printer refused a new page.");
+  if (m_pagesStarted > 0 && !Pages().newPage()) return Fail("The printer refused a new page.");
   ++m_pagesStarted;
   m_inPage = true;
   return 1;
@@ -92,15 +115,18 @@ int CPrinterDC::EndDoc() {
   m_inPage = false;
   const bool ended = Painter().end();
   AttachDevice(nullptr);
-  if (!ended || m_printer->printerState() == QPrinter::Error) {
+  if (!ended || (!m_pdf && m_printer->printerState() == QPrinter::Error)) {
     DropTemporaryFile();
     return Fail("The document could not be printed.");
   }
-  if (m_temporaryFile.IsEmpty()) return 1;
-  if (std::rename(m_temporaryFile.GetString(), m_targetFile.GetString()) != 0) {
-    DropTemporaryFile();
-    return Fail("The file " + m_targetFile + " cannot be written.");
-  }
+  return m_pdf ? FinishFile() : 1;
+}
+
+int CPrinterDC::FinishFile() {
+  m_pdf.reset();
+  if (!m_file->Finish()) return FailToWrite(m_file->FailureCode());
+  if (std::rename(m_temporaryFile.GetString(), m_targetFile.GetString()) != 0) return FailToWrite(errno);
+  m_file.reset();
   m_temporaryFile = CString();
   return 1;
 }
@@ -109,7 +135,7 @@ int CPrinterDC::AbortDoc() {
   if (!m_inDoc) return SP_ERROR;
   m_inDoc = false;
   m_inPage = false;
-  m_printer->abort();
+  if (!m_pdf) m_printer->abort();
   AttachDevice(nullptr);
   DropTemporaryFile();
   return 1;

@@ -1,14 +1,18 @@
 #pragma once
 // A printer's device context: the pages of one print job, drawn through the CDC interface. Device
 // units are 1/96 inch, the origin is the top left of the printable area. Printing into a file
-// writes a temporary file beside it and renames it when the job ends well, so a failed job never
-// damages a file that was there before.
+// writes a PDF into a temporary file beside it, through a device that checks every write, flushes
+// it to disk and renames it only when the job ends well, so a failed job (a full disk included) is
+// said and never damages a file that was there before.
 #include <memory>
 
 #include "platform/docs/PrintDefs.h"
 #include "platform/docs/PrintSettings.h"
 #include "platform/ui/CDC.h"
 
+class CheckedFileDevice;
+class QPagedPaintDevice;
+class QPdfWriter;
 class QPrinter;
 
 class CPrinterDC : public CDC {
@@ -32,10 +36,18 @@ public:
 
 private:
   int Fail(const CString& why);
+  // The file cannot be written, and the system's reason (an errno).
+  int FailToWrite(int code);
+  bool OpenFile();
+  int FinishFile();
   void DropTemporaryFile();
+  QPagedPaintDevice& Pages() const;
 
   PrintSettings m_settings;
   std::unique_ptr<QPrinter> m_printer;
+  // A print into a file: the file and the PDF writer drawing into it, in place of the printer.
+  std::unique_ptr<CheckedFileDevice> m_file;
+  std::unique_ptr<QPdfWriter> m_pdf;
   CString m_targetFile;
   CString m_temporaryFile;
   CString m_error;

@@ -28,3 +28,7 @@ CString ReplaceFileQuestion(const CString& fileName) {
   return g_chinese ? CString::Formatted("%s 已存在。\n要替换它吗？", fileName.GetString())
                    : CString::Formatted("%s already exists.\nDo you want to replace it?", fileName.GetString());
 }
+
+CString FileNotWrittenText(const CString& path, BOOL chinese) {
+  return CString::Formatted(chinese ? "无法写入文件 %s。" : "The file %s cannot be written.", path.GetString());
+}

@@ -14,3 +14,5 @@ CString MaxCharsMessage(int count);
 CString FolderTypeText();
 // A save dialog's question before it replaces the file of that name.
 CString ReplaceFileQuestion(const CString& fileName);
+// What a save, an export or a print into a file says when the file could not be written.
+CString FileNotWrittenText(const CString& path, BOOL chinese);

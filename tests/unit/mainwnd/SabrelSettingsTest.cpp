@@ -8,6 +8,7 @@
 
 #include "link/LinkGlobals.h"
 #include "mainwnd/SabrelSettings.h"
+#include "platform/core/SaltedHash.h"
 
 namespace fs = std::filesystem;
 
@@ -35,9 +36,9 @@ protected:
     settings.Load();
     return settings;
   }
-  void WriteFile(const std::string& text) { std::ofstream(folder / SettingsFile::kFileName) << text; }
-  std::string ReadFile() {
-    std::ifstream in(folder / SettingsFile::kFileName);
+  void WriteFile(const std::string& text) { std::ofstream(folder / SettingsFile::kFileName, std::ios::binary) << text; }
+  std::string ReadFile(const char* name = SettingsFile::kFileName) {
+    std::ifstream in(folder / name, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
   }
 
@@ -136,4 +137,42 @@ TEST_F(SabrelSettingsTest, TheServiceCodeIsKeptOnlyAsASaltedHash) {
   WriteFile("ServiceLockCode=482913\n");
   EXPECT_FALSE(Loaded().HasServiceCode());
   EXPECT_FALSE(Loaded().ServiceCodeMatches("482913"));
+}
+
+// A settings file the program cannot read survives the connects that follow, whole, beside the
+// new file; the settings in it count for nothing until the user mends it by hand.
+TEST_F(SabrelSettingsTest, AFileThatCannotBeReadSurvivesConnectsBesideTheNewFile) {
+  const std::string hash = "ServiceLockCode=" + SaltedHash::Make("482913") + "\n";
+  const std::string damaged[] = {
+      "# set by the dealer \xE9t\xE9\n" + hash,                       // a Latin-1 byte in a comment
+      hash + "NetAddress 10.0.0.7\n",                                  // a line without "="
+      hash + "bad key=1\n",
+      hash + std::string("Port=a\0b\n", 9),
+      hash + "Port=\x1b[31m\n",                                        // a control character
+      hash + "# " + std::string(SettingsFile::kMaxFileBytes, 'x') + "\n",  // larger than any of ours
+  };
+  for (const std::string& text : damaged) {
+    SCOPED_TRACE(text.substr(0, 60));
+    fs::remove(folder / "settings.conf.damaged");
+    WriteFile(text);
+    SabrelSettings settings = Loaded();
+    EXPECT_FALSE(settings.HasServiceCode());
+    // What a network connect saves, then what a serial connect saves.
+    ASSERT_TRUE(settings.RememberNetAddress("192.168.4.1"));
+    EXPECT_EQ(ReadFile("settings.conf.damaged"), text);
+    EXPECT_EQ(ReadFile(), "NetAddress=192.168.4.1\n");
+    ASSERT_TRUE(Loaded().RememberSerialPort("/dev/ttyUSB1"));
+    EXPECT_EQ(ReadFile("settings.conf.damaged"), text);
+    EXPECT_EQ(ReadFile(), "NetAddress=192.168.4.1\nSerialPort=/dev/ttyUSB1\n");
+  }
+}
+
+// A good file keeps the dealer's comment and the hash through a connect.
+TEST_F(SabrelSettingsTest, AConnectKeepsTheRestOfAGoodFile) {
+  const std::string text = "# set by the dealer\nServiceLockCode=" + SaltedHash::Make("482913") + "\n\nNetAddress=10.0.0.7\n";
+  WriteFile(text);
+  ASSERT_TRUE(Loaded().RememberSerialPort("/dev/ttyUSB1"));
+  EXPECT_EQ(ReadFile(), text + "SerialPort=/dev/ttyUSB1\n");
+  EXPECT_TRUE(Loaded().ServiceCodeMatches("482913"));
+  EXPECT_FALSE(fs::exists(folder / "settings.conf.damaged"));
 }

@@ -105,6 +105,64 @@ TEST_F(SettingsFileTest, ADamagedFileMeansNoSettingsAtAll) {
   EXPECT_FALSE(file.Load());
 }
 
+// A save changes the lines of the keys it changes and nothing else: comments, blank lines, the
+// spacing of values left as they were, and keys this program does not know are written back.
+TEST_F(SettingsFileTest, ASaveKeepsCommentsBlankLinesAndUnknownKeys) {
+  WriteFile("# set by the dealer\r\n\n  NetAddress = 10.0.0.7  \r\nFuture.Key = x y\nOld=1\n# Old=0\nOld=2\n\t\nLast=z");
+  SettingsFile file(folder);
+  ASSERT_TRUE(file.Load());
+  EXPECT_EQ(file.Get("Old"), "2");
+  ASSERT_TRUE(file.Save());
+  EXPECT_EQ(ReadFile(), "# set by the dealer\r\n\n  NetAddress = 10.0.0.7  \r\nFuture.Key = x y\nOld=1\n# Old=0\nOld=2\n\t\nLast=z\n");
+
+  ASSERT_TRUE(file.Set("NetAddress", "10.0.0.8"));
+  ASSERT_TRUE(file.Set("SerialPort", "/dev/ttyUSB0"));
+  file.Remove("Old");
+  ASSERT_TRUE(file.Save());
+  EXPECT_EQ(ReadFile(), "# set by the dealer\r\n\nNetAddress=10.0.0.8\r\nFuture.Key = x y\n# Old=0\n\t\nLast=z\nSerialPort=/dev/ttyUSB0\n");
+  SettingsFile again(folder);
+  ASSERT_TRUE(again.Load());
+  EXPECT_EQ(again.Get("NetAddress"), "10.0.0.8");
+  EXPECT_EQ(again.Get("Future.Key"), "x y");
+  EXPECT_FALSE(again.Has("Old"));
+}
+
+// A file that cannot be read is never written over: the first save moves it aside whole
+// (replacing what an earlier one left there), later saves leave it there.
+TEST_F(SettingsFileTest, AFileThatCannotBeReadIsMovedAsideWholeByTheFirstSave) {
+  const std::string damaged = "# set by the dealer \xE9t\xE9\nServiceLockCode=abc\n";
+  WriteFile(damaged);
+  std::ofstream(fs::path(folder) / "settings.conf.damaged") << "older";
+  fs::permissions(fs::path(folder) / SettingsFile::kFileName, fs::perms(0644));
+  SettingsFile file(folder);
+  EXPECT_FALSE(file.Load());
+  EXPECT_EQ(Mode(fs::path(folder) / SettingsFile::kFileName), 0600u) << "made owner-only as it is read";
+  EXPECT_EQ(ReadFile(), damaged) << "loading alone changes nothing";
+  ASSERT_TRUE(file.Set("NetAddress", "10.0.0.8"));
+  ASSERT_TRUE(file.Save());
+  const auto damagedBytes = [&] {
+    std::ifstream in(file.DamagedPath(), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  EXPECT_EQ(damagedBytes(), damaged);
+  EXPECT_EQ(Mode(file.DamagedPath()), 0600u);
+  EXPECT_EQ(ReadFile(), "NetAddress=10.0.0.8\n");
+  ASSERT_TRUE(file.Set("SerialPort", "/dev/ttyS0"));
+  ASSERT_TRUE(file.Save());
+  EXPECT_EQ(damagedBytes(), damaged);
+  EXPECT_EQ(ReadFile(), "NetAddress=10.0.0.8\nSerialPort=/dev/ttyS0\n");
+
+  // Where it cannot be moved aside (a folder with files in it holds the name), nothing is written.
+  WriteFile("no equals sign\n");
+  fs::remove(file.DamagedPath());
+  fs::create_directories(fs::path(file.DamagedPath()) / "inside");
+  SettingsFile blocked(folder);
+  EXPECT_FALSE(blocked.Load());
+  ASSERT_TRUE(blocked.Set("NetAddress", "10.0.0.9"));
+  EXPECT_FALSE(blocked.Save());
+  EXPECT_EQ(ReadFile(), "no equals sign\n");
+}
+
 TEST_F(SettingsFileTest, ValuesThatWouldNotReadBackAreRefused) {
   SettingsFile file(folder);
   const struct { std::string key, value; } refused[] = {
@@ -136,7 +194,7 @@ TEST_F(SettingsFileTest, SavingReplacesTheFileWholeOrNotAtAll) {
   ASSERT_TRUE(file.Load());
   ASSERT_TRUE(file.Set("New", "2"));
   ASSERT_TRUE(file.Save());
-  EXPECT_EQ(ReadFile(), "New=2\nOld=1\n");
+  EXPECT_EQ(ReadFile(), "Old=1\nNew=2\n");
   EXPECT_EQ(Mode(fs::path(folder) / SettingsFile::kFileName), 0600u);
   EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1) << "no temporary left";
 
