@@ -2,7 +2,7 @@
 // What the application keeps between runs, in the user's settings file: the processor's network
 // address, the serial port last connected to, and the service lock code, of which only a salted
 // hash is kept. A missing or damaged file, or a value in it that makes no sense, means the
-// default, silently.
+// default, silently; a damaged file is moved aside whole by the first save (SettingsFile).
 #include "platform/core/CString.h"
 #include "platform/core/SettingsFile.h"
 
