@@ -1,5 +1,7 @@
 #include "FlowChart.h"
 
+#include <array>
+
 #include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
@@ -19,6 +21,8 @@ constexpr double kArrowGap = 3.2;   // between two blocks of a row
 constexpr double kNameWidth = 19;   // the box that names an input
 constexpr double kBusX[3] = {264, 271, 278};  // where the mic, effect and music signals go down
 constexpr double kFeedX[3] = {kLeft, kLeft + 2.5, kLeft + 5};  // and where they run down to the mixes
+constexpr double kBusPitch = 2.6;   // between the three signals where they cross the page
+constexpr double kFeedTop = 1.6, kFeedPitch = 2.4;  // where they enter a mix, from the row's top
 constexpr double kBlockFont = 6.2, kSmallFont = 5.4;
 
 const QColor kBusColour[3] = {QColor(0x1f, 0x6f, 0xc0), QColor(0xd0, 0x70, 0x10), QColor(0x2a, 0x9a, 0x4a)};
@@ -40,7 +44,7 @@ public:
     font.setBold(bold);
     // A text too wide for its box is made smaller rather than cut.
     const QFontMetricsF metrics(font, m_p.device());
-    const double room = (w - 1.2) * m_mm;
+    const double room = (w - 2.4) * m_mm;
     if (metrics.horizontalAdvance(text) > room) font.setPointSizeF(pointSize * room / metrics.horizontalAdvance(text));
     m_p.setFont(font);
     m_p.setPen(kInk);
@@ -99,7 +103,7 @@ private:
   bool m_chinese;
 };
 
-// The widest row decides the width of every block, so blocks line up from row to row.
+// The longest row decides the width of every block, so the rows read as one table.
 int Columns(const SignalFlow& flow) {
   qsizetype most = flow.effect.blocks.size() + 1 + flow.effectTail.size();
   for (const FlowRow& row : flow.mics) most = std::max(most, row.blocks.size());
@@ -107,9 +111,11 @@ int Columns(const SignalFlow& flow) {
   return static_cast<int>(most);
 }
 
-void DrawInputs(Chart& chart, const SignalFlow& flow, int columns, double& y) {
+// Draws the inputs and the effect from y down; returns where each of the three signals starts.
+std::array<double, 3> DrawInputs(Chart& chart, const SignalFlow& flow, int columns, double& y) {
+  std::array<double, 3> busTop{};
   const double first = kLeft + kNameWidth + kArrowGap, right = kBusX[0] - 4;
-  const double micTop = y;
+  busTop[0] = y + kRowHeight / 2;
   for (const FlowRow& row : flow.mics) {
     chart.Block(kLeft, y, kNameWidth, kRowHeight, row.name, kNameFill, true);
     chart.Arrow(kLeft + kNameWidth, y + kRowHeight / 2, first, y + kRowHeight / 2, kInk);
@@ -120,12 +126,13 @@ void DrawInputs(Chart& chart, const SignalFlow& flow, int columns, double& y) {
   }
   // The microphones also feed the effect channel below them.
   const double micBusY = y + 1;
-  chart.Line(kBusX[0], micTop + kRowHeight / 2, kBusX[0], micBusY, kBusColour[0]);
+  chart.Line(kBusX[0], busTop[0], kBusX[0], micBusY, kBusColour[0]);
   chart.Line(kLeft + kNameWidth / 2, micBusY, kBusX[0], micBusY, kBusColour[0]);
   chart.Dot(kBusX[0], micBusY, kBusColour[0]);
   y = micBusY + 3;
   chart.Arrow(kLeft + kNameWidth / 2, micBusY, kLeft + kNameWidth / 2, y, kBusColour[0]);
 
+  busTop[1] = y + kRowHeight / 2;
   chart.Block(kLeft, y, kNameWidth, kRowHeight, flow.effect.name, kNameFill, true);
   chart.Arrow(kLeft + kNameWidth, y + kRowHeight / 2, first, y + kRowHeight / 2, kInk);
   const double width = (right - first - kArrowGap * (columns - 1)) / columns;
@@ -142,6 +149,7 @@ void DrawInputs(Chart& chart, const SignalFlow& flow, int columns, double& y) {
   chart.Dot(kBusX[1], y + kRowHeight / 2, kBusColour[1]);
   y += kRowHeight + kRowGap + 3;
 
+  busTop[2] = y + kRowHeight / 2;
   for (const FlowRow& row : flow.music) {
     chart.Block(kLeft, y, kNameWidth, kRowHeight, row.name, kNameFill, true);
     chart.Arrow(kLeft + kNameWidth, y + kRowHeight / 2, first, y + kRowHeight / 2, kInk);
@@ -150,18 +158,19 @@ void DrawInputs(Chart& chart, const SignalFlow& flow, int columns, double& y) {
     chart.Dot(kBusX[2], y + kRowHeight / 2, kBusColour[2]);
     y += kRowHeight + kRowGap;
   }
+  return busTop;
 }
 
 // The three signals run down the right, across the page and down the left to every output's mix.
-void DrawBuses(Chart& chart, const SignalFlow& flow, double busTop, double lastFeedY,
-               const double topOfBus[3]) {
+void DrawBuses(Chart& chart, const SignalFlow& flow, const std::array<double, 3>& start, double across,
+               double lastFeedY) {
   const QString names[3] = {flow.micBus, flow.effectBus, flow.musicBus};
   for (int b = 0; b < 3; ++b) {
-    const double y = busTop + b * 2.6;
-    chart.Line(kBusX[b], topOfBus[b], kBusX[b], y, kBusColour[b]);
+    const double y = across + b * kBusPitch;
+    chart.Line(kBusX[b], start[b], kBusX[b], y, kBusColour[b]);
     chart.Line(kFeedX[b], y, kBusX[b], y, kBusColour[b]);
     chart.Line(kFeedX[b], y, kFeedX[b], lastFeedY, kBusColour[b]);
-    chart.Text(kFeedX[2] + 3 + b * 28, y - 2.6, 26, 2.6, names[b], kSmallFont, Qt::AlignLeft | Qt::AlignBottom,
+    chart.Text(kFeedX[2] + 3 + b * 28, y - kBusPitch, 26, kBusPitch, names[b], kSmallFont, Qt::AlignLeft | Qt::AlignBottom,
                kBusColour[b], true);
   }
 }
@@ -173,7 +182,7 @@ void DrawOutputs(Chart& chart, const SignalFlow& flow, int columns, double y) {
   double masterX = 0;
   for (const FlowRow& row : flow.outputs) {
     for (int b = 0; b < 3; ++b) {
-      const double feedY = y + 1.6 + b * 2.4;
+      const double feedY = y + kFeedTop + b * kFeedPitch;
       chart.Dot(kFeedX[b], feedY, kBusColour[b]);
       chart.Arrow(kFeedX[b], feedY, first, feedY, kBusColour[b]);
     }
@@ -204,16 +213,12 @@ bool WriteFlowChart(const SignalFlow& flow, const QString& path, QString& error)
   chart.Text(kLeft, kTop + 7.5, kRight - kLeft, 5, flow.note, 7, Qt::AlignLeft | Qt::AlignTop);
   const int columns = Columns(flow);
   double y = kTop + 15;
-  const double micTop = y;
-  DrawInputs(chart, flow, columns, y);
-  const double rowMid = kRowHeight / 2;
-  const double effectY = micTop + flow.mics.size() * (kRowHeight + kRowGap) + 4;
-  double topOfBus[3] = {micTop + rowMid, effectY + rowMid,
-                        y - flow.music.size() * (kRowHeight + kRowGap) + rowMid};
-  const double busTop = y + 3;
-  const double outputsTop = busTop + 3 * 2.6 + 3;
-  const double lastFeedY = outputsTop + (flow.outputs.size() - 1) * (kRowHeight + kRowGap) + 1.6 + 2 * 2.4;
-  DrawBuses(chart, flow, busTop, lastFeedY, topOfBus);
+  const std::array<double, 3> busStart = DrawInputs(chart, flow, columns, y);
+  const double across = y + 3;
+  const double outputsTop = across + 3 * kBusPitch + 3;
+  const double lastFeedY =
+      outputsTop + (flow.outputs.size() - 1) * (kRowHeight + kRowGap) + kFeedTop + 2 * kFeedPitch;
+  DrawBuses(chart, flow, busStart, across, lastFeedY);
   DrawOutputs(chart, flow, columns, outputsTop);
   chart.Text(kLeft, kBottom - 5, kRight - kLeft, 5, flow.mixNote, 6.5, Qt::AlignLeft | Qt::AlignBottom);
   if (!painter.end()) {
