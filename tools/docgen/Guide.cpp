@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr double kBodyPoints = 10.5;
+constexpr double kBodyPoints = 10;
 
 }  // namespace
 
