@@ -111,17 +111,29 @@ int Columns(const SignalFlow& flow) {
   return static_cast<int>(most);
 }
 
+// Where the blocks of an input's row begin and end.
+constexpr double kInputsLeft = kLeft + kNameWidth + kArrowGap, kInputsRight = kBusX[0] - 4;
+
+// An input's name and its blocks; returns where the last block ends.
+double InputBlocks(Chart& chart, const FlowRow& row, double y, int columns) {
+  chart.Block(kLeft, y, kNameWidth, kRowHeight, row.name, kNameFill, true);
+  chart.Arrow(kLeft + kNameWidth, y + kRowHeight / 2, kInputsLeft, y + kRowHeight / 2, kInk);
+  return chart.Row(kInputsLeft, y, kInputsRight, row.blocks, columns);
+}
+
+// An input's row, joining the signal `bus` at its end.
+void InputRow(Chart& chart, const FlowRow& row, double y, int columns, int bus) {
+  const double end = InputBlocks(chart, row, y, columns), middle = y + kRowHeight / 2;
+  chart.Line(end, middle, kBusX[bus], middle, kBusColour[bus]);
+  chart.Dot(kBusX[bus], middle, kBusColour[bus]);
+}
+
 // Draws the inputs and the effect from y down; returns where each of the three signals starts.
 std::array<double, 3> DrawInputs(Chart& chart, const SignalFlow& flow, int columns, double& y) {
   std::array<double, 3> busTop{};
-  const double first = kLeft + kNameWidth + kArrowGap, right = kBusX[0] - 4;
   busTop[0] = y + kRowHeight / 2;
   for (const FlowRow& row : flow.mics) {
-    chart.Block(kLeft, y, kNameWidth, kRowHeight, row.name, kNameFill, true);
-    chart.Arrow(kLeft + kNameWidth, y + kRowHeight / 2, first, y + kRowHeight / 2, kInk);
-    const double end = chart.Row(first, y, right, row.blocks, columns);
-    chart.Line(end, y + kRowHeight / 2, kBusX[0], y + kRowHeight / 2, kBusColour[0]);
-    chart.Dot(kBusX[0], y + kRowHeight / 2, kBusColour[0]);
+    InputRow(chart, row, y, columns, 0);
     y += kRowHeight + kRowGap;
   }
   // The microphones also feed the effect channel below them.
@@ -133,10 +145,8 @@ std::array<double, 3> DrawInputs(Chart& chart, const SignalFlow& flow, int colum
   chart.Arrow(kLeft + kNameWidth / 2, micBusY, kLeft + kNameWidth / 2, y, kBusColour[0]);
 
   busTop[1] = y + kRowHeight / 2;
-  chart.Block(kLeft, y, kNameWidth, kRowHeight, flow.effect.name, kNameFill, true);
-  chart.Arrow(kLeft + kNameWidth, y + kRowHeight / 2, first, y + kRowHeight / 2, kInk);
-  const double width = (right - first - kArrowGap * (columns - 1)) / columns;
-  double x = chart.Row(first, y, right, flow.effect.blocks, columns) + kArrowGap;
+  const double width = (kInputsRight - kInputsLeft - kArrowGap * (columns - 1)) / columns;
+  double x = InputBlocks(chart, flow.effect, y, columns) + kArrowGap;
   chart.Arrow(x - kArrowGap, y + kRowHeight / 2, x, y + kRowHeight / 2, kInk);
   const double half = (kRowHeight - 0.6) / 2;
   chart.Block(x, y, width, half, flow.echo, kBoxFill, false, kSmallFont);
@@ -151,11 +161,7 @@ std::array<double, 3> DrawInputs(Chart& chart, const SignalFlow& flow, int colum
 
   busTop[2] = y + kRowHeight / 2;
   for (const FlowRow& row : flow.music) {
-    chart.Block(kLeft, y, kNameWidth, kRowHeight, row.name, kNameFill, true);
-    chart.Arrow(kLeft + kNameWidth, y + kRowHeight / 2, first, y + kRowHeight / 2, kInk);
-    const double rowEnd = chart.Row(first, y, right, row.blocks, columns);
-    chart.Line(rowEnd, y + kRowHeight / 2, kBusX[2], y + kRowHeight / 2, kBusColour[2]);
-    chart.Dot(kBusX[2], y + kRowHeight / 2, kBusColour[2]);
+    InputRow(chart, row, y, columns, 2);
     y += kRowHeight + kRowGap;
   }
   return busTop;
