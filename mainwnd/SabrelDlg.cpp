@@ -39,6 +39,7 @@
 #include "presets/DataViewDlg.h"
 #include "platform/core/AppName.h"
 #include "platform/core/CurrentDirectory.h"
+#include "platform/core/ProgramFolder.h"
 #include "platform/core/UserDataFolder.h"
 #include "platform/docs/PrintSettings.h"
 #include "platform/core/SystemLocale.h"
@@ -136,8 +137,8 @@ CString LoadText(unsigned id) {
 }
 
 // The ten file paths: the application directory, the preset files in the preset folder, and the
-// documents under the application directory.
-constexpr int kFirstPresetPath = 1, kLastPresetPath = 6;
+// documents shipped with the program (the help as PDF, which every desktop can show).
+constexpr int kFirstPresetPath = 1, kLastPresetPath = 6, kFirstDocumentPath = 7;
 constexpr const char* kPathSuffix[CSabrelDlg::kPaths] = {
     "",
     "/*.diazq",
@@ -146,10 +147,10 @@ constexpr const char* kPathSuffix[CSabrelDlg::kPaths] = {
     "/*.diazq",
     "/*.datzq",
     "/*.datzq",
-    "/W-HelpCHS.chm",
-    "/W-HelpEN.chm",
-    "/Flow_chart_CHS.pdf",
-    "/Flow_chart_EN.pdf",
+    "W-HelpCHS.pdf",
+    "W-HelpEN.pdf",
+    "Flow_chart_CHS.pdf",
+    "Flow_chart_EN.pdf",
 };
 
 // Page positions in the main window's client area, in pixels.
@@ -340,7 +341,10 @@ void CSabrelDlg::BuildPaths() {
   CurrentPrintSettings().pdfFolder = m_strPresetFolder;
   for (int i = 0; i < kPaths; ++i) {
     const bool preset = i >= kFirstPresetPath && i <= kLastPresetPath;
-    m_strPath[i] = (preset ? m_strPresetFolder : directory) + kPathSuffix[i];
+    if (i >= kFirstDocumentPath)
+      m_strPath[i] = FindProgramDocument(kPathSuffix[i]);
+    else
+      m_strPath[i] = (preset ? m_strPresetFolder : directory) + kPathSuffix[i];
   }
 }
 

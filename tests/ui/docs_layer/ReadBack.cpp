@@ -34,6 +34,15 @@ std::vector<std::string> PdfPages(const std::string& pdf) {
   return pages;
 }
 
+std::vector<std::string> PdfLines(const std::string& pdf) {
+  const std::string text = Run("pdftotext", {QString::fromStdString(pdf), "-"});
+  std::vector<std::string> lines;
+  size_t start = 0;
+  for (size_t end; (end = text.find_first_of("\n\f", start)) != std::string::npos; start = end + 1)
+    if (end > start) lines.push_back(text.substr(start, end - start));
+  return lines;
+}
+
 std::string PdfInfo(const std::string& pdf, const std::string& field) {
   const std::string report = Run("pdfinfo", {QString::fromStdString(pdf)});
   const size_t at = report.find(field + ":");

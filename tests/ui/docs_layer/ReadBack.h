@@ -7,6 +7,8 @@
 
 // The text of each page of a PDF, in order.
 std::vector<std::string> PdfPages(const std::string& pdf);
+// The text of a PDF as pdftotext reads it without layout: each text drawn apart on its own line.
+std::vector<std::string> PdfLines(const std::string& pdf);
 // A field of pdfinfo's report, e.g. "Page size".
 std::string PdfInfo(const std::string& pdf, const std::string& field);
 // Each sheet of a workbook as CSV text (UTF-8, comma-separated), by sheet name.

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 
@@ -18,6 +19,7 @@
 #include "model/DataDefine.h"
 #include "model/KTV_OutData.h"
 #include "model/MIC_InData.h"
+#include "platform/core/ProgramFolder.h"
 #include "platform/docs/PrintSettings.h"
 #include "platform/ui/CComboBox.h"
 #include "platform/ui/CMenu.h"
@@ -83,7 +85,7 @@ TEST_F(MainWindow, StartsWithNoProgramTheDefaultLevelsAndTheHiddenButtonsHidden)
   EXPECT_EQ(CString(reinterpret_cast<const char*>(block.programNames[24])), CString("               "));
   EXPECT_EQ(window->GetPath(1), window->GetPresetFolder() + "/*.diazq");
   EXPECT_EQ(window->GetPath(6), window->GetPresetFolder() + "/*.datzq");
-  EXPECT_EQ(window->GetPath(10), window->GetAppDirectory() + "/Flow_chart_EN.pdf");
+  EXPECT_EQ(window->GetPath(10), GetProgramFolder() + "/Flow_chart_EN.pdf");
 }
 
 TEST_F(MainWindow, EveryPanelButtonWearsTheSkinOfTheLanguageAndTwoTogglesRestoreIt) {
@@ -382,6 +384,31 @@ TEST_F(MainWindow, AMissingHelpDocumentIsReportedInTheLanguage) {
   window->SendMessage(WM_COMMAND, 1102, 0);
   window->SendMessage(WM_COMMAND, 1168, 0);
   EXPECT_EQ(sink.Texts(), (std::vector<CString>{"没有发现帮助文件!", "没有发现帮助文件!"}));
+}
+
+// Started inside a folder of someone else's files, the program does not take their documents for
+// its own: it looks beside itself only (where this test program has none).
+TEST_F(MainWindow, DocumentsOfTheSameNamesInTheCurrentDirectoryAreNotOpened) {
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::string folder = ScratchDir() + "SomeoneElsesFiles-XXXXXX";
+  ASSERT_NE(::mkdtemp(folder.data()), nullptr);
+  const char* names[] = {"W-HelpEN.pdf", "W-HelpCHS.pdf", "W-HelpEN.chm", "W-HelpCHS.chm", "Flow_chart_EN.pdf",
+                         "Flow_chart_CHS.pdf"};
+  for (const char* name : names) std::ofstream(std::filesystem::path(folder) / name) << "%PDF-";
+  std::filesystem::current_path(folder);
+  window->DestroyWindow();
+  ASSERT_TRUE(OpenOffscreenMainWindow(window));
+  for (bool chinese : {false, true}) {
+    UseLanguage(*window, chinese);
+    RecordingMessageSink sink;
+    window->SendMessage(WM_COMMAND, 1102, 0);
+    window->SendMessage(WM_COMMAND, 1168, 0);
+    const CString missing = chinese ? "没有发现帮助文件!" : "Not Find Help File";
+    EXPECT_EQ(sink.Texts(), (std::vector<CString>{missing, missing}));
+    EXPECT_TRUE(sink.Documents().empty()) << sink.Documents()[0].str();
+  }
+  std::filesystem::current_path(before);
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace
