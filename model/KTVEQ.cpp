@@ -222,14 +222,16 @@ void CKTVEQ::Records::MakeShown() {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Band record: u16 frequency, u16 gain code, u16 bandwidth index, u8 slope, u8 type.
+// Band record: u16 frequency, u16 gain code, u16 bandwidth index, u8 slope, u8 type. Every number
+// goes out as the band shows it: a frequency the processor held beyond the range goes back as
+// the limit when the user edits another field of the band.
 
 void CKTVEQ::PackBandRecord(int i, BYTE* record) const {
   std::fill(record, record + BAND_RECORD_SIZE, BYTE{0});
   const CFilter* band = GetAt(i);
   if (!band) return;
   const WORD gainCode = band->IsFlat() ? FLAT_GAIN_CODE : static_cast<WORD>(band->GetGainIndex() + GAIN_CODE_OFFSET);
-  PutRecordWord(record, static_cast<WORD>(band->GetFrequency()));
+  PutRecordWord(record, static_cast<WORD>(band->GetShownFreq()));
   PutRecordWord(record + 2, gainCode);
   PutRecordWord(record + 4, static_cast<WORD>(band->GetBandwidthIndex()));
   record[6] = band->GetSlopeByte();
@@ -266,7 +268,8 @@ void CKTVEQ::SetBandRecord(const BYTE* rec, int i) {
 
 void CKTVEQ::PackPassFilter(const CFilter* filter, BYTE* at) {
   if (!filter) return;
-  PutRecordWord(at, static_cast<WORD>(filter->GetSentFreq()));
+  // The sent frequency shows nowhere, but it is brought into the shown frequency's range.
+  PutRecordWord(at, static_cast<WORD>(CFilter::ShownFreq(filter->GetSentFreq())));
   at[2] = filter->GetKindByte();
   at[3] = filter->GetSlopeByte();
 }

@@ -193,19 +193,21 @@ CString CKTV_Data::GetEffectGroupName(int i) const {
 // ---------------------------------------------------------------------------------------------
 // Effect records
 
+// The records carry each number as the page shows it: a value the processor held beyond its
+// control's range goes back as the limit when the user edits another field of the record.
 void CKTV_Data::PackEchoRecord(BYTE* record) const {
-  for (int i = 0; i < ECHO_BYTES; ++i) record[i] = m_byEcho[i];
+  for (int i = 0; i < ECHO_BYTES; ++i) record[i] = ShownEcho(i);
 }
 
 void CKTV_Data::PackReverbRecord(BYTE* record) const {
-  record[kReverbTime] = m_byReverbTime;
-  record[kReverbLevel] = m_byReverbLevel;
-  record[kReverbDamp] = m_byReverbDamp;
-  record[kEffectLevel] = m_bEffectMute ? 0 : m_byEffectLevel.Get();
+  record[kReverbTime] = GetShownReverbTime();
+  record[kReverbLevel] = GetShownReverbLevel();
+  record[kReverbDamp] = GetShownReverbDamp();
+  record[kEffectLevel] = m_bEffectMute ? 0 : GetShownEffectLevel();
   record[kStereoEcho] = m_byStereoEcho;
   record[kPolarityBits] = PolarityBits();
   record[6] = 0;
-  record[kReverbPreDelay] = m_byReverbPreDelay;
+  record[kReverbPreDelay] = GetShownReverbPreDelay();
 }
 
 void CKTV_Data::PackEffectFilterRecord(BYTE* record) const { m_EffectEQ.PackCrossoverRecord(record); }

@@ -208,15 +208,17 @@ void CKTV_OutData::SetEQBypass(BOOL bypass) {
 // ---------------------------------------------------------------------------------------------
 // Records
 
+// The records carry each number as the page shows it: a value the processor held beyond its
+// control's range goes back as the limit when the user edits another field of the record.
 void CKTV_OutData::PackMainRecord(BYTE* record) const {
   record[0] = m_byMainByte0;
   record[1] = static_cast<BYTE>(PolarityBit(m_byPolarity, kOutputPolarityBit) |
                                 PolarityBit(m_byMicPolarity, kMicPolarityBit) |
                                 PolarityBit(m_byEffectPolarity, kEffectPolarityBit) |
                                 PolarityBit(m_byMusicPolarity, kMusicPolarityBit));
-  record[2] = m_bMasterOff ? 0 : m_byMasterVolume.Get();
-  record[3] = m_bMute ? 0 : m_byVolume.Get();
-  PutRecordWord(record + 4, m_wDelay);
+  record[2] = m_bMasterOff ? 0 : GetShownMasterVolume();
+  record[3] = m_bMute ? 0 : GetShownVolume();
+  PutRecordWord(record + 4, GetShownDelay());
   record[6] = m_bySubAttenuation;
   record[7] = m_byMainByte7;
 }
@@ -224,16 +226,16 @@ void CKTV_OutData::PackMainRecord(BYTE* record) const {
 void CKTV_OutData::PackCrossoverRecord(BYTE* record) const { m_EQ.PackCrossoverRecord(record); }
 
 void CKTV_OutData::PackMixRecord(BYTE* record) const {
-  PutRecordWord(record, m_bMicMute ? 0 : m_byMicLevel.Get());
-  PutRecordWord(record + 2, m_bEffectMute ? 0 : m_byEffectLevel.Get());
-  PutRecordWord(record + 4, m_bMusicMute ? 0 : m_byMusicLevel.Get());
-  record[6] = m_byEffectRatio;
+  PutRecordWord(record, m_bMicMute ? 0 : GetShownMicLevel());
+  PutRecordWord(record + 2, m_bEffectMute ? 0 : GetShownEffectLevel());
+  PutRecordWord(record + 4, m_bMusicMute ? 0 : GetShownMusicLevel());
+  record[6] = GetShownEffectRatio();
   record[7] = m_byLinkGroup;
 }
 
 void CKTV_OutData::PackLimiterRecord(BYTE* record) const {
   std::fill(record, record + RECORD_SIZE, BYTE{0});
-  PutRecordWord(record, m_wThreshold);
+  PutRecordWord(record, GetShownThreshold());
   record[2] = m_byLimiter0;
   record[3] = m_byLimiter1;
 }

@@ -91,26 +91,28 @@ void CMIC_InData::SetAllChanged(BOOL b) {
 // ---------------------------------------------------------------------------------------------
 // Records and block
 
+// The records carry each number as the page shows it: a value the processor held beyond its
+// control's range goes back as the limit when the user edits another field of the record.
 void CMIC_InData::PackLevelRecord(BYTE* record) const {
-  record[0] = m_bFeedbackOff ? 0 : m_byFeedbackLevel.Get();
+  record[0] = IsShownFeedbackOff() ? 0 : GetShownFeedbackLevel();
   record[1] = m_byPolarity;
   record[2] = m_byMicMode;
-  record[3] = static_cast<BYTE>(m_wSignalSource.Get() & 0xFF);
-  PutRecordWord(record + 4, m_wDelay);
-  PutRecordWord(record + 6, m_bMute ? 0 : m_byVolume.Get());
+  record[3] = static_cast<BYTE>(GetShownSignalSource() & 0xFF);
+  PutRecordWord(record + 4, GetShownDelay());
+  PutRecordWord(record + 6, m_bMute ? 0 : GetShownVolume());
 }
 
 void CMIC_InData::PackFilterRecord(BYTE* record) const { m_EQ.PackCrossoverRecord(record); }
 
 void CMIC_InData::PackNoiseGateRecord(BYTE* record) const {
   std::fill(record, record + RECORD_SIZE, BYTE{0});
-  record[0] = m_byNoiseGate;
+  record[0] = GetShownNoiseGate();
   record[1] = static_cast<BYTE>(m_nNoiseGateByte2.Get() & 0xFF);
 }
 
 void CMIC_InData::PackLimiterRecord(BYTE* record) const {
   std::fill(record, record + RECORD_SIZE, BYTE{0});
-  PutRecordWord(record, m_wLimiter);
+  PutRecordWord(record, GetShownLimiterThreshold());
   record[2] = m_byLimiterA;
   record[3] = m_byLimiterB;
 }

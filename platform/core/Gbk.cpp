@@ -55,6 +55,8 @@ private:
   iconv_t m_cd;
 };
 
+thread_local size_t t_utf8BytesConverted = 0;
+
 size_t Utf8SequenceLength(unsigned char lead) {
   if (lead < 0x80) return 1;
   if ((lead & 0xE0) == 0xC0) return 2;
@@ -65,6 +67,7 @@ size_t Utf8SequenceLength(unsigned char lead) {
 
 // Bytes GBK needs for the one UTF-8 character, 0 when it has none for it.
 size_t GbkCharacterBytes(const char* character, size_t length) {
+  t_utf8BytesConverted += length;
   if (length == 1 && static_cast<unsigned char>(*character) < 0x80) return 1;
   thread_local Converter toGbk(kGbk, kUtf8);
   bool held = true;
@@ -77,7 +80,10 @@ size_t GbkCharacterBytes(const char* character, size_t length) {
 
 }  // namespace
 
+size_t Utf8BytesConvertedToGbk() { return t_utf8BytesConverted; }
+
 std::string Utf8ToGbk(const CString& text) {
+  t_utf8BytesConverted += static_cast<size_t>(text.GetLength());
   if (IsAscii(text.GetString(), static_cast<size_t>(text.GetLength()))) return text.str();
   thread_local Converter toGbk(kGbk, kUtf8);
   return toGbk.Convert(text.GetString(), static_cast<size_t>(text.GetLength()),

@@ -20,6 +20,12 @@ inline CString GbkToUtf8(const std::string& bytes) { return GbkToUtf8(bytes.data
 // text of any length is cut at once.
 size_t GbkFittingHead(std::string_view utf8, size_t maxBytes);
 
+// How many bytes of UTF-8 text this thread has handed to the conversion to GBK (Utf8ToGbk and the
+// fitting head's walk), ASCII included. A hook for tests: a cut that walks a long paste once
+// hands over a few times its length, one that converts the text again per dropped character
+// hands over its square.
+size_t Utf8BytesConvertedToGbk();
+
 // The longest head of a GBK byte string that fits maxBytes without splitting a double-byte
 // character.
 std::string GbkCut(const std::string& gbk, size_t maxBytes);

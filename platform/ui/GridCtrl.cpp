@@ -299,6 +299,12 @@ void CGridCtrl::OnLButtonUp(UINT flags, CPoint point) {
 void CGridCtrl::OnLButtonDblClk(UINT flags, CPoint point) {
   const CCellID cell = m_model.HitTest(point);
   if (!cell.IsValid()) return;
+  // The release that ends a double click reports no second click and starts no edit of its own:
+  // the first release reported the click, and a parent that moves the focus on a click would
+  // otherwise take the keyboard from the edit the double click starts, and Enter would then
+  // press the dialog's default button.
+  m_clickDownCell = CCellID();
+  if (m_mouseMode == MouseMode::PrepareEdit) m_mouseMode = MouseMode::Nothing;
   SendMessageToParent(cell.row, cell.col, NM_DBLCLK);
   if (m_model.IsCellEditable(cell.row, cell.col)) {
     m_model.SelectCell(cell);

@@ -86,17 +86,29 @@ void SeedStoredPrograms(sim::Processor& processor) {
   processor.ClearLog();
 }
 
+// The command that runs the seed again with the selected steps (all of them when none are named).
+std::string ReplayCommand(unsigned seed, int length, const std::string& selection) {
+  return "SABREL_USER_STORM_SEED=" + std::to_string(seed) +
+         (length != kStepsPerSeed ? " SABREL_USER_STORM_LENGTH=" + std::to_string(length) : "") +
+         (selection.empty() ? "" : " SABREL_USER_STORM_STEPS=" + selection) +
+         " link_edit_storm --gtest_filter=UserStorm.Replay";
+}
+
 void RunSeed(unsigned seed, int length, const std::string& selection) {
+  // Every failure of the run, wherever it is found, says how to run it again; a failure at a step
+  // also names the steps up to it.
+  SCOPED_TRACE("seed " + std::to_string(seed) + "; replay: " + ReplayCommand(seed, length, selection));
   std::vector<int> numbers;
   const std::vector<UserStep> steps = SelectSteps(DrawUserSteps(seed, length), selection, numbers);
-  const std::string replay = "SABREL_USER_STORM_SEED=" + std::to_string(seed) +
-                             (length != kStepsPerSeed ? " SABREL_USER_STORM_LENGTH=" + std::to_string(length) : "");
+  const auto replayUpTo = [&](int number) {
+    return ReplayCommand(seed, length, selection.empty() ? "0-" + std::to_string(number) : selection);
+  };
   AppHarness app(LINK_NET, "sabrel-user-storm-" + std::to_string(seed));
   ASSERT_TRUE(app.created);
   SeedStoredPrograms(app.processor);
-  ASSERT_TRUE(app.ConnectAndRead()) << "seed " << seed;
+  ASSERT_TRUE(app.ConnectAndRead());
   const std::string first = Disagreements(app);
-  ASSERT_EQ(first, "") << "seed " << seed << ", before the first step";
+  ASSERT_EQ(first, "") << "before the first step";
 
   ControlStorm storm(*app.window, seed);
   const std::string file = ScratchDir() + "sabrel-user-storm-" + std::to_string(seed) + ".diazq";
@@ -109,7 +121,7 @@ void RunSeed(unsigned seed, int length, const std::string& selection) {
     const bool dropped = wasConnected && !app.window->IsConnected() && steps[i].kind != UserStep::Disconnect;
     if (did.rfind(kStepWentWrong, 0) == 0 || dropped) {
       ADD_FAILURE() << "seed " << seed << ", step " << numbers[i] << (dropped ? " lost the link" : " went wrong")
-                    << "; the steps:\n" << done << "  replay: " << replay;
+                    << "; the steps:\n" << done << "  replay: " << replayUpTo(numbers[i]);
       return;
     }
     // A late reply's step and the steps it unsettles go on without waiting; the last step waits.
@@ -117,14 +129,12 @@ void RunSeed(unsigned seed, int length, const std::string& selection) {
     if (unsettled > 0 && --unsettled > 0 && i + 1 < steps.size()) continue;
     const std::string wrong = Disagreements(app);
     if (wrong.empty()) continue;
-    const std::string kept = selection.empty() ? "0-" + std::to_string(numbers[i]) : selection;
     ADD_FAILURE() << "seed " << seed << ", after step " << numbers[i] << ":\n"
                   << wrong << "  the steps:\n"
-                  << done << "  replay: " << replay << " SABREL_USER_STORM_STEPS=" << kept
-                  << " link_edit_storm --gtest_filter=UserStorm.Replay";
+                  << done << "  replay: " << replayUpTo(numbers[i]);
     return;
   }
-  EXPECT_EQ(app.processor.PendingFaults(), 0) << "seed " << seed << ": a late reply never came; the steps:\n" << done;
+  EXPECT_EQ(app.processor.PendingFaults(), 0) << "a late reply never came; the steps:\n" << done;
   std::filesystem::remove(file);
 }
 

@@ -67,12 +67,13 @@ protected:
 };
 
 TEST_F(MainPanelOverTcp, AMuteAndALevelMoveReachTheProcessorAndALinkedOutputFollows) {
+  constexpr int kDelayOfOutput0 = 120;  // each output's own delay, within the control's range
   // Outputs 3, 5 and 6 share a link group; the others are alone.
   const std::array<int, OUTPUT_COUNT> groups{0, 1, 2, 3, 2, 2, 6, 7};
   for (int o = 0; o < OUTPUT_COUNT; ++o) {
     window->SetOutputLinkGroup(o, groups[static_cast<size_t>(o)]);
     window->m_Data.GetOutRoute().GetOutput(o)->SetVolume(70);
-    window->m_Data.GetOutRoute().GetOutput(o)->SetDelay(static_cast<WORD>(0x0100 + o));
+    window->m_Data.GetOutRoute().GetOutput(o)->SetDelay(static_cast<WORD>(kDelayOfOutput0 + o));
   }
   Connect();
 
@@ -94,8 +95,8 @@ TEST_F(MainPanelOverTcp, AMuteAndALevelMoveReachTheProcessorAndALinkedOutputFoll
     // The main record: a muted output sends volume 0, its delay stays as it was.
     ASSERT_EQ(f.payload.size(), 8u);
     EXPECT_EQ(f.payload[3], 0);
-    EXPECT_EQ(f.payload[4], muted[k]);
-    EXPECT_EQ(f.payload[5], 0x01);
+    EXPECT_EQ(f.payload[4], kDelayOfOutput0 + muted[k]);
+    EXPECT_EQ(f.payload[5], 0);
     BYTE record[8] = {};
     out->PackMainRecord(record);
     EXPECT_EQ(f.payload, std::vector<BYTE>(record, record + 8));

@@ -24,7 +24,9 @@
 #include "mainwnd/SabrelDlg.h"
 #include "model/DataDefine.h"
 #include "model/DeviceImage.h"
+#include "model/KTV_InRoute.h"
 #include "model/KTV_OutData.h"
+#include "model/Music_InData.h"
 #include "presets/ProgramDlg.h"
 #include "sim/SimFrame.h"
 #include "tests/support/AppHarness.h"
@@ -208,6 +210,25 @@ protected:
     return {image, image + DeviceImage::SIZE};
   }
 
+  // The window's music inputs (the values of their level and extra records) and its input route
+  // hold what the program image holds, byte for byte: the slot's own, which the live program's
+  // fill does not share. The records' other bytes carry nothing.
+  void ExpectMusicInputsAndRouteOf(const std::vector<BYTE>& image) {
+    constexpr int kLevelBytes = 6, kExtraBytes = 2;
+    const auto bytes = [](const BYTE* from, int n) { return Hex(std::vector<BYTE>(from, from + n)); };
+    CKTV_InRoute& inputs = window->m_Data.GetInRoute();
+    for (int m = 0; m < CKTV_InRoute::MUSIC_COUNT; ++m) {
+      CMusic_InData& music = *inputs.GetMusic(m);
+      const BYTE* block = image.data() + DeviceImage::MusicBlock(m);
+      EXPECT_EQ(bytes(music.BuildLevelRecord(), kLevelBytes), bytes(block + CMusic_InData::LEVEL_OFFSET, kLevelBytes))
+          << "music input " << m;
+      EXPECT_EQ(bytes(music.BuildExtraRecord(), kExtraBytes), bytes(block + CMusic_InData::EXTRA_OFFSET, kExtraBytes))
+          << "music input " << m;
+    }
+    EXPECT_EQ(bytes(inputs.BuildRouteRecord(), CKTV_InRoute::ROUTE_BYTES),
+              bytes(image.data() + DeviceImage::ROUTE_BLOCK, CKTV_InRoute::ROUTE_BYTES));
+  }
+
   AppHarness app{LINK_NET, "sabrel-program-manager"};
   RecordingMessageSink& sink = app.sink;
   sim::Processor& processor = app.processor;
@@ -245,10 +266,11 @@ TEST_F(ProgramManagerOverTcp, StoringUnderAChineseNameWritesTheSlotAndTheGridSho
   const std::vector<BlockPlace> modelPlaces = ProgramBlocks(DeviceImage::EffectRecord(9));
   for (size_t i = 0; i < places.size(); ++i)
     EXPECT_EQ(Hex(Slice(stored, places[i].at, places[i].size)), Hex(Slice(packed, modelPlaces[i].at, modelPlaces[i].size)));
-  // Each output's master volume is the live program's.
+  // Each output's master volume is the live program's as the window shows it: one beyond the
+  // control's range is stored as its limit.
   for (int o = 0; o < 8; ++o) {
     const int master = sim::kOutputBlock + sim::kOutputBlockSize * o + kOutputMasterByte;
-    EXPECT_EQ(stored[master], live[master]) << "output " << o;
+    EXPECT_EQ(stored[master], std::min(live[master], CKTV_OutData::MAX_MASTER_VOLUME)) << "output " << o;
   }
   EXPECT_EQ(processor.CurrentProgram(), 0);
 
@@ -320,6 +342,7 @@ TEST_F(ProgramManagerOverTcp, RecallSwitchesTheProcessorAndDeletingTheCurrentPro
   ASSERT_TRUE(PumpUntil([&] { return window->IsWindowEnabled() && g_nCurProgram.load() == 9; }));
   EXPECT_EQ(window->m_Data.GetOutRoute().GetOutput(0)->GetMasterVolume(),
             processor.Image(9)[sim::kOutputBlock + 72 + 2]);
+  ExpectMusicInputsAndRouteOf(processor.Image(9));
 
   // The recall read program 9's lock record; since then the processor's password of the slot
   // has changed (as its front panel may change it).

@@ -2,7 +2,9 @@
 // against a main window that records what it is asked to do.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QTest>
 #include <QWidget>
 
@@ -12,6 +14,7 @@
 #include <utility>
 
 #include "mainwnd/Sabrel.h"
+#include "platform/core/Gbk.h"
 #include "model/DataDefine.h"
 #include "platform/ui/CButton.h"
 #include "platform/ui/CComboBox.h"
@@ -172,6 +175,81 @@ TEST_F(ProgramManager, ANameCellTakesNoMoreThanTheFifteenBytesTheProcessorKeeps)
   EXPECT_EQ(BytesToHex(std::string(reinterpret_cast<const char*>(data.block->programNames[9]), 16)),
             "42 a8 b9 68 6e 65 20 20 a6 b8 20 b4 f3 20 20 00");
   EXPECT_EQ(CharBufToString(reinterpret_cast<const char*>(data.block->programNames[9]), 16), "Bühne  Ω 大");
+}
+
+// A long paste into a name cell or the group-name edit is cut in one walk over the pasted text:
+// the text handed to the conversion stays within a few times the paste's length, where cutting
+// by converting the whole text again for each character dropped would hand over its square.
+TEST_F(ProgramManager, ALongPasteIntoANameIsCutInOneWalk) {
+  const QString pattern = QString::fromUtf8("大厅演唱 Hall ");
+  QString paste;
+  while (paste.size() < 2000) paste += pattern;
+  const size_t pastedBytes = static_cast<size_t>(paste.toUtf8().size());
+  Open();
+  const auto convertedWhile = [](const std::function<void()>& action) {
+    const size_t before = Utf8BytesConvertedToGbk();
+    action();
+    return Utf8BytesConvertedToGbk() - before;
+  };
+
+  CGridCtrl& grid = dialog->m_ProgramGrid;
+  grid.SetFocusCell(3, CProgramDlg::kProgramNameColumn);
+  PressCharacterKeys(grid.m_hWnd, QStringLiteral("A"));
+  auto* cell = grid.GetInPlaceEditor() ? qobject_cast<QLineEdit*>(grid.GetInPlaceEditor()->m_hWnd) : nullptr;
+  ASSERT_NE(cell, nullptr);
+  EXPECT_LE(convertedWhile([&] { cell->insert(paste); }), 4 * pastedBytes) << "a name cell";
+  EXPECT_EQ(cell->text(), QString::fromUtf8("A大厅演唱 Hall "));
+  grid.GetInPlaceEditor()->SendMessage(WM_KEYDOWN, VK_RETURN);
+
+  auto* edit = qobject_cast<QLineEdit*>(dialog->GetDlgItem(1143)->m_hWnd);
+  dialog->GetDlgItem(1143)->SetWindowText("");
+  PressCharacterKeys(edit, QStringLiteral("B"));
+  EXPECT_LE(convertedWhile([&] { edit->insert(paste); }), 4 * pastedBytes) << "the group-name edit";
+  EXPECT_TRUE(edit->text().startsWith(QString::fromUtf8("B大厅"))) << edit->text().toStdString();
+}
+
+// A double click as the window system delivers it: press, release, the second press as a double
+// click, release.
+void DoubleClick(QWidget* widget, QPoint at) {
+  QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, at);
+  QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, at);
+  QMouseEvent second(QEvent::MouseButtonDblClick, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                     Qt::NoModifier);
+  QApplication::sendEvent(widget, &second);
+  QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, at);
+}
+
+// Through the mouse and the keyboard as the user has them: Escape out of one name cell, a double
+// click on the next, a name typed and Enter. The double click's edit keeps the keyboard, and Enter
+// ends it and keeps the name; it never reaches the dialog's default button, and the dialog stays
+// open.
+TEST_F(ProgramManager, EnterInANameCellOpenedByADoubleClickKeepsTheNameAndTheDialogOpen) {
+  Open();
+  CGridCtrl& grid = dialog->m_ProgramGrid;
+  const int col = CProgramDlg::kProgramNameColumn;
+  const auto cellCentre = [&grid, col](int row) {
+    CRect cell;
+    EXPECT_TRUE(grid.GetCellRect(row, col, &cell));
+    return QPoint(cell.CenterPoint().x, cell.CenterPoint().y);
+  };
+  const auto focused = [] { return QApplication::focusWidget(); };
+  dialog->m_hWnd->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(dialog->m_hWnd));
+  DoubleClick(grid.m_hWnd, cellCentre(3));
+  ASSERT_NE(grid.GetInPlaceEditor(), nullptr);
+  QTest::keyClick(focused(), Qt::Key_Escape);
+  ASSERT_FALSE(Ended());
+  EXPECT_EQ(grid.GetInPlaceEditor(), nullptr);
+
+  DoubleClick(grid.m_hWnd, cellCentre(4));
+  ASSERT_NE(grid.GetInPlaceEditor(), nullptr);
+  EXPECT_EQ(focused(), grid.GetInPlaceEditor()->m_hWnd) << "the cell's edit has the keyboard";
+  QTest::keyClicks(focused(), "Ballads");
+  QTest::keyClick(focused(), Qt::Key_Return);
+  PumpMessages();
+  EXPECT_FALSE(Ended());
+  EXPECT_TRUE(host.calls.empty());
+  EXPECT_EQ(grid.GetItemText(4, col), "Ballads");
 }
 
 TEST_F(ProgramManager, RecallReadsTheProgramAndWithoutALinkNothingButTheMessageHappens) {

@@ -47,9 +47,9 @@ TEST(KTV_OutRoute, SetAllChangedAndUnpack) {
   }
 
   CKTV_OutRoute source;
-  source.GetOutput(5)->SetDelay(321);
+  source.GetOutput(5)->SetDelay(121);
   route.SetOutputRecord(source.GetOutput(5)->PackBlock(), 5);
-  EXPECT_EQ(route.GetOutput(5)->GetDelay(), 321);
+  EXPECT_EQ(route.GetOutput(5)->GetDelay(), 121);
   route.SetOutputRecord(source.GetOutput(5)->PackBlock(), 8);   // no output 9: nothing happens
 }
 

@@ -100,9 +100,9 @@ TEST(MIC_InData, BlockRoundTripRaisesNothing) {
   CMIC_InData source;
   source.SetName("Vox");
   source.SetVolume(77);
-  source.SetDelay(150);
+  source.SetDelay(110);
   source.SetPolarity(1);
-  source.SetFeedbackLevel(6);
+  source.SetFeedbackLevel(4);
   source.SetMicMode(0);
   source.SetSignalSource(4);
   source.SetNoiseGate(70);
@@ -119,7 +119,7 @@ TEST(MIC_InData, BlockRoundTripRaisesNothing) {
   EXPECT_EQ(Hex(mic.BuildRecord(), 112), Hex(block, 112));
   EXPECT_EQ(mic.GetName(), "Vox    ") << "the processor's padding stays in the name";
   EXPECT_EQ(mic.GetVolume(), 77);
-  EXPECT_EQ(mic.GetDelay(), 150);
+  EXPECT_EQ(mic.GetDelay(), 110);
   EXPECT_EQ(mic.GetSignalSource(), 4);
   EXPECT_EQ(mic.GetMicMode(), 0);
   EXPECT_FALSE(mic.IsLevelChanged());

@@ -29,7 +29,7 @@ TEST(NumOffWord, MeansTheOffStateOnlyWhereTheKindHasOne) {
 }
 
 // Typed into the fields the pages have: a gain or a level keeps its value and sends nothing; a
-// threshold is off, in both interfaces.
+// threshold is off. The word of either interface is taken in both.
 TEST(NumOffWord, CommitOfEveryKindThatReadsIt) {
   NumKindSettings gain{10, 0, 450, 0.1, 30.0};
   NumKindSettings level{10, 0, 80, 1.0, 80.0};
@@ -39,18 +39,16 @@ TEST(NumOffWord, CommitOfEveryKindThatReadsIt) {
   struct Case {
     const NumKindSettings& field;
     const char* typed;
-    bool chinese;
     bool store;
     int raw;
   } const cases[] = {
-      {gain, "OFF", false, false, 0},    {gain, "off", true, false, 0},     {gain, "关闭", false, false, 0},
-      {level, " Off ", false, false, 0}, {level, "关闭", true, false, 0},   {frequency, "off", false, false, 0},
-      {gate, "off", false, true, 0},     {gate, " OFF ", true, true, 0},    {gate, "关闭", false, true, 0},
-      {limiter, "off", false, true, 500}, {limiter, " OFF ", false, true, 500}, {limiter, "关闭", false, true, 500},
-      {limiter, "off", true, true, 500},
+      {gain, "OFF", false, 0},     {gain, "off", false, 0},       {gain, "关闭", false, 0},
+      {level, " Off ", false, 0},  {level, "关闭", false, 0},     {frequency, "off", false, 0},
+      {gate, "off", true, 0},      {gate, " OFF ", true, 0},      {gate, "关闭", true, 0},
+      {limiter, "off", true, 500}, {limiter, " OFF ", true, 500}, {limiter, "关闭", true, 500},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "kind " << c.field.kind << " \"" << c.typed << "\" " << (c.chinese ? "zh" : "en"));
+    SCOPED_TRACE(testing::Message() << "kind " << c.field.kind << " \"" << c.typed << '"');
     const NumCommit commit = NumValueKinds::Commit(c.field, c.typed, true);
     EXPECT_EQ(commit.messages, 0);
     EXPECT_EQ(commit.store, c.store);

@@ -1,5 +1,5 @@
-// The value kinds of the numeric edit: the worked examples, both languages, hostile text, and the
-// round trip of every stored value of every kind through its text.
+// The value kinds of the numeric edit: the worked examples, the off word of either interface,
+// hostile text, and the round trip of every stored value of every kind through its text.
 #include <gtest/gtest.h>
 
 #include "controls/ExactDecimal.h"
@@ -27,8 +27,7 @@ CString Shown(const NumKindSettings& s, int raw, bool chinese = false) {
 struct Typed {
   const char* name;
   NumKindSettings settings;
-  const char* text;
-  bool chinese;
+  const char* text;  // the same in either interface: the commit takes no language
   int raw;       // stored raw value
   int messages;  // "Out of Range" boxes
 };
@@ -47,43 +46,41 @@ TEST_P(TypedText, CommitsTheWorkedValue) {
 INSTANTIATE_TEST_SUITE_P(
     WorkedExamples, TypedText,
     ::testing::Values(
-        Typed{"DelayTruncatesAbove10ms", Kind(0, 0, 120), "12.7", false, 102, 0},
-        Typed{"DelayRoundsUpToTheNearestTenthBelow10ms", Kind(0, 0, 120), "9.96", false, 100, 0},
-        Typed{"DelayRoundsDownToTheNearestTenthBelow10ms", Kind(0, 0, 120), "9.94", false, 99, 0},
-        Typed{"OutputDelayRoundsToTheNearestTenthBelow10ms", Kind(19, 0, 150), "9.96", false, 100, 0},
-        Typed{"DelayAboveLimitStoresMaximum", Kind(0, 0, 120), "31", false, 120, 1},
-        Typed{"DelayBelowZeroStoresMinimum", Kind(0, 0, 120), "-1", false, 0, 1},
-        Typed{"OutputDelayTo60ms", Kind(19, 0, 150), "60", false, 150, 0},
-        Typed{"DistanceOf10ms", Kind(26, 0, 120), "3.44", false, 100, 0},
-        Typed{"DistanceBeyond30ms", Kind(26, 0, 120), "20", false, 120, 1},
-        Typed{"BandwidthRoundsToTheNearestStep", Kind(7, 0, 295, 0.01), "0.999", false, 95, 0},
-        Typed{"BandwidthOnAStep", Kind(7, 0, 295, 0.01), "0.35", false, 30, 0},
-        Typed{"GainBackToItsIndex", Kind(10, 0, 450, 0.1, 30), "-29.8", false, 2, 0},
-        Typed{"GainRoundsDownToTheNearestStep", Kind(10, 0, 450, 0.1, 30), "-29.79", false, 2, 0},
-        Typed{"GainRoundsUpToTheNearestStep", Kind(10, 0, 450, 0.1, 30), "1.96", false, 320, 0},
-        Typed{"GainJustBelowZeroIsZero", Kind(10, 0, 450, 0.1, 30), "-0.05", false, 300, 0},
-        Typed{"GainOfATinyNumberIsZero", Kind(10, 0, 450, 0.1, 30), "0.001e-24", false, 300, 0},
-        Typed{"LevelInDbRoundsToTheNearestDb", Kind(10, 0, 80, 1, 80), "-10.4", false, 70, 0},
-        Typed{"Hundredths", Kind(14, 0, 100), "0.29", false, 29, 0},
-        Typed{"GateOffWord", Kind(23, 0, 110, 1, 120), "OFF", false, 0, 0},
-        Typed{"GateOffWordChinese", Kind(23, 0, 110, 1, 120), "关闭", true, 0, 0},
-        // The word as the other interface shows it is the same word.
-        Typed{"GateEnglishWordInChinese", Kind(23, 0, 110, 1, 120), "OFF", true, 0, 0},
-        Typed{"GateBelowLimit", Kind(23, 0, 110, 1, 120), "-130", false, 0, 1},
-        Typed{"LimiterOffWordIsMaximum", Kind(24, 0, 500, 0.1, 30), "OFF", false, 500, 0},
-        Typed{"FrequencyAboveMaximum", Kind(8, 20, 20000), "25000", false, 20000, 1},
-        Typed{"PercentWithSign", Kind(13, 0, 100, 1), "50%", false, 50, 0},
-        Typed{"LevelTensAbove100", Kind(27, 0, 200, 1), "155", false, 150, 0},
-        Typed{"LevelBelow100", Kind(27, 0, 200, 1), "95", false, 95, 0},
-        Typed{"QAboveTableIsIndex0", Kind(11, 0, 295), "30", false, 0, 1},
-        Typed{"QOfTheTable", Kind(11, 0, 295), "1.414", false, 95, 0},
+        Typed{"DelayTruncatesAbove10ms", Kind(0, 0, 120), "12.7", 102, 0},
+        Typed{"DelayRoundsUpToTheNearestTenthBelow10ms", Kind(0, 0, 120), "9.96", 100, 0},
+        Typed{"DelayRoundsDownToTheNearestTenthBelow10ms", Kind(0, 0, 120), "9.94", 99, 0},
+        Typed{"OutputDelayRoundsToTheNearestTenthBelow10ms", Kind(19, 0, 150), "9.96", 100, 0},
+        Typed{"DelayAboveLimitStoresMaximum", Kind(0, 0, 120), "31", 120, 1},
+        Typed{"DelayBelowZeroStoresMinimum", Kind(0, 0, 120), "-1", 0, 1},
+        Typed{"OutputDelayTo60ms", Kind(19, 0, 150), "60", 150, 0},
+        Typed{"DistanceOf10ms", Kind(26, 0, 120), "3.44", 100, 0},
+        Typed{"DistanceBeyond30ms", Kind(26, 0, 120), "20", 120, 1},
+        Typed{"BandwidthRoundsToTheNearestStep", Kind(7, 0, 295, 0.01), "0.999", 95, 0},
+        Typed{"BandwidthOnAStep", Kind(7, 0, 295, 0.01), "0.35", 30, 0},
+        Typed{"GainBackToItsIndex", Kind(10, 0, 450, 0.1, 30), "-29.8", 2, 0},
+        Typed{"GainRoundsDownToTheNearestStep", Kind(10, 0, 450, 0.1, 30), "-29.79", 2, 0},
+        Typed{"GainRoundsUpToTheNearestStep", Kind(10, 0, 450, 0.1, 30), "1.96", 320, 0},
+        Typed{"GainJustBelowZeroIsZero", Kind(10, 0, 450, 0.1, 30), "-0.05", 300, 0},
+        Typed{"GainOfATinyNumberIsZero", Kind(10, 0, 450, 0.1, 30), "0.001e-24", 300, 0},
+        Typed{"LevelInDbRoundsToTheNearestDb", Kind(10, 0, 80, 1, 80), "-10.4", 70, 0},
+        Typed{"Hundredths", Kind(14, 0, 100), "0.29", 29, 0},
+        Typed{"GateOffWord", Kind(23, 0, 110, 1, 120), "OFF", 0, 0},
+        Typed{"GateOffWordChinese", Kind(23, 0, 110, 1, 120), "关闭", 0, 0},
+        Typed{"GateBelowLimit", Kind(23, 0, 110, 1, 120), "-130", 0, 1},
+        Typed{"LimiterOffWordIsMaximum", Kind(24, 0, 500, 0.1, 30), "OFF", 500, 0},
+        Typed{"FrequencyAboveMaximum", Kind(8, 20, 20000), "25000", 20000, 1},
+        Typed{"PercentWithSign", Kind(13, 0, 100, 1), "50%", 50, 0},
+        Typed{"LevelTensAbove100", Kind(27, 0, 200, 1), "155", 150, 0},
+        Typed{"LevelBelow100", Kind(27, 0, 200, 1), "95", 95, 0},
+        Typed{"QAboveTableIsIndex0", Kind(11, 0, 295), "30", 0, 1},
+        Typed{"QOfTheTable", Kind(11, 0, 295), "1.414", 95, 0},
         // Text the standard reader would take in other ways: no NaN, no hex, no wrap-around.
-        Typed{"NanIsNoNumber", Kind(0, 0, 120), "nan", false, 0, 0},
-        Typed{"HexIsNoNumber", Kind(15, 0, 100), "0x10", false, 0, 0},
-        Typed{"HugeWholeNumberSaturates", Kind(4, 20, 20000), "4294967316", false, 20000, 1},
-        Typed{"HugeNegativeSaturates", Kind(4, 20, 20000), "-4294966296", false, 20, 1},
-        Typed{"ExponentIsRead", Kind(15, 0, 1000), "1e2", false, 100, 0},
-        Typed{"NoNumberReadsAsZero", Kind(21, 10, 100), "abc", false, 10, 1}),
+        Typed{"NanIsNoNumber", Kind(0, 0, 120), "nan", 0, 0},
+        Typed{"HexIsNoNumber", Kind(15, 0, 100), "0x10", 0, 0},
+        Typed{"HugeWholeNumberSaturates", Kind(4, 20, 20000), "4294967316", 20000, 1},
+        Typed{"HugeNegativeSaturates", Kind(4, 20, 20000), "-4294966296", 20, 1},
+        Typed{"ExponentIsRead", Kind(15, 0, 1000), "1e2", 100, 0},
+        Typed{"NoNumberReadsAsZero", Kind(21, 10, 100), "abc", 10, 1}),
     [](const ::testing::TestParamInfo<Typed>& info) { return std::string(info.param.name); });
 
 TEST(NumValueKinds, ShowsTheWorkedTexts) {
