@@ -18,6 +18,7 @@ void LinkWorker::StartThread(EventSet& events, int stopEvent, int fetchEvent, st
   events.Reset(stopEvent);
   m_inFlight = false;  // a new worker starts from the queue head
   m_idleWake = false;
+  m_replyDue.reset();
   ++m_connection;
   m_events = &events;
   m_stopEvent = stopEvent;
@@ -72,6 +73,14 @@ int LinkWorker::NextWaitMs(int fullMs) {
   if (!m_idleWake) m_waitEnds = now + std::chrono::milliseconds(fullMs);
   m_idleWake = false;
   const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(m_waitEnds - now).count();
+  return std::min(static_cast<int>(std::clamp<long long>(left, 0, fullMs)), ReplyWaitLeftMs(fullMs));
+}
+
+int LinkWorker::ReplyWaitLeftMs(int fullMs) const {
+  if (!m_replyDue) return fullMs;
+  using namespace std::chrono;
+  // Rounded up, so that a wait of the time left does not end just short of the deadline.
+  const auto left = ceil<milliseconds>(*m_replyDue - steady_clock::now()).count();
   return static_cast<int>(std::clamp<long long>(left, 0, fullMs));
 }
 
@@ -85,6 +94,7 @@ LinkWorker::Fetch LinkWorker::FetchNextFrame(int& waitMs) {
   m_command->GetQueueHeadFrame(m_send);
   m_inFlight = true;
   m_writes = 0;
+  m_replyDue.reset();
   // A new frame starts from its first piece, whatever an abandoned one left.
   m_send[LinkFrameBuffer::kChunkOffset] = 0;
   m_send[LinkFrameBuffer::kLastChunk] = 0;
@@ -138,7 +148,8 @@ void LinkWorker::Listen(bool on) {
   }
 }
 
-void LinkWorker::FrameWritten() {
+void LinkWorker::FrameWritten(int replyTimeoutMs) {
+  m_replyDue = std::chrono::steady_clock::now() + std::chrono::milliseconds(replyTimeoutMs);
   // Only the bar's newest position matters: a fast link does not wake the window for every frame.
   if (m_send[LinkFrameBuffer::kShowProgress] && m_owner)
     m_owner->PostLatestMessage(WM_TRANSFER_PROGRESS, m_send.GetWord(LinkFrameBuffer::kProgressPos), 0);

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <thread>
 
 #include "link/LinkFrameBuffer.h"
@@ -38,9 +39,18 @@ public:
   bool FetchOrWait();
   // The time-out of the transport's next wait for an event: fullMs from now, except after a wake
   // that changed nothing (a frame queued behind the one awaiting its reply), which goes back to
-  // the wait it ended. A user who keeps queueing transfers cannot put off the time-out of a
-  // processor that stopped answering.
+  // the wait it ended; and never past the deadline of the reply awaited. A user who keeps queueing
+  // transfers cannot put off the time-out of a processor that stopped answering, nor can a peer
+  // that keeps sending bytes.
   int NextWaitMs(int fullMs);
+  // The time left until the awaited reply's deadline, at most fullMs; fullMs while no reply is
+  // awaited.
+  int ReplyWaitLeftMs(int fullMs) const;
+  bool ReplyOverdue() const { return ReplyWaitLeftMs(1) == 0; }
+  // The transport has taken the deadline's time-out (it resends, or gives up): until the next
+  // write its waits are their own length again, so that a link that gave up does not time out
+  // again at once on every pass.
+  void EndReplyWait() { m_replyDue.reset(); }
   // Runs body on the link's worker thread: the transport's stop event is cleared first, and its
   // fetch event set once the thread runs, so the worker starts by fetching a frame. While the
   // thread runs, every frame the engine queues sets the fetch event.
@@ -49,14 +59,26 @@ public:
   void StopThread(EventSet& events, int stopEvent);
   bool ThreadRunning() const { return m_thread.joinable(); }
   // After a frame went out: moves the progress bar, remembers whether the frame ends a transfer
-  // and releases what replies announced once the oldest of it has waited the batch time.
-  void FrameWritten();
+  // and releases what replies announced once the oldest of it has waited the batch time. Its
+  // reply is awaited for replyTimeoutMs from now: one deadline, which bytes that make no accepted
+  // frame do not move (a peer that keeps talking would otherwise hold the link for ever).
+  void FrameWritten(int replyTimeoutMs);
+  // The pause after a frame with a bulk-mode item, when the frame in the send buffer has one. The
+  // processor switches modes meanwhile and answers after it, so the reply's deadline counts from
+  // the pause's end.
+  template <typename Pause>
+  void PauseAfterBulkModeFrame(Pause pause) {
+    if (!IsBulkModeFrame(m_send)) return;
+    pause(m_timing.bulkModePauseMs);
+    if (m_replyDue) m_replyDue = *m_replyDue + std::chrono::milliseconds(m_timing.bulkModePauseMs);
+  }
   // After the engine accepted a reply: announces the end of a transfer the frame ended. When the
   // frame went out more than once, the answer to its other copy may still be on its way; this
   // waits a moment for it (on `pause`), so that it is discarded instead of answering the next frame.
   template <typename Pause>
   void ReplyAccepted(Pause pause) {
     m_inFlight = false;
+    m_replyDue.reset();
     const bool resent = m_writes > 1;
     AnnounceEnd();
     if (!resent) return;
@@ -75,6 +97,7 @@ public:
   // Forgets a frame and a transfer end that will never be answered (the link closed).
   void Reset() {
     m_inFlight = false;
+    m_replyDue.reset();
     m_idleWake = false;
     m_endPending = false;
     m_writes = 0;
@@ -111,6 +134,7 @@ private:
   bool m_inFlight = false;  // the frame in the send buffer awaits its reply
   bool m_idleWake = false;  // the last wake only found the frame in flight
   std::chrono::steady_clock::time_point m_waitEnds{};
+  std::optional<std::chrono::steady_clock::time_point> m_replyDue;  // while a reply is awaited
   std::chrono::steady_clock::time_point m_nextPoll{};
   // Under g_csLink: the window announced edits the worker has not looked for yet, and the worker
   // waits for work, so that an announcement ends the wait.

@@ -92,8 +92,8 @@ void CNetPort::OnSend() {
     return;
   }
   m_events.Reset(kSend);
-  m_worker.FrameWritten();
-  if (LinkWorker::IsBulkModeFrame(g_NetTxFrame)) Pause(m_worker.Timing().bulkModePauseMs);
+  m_worker.FrameWritten(m_worker.Timing().netReceiveTimeoutMs);
+  m_worker.PauseAfterBulkModeFrame([this](int ms) { Pause(ms); });
 }
 
 void CNetPort::OnReceive() {
@@ -135,17 +135,14 @@ BOOL CNetPort::SendFrame() {
 
 BOOL CNetPort::ReceiveReply() {
   const LinkTiming& t = m_worker.Timing();
-  int waited = 0;
   while (!Exiting()) {
-    const int slice = std::min(t.shutdownCheckMs, t.netReceiveTimeoutMs - waited);
-    if (slice <= 0) return FALSE;
-    const int n = m_socket.Receive(g_NetRecvBuffer, NET_RECV_SIZE, slice);
-    if (n == TcpClient::kReceiveTimedOut) {
-      waited += slice;
-      continue;
-    }
+    // Until the reply's deadline, counted from the frame's send: bytes that make no accepted frame
+    // do not put it off.
+    const int left = m_worker.ReplyWaitLeftMs(t.netReceiveTimeoutMs);
+    if (left <= 0) return FALSE;
+    const int n = m_socket.Receive(g_NetRecvBuffer, NET_RECV_SIZE, std::min(t.shutdownCheckMs, left));
+    if (n == TcpClient::kReceiveTimedOut) continue;
     if (n <= 0) return FALSE;
-    waited = 0;  // each receive has its own time-out
     if (m_worker.Command()->FeedReceivedBytes(LINK_NET, g_NetRecvBuffer, n)) {
       m_events.Reset(kReceive);
       return TRUE;

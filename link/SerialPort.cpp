@@ -97,7 +97,7 @@ void CSerialPort::CommThread() {
       case kFetchNext: OnFetchNext(); break;
       case kWrite:
         WriteChar();
-        if (LinkWorker::IsBulkModeFrame(Tx())) Pause(m_worker.Timing().bulkModePauseMs);
+        m_worker.PauseAfterBulkModeFrame([this](int ms) { Pause(ms); });
         break;
       case kCommEvent: OnCommEvent(); break;
       default: OnTimeout(); break;
@@ -112,6 +112,11 @@ int CSerialPort::ChooseWait() const {
   if (!Tx()[LinkFrameBuffer::kShowProgress]) return receiving ? t.serialReceivingWaitMs : t.serialIdleWaitMs;
   if (!Rx()[LinkFrameBuffer::kReplyAwaited] || receiving) return t.serialProgressWaitMs;
   return t.serialProgressReplyWaitMs;
+}
+
+int CSerialPort::ReplyWaitMs() const {
+  const LinkTiming& t = m_worker.Timing();
+  return Tx()[LinkFrameBuffer::kShowProgress] ? t.serialProgressReplyWaitMs : t.serialIdleWaitMs;
 }
 
 int CSerialPort::WaitForEvent(int timeoutMs) {
@@ -141,6 +146,7 @@ void CSerialPort::OnCommEvent() {
 }
 
 void CSerialPort::OnTimeout() {
+  m_worker.EndReplyWait();
   if (!Rx()[LinkFrameBuffer::kReplyAwaited]) return;
   const int next = Rx()[LinkFrameBuffer::kRetryCount] + 1;
   if (next > kMaxRetryCount) {
@@ -168,11 +174,13 @@ void CSerialPort::WriteChar() {
     return;
   }
   Rx()[LinkFrameBuffer::kReplyAwaited] = 1;
-  m_worker.FrameWritten();
+  m_worker.FrameWritten(ReplyWaitMs());
 }
 
 void CSerialPort::ReceiveChar() {
-  for (;;) {
+  // A peer that keeps sending bytes which make no frame ends here at the reply's deadline: the
+  // wait that follows times out at once.
+  while (!m_worker.ReplyOverdue()) {
     int waiting = 0;
     {
       std::lock_guard lock(m_portLock);

@@ -42,6 +42,8 @@ private:
 
   void CommThread();
   int ChooseWait() const;
+  // The worker's wait for a reply awaited and not begun: the reply's deadline from its write.
+  int ReplyWaitMs() const;
   // The next event, the port's received bytes counting as the communication event.
   int WaitForEvent(int timeoutMs);
   void OnFetchNext();

@@ -113,11 +113,11 @@ void CUsbPort::OnWriteComplete() {
   if (g_UsbTxFrame[LinkFrameBuffer::kLastChunk]) {
     m_events.Reset(kWriteComplete);
     m_events.Set(kStartRead);
-    m_worker.FrameWritten();
+    m_worker.FrameWritten(m_worker.Timing().usbWaitMs);
     return;
   }
   WriteNextReport();
-  if (LinkWorker::IsBulkModeFrame(g_UsbTxFrame)) m_events.WaitFor(kShutdown, m_worker.Timing().bulkModePauseMs);
+  m_worker.PauseAfterBulkModeFrame([this](int ms) { m_events.WaitFor(kShutdown, ms); });
 }
 
 void CUsbPort::WriteNextReport() {
@@ -149,6 +149,7 @@ void CUsbPort::OnReadComplete() {
 }
 
 void CUsbPort::OnTimeout() {
+  m_worker.EndReplyWait();
   m_readPending = false;
   m_worker.Command()->ResetReceiveBuffer(LINK_USB, FALSE);
   g_UsbTxFrame[LinkFrameBuffer::kLastChunk] = 0;

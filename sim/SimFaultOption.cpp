@@ -15,7 +15,7 @@ struct KindName {
 constexpr KindName kKinds[] = {
     {"silence", Fault::Silence}, {"late", Fault::Late},       {"badcheck", Fault::BadCheck},
     {"split", Fault::Split},     {"garbage", Fault::Garbage}, {"disconnect", Fault::Disconnect},
-    {"wrongid", Fault::WrongId},
+    {"wrongid", Fault::WrongId}, {"stream", Fault::Stream},
 };
 
 std::vector<std::string> SplitAtColons(const std::string& text) {
@@ -61,6 +61,6 @@ std::optional<FaultOption> ParseFaultOption(const std::string& text) {
   return option;
 }
 
-const char* FaultKindNames() { return "silence, late, badcheck, split, garbage, disconnect, wrongid"; }
+const char* FaultKindNames() { return "silence, late, badcheck, split, garbage, disconnect, wrongid, stream"; }
 
 }  // namespace sim

@@ -1,8 +1,9 @@
 #pragma once
 // The simulator's faults as a person asks for them on its command line:
 //   KIND[:COUNT[:PARAM[:SKIP]]]
-// KIND is silence, late, badcheck, split, garbage, disconnect or wrongid; COUNT replies are hit
-// (default 1) after SKIP good ones (default 0); PARAM is the kind's number (late: ms, split: pieces).
+// KIND is silence, late, badcheck, split, garbage, disconnect, wrongid or stream; COUNT replies are
+// hit (default 1) after SKIP good ones (default 0); PARAM is the kind's number (late: ms, split:
+// pieces, stream: ms between pieces).
 #include <optional>
 #include <string>
 

@@ -46,8 +46,8 @@ void HidLink::OnReport(const BYTE* report, int length) {
     ++m_malformed;
     return;
   }
+  // Even a report that gets no answer goes on the list: it ends a stream being sent.
   std::vector<Output> out = m_processor.Receive(report + 1, kHidReportDataSize);
-  if (out.empty()) return;
   {
     std::lock_guard lock(m_mutex);
     m_pending.push_back(std::move(out));
@@ -66,6 +66,7 @@ void HidLink::Deliver() {
     std::vector<Output> batch = std::move(m_pending.front());
     m_pending.pop_front();
     std::vector<BYTE> stream;
+    const Output* repeated = nullptr;
     for (const Output& o : batch) {
       if (o.delayMs > 0 && m_queued.wait_for(lock, std::chrono::milliseconds(o.delayMs), [this] { return m_stop; })) return;
       stream.insert(stream.end(), o.bytes.begin(), o.bytes.end());
@@ -74,11 +75,26 @@ void HidLink::Deliver() {
       PushReports(std::vector<BYTE>(stream.begin(), stream.begin() + static_cast<std::ptrdiff_t>(whole)));
       lock.lock();
       stream.erase(stream.begin(), stream.begin() + static_cast<std::ptrdiff_t>(whole));
+      if (o.repeatMs > 0) {
+        repeated = &o;  // what follows a stream is never sent
+        break;
+      }
     }
     lock.unlock();
     PushReports(stream);
     lock.lock();
+    if (repeated && !Repeat(lock, *repeated)) return;
   }
+}
+
+bool HidLink::Repeat(std::unique_lock<std::mutex>& lock, const Output& o) {
+  // The next report the program writes, or a stop, ends the stream.
+  while (!m_queued.wait_for(lock, std::chrono::milliseconds(o.repeatMs), [this] { return m_stop || !m_pending.empty(); })) {
+    lock.unlock();
+    PushReports(o.bytes);
+    lock.lock();
+  }
+  return !m_stop;
 }
 
 void HidLink::PushReports(const std::vector<BYTE>& bytes) {

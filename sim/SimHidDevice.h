@@ -27,6 +27,9 @@ private:
   void OnReport(const BYTE* report, int length);
   void Deliver();
   void PushReports(const std::vector<BYTE>& bytes);
+  // Under the lock: pushes a repeated output's bytes again at its pace until the program writes
+  // again; false when the link is stopping.
+  bool Repeat(std::unique_lock<std::mutex>& lock, const Output& o);
 
   Processor& m_processor;
   std::shared_ptr<FakeHidDevice> m_device;

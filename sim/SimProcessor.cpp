@@ -20,6 +20,11 @@ constexpr int kNameSize = 16, kGroupNameSize = 15, kTextSize = 80;
 
 constexpr BYTE kGarbage[] = {0x00, 0xFF, 0x13, 0xEE, 0xAA, 0x37, 0x00};
 constexpr int kSplitGapMs = 5;
+// What a streaming device of another kind keeps sending: text with no "Z" in it, so that no frame
+// ever starts, one report's worth at a time.
+constexpr char kStreamPiece[] = "$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,,*6A\r\n";
+static_assert(sizeof kStreamPiece - 1 == 64);
+constexpr int kStreamPeriodMs = 50;
 constexpr size_t kLogLimit = 100000;  // a long-running simulator keeps the recent frames only
 
 // The reply length of each system item the processor knows.
@@ -169,6 +174,11 @@ void Processor::AppendWithFaults(std::vector<BYTE> reply, bool metersReply, std:
       return;
     case Fault::Disconnect:
       out.push_back({Slice(reply, 0, reply.size() / 2), 0, true});
+      return;
+    case Fault::Stream:
+      --m_replies;
+      out.push_back({std::vector<BYTE>(kStreamPiece, kStreamPiece + sizeof kStreamPiece - 1), 0, false,
+                     param > 0 ? param : kStreamPeriodMs});
       return;
     case Fault::WrongId: {
       reply[5] = static_cast<BYTE>(m_id + 1);

@@ -40,6 +40,8 @@ enum class Fault {
   Garbage,     // bytes that are no frame come before the reply
   Disconnect,  // half the reply, then the connection drops (a link without connections: silence)
   WrongId,     // the reply carries another device ID
+  Stream,      // no reply, but bytes that never make a frame, a piece every param ms (default 50),
+               // until the link sends again: a device of another kind that keeps talking
 };
 
 // The replies a fault counts and hits. An idle link asks for the meters on its own clock, so a
@@ -52,6 +54,8 @@ struct Output {
   std::vector<BYTE> bytes;
   int delayMs = 0;
   bool disconnect = false;
+  // > 0: the bytes go out again every repeatMs until the link sends again or goes away.
+  int repeatMs = 0;
 };
 
 struct ReceivedFrame {

@@ -1,5 +1,6 @@
 #include "sim/SimPty.h"
 
+#include <errno.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
@@ -23,6 +24,9 @@ bool PtyLink::Start() {
   ::cfmakeraw(&tio);
   ::tcsetattr(m_slave, TCSANOW, &tio);
   m_slavePath = name;
+  // A line nobody reads loses what its buffer has no room for, as a real one does: the serving
+  // thread never blocks on a write (a stream keeps writing while the program's port is closed).
+  ::fcntl(m_master, F_SETFL, ::fcntl(m_master, F_GETFL) | O_NONBLOCK);
   if (::pipe2(m_wake, O_CLOEXEC | O_NONBLOCK) != 0) return false;
   m_stop = false;
   m_thread = std::thread([this] { Serve(); });
@@ -58,8 +62,21 @@ void PtyLink::Serve() {
           std::this_thread::sleep_for(std::chrono::milliseconds(std::min(kPollSliceMs, o.delayMs - waited)));
         if (!o.bytes.empty() && ::write(m_master, o.bytes.data(), o.bytes.size()) < 0) break;
         if (o.disconnect) break;  // a serial line cannot drop: the rest of the reply is lost
+        if (o.repeatMs > 0) {
+          Repeat(o);
+          break;
+        }
       }
     }
+  }
+}
+
+void PtyLink::Repeat(const Output& o) {
+  for (;;) {
+    // What the program sends, or a stop, ends the stream.
+    pollfd p[2] = {{m_master, POLLIN, 0}, {m_wake[0], POLLIN, 0}};
+    if (::poll(p, 2, o.repeatMs) != 0) return;
+    if (::write(m_master, o.bytes.data(), o.bytes.size()) < 0 && errno != EAGAIN) return;
   }
 }
 

@@ -24,6 +24,8 @@ public:
 
 private:
   void Serve();
+  // Writes a repeated output's bytes again at its pace until the program sends again.
+  void Repeat(const Output& o);
 
   std::vector<Processor*> m_processors;
   int m_master = -1;

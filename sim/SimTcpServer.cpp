@@ -1,6 +1,7 @@
 #include "sim/SimTcpServer.h"
 
 #include <arpa/inet.h>
+#include <errno.h>
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -79,8 +80,22 @@ bool TcpServer::Deliver(int client, const std::vector<Output>& out) {
     if (o.delayMs > 0 && !PauseFor(o.delayMs)) return false;
     if (!o.bytes.empty()) ::send(client, o.bytes.data(), o.bytes.size(), MSG_NOSIGNAL);
     if (o.disconnect) return false;
+    if (o.repeatMs > 0) return Repeat(client, o);
   }
   return true;
+}
+
+bool TcpServer::Repeat(int client, const Output& o) {
+  for (;;) {
+    // What the program sends, a new connection, a stop or a drop ends the stream: the serving loop
+    // takes it from here.
+    pollfd fds[3] = {{client, POLLIN, 0}, {m_listen, POLLIN, 0}, {m_wake[0], POLLIN, 0}};
+    if (::poll(fds, 3, o.repeatMs) != 0) return true;
+    // A program that does not read loses the pieces its socket has no room for; a stream never
+    // blocks the thread.
+    const ssize_t sent = ::send(client, o.bytes.data(), o.bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+    if (sent < 0 && errno != EAGAIN && errno != EWOULDBLOCK) return false;
+  }
 }
 
 void TcpServer::Serve() {

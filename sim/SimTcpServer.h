@@ -26,7 +26,10 @@ public:
 
 private:
   void Serve();
+  // Sends the output to the client; false when the connection is to be dropped.
   bool Deliver(int client, const std::vector<Output>& out);
+  // Sends a repeated output's bytes again at its pace until something else wants the thread.
+  bool Repeat(int client, const Output& o);
   bool PauseFor(int ms);
 
   Processor& m_processor;

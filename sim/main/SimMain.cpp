@@ -22,7 +22,7 @@ int Usage() {
                "usage: sabrel-sim [--port N] [--id 1..250] [--fault KIND[:COUNT[:PARAM[:SKIP]]]]...\n"
                "  KIND: %s\n"
                "  COUNT replies are spoiled (default 1) after SKIP good ones (default 0);\n"
-               "  PARAM: late = delay in ms, split = number of pieces\n",
+               "  PARAM: late = delay in ms, split = number of pieces, stream = ms between pieces\n",
                sim::FaultKindNames());
   return 2;
 }

@@ -35,16 +35,34 @@ const FatalCase kRecall{"SilenceInARecall", Path::Recall, Fault::Silence, 6};
 const FatalCase kEdit{"SilenceAfterAnEdit", Path::Edit, Fault::Silence, 0};
 const FatalCase kReadAll{"SilenceInTheReadOfAllPrograms", Path::ReadAllPrograms, Fault::Silence, 40};
 const FatalCase kEveryReplyCut{"EveryReplyCutInARecall", Path::Recall, Fault::Disconnect, 6};
+// A device of another kind that keeps talking, or another service at the address: its bytes make
+// no frame and must not hold the connect.
+const FatalCase kStream{"StreamInTheInitialRead", Path::InitialRead, Fault::Stream, 0};
 
 // Each link gives up on its own clock, which differs between the progress-marked frames of a
 // read and an edit's frame, and a recall must give the disabled window back: those three on
-// every link. Giving up in the middle of the read of all programs is the same on every link
-// once the link has given up; and only the network link drops a connection that is cut.
+// every link, and a peer that keeps talking too, as each link waits for bytes its own way. Giving
+// up in the middle of the read of all programs is the same on every link once the link has given
+// up; and only the network link drops a connection that is cut.
 const std::tuple<int, FatalCase> kFatalRuns[] = {
-    {LINK_NET, kInitialRead},    {LINK_NET, kRecall},    {LINK_NET, kEdit},    {LINK_NET, kReadAll}, {LINK_NET, kEveryReplyCut},
-    {LINK_SERIAL, kInitialRead}, {LINK_SERIAL, kRecall}, {LINK_SERIAL, kEdit},
-    {LINK_USB, kInitialRead},    {LINK_USB, kRecall},    {LINK_USB, kEdit},
+    {LINK_NET, kInitialRead},    {LINK_NET, kRecall},    {LINK_NET, kEdit},    {LINK_NET, kStream},
+    {LINK_NET, kReadAll},        {LINK_NET, kEveryReplyCut},
+    {LINK_SERIAL, kInitialRead}, {LINK_SERIAL, kRecall}, {LINK_SERIAL, kEdit}, {LINK_SERIAL, kStream},
+    {LINK_USB, kInitialRead},    {LINK_USB, kRecall},    {LINK_USB, kEdit},    {LINK_USB, kStream},
 };
+
+// The frame the link gave up on went out as often as the link tries, and nothing after it: the
+// last three frames the processor received are that frame, and the one before them another.
+void ExpectGaveUpAfterThreeTries(const sim::Processor& processor) {
+  constexpr size_t kTries = 3;
+  const std::vector<sim::ReceivedFrame> received = processor.Received();
+  ASSERT_GE(received.size(), kTries);
+  const std::vector<BYTE> last = sim::EncodeFrame(received.back().frame);
+  for (size_t i = 1; i <= kTries; ++i) EXPECT_EQ(sim::EncodeFrame(received[received.size() - i].frame), last);
+  if (received.size() > kTries) {
+    EXPECT_NE(sim::EncodeFrame(received[received.size() - kTries - 1].frame), last);
+  }
+}
 
 class AppAfterFatalFault : public ::testing::TestWithParam<std::tuple<int, FatalCase>> {
 protected:
@@ -89,6 +107,7 @@ TEST_P(AppAfterFatalFault, TheUserIsToldOnceTheWindowStaysUsableAndAReconnectRea
   }
   ASSERT_TRUE(PumpUntil([&] { return !app.window->IsConnected(); }));
   ExpectToldOnceAndDisconnected(app);
+  ExpectGaveUpAfterThreeTries(app.processor);
   EXPECT_TRUE(app.sink.FileDialogs().empty()) << "nothing to save";
   if (Case().path == Path::Edit) {
     // The unanswered edit went out as the same bytes each time the link tried; the one behind it

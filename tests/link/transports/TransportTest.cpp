@@ -171,19 +171,39 @@ TEST_P(EagerLink, ABegunEditHoldsTheScanAndTheMetersUntilItIsAnnounced) {
   EXPECT_TRUE(LinkHarness::WaitUntil([&] { return MetersReadsAfterTheFence() > 0; }, 20000));
 }
 
-TEST_P(Transport, SilenceGetsTwoResendsThenTheLinkError) {
+// No reply comes: nothing at all, or a peer that keeps sending bytes which never make a frame.
+// Either way the frame is written three times, a time-out apart, and then the link gives up.
+struct NoReplyCase {
+  const char* name;
+  Fault fault;
+};
+
+class NoReply : public ::testing::TestWithParam<std::tuple<int, NoReplyCase>> {};
+
+TEST_P(NoReply, GetsTwoResendsThenTheLinkError) {
+  const int linkType = std::get<0>(GetParam());
+  LinkHarness link(linkType);
   link.pollMeters = false;
-  link.processor.InjectFault(Fault::Silence, 1000);
+  link.processor.InjectFault(std::get<1>(GetParam()).fault, 1000);
   link.Queue(LinkHarness::Request(CMD_WRITE, 0, BLOCK_OUTPUT, 4, 9));
   ASSERT_TRUE(link.OpenAndStart());
   ASSERT_TRUE(link.window.WaitFor(WM_LINK_ERROR));
-  EXPECT_EQ(link.window.Posted(WM_LINK_ERROR).front().wParam, static_cast<WPARAM>(GetParam()));
+  EXPECT_EQ(link.window.Posted(WM_LINK_ERROR).front().wParam, static_cast<WPARAM>(linkType));
   EXPECT_EQ(link.Received(CMD_WRITE, BLOCK_OUTPUT, 4), 3);
   EXPECT_EQ(link.QueueCount(), 1);  // the unanswered frame stays for the main window to drop
-  if (GetParam() == LINK_SERIAL) {
+  if (linkType == LINK_SERIAL) {
     EXPECT_TRUE(LinkHarness::WaitUntil([&] { return !link.Link().ThreadAlive(); }));  // the serial worker ends
   }
 }
+
+const NoReplyCase kNoReplies[] = {
+    {"Silence", Fault::Silence},
+    {"Stream", Fault::Stream},
+};
+
+INSTANTIATE_TEST_SUITE_P(Links, NoReply,
+                         ::testing::Combine(::testing::Values(LINK_SERIAL, LINK_USB, LINK_NET), ::testing::ValuesIn(kNoReplies)),
+                         LinkAndCaseName<NoReplyCase>);
 
 TEST_P(Transport, FramesQueuedBehindAnUnansweredOneDoNotPutOffItsTimeOut) {
   link.pollMeters = false;
@@ -350,6 +370,7 @@ const FaultCase kFaults[] = {
     {"Split", Fault::Split, 3},
     {"Garbage", Fault::Garbage, 0},
     {"Disconnect", Fault::Disconnect, 0},
+    {"Stream", Fault::Stream, 0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Faults, TransportRecovery,

@@ -31,7 +31,7 @@ protected:
   void WriteHead() {
     CSingleLock lock(&g_csLink);
     engine->GetQueueHeadFrame(g_UsbTxFrame);
-    worker.FrameWritten();
+    worker.FrameWritten(worker.Timing().usbWaitMs);
   }
   // The request kOutput7Live answers; `readEnd` marks it as the last of a read.
   void QueueOutput7Read(bool readEnd) {

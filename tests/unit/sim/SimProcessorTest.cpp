@@ -209,8 +209,18 @@ TEST(SimProcessor, InjectedFaultsShapeTheReplies) {
   EXPECT_TRUE(cut[0].disconnect);
   EXPECT_EQ(Bytes(cut[0].bytes), good.substr(0, good.size() / 2));
 
+  // A device that keeps talking: no reply, but text with no sync byte in it, again and again.
+  p.InjectFault(Fault::Stream, 1, 20);
+  std::vector<Output> stream = Send(p, meters);
+  ASSERT_EQ(stream.size(), 1u);
+  EXPECT_EQ(stream[0].repeatMs, 20);
+  EXPECT_EQ(stream[0].bytes.size(), 64u);
+  EXPECT_EQ(Bytes(stream[0].bytes).find('Z'), std::string::npos);
+  p.InjectFault(Fault::Stream);
+  EXPECT_EQ(Send(p, meters).at(0).repeatMs, 50);
+
   EXPECT_EQ(Joined(Send(p, meters)), good);
-  EXPECT_EQ(static_cast<int>(p.Received().size()), 9);
+  EXPECT_EQ(static_cast<int>(p.Received().size()), 11);
 }
 
 TEST(SimProcessor, AFaultAimedPastTheMetersPollCountsAndHitsOnlyOtherReplies) {
@@ -239,6 +249,7 @@ TEST(SimFaultOption, ReadsTheKindAndItsNumbersAndRefusesAnythingElse) {
       {"late:3:2500", true, sim::Fault::Late, 3, 2500, 0},
       {"split:1:4:10", true, sim::Fault::Split, 1, 4, 10},
       {"wrongid:2", true, sim::Fault::WrongId, 2, 0, 0},
+      {"stream:1000:20", true, sim::Fault::Stream, 1000, 20, 0},
       {"Late", false, {}, 0, 0, 0},
       {"late:0", false, {}, 0, 0, 0},
       {"late:-1", false, {}, 0, 0, 0},
