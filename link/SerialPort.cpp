@@ -142,6 +142,10 @@ void CSerialPort::OnCommEvent() {
 
 void CSerialPort::OnTimeout() {
   if (!Rx()[LinkFrameBuffer::kReplyAwaited]) return;
+  if (m_worker.DropUnanswered()) {
+    m_events.Set(kFetchNext);
+    return;
+  }
   const int next = Rx()[LinkFrameBuffer::kRetryCount] + 1;
   if (next > kMaxRetryCount) {
     ReportLinkFailure();
@@ -182,6 +186,10 @@ void CSerialPort::ReceiveChar() {
       const WORD empty = static_cast<WORD>(Rx().GetWord(LinkFrameBuffer::kEmptyChecks) + 1);
       Rx().SetWord(LinkFrameBuffer::kEmptyChecks, empty);
       if (empty <= m_worker.Timing().serialEmptyCheckLimit) return;
+      if (m_worker.DropUnanswered()) {
+        m_events.Set(kFetchNext);
+        return;
+      }
       const BYTE tries = static_cast<BYTE>(Rx()[LinkFrameBuffer::kRetryCount] + 1);
       if (tries > kMaxRetryCount) {
         m_worker.Command()->ResetReceiveBuffer(LINK_SERIAL, TRUE);
