@@ -118,8 +118,13 @@ TEST_P(AddedFramesFailSoft, AConnectReadsEverythingElseAndTheWindowKeepsItsMusic
 
 TEST_P(AddedFramesFailSoft, ARecallInBulkModeGoesOnWithoutTheMusicInputsAndRoute) {
   ASSERT_TRUE(app.ConnectAndRead());
+  ASSERT_EQ(MusicAndRoute(Model()), MusicAndRoute(app.processor.Image(0))) << "this processor answered them at the connect";
+  // An edit since: what the connect read of the music inputs is no longer what the window shows.
+  app.window->GetCommand().BeginEdit();
+  Model().GetInRoute().GetMusic(0)->SetLevelWord1(240);
+  app.window->GetCommand().AnnounceEdits();
+  ASSERT_TRUE(app.WaitForLinkIdle());
   const Bytes kept = MusicAndRoute(Model());
-  ASSERT_EQ(kept, MusicAndRoute(app.processor.Image(0))) << "this processor answered them at the connect";
   app.processor.SetUnknownRequests({.musicAndRouteReads = true});
   app.processor.ClearLog();
   ASSERT_TRUE(RecallProgramThroughManager(app, kRecalled));
