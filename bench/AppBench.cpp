@@ -289,4 +289,58 @@ void BM_AppIdleLinkCpu(benchmark::State& state) {
 }
 BENCHMARK(BM_AppIdleLinkCpu)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
+// A connect against a processor that leaves the reads of the music inputs and the route
+// unanswered may take one reply time-out longer than against one that answers them, and no more.
+// Each iteration connects to both, back to back, on the link given, as the device paces it.
+int ReplyTimeoutOfAProgramReadMs(int link, const LinkTiming& t) {
+  switch (link) {
+    case LINK_SERIAL: return t.serialProgressReplyWaitMs;  // its frames move the progress bar
+    case LINK_USB: return t.usbWaitMs;
+    default: return t.netReceiveTimeoutMs;
+  }
+}
+
+double ConnectMs(AppHarness& app) {
+  const auto started = std::chrono::steady_clock::now();
+  if (!app.ConnectAndRead()) return -1;
+  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+  app.window->Disconnect();
+  return ms;
+}
+
+void BM_AppConnectToAProcessorThatDoesNotAnswerTheMusicReads(benchmark::State& state) {
+  const int link = static_cast<int>(state.range(0));
+  AppHarness app(link, std::string("bench-connect-") + LinkName(link), LinkTiming());
+  if (!app.created) {
+    state.SkipWithError("the window was not built");
+    return;
+  }
+  std::vector<double> answered, unanswered, extra;
+  for (auto _ : state) {
+    app.processor.SetUnknownRequests({});
+    const double normal = ConnectMs(app);
+    app.processor.SetUnknownRequests({.musicAndRouteReads = true});
+    const double without = ConnectMs(app);
+    if (normal <= 0 || without <= 0) {
+      state.SkipWithError("the window did not connect");
+      return;
+    }
+    answered.push_back(normal);
+    unanswered.push_back(without);
+    extra.push_back(without - normal);
+  }
+  state.counters["answered_ms"] = Median(answered);
+  state.counters["unanswered_ms"] = Median(unanswered);
+  state.counters["extra_ms"] = Median(extra);
+  state.counters["max_extra_ms"] = *std::max_element(extra.begin(), extra.end());
+  state.counters["reply_timeout_ms"] = ReplyTimeoutOfAProgramReadMs(link, app.Timing());
+}
+BENCHMARK(BM_AppConnectToAProcessorThatDoesNotAnswerTheMusicReads)
+    ->Arg(LINK_NET)
+    ->Arg(LINK_SERIAL)
+    ->Arg(LINK_USB)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
+
 }  // namespace

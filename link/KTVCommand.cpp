@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "link/LinkGlobals.h"
 #include "model/ChangeBell.h"
@@ -12,7 +13,7 @@
 namespace {
 
 constexpr int kMicChannels = 3;
-constexpr int kMusicChannels = 2;
+constexpr int kMusicChannels = CKTVCommand::kMusicInputs;
 constexpr int kOutputChannels = 8;
 constexpr int kLastOutputChannel = kOutputChannels - 1;
 
@@ -140,14 +141,35 @@ void CKTVCommand::ClearQueue() {
   m_queue.RemoveAll();
 }
 
-void CKTVCommand::DropHeadsAwaitingPassword() {
+void CKTVCommand::DropHeadsNotToSend() {
   CSingleLock lock(&g_csLink);
-  // Such writes carry no progress or end marks, so dropping one leaves the transfer's bar and end
-  // announcement as they were.
+  // Such frames carry no end mark, so dropping one leaves the transfer's end announcement as it
+  // was; the progress bar just skips its place.
   while (const CSendData* head = m_queue.GetHead()) {
-    if (!head->AwaitsPassword()) return;
+    const bool unanswerable = head->IsAdded() && m_addedKindUnanswered[static_cast<size_t>(head->GetAddedKind())];
+    if (!head->AwaitsPassword() && !unanswerable) return;
     RemoveQueueHead();
   }
+}
+
+bool CKTVCommand::DropUnansweredHead() {
+  CSingleLock lock(&g_csLink);
+  const CSendData* head = m_queue.GetHead();
+  if (head == nullptr || !head->IsAdded()) return false;
+  m_addedKindUnanswered[static_cast<size_t>(head->GetAddedKind())] = true;
+  RemoveQueueHead();
+  return true;
+}
+
+void CKTVCommand::BeginConnection() {
+  CSingleLock lock(&g_csLink);
+  m_addedKindUnanswered = {};
+  m_addedBlocksRead = {};
+}
+
+CKTVCommand::AddedBlocksRead CKTVCommand::TakeAddedBlocksRead() {
+  CSingleLock lock(&g_csLink);
+  return std::exchange(m_addedBlocksRead, AddedBlocksRead{});
 }
 
 BOOL CKTVCommand::GetQueueHeadFrame(LinkFrameBuffer& sendBuffer) {
@@ -343,16 +365,19 @@ void CKTVCommand::StoreOutputReply() {
 void CKTVCommand::StoreInputReply() {
   // Input blocks of channel 0 are the first microphone's; channels 1 and 2 are the music inputs
   // (the other microphones travel as microphone blocks), as the frames that write them say.
-  if (m_nChannel == 0)
+  if (m_nChannel == 0) {
     CopyPayload(&m_image[DeviceImage::MicBlock(0)], DeviceImage::MIC_BLOCK_SIZE);
-  else if (m_nChannel <= kMusicChannels)
+  } else if (m_nChannel <= kMusicChannels) {
     CopyPayload(&m_image[DeviceImage::MusicBlock(m_nChannel - 1)], DeviceImage::MUSIC_BLOCK_SIZE);
+    m_addedBlocksRead.music[static_cast<size_t>(m_nChannel - 1)] = true;
+  }
 }
 
 void CKTVCommand::StoreRouteReply() {
   // The route block comes with a program read, whose eighth output block announces the program:
   // announced by the route, the program would be taken half read.
   CopyPayload(&m_image[DeviceImage::ROUTE_BLOCK], DeviceImage::ROUTE_BLOCK_SIZE);
+  m_addedBlocksRead.route = true;
 }
 
 void CKTVCommand::PostBlockReceived(int slot) {

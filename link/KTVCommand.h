@@ -35,6 +35,7 @@ public:
   static constexpr int kEffectGroupNames = 11;  // 0 the live effect, 1..10 the stored groups
   static constexpr int kSerialReadSize = 150;
   static constexpr int kIdPortBaud = 9600;
+  static constexpr int kMusicInputs = 2;
 
   // How a checked frame ended.
   enum class ReplyResult {
@@ -87,10 +88,27 @@ public:
   bool AnyQueued(Predicate matches) const {
     return m_queue.FindFirst(matches) != nullptr;
   }
-  // Drops the lock writes at the head whose slot's password never arrived (the read before them
-  // was answered without a whole record): sent as they are, they would overwrite the processor's
-  // password with the window's. The worker calls it before it takes the head.
-  void DropHeadsAwaitingPassword();
+  // Drops the heads that must not go out; the worker calls it before it takes the head:
+  // - lock writes whose slot's password never arrived (the read before them was answered without
+  //   a whole record): sent as they are, they would overwrite the processor's password with the
+  //   window's;
+  // - added frames of a kind the processor has left unanswered since the connection opened.
+  // Neither kind carries the end mark of a transfer.
+  void DropHeadsNotToSend();
+  // The head went out and got no reply in the link's time-out. An added frame (SendData.h) is
+  // then dropped at once, without a resend or a link error, and the rest of its kind are not sent
+  // until the next connection: true. The processor may simply not know it.
+  bool DropUnansweredHead();
+  // A new connection, perhaps to another processor: every added kind is tried again, and added
+  // blocks of the last connection's replies are forgotten.
+  void BeginConnection();
+  // Which added blocks of a program read have arrived in the image since the window last asked:
+  // those it unpacks; the others it keeps as it has them.
+  struct AddedBlocksRead {
+    std::array<bool, kMusicInputs> music{};
+    bool route = false;
+  };
+  AddedBlocksRead TakeAddedBlocksRead();
   // Copies the head into a link's send buffer with its marks; returns the write-end mark.
   BOOL GetQueueHeadFrame(LinkFrameBuffer& sendBuffer);
 
@@ -185,6 +203,10 @@ private:
   std::function<bool()> m_editListener;
   std::atomic<bool> m_editBegun{false};
   const CSendData* m_pLastWritten = nullptr;
+  // Under g_csLink: the added kinds the processor of this connection left unanswered, by
+  // AddedFrameKind, and the added blocks its replies brought.
+  std::array<bool, kAddedFrameKinds> m_addedKindUnanswered{};
+  AddedBlocksRead m_addedBlocksRead;
   KTV_SystemBlock m_systemBlock{};
   std::array<BYTE, kImageSize> m_image{};
   std::array<std::array<BYTE, kImageSize>, PROGRAM_SLOTS> m_receivedPrograms{};

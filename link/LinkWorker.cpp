@@ -87,7 +87,7 @@ int LinkWorker::ReplyWaitLeftMs(int fullMs) const {
 LinkWorker::Fetch LinkWorker::FetchNextFrame(int& waitMs) {
   using Clock = std::chrono::steady_clock;
   CSingleLock lock(&g_csLink);
-  m_command->DropHeadsAwaitingPassword();
+  m_command->DropHeadsNotToSend();
   const Fetch found = m_command->GetQueueCount() > 0 ? Fetch::Fetched : QueueWork(waitMs);
   m_waitingForWork = found != Fetch::Fetched;
   if (m_waitingForWork) return found;
@@ -157,6 +157,15 @@ void LinkWorker::FrameWritten(int replyTimeoutMs) {
   m_endNotice = m_send[LinkFrameBuffer::kEndNotice];
   ++m_writes;
   if (m_command) m_command->ReleaseHeldPostsOlderThan(m_timing.announcementBatchMs);
+}
+
+bool LinkWorker::DropUnanswered() {
+  // A frame that never went out whole is the link's own trouble, which resends it.
+  if (!m_inFlight || m_writes == 0 || !m_command || !m_command->DropUnansweredHead()) return false;
+  m_command->ResetReceiveBuffer(m_linkType, TRUE);
+  m_inFlight = false;
+  AnnounceEnd();
+  return true;
 }
 
 void LinkWorker::ReleaseHeldPosts() {

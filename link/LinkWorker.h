@@ -85,6 +85,11 @@ public:
     ReleaseHeldPosts();
     pause(m_timing.resentReplyGraceMs);
   }
+  // The frame in flight, written whole, got no reply in the link's time-out. When the engine
+  // drops it as an added frame the processor may not know (CKTVCommand::DropUnansweredHead), the
+  // link's buffers are reset as after an accepted reply and the link goes on with the next
+  // frame, without a resend or a link error: true.
+  bool DropUnanswered();
   // What the engine announced on this worker's thread goes out now. The worker holds it from a
   // reply until a frame written after the batch time, and releases it before anything that waits
   // or gives up (FetchOrWait, the end of a transfer, PostLinkError do so themselves).

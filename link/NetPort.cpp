@@ -104,6 +104,11 @@ void CNetPort::OnReceive() {
   }
   if (Exiting()) return;
   m_events.Reset(kReceive);
+  if (m_worker.DropUnanswered()) {
+    m_staleSends = 2;  // its answer may still come: it must not answer the next frame
+    m_events.Set(kDequeue);
+    return;
+  }
   m_worker.Command()->ResetReceiveBuffer(LINK_NET, FALSE);
   RetryOrFail(false);
 }

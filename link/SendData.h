@@ -4,6 +4,12 @@
 #include "model/DeviceFrame.h"
 #include "platform/core/Types.h"
 
+// The frames this program sends beyond what the processor has always been sent, which a processor
+// may not know: the reads of the music inputs and the input route in a program read, and the
+// whole music blocks of a live program write. Each kind fails soft (CKTVCommand::DropUnansweredHead).
+enum class AddedFrameKind { None, MusicAndRouteRead, MusicBlockWrite };
+constexpr int kAddedFrameKinds = 3;
+
 class CSendData {
 public:
   CSendData() = default;
@@ -36,6 +42,10 @@ public:
   void SetQueryId(int id) { m_nQueryId = id; }
   int GetQueryId() const { return m_nQueryId; }
 
+  void SetAddedKind(AddedFrameKind kind) { m_addedKind = kind; }
+  AddedFrameKind GetAddedKind() const { return m_addedKind; }
+  bool IsAdded() const { return m_addedKind != AddedFrameKind::None; }
+
   // A lock write that must carry the processor's own password of lock slot `slot` rather than
   // whatever the window holds: it may go out only after a lock reply for that slot has put the
   // password in (PutPassword); one still waiting when it reaches the head is dropped unsent.
@@ -56,4 +66,5 @@ private:
   int m_nEndNotice = 0;
   int m_nQueryId = 0;
   int m_nPasswordSlot = -1;  // none awaited
+  AddedFrameKind m_addedKind = AddedFrameKind::None;
 };

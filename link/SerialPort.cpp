@@ -148,6 +148,10 @@ void CSerialPort::OnCommEvent() {
 void CSerialPort::OnTimeout() {
   m_worker.EndReplyWait();
   if (!Rx()[LinkFrameBuffer::kReplyAwaited]) return;
+  if (m_worker.DropUnanswered()) {
+    m_events.Set(kFetchNext);
+    return;
+  }
   const int next = Rx()[LinkFrameBuffer::kRetryCount] + 1;
   if (next > kMaxRetryCount) {
     ReportLinkFailure();
@@ -190,6 +194,10 @@ void CSerialPort::ReceiveChar() {
       const WORD empty = static_cast<WORD>(Rx().GetWord(LinkFrameBuffer::kEmptyChecks) + 1);
       Rx().SetWord(LinkFrameBuffer::kEmptyChecks, empty);
       if (empty <= m_worker.Timing().serialEmptyCheckLimit) return;
+      if (m_worker.DropUnanswered()) {
+        m_events.Set(kFetchNext);
+        return;
+      }
       const BYTE tries = static_cast<BYTE>(Rx()[LinkFrameBuffer::kRetryCount] + 1);
       if (tries > kMaxRetryCount) {
         m_worker.Command()->ResetReceiveBuffer(LINK_SERIAL, TRUE);

@@ -151,6 +151,10 @@ void CUsbPort::OnReadComplete() {
 void CUsbPort::OnTimeout() {
   m_worker.EndReplyWait();
   m_readPending = false;
+  if (m_worker.DropUnanswered()) {
+    m_events.Set(kFetchNext);
+    return;
+  }
   m_worker.Command()->ResetReceiveBuffer(LINK_USB, FALSE);
   g_UsbTxFrame[LinkFrameBuffer::kLastChunk] = 0;
   g_UsbTxFrame[LinkFrameBuffer::kChunkOffset] = 0;

@@ -93,7 +93,9 @@ void CConnectDlg::ApplyTexts() {
 }
 
 void CConnectDlg::FillComPorts() {
-  m_Ports = PortChoice::Choose(m_EnumeratePorts(), m_strPortName);
+  std::vector<SerialPortInfo> ports = m_EnumeratePorts();
+  if (!m_strRunPort.IsEmpty()) ports.insert(ports.begin(), SerialPortInfo{m_strRunPort, m_strRunPort, FALSE});
+  m_Ports = PortChoice::Choose(ports, m_strPortName);
   m_PortList.ResetContent();
   for (const CString& item : m_Ports.items) m_PortList.AddString(item);
   m_PortList.SetCurSel(m_Ports.selected);

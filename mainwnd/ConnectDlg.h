@@ -34,6 +34,8 @@ public:
   CKTVCommand* m_pCommand = nullptr;
   CKTV_Data* m_pData = nullptr;
   ConnectDlgHost* m_pMainWnd = nullptr;
+  // A port for this run only, listed first: a simulated processor's pseudo-terminal.
+  CString m_strRunPort;
   // Where the port list comes from; the system's serial ports unless a test says otherwise.
   std::function<std::vector<SerialPortInfo>()> m_EnumeratePorts = [] { return EnumerateSerialPorts(); };
 

@@ -97,6 +97,13 @@ void CLinkTransfers::Queue(DeviceFrame frame, bool progress, TransferEnd end) {
   if (auto unit = MakeUnit(std::move(frame), progress, end)) m_command.QueueFrame(std::move(unit));
 }
 
+void CLinkTransfers::QueueAdded(DeviceFrame frame, AddedFrameKind kind) {
+  auto unit = MakeUnit(std::move(frame), true);
+  if (!unit) return;
+  unit->SetAddedKind(kind);
+  m_command.QueueFrame(std::move(unit));
+}
+
 DeviceFrame CLinkTransfers::LockReadFrame(int record, BYTE item) {
   return m_model.BuildPayloadFrame(CMD_LOCK_READ, record, item, m_systemBlock.requestField, kRequestFieldBytes);
 }
@@ -127,6 +134,7 @@ void CLinkTransfers::OnLinkOpened(int deviceId, CMessageTarget* owner) {
   for (int i = 0; i < kMicChannels; ++i) m_model.GetInRoute().GetMic(i)->SetCurveShown(FALSE);
   for (int o = 0; o < kOutputsHiddenOnConnect; ++o) m_model.GetOutRoute().GetOutput(o)->SetShown(FALSE);
   m_command.SetOwnerWnd(owner);
+  m_command.BeginConnection();
   if (m_bulkModeLeftOn) {
     CSingleLock lock(&g_csLink);
     Queue(m_model.BuildBulkModeFrame(FALSE), false);
@@ -223,10 +231,12 @@ void CLinkTransfers::RequestProgram(int program) {
     for (int m = 0; m < kMicChannels; ++m)
       Queue(m_model.BuildRequestFrame(program, MicBlockType(m), static_cast<BYTE>(m), item), true);
     // The music inputs and the input route too, so that the window shows and saves what the
-    // processor holds of them rather than what the window held before.
+    // processor holds of them rather than what the window held before; a processor that does
+    // not answer them keeps the window's.
     for (int m = 0; m < kMusicChannels; ++m)
-      Queue(m_model.BuildRequestFrame(program, BLOCK_INPUT, MusicChannelByte(m), item), true);
-    Queue(m_model.BuildRequestFrame(program, BLOCK_ROUTE, 0, item), true);
+      QueueAdded(m_model.BuildRequestFrame(program, BLOCK_INPUT, MusicChannelByte(m), item),
+                 AddedFrameKind::MusicAndRouteRead);
+    QueueAdded(m_model.BuildRequestFrame(program, BLOCK_ROUTE, 0, item), AddedFrameKind::MusicAndRouteRead);
     Queue(m_model.BuildRequestFrame(program, BLOCK_EFFECT, 0, item), true);
     for (int o = 0; o < kOutputChannels; ++o)
       Queue(m_model.BuildRequestFrame(program, BLOCK_OUTPUT, static_cast<BYTE>(o), item), true,
@@ -299,9 +309,11 @@ void CLinkTransfers::SendProgram(int program) {
     for (int m = 0; m < kMicChannels; ++m) Queue(m_model.BuildMicBlockFrame(m, program), true);
     // The live program's music inputs come from a program file and the window shows them, so
     // the processor takes them with the rest. As whole blocks: a music input's level record and
-    // its second band share one record address, so records could not carry both.
+    // its second band share one record address, so records could not carry both. A processor
+    // that does not take them keeps its own.
     if (live)
-      for (int m = 0; m < kMusicChannels; ++m) Queue(m_model.BuildMusicBlockFrame(m, program), true);
+      for (int m = 0; m < kMusicChannels; ++m)
+        QueueAdded(m_model.BuildMusicBlockFrame(m, program), AddedFrameKind::MusicBlockWrite);
     Queue(m_model.BuildEffectBlockFrame(kNoGroup, program, 0), true);
     for (int o = 0; o < kOutputChannels; ++o)
       Queue(m_model.BuildOutputBlockFrame(o, program), true,

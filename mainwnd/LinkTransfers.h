@@ -104,6 +104,8 @@ private:
   void Queue(DeviceFrame frame, bool progress, TransferEnd end = TransferEnd::None);
   // The unit Queue would queue, counted alike; nullptr for a refused frame.
   std::unique_ptr<CSendData> MakeUnit(DeviceFrame frame, bool progress, TransferEnd end = TransferEnd::None);
+  // A progress-marked frame that the processor may not know (SendData.h), of that kind.
+  void QueueAdded(DeviceFrame frame, AddedFrameKind kind);
   DeviceFrame LockReadFrame(int record, BYTE item);
   void QueueLockRead(int record, BYTE item, bool progress = true);
   // The live effect written whole to effect slot `slot`.

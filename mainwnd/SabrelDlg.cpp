@@ -864,7 +864,10 @@ void CSabrelDlg::OnConnect() {
     return;
   }
   CConnectDlg dialog;
-  dialog.m_strPortName = m_strPortPath.IsEmpty() ? RememberedSerialPort() : m_strPortPath;
+  SabrelSettings settings;
+  settings.Load();
+  dialog.m_strRunPort = settings.SerialPortOverride();
+  dialog.m_strPortName = m_strPortPath.IsEmpty() ? settings.SerialPort() : m_strPortPath;
   dialog.m_pCommand = &m_Command;
   dialog.m_pData = &m_Data;
   dialog.m_pMainWnd = this;
@@ -899,12 +902,6 @@ BOOL CSabrelDlg::ConnectWith(int linkType, const CString& portPath, int deviceId
   }
   RememberLink(linkType);
   return TRUE;
-}
-
-CString CSabrelDlg::RememberedSerialPort() {
-  SabrelSettings settings;
-  settings.Load();
-  return settings.SerialPort();
 }
 
 void CSabrelDlg::RememberLink(int linkType) {
@@ -1026,9 +1023,12 @@ void CSabrelDlg::UnpackReceivedProgram() {
     m_Data.GetOutRoute().SetOutputRecord(image + DeviceImage::OUTPUT_BLOCK + DeviceImage::OUTPUT_BLOCK_SIZE * o, o);
     m_Data.GetOutRoute().GetOutput(o)->SetShown(FALSE);
   }
-  for (int m = 0; m < m_Data.GetInRoute().GetMusicCount(); ++m)
-    m_Data.GetInRoute().SetMusicRecord(image + DeviceImage::MusicBlock(m), m);
-  m_Data.GetInRoute().SetRouteRecord(image + DeviceImage::ROUTE_BLOCK);
+  // A processor that left the reads of the music inputs or the route unanswered: the window
+  // keeps its own.
+  const CKTVCommand::AddedBlocksRead added = m_Command.TakeAddedBlocksRead();
+  for (int m = 0; m < m_Data.GetInRoute().GetMusicCount() && m < CKTVCommand::kMusicInputs; ++m)
+    if (added.music[static_cast<size_t>(m)]) m_Data.GetInRoute().SetMusicRecord(image + DeviceImage::MusicBlock(m), m);
+  if (added.route) m_Data.GetInRoute().SetRouteRecord(image + DeviceImage::ROUTE_BLOCK);
   m_Data.SetEffectRecord(image + DeviceImage::EffectRecord(0));
   m_Data.SetCurveShown(FALSE);
 }

@@ -254,7 +254,6 @@ private:
   static int ViewButtonId(int view);
   void ShowInputView(int input);
   void RememberLink(int linkType);
-  static CString RememberedSerialPort();
   void OpenDocumentOrSay(int chinesePath, int englishPath);
   // A channel's level on the panel's spin and slider, as every path shows it (LevelRules).
   void ShowLevel(int index, int level, BOOL muted);

@@ -36,6 +36,8 @@ void SabrelSettings::Load() {
   if (!address.IsEmpty()) OverrideNetAddress(address);
   int port = 0;
   if (ParseNumber(Environment(kNetPortVariable).str(), port) && port > 0 && port <= kMaxPort) m_netPortOverride = port;
+  const CString serialPort = Environment(kSerialPortVariable);
+  if (serialPort.GetLength() <= kMaxPortNameBytes) m_serialPortOverride = serialPort;
 }
 
 CString SabrelSettings::NetAddress() const {
@@ -58,12 +60,14 @@ bool SabrelSettings::RememberNetAddress(const CString& address) {
 }
 
 CString SabrelSettings::SerialPort() const {
+  if (!m_serialPortOverride.IsEmpty()) return m_serialPortOverride;
   const CString port = m_file.Get(kSerialPortKey);
   return port.GetLength() <= kMaxPortNameBytes ? port : CString();
 }
 
 bool SabrelSettings::RememberSerialPort(const CString& port) {
   if (port.IsEmpty() || port.GetLength() > kMaxPortNameBytes) return false;
+  if (port == m_serialPortOverride) return true;
   return m_file.Set(kSerialPortKey, port.str()) && m_file.Save();
 }
 

@@ -15,6 +15,9 @@ public:
   // For this run only, never written back: the address and port of a simulated processor.
   static constexpr const char* kNetAddressVariable = "SABREL_NET_ADDRESS";
   static constexpr const char* kNetPortVariable = "SABREL_NET_PORT";
+  // For this run only, never written back: the serial port of a simulated processor (the path of
+  // its pseudo-terminal), which the system's port list does not show.
+  static constexpr const char* kSerialPortVariable = "SABREL_SERIAL_PORT";
 
   // The user's settings folder (SettingsFile::DefaultFolder).
   SabrelSettings();
@@ -35,8 +38,11 @@ public:
   // alone. False for a text that is not a dotted IPv4 address, or when the file cannot be written.
   bool RememberNetAddress(const CString& address);
 
-  // The serial port name last connected to; empty for none.
+  // This run's override, else the serial port name last connected to; empty for none.
   CString SerialPort() const;
+  // This run's serial port override, or empty for none.
+  CString SerialPortOverride() const { return m_serialPortOverride; }
+  // Stores and saves the port the user connected to; this run's override is not stored.
   bool RememberSerialPort(const CString& port);
 
   // The service lock code. Only its salted hash is stored; an empty code is refused.
@@ -54,4 +60,5 @@ public:
 private:
   SettingsFile m_file;
   int m_netPortOverride = 0;
+  CString m_serialPortOverride;
 };

@@ -198,6 +198,7 @@ std::vector<BYTE> Processor::Handle(const Frame& request) {
     return Data(request, kReplyData, {m_id});
   }
   if (request.id != m_id) return {};  // addressed to another processor
+  if (IsUnknown(request)) return {};
   switch (request.cmd) {
     case kCmdWrite: return HandleWrite(request);
     case kCmdRead: return HandleRead(request);
@@ -210,6 +211,13 @@ std::vector<BYTE> Processor::Handle(const Frame& request) {
       return Ack(request);
     default: return {};  // unknown commands go unanswered
   }
+}
+
+bool Processor::IsUnknown(const Frame& r) const {
+  const bool music = r.type == 1 && r.b8 >= 1 && r.b8 <= 2;
+  if (r.cmd == kCmdRead) return m_unknown.musicAndRouteReads && (music || r.type == 6);
+  if (r.cmd == kCmdWrite) return m_unknown.musicBlockWrites && music && r.payload.size() == kMusicBlockSize;
+  return false;
 }
 
 std::vector<BYTE>* Processor::ImageOf(int slot) {
@@ -360,6 +368,11 @@ void Processor::InjectFault(Fault fault, int count, int param, int skip, FaultTa
 void Processor::ClearFaults() {
   std::lock_guard lock(m_mutex);
   m_faults.clear();
+}
+
+void Processor::SetUnknownRequests(UnknownRequests unknown) {
+  std::lock_guard lock(m_mutex);
+  m_unknown = unknown;
 }
 
 int Processor::PendingFaults() const {

@@ -49,6 +49,14 @@ enum class Fault {
 // meters replies to hit the same reply however the polls and the user's actions interleave.
 enum class FaultTarget { AnyReply, AllButMeters };
 
+// Requests a processor may not know, which it then leaves unanswered (and ignores): the reads of
+// the music inputs (input blocks of channels 1 and 2) and of the input route, and writes of whole
+// music blocks. Their records are answered still.
+struct UnknownRequests {
+  bool musicAndRouteReads = false;
+  bool musicBlockWrites = false;
+};
+
 // One piece of output: the bytes to send once delayMs have passed since the previous piece.
 struct Output {
   std::vector<BYTE> bytes;
@@ -81,6 +89,8 @@ public:
   void InjectFault(Fault fault, int count = 1, int param = 0, int skip = 0,
                    FaultTarget target = FaultTarget::AnyReply);
   void ClearFaults();
+  // From now on the processor leaves these requests unanswered, as one that does not know them.
+  void SetUnknownRequests(UnknownRequests unknown);
   // Faults injected that have not yet hit a reply (a test that plans its faults sees them all used).
   int PendingFaults() const;
 
@@ -122,6 +132,7 @@ private:
   // Under m_mutex: keeps the frame in the log of what arrived.
   void Log(const Frame& frame);
   std::vector<BYTE> Handle(const Frame& request);
+  bool IsUnknown(const Frame& request) const;
   std::vector<BYTE> HandleWrite(const Frame& request);
   std::vector<BYTE> HandleRead(const Frame& request);
   std::vector<BYTE> HandleSystemWrite(const Frame& request);
@@ -149,6 +160,7 @@ private:
   int m_currentProgram = 0;
   bool m_bulkMode = false;
   std::deque<PendingFault> m_faults;
+  UnknownRequests m_unknown;
   std::vector<ReceivedFrame> m_log;
   int m_replies = 0;
 };

@@ -205,6 +205,43 @@ INSTANTIATE_TEST_SUITE_P(Links, NoReply,
                          ::testing::Combine(::testing::Values(LINK_SERIAL, LINK_USB, LINK_NET), ::testing::ValuesIn(kNoReplies)),
                          LinkAndCaseName<NoReplyCase>);
 
+// A processor that does not know the frames this program adds leaves them unanswered: the first
+// of each kind gets one time-out and is dropped, with no resend and no link error, the rest of its
+// kind never go out, and the frames between and after them do.
+TEST_P(Transport, AnUnansweredAddedFrameGetsOneTimeOutAndItsKindIsSentNoMore) {
+  link.pollMeters = false;
+  link.processor.SetUnknownRequests({true, true});
+  link.processor.FillProgram(0, 0x40);
+  const auto queue = [&](DeviceFrame frame, AddedFrameKind kind, bool readEnd = false) {
+    CSingleLock lock(&g_csLink);
+    CSendData* unit = link.Queue(std::move(frame));
+    unit->SetShowProgress(TRUE);
+    unit->SetAddedKind(kind);
+    unit->SetReadEnd(readEnd);
+  };
+  const AddedFrameKind read = AddedFrameKind::MusicAndRouteRead, write = AddedFrameKind::MusicBlockWrite;
+  queue(LinkHarness::Request(CMD_READ, 0, BLOCK_INPUT, 1, 0), read);
+  queue(LinkHarness::Request(CMD_WRITE, 0, BLOCK_INPUT, 1, 0, DeviceImage::MUSIC_BLOCK_SIZE, 0x66), write);
+  queue(LinkHarness::Request(CMD_READ, 0, BLOCK_INPUT, 2, 0), read);
+  queue(LinkHarness::Request(CMD_READ, 0, BLOCK_ROUTE, 0, 0), read);
+  queue(LinkHarness::Request(CMD_WRITE, 0, BLOCK_INPUT, 2, 0, DeviceImage::MUSIC_BLOCK_SIZE, 0x66), write);
+  queue(LinkHarness::Request(CMD_READ, 0, BLOCK_OUTPUT, 7, 0), AddedFrameKind::None, true);
+  ASSERT_TRUE(link.OpenAndStart());
+  ASSERT_TRUE(link.window.WaitFor(WM_BLOCK_RECEIVED, 1, 20000));
+  ASSERT_TRUE(link.window.WaitFor(WM_TRANSFER_END));
+  queue(LinkHarness::Request(CMD_READ, 0, BLOCK_INPUT, 1, 0), read);
+  queue(LinkHarness::Request(CMD_READ, 0, BLOCK_OUTPUT, 6, 0), AddedFrameKind::None);
+  ASSERT_TRUE(LinkHarness::WaitUntil([&] { return link.QueueCount() == 0; }));
+
+  std::vector<std::string> sent;
+  for (const sim::ReceivedFrame& r : link.processor.Received())
+    sent.push_back((r.frame.cmd == CMD_READ ? "read " : "write ") + std::to_string(r.frame.type) + "." +
+                   std::to_string(r.frame.b8));
+  EXPECT_EQ(sent, (std::vector<std::string>{"read 1.1", "write 1.1", "read 4.7", "read 4.6"}));
+  EXPECT_EQ(link.window.Count(WM_LINK_ERROR), 0);
+  EXPECT_EQ(link.processor.Image(0)[DeviceImage::MusicBlock(0)], 0x40) << "the processor kept its music block";
+}
+
 TEST_P(Transport, FramesQueuedBehindAnUnansweredOneDoNotPutOffItsTimeOut) {
   link.pollMeters = false;
   link.processor.InjectFault(Fault::Silence, 1000);

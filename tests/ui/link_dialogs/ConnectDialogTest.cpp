@@ -96,9 +96,10 @@ protected:
   }
 
   // A dialog as the main window builds it, shown modeless so the test can reach into it.
-  std::unique_ptr<CConnectDlg> Open(const CString& remembered = CString()) {
+  std::unique_ptr<CConnectDlg> Open(const CString& remembered = CString(), const CString& runPort = CString()) {
     auto dlg = std::make_unique<CConnectDlg>();
     dlg->m_strPortName = remembered;
+    dlg->m_strRunPort = runPort;
     dlg->m_pCommand = &command;
     dlg->m_pData = &data;
     dlg->m_pMainWnd = &host;
@@ -180,6 +181,15 @@ TEST_F(ConnectDialog, ThePortListComesFromTheSystemAndTheRememberedPathIsFoundEx
   EXPECT_TRUE(port.Open(dlg->GetPortPath().GetString(), &host.events));
   port.Close();
   dlg->DestroyWindow();
+
+  // A simulated processor's pseudo-terminal given for this run, as the main window remembers it:
+  // listed first, by its path, and chosen.
+  const CString simulated(pty.SlavePath().c_str());
+  auto run = Open(simulated, simulated);
+  EXPECT_EQ(Items(run->m_PortList), (std::vector<CString>{simulated, "ttyS1", "ttyS10", "ttyUSB0"}));
+  EXPECT_EQ(run->m_PortList.GetCurSel(), 0);
+  EXPECT_EQ(run->GetPortPath(), simulated);
+  run->DestroyWindow();
 }
 
 TEST_F(ConnectDialog, EachConnectButtonGivesItsLinkAndCancelGivesNone) {

@@ -22,11 +22,13 @@ protected:
     folder = pattern;
     ::unsetenv(SabrelSettings::kNetAddressVariable);
     ::unsetenv(SabrelSettings::kNetPortVariable);
+    ::unsetenv(SabrelSettings::kSerialPortVariable);
   }
   void TearDown() override {
     fs::remove_all(folder);
     ::unsetenv(SabrelSettings::kNetAddressVariable);
     ::unsetenv(SabrelSettings::kNetPortVariable);
+    ::unsetenv(SabrelSettings::kSerialPortVariable);
     g_strNetAddress = NET_FACTORY_ADDRESS;
     g_nNetPort = kNetPort;
   }
@@ -105,6 +107,18 @@ TEST_F(SabrelSettingsTest, ARunAgainstASimulatorLeavesTheUsersAddressAlone) {
   EXPECT_TRUE(settings.RememberNetAddress("192.168.4.9"));
   EXPECT_EQ(settings.NetAddress(), "192.168.4.9");
   EXPECT_EQ(ReadFile(), "NetAddress=192.168.4.9\nSerialPort=/dev/pts/3\n");
+}
+
+TEST_F(SabrelSettingsTest, ARunAgainstASimulatorOnASerialLineLeavesTheUsersPortAlone) {
+  WriteFile("SerialPort=/dev/ttyUSB1\n");
+  ::setenv(SabrelSettings::kSerialPortVariable, "/dev/pts/7", 1);
+  SabrelSettings settings = Loaded();
+  EXPECT_EQ(settings.SerialPortOverride(), "/dev/pts/7");
+  EXPECT_EQ(settings.SerialPort(), "/dev/pts/7");
+  EXPECT_TRUE(settings.RememberSerialPort("/dev/pts/7"));
+  EXPECT_EQ(ReadFile(), "SerialPort=/dev/ttyUSB1\n");
+  EXPECT_TRUE(settings.RememberSerialPort("/dev/ttyUSB0"));
+  EXPECT_EQ(ReadFile(), "SerialPort=/dev/ttyUSB0\n");
 }
 
 TEST_F(SabrelSettingsTest, NonsenseRunOverridesAreIgnored) {

@@ -82,7 +82,7 @@ TEST_F(EngineTest, ALockWriteAwaitingThePasswordTakesItFromItsSlotsReplyOrIsDrop
   QueueRequests(1);
 
   ASSERT_TRUE(Feed(reply3));
-  engine->DropHeadsAwaitingPassword();
+  engine->DropHeadsNotToSend();
   LinkFrameBuffer send;
   engine->GetQueueHeadFrame(send);
   EXPECT_EQ(Hex(send.data(), 32),
@@ -91,8 +91,67 @@ TEST_F(EngineTest, ALockWriteAwaitingThePasswordTakesItFromItsSlotsReplyOrIsDrop
 
   ASSERT_TRUE(Feed(kAck));
   ASSERT_TRUE(Feed(shortReply4));
-  engine->DropHeadsAwaitingPassword();
+  engine->DropHeadsNotToSend();
   ASSERT_EQ(engine->GetQueueCount(), 1) << "the write of slot 4 is dropped";
   EXPECT_EQ(engine->GetQueueHead()->GetBytes()[FRAME_POS_COMMAND], CMD_WRITE);
   EXPECT_EQ(HeadSlot(), 0);
+}
+
+// What the program adds to the processor's protocol fails soft: an added frame left unanswered is
+// dropped, its kind is not sent again until the next connection, and the other kind and every
+// other frame go on. Only added frames are dropped this way.
+TEST_F(EngineTest, AnUnansweredAddedFrameIsDroppedAndItsKindIsNotSentUntilTheNextConnection) {
+  const BYTE zeros[8] = {};
+  const auto queue = [&](BYTE slot, AddedFrameKind kind) {
+    CSendData* unit = engine->QueueFrame(MakeDeviceFrame({CMD_READ, 1, slot, BLOCK_INPUT, 1, 0, 0}, zeros, 8));
+    unit->SetAddedKind(kind);
+  };
+  queue(1, AddedFrameKind::None);
+  EXPECT_FALSE(engine->DropUnansweredHead()) << "a frame of the processor's own protocol is resent";
+  EXPECT_EQ(HeadSlot(), 1);
+  engine->RemoveQueueHead();
+
+  queue(2, AddedFrameKind::MusicAndRouteRead);
+  queue(3, AddedFrameKind::MusicAndRouteRead);
+  queue(4, AddedFrameKind::MusicBlockWrite);
+  queue(5, AddedFrameKind::None);
+  queue(6, AddedFrameKind::MusicAndRouteRead);
+  ASSERT_TRUE(engine->DropUnansweredHead());
+  engine->DropHeadsNotToSend();
+  EXPECT_EQ(HeadSlot(), 4) << "the rest of the kind is dropped unsent, the other kind stays";
+  engine->RemoveQueueHead();
+  engine->DropHeadsNotToSend();
+  EXPECT_EQ(HeadSlot(), 5);
+  engine->RemoveQueueHead();
+  engine->DropHeadsNotToSend();
+  EXPECT_EQ(engine->GetQueueCount(), 0);
+
+  engine->BeginConnection();
+  queue(7, AddedFrameKind::MusicAndRouteRead);
+  engine->DropHeadsNotToSend();
+  EXPECT_EQ(engine->GetQueueCount(), 1) << "a new connection tries the kind again";
+}
+
+// The window unpacks only the added blocks that arrived; the engine forgets them once told.
+TEST_F(EngineTest, TheAddedBlocksReadAreToldOnce) {
+  const std::vector<BYTE> music2 = Reply(REPLY_DATA, 0, BLOCK_INPUT, 2, ITEM_SET_READ, Counting(80));
+  const std::vector<BYTE> route = Reply(REPLY_DATA, 0, BLOCK_ROUTE, 0, ITEM_SET_READ, Counting(16));
+  const std::vector<BYTE> mic1 = Reply(REPLY_DATA, 0, BLOCK_INPUT, 0, ITEM_SET_READ, Counting(112));
+  for (const auto* reply : {&music2, &mic1}) {
+    QueueRequestFor(*reply);
+    ASSERT_TRUE(Feed(*reply));
+  }
+  CKTVCommand::AddedBlocksRead read = engine->TakeAddedBlocksRead();
+  EXPECT_EQ(read.music, (std::array<bool, 2>{false, true}));
+  EXPECT_FALSE(read.route);
+  read = engine->TakeAddedBlocksRead();
+  EXPECT_EQ(read.music, (std::array<bool, 2>{false, false}));
+
+  QueueRequestFor(route);
+  ASSERT_TRUE(Feed(route));
+  engine->BeginConnection();
+  EXPECT_FALSE(engine->TakeAddedBlocksRead().route) << "a reply of the last connection";
+  QueueRequestFor(route);
+  ASSERT_TRUE(Feed(route));
+  EXPECT_TRUE(engine->TakeAddedBlocksRead().route);
 }

@@ -137,6 +137,36 @@ TEST(SimProcessor, MusicRecordsLandAtTheirPlacesInTheMusicBlock) {
   EXPECT_EQ(at(24), (std::vector<BYTE>{1, 2, 0, 0, 0, 0, 0, 0}));
 }
 
+// A processor that does not know the music-input and route reads, or the whole music-block writes,
+// leaves them unanswered and unheeded; everything else, the music records included, it answers.
+TEST(SimProcessor, UnknownRequestsGoUnansweredAndChangeNothing) {
+  const std::vector<BYTE> block(80, 0x5A);
+  const struct {
+    const char* name;
+    std::string request;
+    bool answeredByReadsUnknown, answeredByWritesUnknown;
+  } cases[] = {
+      {"music 1 read", Request(0xA2, 0, 1, 1, 0x77), false, true},
+      {"music 2 read of a recall", Request(0xA2, 4, 1, 2, 0), false, true},
+      {"route read", Request(0xA2, 0, 6, 0, 0x77), false, true},
+      {"microphone 1 read", Request(0xA2, 0, 1, 0, 0x77), true, true},
+      {"music 2 block write", Request(0xA1, 0, 1, 2, 0, block), true, false},
+      {"music 1 level record write", Request(0xA1, 0, 1, 1, 1), true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const bool readsUnknown : {true, false}) {
+      Processor p;
+      p.SetUnknownRequests({.musicAndRouteReads = readsUnknown, .musicBlockWrites = !readsUnknown});
+      const std::vector<BYTE> before = p.Image(0);
+      const bool answered = !Send(p, c.request).empty();
+      EXPECT_EQ(answered, readsUnknown ? c.answeredByReadsUnknown : c.answeredByWritesUnknown);
+      if (!answered) EXPECT_EQ(p.Image(0), before);
+      EXPECT_EQ(p.Received().size(), 1u);
+    }
+  }
+}
+
 TEST(SimProcessor, KeepsNamesLocksAndTheCurrentProgram) {
   Processor p;
   p.SetProgramName(3, "Ballad");
