@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 
@@ -26,6 +27,7 @@
 #include "sim/SimPty.h"
 #include "tests/support/RecordingMessageSink.h"
 #include "tests/support/RecordingMessageTarget.h"
+#include "tests/support/TypeIntoEdit.h"
 #include "tests/support/UseLanguage.h"
 
 namespace fs = std::filesystem;
@@ -209,19 +211,38 @@ TEST_F(ConnectDialog, EachConnectButtonGivesItsLinkAndCancelGivesNone) {
   }
 }
 
-TEST_F(ConnectDialog, EnterChoosesTheSerialLink) {
-  CConnectDlg dlg;
-  dlg.m_EnumeratePorts = [this] { return ports.Enumerate(); };
-  QTimer::singleShot(0, [&] {
-    EXPECT_TRUE(QTest::qWaitForWindowActive(dlg.m_hWnd));
-    // Enter where the dialog put the focus when it opened.
-    QWidget* focused = QApplication::focusWidget();
-    EXPECT_EQ(focused, dlg.GetDlgItem(1381)->m_hWnd);
-    if (focused == nullptr) return dlg.EndDialog(IDCANCEL);
-    QTest::keyClick(focused, Qt::Key_Return);
-  });
-  EXPECT_EQ(dlg.DoModal(), IDOK);
-  EXPECT_EQ(dlg.GetLinkResult(), LINK_SERIAL);
+// Enter in the address field connects over the network with what was typed there; Enter on the
+// port list, where the dialog opens, is the dialog's default, the serial link, and leaves the
+// remembered address alone although an address was typed.
+TEST_F(ConnectDialog, EnterInTheAddressFieldChoosesTheNetworkAndElsewhereTheSerialLink) {
+  struct Case {
+    int focus;
+    int link;
+    const char* address;
+  };
+  const Case cases[] = {
+      {1656, LINK_NET, "127.0.0.1"},
+      {1381, LINK_SERIAL, NET_FACTORY_ADDRESS},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.focus);
+    g_strNetAddress = NET_FACTORY_ADDRESS;
+    CConnectDlg dlg;
+    dlg.m_EnumeratePorts = [this] { return ports.Enumerate(); };
+    QTimer::singleShot(0, [&] {
+      EXPECT_TRUE(QTest::qWaitForWindowActive(dlg.m_hWnd));
+      EXPECT_EQ(QApplication::focusWidget(), dlg.GetDlgItem(1381)->m_hWnd);
+      auto* address = qobject_cast<QLineEdit*>(dlg.GetDlgItem(1656)->m_hWnd);
+      address->setFocus();
+      address->selectAll();
+      PressCharacterKeys(address, "127.0.0.1");
+      dlg.GetDlgItem(c.focus)->SetFocus();
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(dlg.GetLinkResult(), c.link);
+    EXPECT_EQ(g_strNetAddress, c.address);
+  }
 }
 
 TEST_F(ConnectDialog, TheNetworkConnectStoresTheTypedAddress) {
