@@ -25,6 +25,7 @@
 #include "platform/ui/UiPlatform.h"
 #include "res/SabrelResources.h"
 #include "sim/SimPty.h"
+#include "tests/support/FocusMarkProbe.h"
 #include "tests/support/RecordingMessageSink.h"
 #include "tests/support/RecordingMessageTarget.h"
 #include "tests/support/TypeIntoEdit.h"
@@ -245,6 +246,29 @@ TEST_F(ConnectDialog, EnterInTheAddressFieldChoosesTheNetworkAndElsewhereTheSeri
   }
 }
 
+// Tab walks the dialog from the port list, where it opens: each button shows the focus mark while
+// it has the focus, and no other button shows one.
+TEST_F(ConnectDialog, TabShowsTheFocusMarkOnTheFocusedButtonAlone) {
+  const int buttons[] = {1138, 1653, 1141, 1655, 1, 1654};
+  auto dlg = Open();
+  dlg->SetActiveWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(dlg->m_hWnd));
+  std::vector<int> marked;
+  for (int step = 0; step < 8; ++step) {
+    CWnd* focus = CWnd::GetFocus();
+    ASSERT_NE(focus, nullptr);
+    for (int id : buttons) {
+      const bool shows = ShowsFocusMark(*dlg->GetDlgItem(id));
+      EXPECT_EQ(shows, dlg->GetDlgItem(id) == focus) << "step " << step << ", button " << id;
+      if (shows) marked.push_back(id);
+    }
+    QTest::keyClick(focus->m_hWnd, Qt::Key_Tab);
+  }
+  // Serial Connect and Cancel, then around to the USB group, the address and the network group.
+  EXPECT_EQ(marked, (std::vector<int>{1, 1654, 1138, 1653, 1141, 1655}));
+  dlg->DestroyWindow();
+}
+
 TEST_F(ConnectDialog, TheNetworkConnectStoresTheTypedAddress) {
   auto dlg = Open();
   dlg->m_Address.SetAddress(172, 16, 0, 9);
@@ -364,3 +388,4 @@ TEST_F(ConnectDialog, ASearchPortThatCannotOpenShowsTheMessageAndStartsNothing) 
 }
 
 }  // namespace
+
