@@ -162,6 +162,14 @@ void CConnectDlg::CloseWith(int linkResult) {
 
 void CConnectDlg::OnOK() { CloseWith(LINK_SERIAL); }
 
+BOOL CConnectDlg::PreTranslateMessage(MSG* msg) {
+  if (msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN && msg->hwnd == &m_Address) {
+    OnNetConnect();
+    return TRUE;
+  }
+  return CDialog::PreTranslateMessage(msg);
+}
+
 void CConnectDlg::OnUsbConnect() { CloseWith(LINK_USB); }
 
 void CConnectDlg::OnNetConnect() {

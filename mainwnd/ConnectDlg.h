@@ -53,6 +53,9 @@ public:
   void OnDeviceIdChanged();
   void OnOK() override;
   void OnCancel() override;
+  // Enter in the address field connects over the network with the address typed there: the user
+  // has just said where to connect. Elsewhere Enter is the dialog's, and so the serial Connect.
+  BOOL PreTranslateMessage(MSG* msg) override;
   void OnUsbConnect();
   void OnNetConnect();
   void OnCancelButton();

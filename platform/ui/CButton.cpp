@@ -23,7 +23,11 @@ UINT CButton::GetState() const {
 }
 
 LRESULT CButton::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_PAINT && (GetStyle() & BS_TYPEMASK) == BS_OWNERDRAW) {
+  const bool ownerDrawn = (GetStyle() & BS_TYPEMASK) == BS_OWNERDRAW;
+  // An owner-drawn button is drawn again as it gains or loses the focus, with or without its
+  // focus mark.
+  if ((message == WM_SETFOCUS || message == WM_KILLFOCUS) && ownerDrawn) Invalidate();
+  if (message == WM_PAINT && ownerDrawn) {
     CPaintDC dc(this);
     DRAWITEMSTRUCT record;
     record.CtlType = ODT_BUTTON;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/ui/CWnd.h"
+#include "platform/ui/FocusMark.h"
 #include "platform/ui/ImageSurface.h"
 #include "platform/ui/Mnemonics.h"
 #include "platform/ui/TextProbe.h"
@@ -496,6 +497,7 @@ CPaintDC::CPaintDC(CWnd* wnd) : m_wnd(wnd) {
 
 CPaintDC::~CPaintDC() {
   EndPainter();
+  MarkOwnerDrawnFocus(m_wnd, m_wnd->m_backing.get());
   m_wnd->m_backingValid = true;
 }
 
@@ -508,6 +510,7 @@ CClientDC::CClientDC(CWnd* wnd) : m_wnd(wnd) {
 
 CClientDC::~CClientDC() {
   EndPainter();
+  MarkOwnerDrawnFocus(m_wnd, m_wnd->m_backing.get());
   m_wnd->ShowBacking();
 }
 

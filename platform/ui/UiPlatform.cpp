@@ -3,12 +3,12 @@
 #include <QApplication>
 #include <QFont>
 #include <QPalette>
-#include <QStyleFactory>
 #include <QTimer>
 #include <clocale>
 
 #include "platform/ui/CWnd.h"
 #include "platform/ui/ImageSurface.h"
+#include "platform/ui/PlatformStyle.h"
 #include "platform/ui/QtMessageSink.h"
 
 namespace {
@@ -17,7 +17,7 @@ namespace {
 QApplication* g_application = nullptr;
 
 void ApplySkinPalette() {
-  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  QApplication::setStyle(new PlatformStyle);
   QPalette p;
   p.setColor(QPalette::Window, ToQColor(GetSysColor(COLOR_BTNFACE)));
   p.setColor(QPalette::Button, ToQColor(GetSysColor(COLOR_BTNFACE)));

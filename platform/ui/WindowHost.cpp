@@ -23,6 +23,7 @@
 
 #include "platform/ui/CWnd.h"
 #include "platform/ui/DialogNavigation.h"
+#include "platform/ui/FocusMark.h"
 #include "platform/ui/ImageSurface.h"
 #include "platform/ui/InputState.h"
 
@@ -235,6 +236,7 @@ bool PreTranslated(CWnd* wnd, UINT message, WPARAM wParam, LPARAM lParam) {
 
 bool WindowHost::HandleKeyPress(CWnd* wnd, QEvent* event) {
   auto* e = static_cast<QKeyEvent*>(event);
+  ShowKeyboardCues(m_self);
   UINT vk = InputState::VirtualKey(e->key());
   InputState::NoteKey(vk, true);
   if (vk && PreTranslated(wnd, WM_KEYDOWN, vk, 1)) return true;
@@ -308,7 +310,9 @@ bool WindowHost::Translate(QEvent* event) {
       return true;
     }
     case QEvent::FocusIn: {
-      if (static_cast<QFocusEvent*>(event)->reason() == Qt::PopupFocusReason) return false;
+      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+      if (reason == Qt::PopupFocusReason) return false;
+      if (reason == Qt::MouseFocusReason) HideKeyboardCues(m_self);
       return Dispatch(wnd, WM_SETFOCUS, 0, 0, event);
     }
     case QEvent::FocusOut: {
@@ -330,6 +334,10 @@ bool WindowHost::Translate(QEvent* event) {
       return true;
     case QEvent::Hide:
       if (CWnd::GetCapture() == wnd) CWnd::ReleaseCapture();
+      return false;
+    case QEvent::Show:
+      // A window shows its focus marks as it opens (Qt clears them on every showing).
+      if (m_self->isWindow()) ShowKeyboardCues(m_self);
       return false;
     case QEvent::EnabledChange:
       wnd->m_backingValid = false;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 
@@ -24,8 +25,10 @@
 #include "platform/ui/UiPlatform.h"
 #include "res/SabrelResources.h"
 #include "sim/SimPty.h"
+#include "tests/support/FocusMarkProbe.h"
 #include "tests/support/RecordingMessageSink.h"
 #include "tests/support/RecordingMessageTarget.h"
+#include "tests/support/TypeIntoEdit.h"
 #include "tests/support/UseLanguage.h"
 
 namespace fs = std::filesystem;
@@ -219,19 +222,61 @@ TEST_F(ConnectDialog, EachConnectButtonGivesItsLinkAndCancelGivesNone) {
   }
 }
 
-TEST_F(ConnectDialog, EnterChoosesTheSerialLink) {
-  CConnectDlg dlg;
-  dlg.m_EnumeratePorts = [this] { return ports.Enumerate(); };
-  QTimer::singleShot(0, [&] {
-    EXPECT_TRUE(QTest::qWaitForWindowActive(dlg.m_hWnd));
-    // Enter where the dialog put the focus when it opened.
-    QWidget* focused = QApplication::focusWidget();
-    EXPECT_EQ(focused, dlg.GetDlgItem(1381)->m_hWnd);
-    if (focused == nullptr) return dlg.EndDialog(IDCANCEL);
-    QTest::keyClick(focused, Qt::Key_Return);
-  });
-  EXPECT_EQ(dlg.DoModal(), IDOK);
-  EXPECT_EQ(dlg.GetLinkResult(), LINK_SERIAL);
+// Enter in the address field connects over the network with what was typed there; Enter on the
+// port list, where the dialog opens, is the dialog's default, the serial link, and leaves the
+// remembered address alone although an address was typed.
+TEST_F(ConnectDialog, EnterInTheAddressFieldChoosesTheNetworkAndElsewhereTheSerialLink) {
+  struct Case {
+    int focus;
+    int link;
+    const char* address;
+  };
+  const Case cases[] = {
+      {1656, LINK_NET, "127.0.0.1"},
+      {1381, LINK_SERIAL, NET_FACTORY_ADDRESS},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.focus);
+    g_strNetAddress = NET_FACTORY_ADDRESS;
+    CConnectDlg dlg;
+    dlg.m_EnumeratePorts = [this] { return ports.Enumerate(); };
+    QTimer::singleShot(0, [&] {
+      EXPECT_TRUE(QTest::qWaitForWindowActive(dlg.m_hWnd));
+      EXPECT_EQ(QApplication::focusWidget(), dlg.GetDlgItem(1381)->m_hWnd);
+      auto* address = qobject_cast<QLineEdit*>(dlg.GetDlgItem(1656)->m_hWnd);
+      address->setFocus();
+      address->selectAll();
+      PressCharacterKeys(address, "127.0.0.1");
+      dlg.GetDlgItem(c.focus)->SetFocus();
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(dlg.GetLinkResult(), c.link);
+    EXPECT_EQ(g_strNetAddress, c.address);
+  }
+}
+
+// Tab walks the dialog from the port list, where it opens: each button shows the focus mark while
+// it has the focus, and no other button shows one.
+TEST_F(ConnectDialog, TabShowsTheFocusMarkOnTheFocusedButtonAlone) {
+  const int buttons[] = {1138, 1653, 1141, 1655, 1, 1654};
+  auto dlg = Open();
+  dlg->SetActiveWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(dlg->m_hWnd));
+  std::vector<int> marked;
+  for (int step = 0; step < 8; ++step) {
+    CWnd* focus = CWnd::GetFocus();
+    ASSERT_NE(focus, nullptr);
+    for (int id : buttons) {
+      const bool shows = ShowsFocusMark(*dlg->GetDlgItem(id));
+      EXPECT_EQ(shows, dlg->GetDlgItem(id) == focus) << "step " << step << ", button " << id;
+      if (shows) marked.push_back(id);
+    }
+    QTest::keyClick(focus->m_hWnd, Qt::Key_Tab);
+  }
+  // Serial Connect and Cancel, then around to the USB group, the address and the network group.
+  EXPECT_EQ(marked, (std::vector<int>{1, 1654, 1138, 1653, 1141, 1655}));
+  dlg->DestroyWindow();
 }
 
 TEST_F(ConnectDialog, TheNetworkConnectStoresTheTypedAddress) {
@@ -353,3 +398,4 @@ TEST_F(ConnectDialog, ASearchPortThatCannotOpenShowsTheMessageAndStartsNothing) 
 }
 
 }  // namespace
+
