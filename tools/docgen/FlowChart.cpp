@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>

@@ -27,6 +27,7 @@ bool WriteGuide(const QString& markdownPath, bool chinese, const QString& pdfPat
   document.setMarkdown(QString::fromUtf8(source.readAll()));
   // The first heading names the document in the viewer's title bar.
   const QString title = document.firstBlock().text();
+  QFile::remove(pdfPath);  // a file left by an earlier build must not pass for this one
   QPdfWriter writer(pdfPath);
   writer.setTitle(title);
   writer.setCreator(QStringLiteral("Sabrel"));

@@ -63,13 +63,13 @@ void AddBands(const CKTVEQ& bands, const Words& say, QStringList& blocks) {
 
 }  // namespace
 
-SignalFlow DescribeSignalFlow(CKTV_Data& model, bool chinese) {
+SignalFlow DescribeSignalFlow(const CKTV_Data& model, bool chinese) {
   const Words say(chinese);
   SignalFlow flow;
   flow.chinese = chinese;
   flow.title = say(kTitle);
   flow.note = say(kNote);
-  CKTV_InRoute& inputs = model.GetInRoute();
+  const CKTV_InRoute& inputs = model.GetInRoute();
   for (int i = 0; i < inputs.GetMicCount(); ++i) {
     FlowRow row{say(kMic, i + 1), {}};
     AddBands(inputs.GetMic(i)->GetEQ(), say, row.blocks);
@@ -86,7 +86,7 @@ SignalFlow DescribeSignalFlow(CKTV_Data& model, bool chinese) {
     AddBands(inputs.GetMusic(i)->GetEQ(), say, row.blocks);
     flow.music << row;
   }
-  CKTV_OutRoute& outputs = model.GetOutRoute();
+  const CKTV_OutRoute& outputs = model.GetOutRoute();
   for (int k = 0; k < outputs.GetCount(); ++k) {
     FlowRow row{say(k == CKTV_OutRoute::SUBWOOFER ? kSubwoofer : kOutput, k + 1), {say(kMix)}};
     AddBands(outputs.GetOutput(k)->GetEQ(), say, row.blocks);

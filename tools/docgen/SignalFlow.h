@@ -30,4 +30,4 @@ struct SignalFlow {
   QString mixNote;
 };
 
-SignalFlow DescribeSignalFlow(CKTV_Data& model, bool chinese);
+SignalFlow DescribeSignalFlow(const CKTV_Data& model, bool chinese);
