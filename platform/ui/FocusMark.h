@@ -1,10 +1,10 @@
 #pragma once
 // The keyboard focus as this platform shows it, on every control alike: a dotted rectangle inside
 // a button (the owner-drawn ones too), a check box's or radio button's text and a list's current
-// item, the caret in an edit. The marks of a window (its keyboard cues) show from its start, so
-// a dialog shows where Enter and Space land as it opens; a control the mouse clicked into the
-// focus shows none, so the skin stays as drawn under the mouse, until the next key pressed in the
-// window shows them again. The standard controls get their marks from the platform's style; an
+// item, the caret in an edit. As on the desktop the program comes from, the marks of a window
+// (its keyboard cues) show once a key is pressed in it, Tab that walks the controls first of all;
+// a control the mouse clicks into the focus hides them again, so the skin stays as drawn under
+// the mouse, until the next key. The standard controls get their marks from the platform's style; an
 // owner-drawn button gets its mark over its own drawing, each time a DC that drew it is released.
 #include "platform/core/CRect.h"
 

@@ -335,10 +335,6 @@ bool WindowHost::Translate(QEvent* event) {
     case QEvent::Hide:
       if (CWnd::GetCapture() == wnd) CWnd::ReleaseCapture();
       return false;
-    case QEvent::Show:
-      // A window shows its focus marks as it opens (Qt clears them on every showing).
-      if (m_self->isWindow()) ShowKeyboardCues(m_self);
-      return false;
     case QEvent::EnabledChange:
       wnd->m_backingValid = false;
       m_self->update();

@@ -1,5 +1,6 @@
 // The bitmap button: the face of each state, its size taken from the bitmap, the disabled look.
 #include "ControlsFixture.h"
+#include "tests/support/FocusMarkProbe.h"
 
 namespace controls_test {
 namespace {
@@ -7,7 +8,8 @@ namespace {
 class BitButtonTest : public ControlsTest {
 protected:
   CBitButton& button() { return dlg.m_button; }
-  COLORREF Face() { return button().GetBackingPixel(15, 3); }
+  // Inside the focus mark.
+  COLORREF Face() { return button().GetBackingPixel(15, 10); }
   QPoint Inside() { return QPoint(10, 10); }
 };
 
@@ -45,6 +47,24 @@ TEST_F(BitButtonTest, AKeyboardPressShowsTheNormalFace) {
   QTest::keyPress(button().m_hWnd, Qt::Key_Space);
   EXPECT_EQ(Face(), FaceColour(kNormal));
   QTest::keyRelease(button().m_hWnd, Qt::Key_Space);
+}
+
+// Once the keyboard is in use, the button with the focus shows the focus mark over its bitmap,
+// and loses it with the focus. A click gives it the focus without the mark, so the skin stays as
+// drawn under the mouse, until the next key.
+TEST_F(BitButtonTest, TheFocusedButtonShowsTheFocusMarkOverItsBitmap) {
+  button().SetBitmaps(kNormal, kHover, kPressed);
+  button().SetFocus();
+  QTest::keyClick(button().m_hWnd, Qt::Key_Shift);  // the keyboard in use
+  EXPECT_TRUE(ShowsFocusMark(button()));
+  EXPECT_EQ(Face(), FaceColour(kNormal));
+  dlg.m_edit.SetFocus();
+  EXPECT_FALSE(ShowsFocusMark(button()));
+  QTest::mouseClick(button().m_hWnd, Qt::LeftButton, Qt::NoModifier, Inside());
+  ASSERT_EQ(CWnd::GetFocus(), &button());
+  EXPECT_FALSE(ShowsFocusMark(button()));
+  QTest::keyClick(button().m_hWnd, Qt::Key_Shift);
+  EXPECT_TRUE(ShowsFocusMark(button()));
 }
 
 TEST_F(BitButtonTest, DisabledButtonsShowTheirDisabledBitmapsOrAnEmbossedFace) {

@@ -1,4 +1,7 @@
+#include <QTest>
+
 #include "ControlsTestDialog.h"
+#include "tests/support/FocusMarkProbe.h"
 
 namespace controls_test {
 namespace {
@@ -134,6 +137,33 @@ TEST_F(SkinnedControls, XPButtonClickReachesItsParent) {
   SetAllSix(*button);
   dialog.SendMessage(WM_COMMAND, MAKEWPARAM(kBypass0, BN_CLICKED), reinterpret_cast<LPARAM>(button));
   EXPECT_EQ(dialog.clicks, std::vector<UINT>{kBypass0});
+}
+
+// The bypass button with the focus shows the focus mark over its bitmap, also after it redrew
+// itself at once through its own DC, and Tab takes the mark on with the focus. The flat button
+// shows it alike.
+TEST_F(SkinnedControls, TheFocusMarkShowsOnTheFocusedSkinButtonThroughItsOwnRedraws) {
+  auto* first = Item<CXPButton>(kBypass0);
+  auto* second = Item<CXPButton>(kBypass0 + 1);
+  SetAllSix(*first);
+  SetAllSix(*second);
+  dialog.SetActiveWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.m_hWnd));
+  first->SetFocus();
+  QTest::keyClick(first->m_hWnd, Qt::Key_Shift);  // the keyboard in use
+  EXPECT_TRUE(ShowsFocusMark(*first));
+  EXPECT_FALSE(ShowsFocusMark(*second));
+  first->SetTextColor(RGB(0, 255, 0));  // redraws at once, outside a paint
+  EXPECT_TRUE(ShowsFocusMark(*first));
+  QTest::keyClick(first->m_hWnd, Qt::Key_Tab);
+  ASSERT_EQ(CWnd::GetFocus(), second);
+  EXPECT_FALSE(ShowsFocusMark(*first));
+  EXPECT_TRUE(ShowsFocusMark(*second));
+  auto* apply = Item<CXPStyleButton>(kApply);
+  EXPECT_FALSE(ShowsFocusMark(*apply));
+  apply->SetFocus();
+  EXPECT_TRUE(ShowsFocusMark(*apply));
+  EXPECT_FALSE(ShowsFocusMark(*second));
 }
 
 TEST_F(SkinnedControls, XPStyleButtonPaintsTheFaceOfItsColourMode) {
