@@ -308,6 +308,17 @@ double ConnectMs(AppHarness& app) {
   return ms;
 }
 
+// How long the link waited on the unanswered music read: from the processor receiving it to the
+// processor receiving the next frame.
+double UnansweredWaitMs(const std::vector<sim::ReceivedFrame>& received) {
+  for (size_t i = 0; i + 1 < received.size(); ++i) {
+    const sim::Frame& f = received[i].frame;
+    if (f.cmd == CMD_READ && f.type == BLOCK_INPUT && f.b8 == 1)
+      return std::chrono::duration<double, std::milli>(received[i + 1].at - received[i].at).count();
+  }
+  return -1;
+}
+
 void BM_AppConnectToAProcessorThatDoesNotAnswerTheMusicReads(benchmark::State& state) {
   const int link = static_cast<int>(state.range(0));
   AppHarness app(link, std::string("bench-connect-") + LinkName(link), LinkTiming());
@@ -315,12 +326,14 @@ void BM_AppConnectToAProcessorThatDoesNotAnswerTheMusicReads(benchmark::State& s
     state.SkipWithError("the window was not built");
     return;
   }
-  std::vector<double> answered, unanswered, extra;
+  std::vector<double> answered, unanswered, extra, waited;
   for (auto _ : state) {
     app.processor.SetUnknownRequests({});
     const double normal = ConnectMs(app);
     app.processor.SetUnknownRequests({.musicAndRouteReads = true});
+    app.processor.ClearLog();
     const double without = ConnectMs(app);
+    waited.push_back(UnansweredWaitMs(app.processor.Received()));
     if (normal <= 0 || without <= 0) {
       state.SkipWithError("the window did not connect");
       return;
@@ -334,6 +347,7 @@ void BM_AppConnectToAProcessorThatDoesNotAnswerTheMusicReads(benchmark::State& s
   state.counters["extra_ms"] = Median(extra);
   state.counters["max_extra_ms"] = *std::max_element(extra.begin(), extra.end());
   state.counters["reply_timeout_ms"] = ReplyTimeoutOfAProgramReadMs(link, app.Timing());
+  state.counters["unanswered_wait_ms"] = Median(waited);
 }
 BENCHMARK(BM_AppConnectToAProcessorThatDoesNotAnswerTheMusicReads)
     ->Arg(LINK_NET)
