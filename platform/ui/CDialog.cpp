@@ -175,6 +175,8 @@ BOOL CDialog::IsDialogMessage(MSG* msg) {
   }
 }
 
+// An edit the keyboard enters has its whole text selected, so typing replaces it; a click leaves
+// the caret where it lands.
 void CDialog::MoveFocusTo(CWnd* control) {
   if (!control) return;
   control->SetFocus();

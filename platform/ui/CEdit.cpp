@@ -16,13 +16,7 @@ UINT CEdit::GetLimitText() const {
 BOOL CEdit::GetModify() const { return Line(m_hWnd) && Line(m_hWnd)->isModified(); }
 void CEdit::SetModify(BOOL modified) { SendMessage(EM_SETMODIFY, static_cast<WPARAM>(modified)); }
 
-void CEdit::SetSel(int start, int end) {
-  if (QLineEdit* line = Line(m_hWnd)) {
-    if (start == 0 && end == -1) line->selectAll();
-    else if (start < 0) line->deselect();
-    else line->setSelection(start, end - start);
-  }
-}
+void CEdit::SetSel(int start, int end) { SendMessage(EM_SETSEL, static_cast<WPARAM>(start), end); }
 
 void CEdit::ReplaceSel(const char* text) { SendMessage(EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text)); }
 
@@ -52,9 +46,6 @@ LRESULT CEdit::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case EM_REPLACESEL:
       if (line) line->insert(QString::fromUtf8(reinterpret_cast<const char*>(lParam)));
-      return 0;
-    case EM_SETSEL:
-      SetSel(static_cast<int>(wParam), static_cast<int>(lParam));
       return 0;
     default: return CWnd::DefWindowProc(message, wParam, lParam);
   }

@@ -46,6 +46,13 @@ int MulDiv(int value, int numerator, int denominator) {
   return static_cast<int>(product >= 0 ? (product + half) / denominator : (product - half) / denominator);
 }
 
+// The selection of an edit: 0 to -1 selects the whole text, a negative start selects nothing.
+void SelectLineText(QLineEdit* edit, int start, int end) {
+  if (start == 0 && end == -1) edit->selectAll();
+  else if (start < 0) edit->deselect();
+  else edit->setSelection(start, end - start);
+}
+
 }  // namespace
 
 CWnd::CWnd() = default;
@@ -379,6 +386,10 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_GETDLGCODE:
       return StandardDialogCode(this);
+    case EM_SETSEL:
+      if (auto* edit = qobject_cast<QLineEdit*>(m_hWnd))
+        SelectLineText(edit, static_cast<int>(wParam), static_cast<int>(lParam));
+      return 0;
     default:
       return 0;
   }

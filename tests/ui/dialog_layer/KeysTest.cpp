@@ -1,6 +1,7 @@
 // Keys through a window's pre-translation and the dialog manager: a dialog that keeps key-downs
 // from the dialog manager is never ended or navigated by them; a plain dialog is.
 #include <QKeyEvent>
+#include <QLineEdit>
 
 #include "DialogLayerFixture.h"
 #include "platform/ui/CEdit.h"
@@ -27,6 +28,16 @@ constexpr UINT kPageDialog = 9202;
 constexpr char kPageTemplate[] = R"(DIALOG 9202 0 0 200 100 ""
 STYLE WS_CHILD
 CONTROL EDIT   1004  10 10 60 12 "" WS_TABSTOP
+)";
+
+constexpr UINT kEntryDialog = 9203;
+constexpr char kEntryTemplate[] = R"(DIALOG 9203 0 0 200 120 "Entry"
+STYLE WS_POPUP | WS_CAPTION
+CONTROL EDIT      1005  10 10 80 12 "first" ES_AUTOHSCROLL | WS_TABSTOP
+CONTROL BUTTON    1006 100 10 40 14 "Apply" WS_TABSTOP
+CONTROL EDIT      1007  10 30 80 12 "secret" ES_PASSWORD | ES_AUTOHSCROLL | WS_TABSTOP
+CONTROL IPADDRESS 1008  10 50 80 12 "" WS_TABSTOP
+CONTROL BUTTON       1 100 90 40 14 "OK" BS_DEFPUSHBUTTON | WS_TABSTOP
 )";
 
 constexpr UINT WM_RUN_KEYS = WM_USER + 70;
@@ -88,6 +99,7 @@ protected:
     RegisterTemplate(kKeysDialog, kKeysTemplate);
     RegisterTemplate(kMainDialog, kMainTemplate);
     RegisterTemplate(kPageDialog, kPageTemplate);
+    RegisterTemplate(kEntryDialog, kEntryTemplate);
   }
 };
 
@@ -164,6 +176,41 @@ TEST_F(Keys, EnterAndEscapeInAnEditNeverEndAModalDialogWhoseFilterTakesThem) {
   EXPECT_TRUE(startsAtFirstTabStop);
   EXPECT_TRUE(stillRunning);
   EXPECT_EQ(dlg.keyDownsFiltered, 4);
+}
+
+QLineEdit* Line(CDialog& dlg, int id) { return qobject_cast<QLineEdit*>(dlg.GetDlgItem(id)->m_hWnd); }
+
+// The dialog manager entering an edit by Tab or Shift+Tab selects its whole text, so typing
+// replaces it: a password edit too, and the address field, whose one selection holds the whole
+// address.
+TEST_F(Keys, TheKeyboardEntersAnEditWithItsWholeTextSelected) {
+  struct Case {
+    int from;
+    Qt::KeyboardModifiers modifiers;
+    int to;
+    const char* typed;
+    const char* result;
+  };
+  const Case cases[] = {
+      {1006, {}, 1007, "new", "new"},
+      {1006, Qt::ShiftModifier, 1005, "name", "name"},
+      {1007, {}, 1008, "127.0.0.1", "127.0.0.1"},
+      {1, Qt::ShiftModifier, 1008, "10.0.0.2", "10.0.0.2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.to);
+    KeyDlg dlg(kEntryDialog, Filter::Base);
+    ASSERT_TRUE(dlg.Create(kEntryDialog));
+    dlg.GetDlgItem(1008)->SetWindowText("192.168.1.100");
+    ShowActive(dlg);
+    dlg.GetDlgItem(c.from)->SetFocus();
+    QTest::keyClick(dlg.GetDlgItem(c.from)->m_hWnd, Qt::Key_Tab, c.modifiers);
+    ASSERT_EQ(CWnd::GetFocus(), dlg.GetDlgItem(c.to));
+    QLineEdit* line = Line(dlg, c.to);
+    EXPECT_EQ(line->selectedText(), line->text());
+    QTest::keyClicks(line, c.typed);
+    EXPECT_EQ(line->text().toStdString(), c.result);
+  }
 }
 
 // A page inside the main window: the key-down is offered to the edit's ancestors once each, the

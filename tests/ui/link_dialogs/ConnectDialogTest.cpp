@@ -256,6 +256,48 @@ TEST_F(ConnectDialog, EnterInTheAddressFieldChoosesTheNetworkAndElsewhereTheSeri
   }
 }
 
+// The keyboard enters the address field with the old address selected, so a typed address
+// replaces it whole: Tab from the USB group's Cancel, Shift+Tab from the network Connect.
+TEST_F(ConnectDialog, TabIntoTheAddressFieldTypeAndEnterConnectsToExactlyTheTypedAddress) {
+  struct Case {
+    int from;
+    Qt::KeyboardModifiers modifiers;
+  };
+  for (const Case& c : {Case{1653, {}}, Case{1141, Qt::ShiftModifier}}) {
+    SCOPED_TRACE(c.from);
+    g_strNetAddress = NET_FACTORY_ADDRESS;
+    auto dlg = Open();
+    dlg->SetActiveWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dlg->m_hWnd));
+    dlg->GetDlgItem(c.from)->SetFocus();
+    QTest::keyClick(dlg->GetDlgItem(c.from)->m_hWnd, Qt::Key_Tab, c.modifiers);
+    ASSERT_EQ(CWnd::GetFocus(), &dlg->m_Address);
+    PressCharacterKeys(dlg->m_Address.m_hWnd, "127.0.0.1");
+    QTest::keyClick(dlg->m_Address.m_hWnd, Qt::Key_Return);
+    EXPECT_EQ(dlg->GetLinkResult(), LINK_NET);
+    EXPECT_EQ(g_strNetAddress, "127.0.0.1");
+    dlg->DestroyWindow();
+  }
+}
+
+// A click puts the caret where it lands and selects nothing, as in any edit.
+TEST_F(ConnectDialog, AClickIntoTheAddressFieldKeepsTheCaretWhereItLands) {
+  auto dlg = Open();
+  dlg->SetActiveWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(dlg->m_hWnd));
+  auto* line = qobject_cast<QLineEdit*>(dlg->m_Address.m_hWnd);
+  // A point inside the address, after its first five characters.
+  const int inside = 5;
+  QPoint point(0, line->height() / 2);
+  while (point.x() < line->width() && line->cursorPositionAt(point) < inside) point.rx()++;
+  ASSERT_EQ(line->cursorPositionAt(point), inside);
+  QTest::mouseClick(line, Qt::LeftButton, {}, point);
+  EXPECT_EQ(CWnd::GetFocus(), &dlg->m_Address);
+  EXPECT_FALSE(line->hasSelectedText());
+  EXPECT_EQ(line->cursorPosition(), inside);
+  dlg->DestroyWindow();
+}
+
 // Tab walks the dialog from the port list, where it opens: each button shows the focus mark while
 // it has the focus, and no other button shows one.
 TEST_F(ConnectDialog, TabShowsTheFocusMarkOnTheFocusedButtonAlone) {
