@@ -93,7 +93,7 @@ void CMIC_InData::SetAllChanged(BOOL b) {
 // control's range goes back as the limit when the user edits another field of the record.
 void CMIC_InData::PackLevelRecord(BYTE* record) const {
   record[0] = IsShownFeedbackOff() ? 0 : GetShownFeedbackLevel();
-  record[1] = m_byPolarity;
+  record[1] = TwoStateByte(m_byPolarity);
   record[2] = m_byMicMode;
   record[3] = static_cast<BYTE>(GetShownSignalSource() & 0xFF);
   PutRecordWord(record + 4, GetShownDelay());
@@ -318,7 +318,6 @@ BYTE CMIC_InData::GetShownNoiseGate() const { return ShownNoiseGate(m_byNoiseGat
 WORD CMIC_InData::GetShownLimiterThreshold() const { return ShownLimiterThreshold(m_wLimiter); }
 BYTE CMIC_InData::GetShownVolume() const { return ShownVolume(m_byVolume); }
 BYTE CMIC_InData::GetShownFeedbackLevel() const { return ShownFeedbackLevel(m_byFeedbackLevel); }
-BYTE CMIC_InData::GetShownPolarity() const { return TwoStateByte(m_byPolarity); }
 BOOL CMIC_InData::IsShownFeedbackOff() const { return m_bFeedbackOff || m_byFeedbackLevel == 0 ? TRUE : FALSE; }
 WORD CMIC_InData::GetShownSignalSource() const { return ShownSignalSource(m_wSignalSource.Get()); }
 

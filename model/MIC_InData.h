@@ -66,7 +66,6 @@ public:
   BYTE GetShownFeedbackLevel() const;
   BOOL IsShownFeedbackOff() const;          // level 0 is off, as the page's combo has no level 0
   WORD GetShownSignalSource() const;        // a source past the table shows as the last
-  BYTE GetShownPolarity() const;            // any non-zero byte shows as inverted
   // Each control's range, stated once: the shown getters above and a file's record both clamp
   // through these.
   static WORD ShownDelay(WORD code);
