@@ -371,12 +371,14 @@ void CKTV_Data::CopyEffectBytesFromImage(const BYTE* image) {
 // ---------------------------------------------------------------------------------------------
 // Archives
 
-const BYTE CKTV_Data::kEffectArchiveHighest[EFFECT_ARCHIVE_BYTES] = {
-    kAsStored,       kAsStored,       kAsStored,       kAsStored,       MAX_PERCENT,     MAX_REVERB_TIME,
-    MAX_DAMP,        MAX_PRE_DELAY,   MAX_ECHO_DELAY,  MAX_ECHO_DELAY,  MAX_ECHO_REPEAT, MAX_ECHO_REPEAT,
-    MAX_PRE_DELAY,   MAX_PRE_DELAY,   MAX_DAMP,        MAX_DAMP,        kTwoState,       kTwoState,
-    kTwoState,       kTwoState,       MAX_PERCENT,     kAsStored,
+const CKTV_Data::ShownByte CKTV_Data::kEffectArchiveShown[EFFECT_ARCHIVE_BYTES] = {
+    AsStored,       AsStored,       AsStored,        AsStored,        ShownPercent,   ShownReverbTime,
+    ShownDamp,      ShownPreDelay,  ShownEchoDelay,  ShownEchoDelay,  ShownEchoRepeat, ShownEchoRepeat,
+    ShownPreDelay,  ShownPreDelay,  ShownDamp,       ShownDamp,       TwoStateByte,   TwoStateByte,
+    TwoStateByte,   TwoStateByte,   ShownPercent,    AsStored,
 };
+
+bool CKTV_Data::IsTwoStateArchiveByte(int i) { return kEffectArchiveShown[i] == TwoStateByte; }
 
 template <typename Self> auto CKTV_Data::EffectArchiveFields(Self& self) {
   return std::array{
@@ -393,9 +395,8 @@ template <typename Self> auto CKTV_Data::EffectArchiveFields(Self& self) {
 
 void CKTV_Data::EffectSetRecord::MakeShown() {
   for (int i = 0; i < EFFECT_ARCHIVE_BYTES; ++i) {
-    const BYTE highest = kEffectArchiveHighest[i];
     BYTE& value = bytes[static_cast<size_t>(i)];
-    value = highest == kTwoState ? TwoStateByte(value) : std::min(value, highest);
+    value = kEffectArchiveShown[i](value);
   }
   bands.MakeShown();
 }
@@ -419,7 +420,7 @@ void CKTV_Data::TakeEffectSet(const EffectSetRecord& record) {
   const auto fields = EffectArchiveFields(*this);
   for (size_t i = 0; i < fields.size(); ++i) {
     const BYTE value = record.bytes[i];
-    *fields[i] = kEffectArchiveHighest[i] == kTwoState ? TwoStateByte(value) : value;
+    *fields[i] = IsTwoStateArchiveByte(static_cast<int>(i)) ? TwoStateByte(value) : value;
   }
   m_bEffectMute = record.mute;
   m_EffectEQ.TakeRecords(record.bands);
@@ -499,12 +500,23 @@ BOOL CKTV_Data::LoadEffectIfValid(CArchive& ar) {
 // ---------------------------------------------------------------------------------------------
 // Data-view texts
 
-BYTE CKTV_Data::ShownEcho(int which) const { return std::min(m_byEcho[which].Get(), kEchoMax[which]); }
-BYTE CKTV_Data::GetShownReverbTime() const { return std::min(m_byReverbTime.Get(), MAX_REVERB_TIME); }
-BYTE CKTV_Data::GetShownReverbLevel() const { return std::min(m_byReverbLevel.Get(), MAX_PERCENT); }
-BYTE CKTV_Data::GetShownReverbDamp() const { return std::min(m_byReverbDamp.Get(), MAX_DAMP); }
-BYTE CKTV_Data::GetShownReverbPreDelay() const { return std::min(m_byReverbPreDelay.Get(), MAX_PRE_DELAY); }
-BYTE CKTV_Data::GetShownEffectLevel() const { return std::min(m_byEffectLevel.Get(), MAX_PERCENT); }
+BYTE CKTV_Data::ShownReverbTime(BYTE value) { return std::min(value, MAX_REVERB_TIME); }
+BYTE CKTV_Data::ShownPercent(BYTE value) { return std::min(value, MAX_PERCENT); }
+BYTE CKTV_Data::ShownDamp(BYTE value) { return std::min(value, MAX_DAMP); }
+BYTE CKTV_Data::ShownPreDelay(BYTE value) { return std::min(value, MAX_PRE_DELAY); }
+BYTE CKTV_Data::ShownEchoDelay(BYTE value) { return std::min(value, MAX_ECHO_DELAY); }
+BYTE CKTV_Data::ShownEchoRepeat(BYTE value) { return std::min(value, MAX_ECHO_REPEAT); }
+
+const CKTV_Data::ShownByte CKTV_Data::kEchoShown[ECHO_BYTES] = {
+    ShownEchoDelay, ShownEchoDelay, ShownEchoRepeat, ShownEchoRepeat, ShownPreDelay, ShownPreDelay, ShownDamp, ShownDamp,
+};
+
+BYTE CKTV_Data::ShownEcho(int which) const { return kEchoShown[which](m_byEcho[which]); }
+BYTE CKTV_Data::GetShownReverbTime() const { return ShownReverbTime(m_byReverbTime); }
+BYTE CKTV_Data::GetShownReverbLevel() const { return ShownPercent(m_byReverbLevel); }
+BYTE CKTV_Data::GetShownReverbDamp() const { return ShownDamp(m_byReverbDamp); }
+BYTE CKTV_Data::GetShownReverbPreDelay() const { return ShownPreDelay(m_byReverbPreDelay); }
+BYTE CKTV_Data::GetShownEffectLevel() const { return ShownPercent(m_byEffectLevel); }
 
 CString CKTV_Data::FormatLeftEchoDelay() const { return Formatted("%dmS", 2 * GetShownLeftEchoDelay()); }
 CString CKTV_Data::FormatRightEchoDelay() const { return Formatted("%dmS", 2 * GetShownRightEchoDelay()); }

@@ -106,6 +106,14 @@ public:
   BYTE GetShownReverbDamp() const;
   BYTE GetShownReverbPreDelay() const;
   BYTE GetShownEffectLevel() const;
+  // Each control's range, stated once: the shown getters above, the packed records and a file's
+  // record all clamp through these.
+  static BYTE ShownReverbTime(BYTE value);
+  static BYTE ShownPercent(BYTE value);     // the reverb level and the effect level
+  static BYTE ShownDamp(BYTE value);        // of the reverb and the echoes
+  static BYTE ShownPreDelay(BYTE value);    // of the reverb and the echoes
+  static BYTE ShownEchoDelay(BYTE value);
+  static BYTE ShownEchoRepeat(BYTE value);
 
   // The second echo set, carried only in program and effect files (raises echo-record flag 0).
   void SetSecondEcho(int i, BYTE value);
@@ -339,8 +347,10 @@ private:
   bool ScanOutput(int o, DeviceFrame& frame);
 
   enum EchoByte { LEFT_DELAY, RIGHT_DELAY, LEFT_REPEAT, RIGHT_REPEAT, LEFT_PRE, RIGHT_PRE, LEFT_DAMP, RIGHT_DAMP };
-  static constexpr BYTE kEchoMax[ECHO_BYTES] = {MAX_ECHO_DELAY,  MAX_ECHO_DELAY, MAX_ECHO_REPEAT, MAX_ECHO_REPEAT,
-                                                MAX_PRE_DELAY, MAX_PRE_DELAY, MAX_DAMP,        MAX_DAMP};
+  // How a byte shows: clamped into its control's range, kept as it stands, or as one of two states.
+  using ShownByte = BYTE (*)(BYTE);
+  static BYTE AsStored(BYTE value) { return value; }
+  static const ShownByte kEchoShown[ECHO_BYTES];
   BYTE ShownEcho(int which) const;
   void InitDeviceImage();
   void SetEchoByte(int which, BYTE value);
@@ -349,10 +359,10 @@ private:
   BYTE PolarityBits() const;
   void SetPolarity(CAtomicValue<BYTE>& field, BYTE value);
   void SerializeEffectPart(CArchive& ar);
-  // The effect bytes in archive order, and the highest value each shows (kAsStored: the second
-  // echo set, which has no control; kTwoState: a polarity or the echo mode).
-  static constexpr BYTE kAsStored = 0xFF, kTwoState = 1;
-  static const BYTE kEffectArchiveHighest[EFFECT_ARCHIVE_BYTES];
+  // The effect bytes in archive order, and how each shows (the second echo set, which has no
+  // control, as it stands; a polarity or the echo mode as one of its two states).
+  static const ShownByte kEffectArchiveShown[EFFECT_ARCHIVE_BYTES];
+  static bool IsTwoStateArchiveByte(int i);
   // The fields of those bytes, of a const or a changeable object.
   template <typename Self> static auto EffectArchiveFields(Self& self);
   EffectSetRecord GetEffectSet() const;

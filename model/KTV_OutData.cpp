@@ -139,16 +139,21 @@ void CKTV_OutData::SetLinkGroup(BYTE group) {
   m_MixChanged.Raise();
 }
 
-WORD CKTV_OutData::GetShownDelay() const { return std::min(m_wDelay.Get(), MAX_DELAY_CODE); }
+WORD CKTV_OutData::ShownDelay(WORD code) { return std::min(code, MAX_DELAY_CODE); }
+WORD CKTV_OutData::ShownThreshold(WORD code) { return std::min(code, THRESHOLD_OFF); }
+BYTE CKTV_OutData::ShownLevel(BYTE level) { return std::min(level, MAX_LEVEL); }
+BYTE CKTV_OutData::ShownMasterVolume(BYTE volume) { return std::min(volume, MAX_MASTER_VOLUME); }
 
-BYTE CKTV_OutData::GetShownVolume() const { return std::min(m_byVolume.Get(), MAX_LEVEL); }
-BYTE CKTV_OutData::GetShownMasterVolume() const { return std::min(m_byMasterVolume.Get(), MAX_MASTER_VOLUME); }
-BYTE CKTV_OutData::GetShownMicLevel() const { return std::min(m_byMicLevel.Get(), MAX_LEVEL); }
-BYTE CKTV_OutData::GetShownEffectLevel() const { return std::min(m_byEffectLevel.Get(), MAX_LEVEL); }
-BYTE CKTV_OutData::GetShownMusicLevel() const { return std::min(m_byMusicLevel.Get(), MAX_LEVEL); }
-BYTE CKTV_OutData::GetShownEffectRatio() const { return std::min(m_byEffectRatio.Get(), MAX_LEVEL); }
+WORD CKTV_OutData::GetShownDelay() const { return ShownDelay(m_wDelay); }
 
-WORD CKTV_OutData::GetShownThreshold() const { return std::min(m_wThreshold.Get(), THRESHOLD_OFF); }
+BYTE CKTV_OutData::GetShownVolume() const { return ShownLevel(m_byVolume); }
+BYTE CKTV_OutData::GetShownMasterVolume() const { return ShownMasterVolume(m_byMasterVolume); }
+BYTE CKTV_OutData::GetShownMicLevel() const { return ShownLevel(m_byMicLevel); }
+BYTE CKTV_OutData::GetShownEffectLevel() const { return ShownLevel(m_byEffectLevel); }
+BYTE CKTV_OutData::GetShownMusicLevel() const { return ShownLevel(m_byMusicLevel); }
+BYTE CKTV_OutData::GetShownEffectRatio() const { return ShownLevel(m_byEffectRatio); }
+
+WORD CKTV_OutData::GetShownThreshold() const { return ShownThreshold(m_wThreshold); }
 
 int CKTV_OutData::GetShownLinkGroup() const {
   const BYTE group = m_byLinkGroup;
@@ -398,14 +403,14 @@ void CKTV_OutData::Record::MakeShown() {
   micPolarity = TwoStateByte(micPolarity);
   effectPolarity = TwoStateByte(effectPolarity);
   musicPolarity = TwoStateByte(musicPolarity);
-  volume = std::min(volume, MAX_LEVEL);
-  delay = std::min(delay, MAX_DELAY_CODE);
-  micLevel = std::min(micLevel, MAX_LEVEL);
-  effectLevel = std::min(effectLevel, MAX_LEVEL);
-  musicLevel = std::min(musicLevel, MAX_LEVEL);
-  effectRatio = std::min(effectRatio, MAX_LEVEL);
-  threshold = std::min(threshold, THRESHOLD_OFF);
-  masterVolume = std::min(masterVolume, MAX_MASTER_VOLUME);
+  volume = ShownLevel(volume);
+  delay = ShownDelay(delay);
+  micLevel = ShownLevel(micLevel);
+  effectLevel = ShownLevel(effectLevel);
+  musicLevel = ShownLevel(musicLevel);
+  effectRatio = ShownLevel(effectRatio);
+  threshold = ShownThreshold(threshold);
+  masterVolume = ShownMasterVolume(masterVolume);
   bands.MakeShown();
 }
 

@@ -115,6 +115,12 @@ public:
   void SetLimiterByte1(BYTE value);
   WORD GetThreshold() const { return m_wThreshold; }
   WORD GetShownThreshold() const;   // a code past the off code shows as off
+  // Each control's range, stated once: the shown getters above and a file's record both clamp
+  // through these.
+  static WORD ShownDelay(WORD code);
+  static WORD ShownThreshold(WORD code);
+  static BYTE ShownLevel(BYTE level);   // the output volume, the mix levels and the reverb share
+  static BYTE ShownMasterVolume(BYTE volume);
   BYTE GetLimiterByte0() const { return m_byLimiter0; }
   BYTE GetLimiterByte1() const { return m_byLimiter1; }
 

@@ -14,8 +14,6 @@ constexpr int kHighShelfBand = 8;
 constexpr int kTypeLowShelf = 1;
 constexpr int kTypeHighShelf = 2;
 constexpr int kCrossoverSlot = 3;
-// A source past the table is shown and kept as the last source.
-WORD ShownSignalSource(WORD source) { return std::min(source, CMIC_InData::LAST_SIGNAL_SOURCE); }
 constexpr BYTE kNoiseGateOff = 0;
 constexpr int kNoiseGateZeroDb = 120;
 constexpr int kMusicLockChannel = 1;
@@ -95,7 +93,7 @@ void CMIC_InData::SetAllChanged(BOOL b) {
 // control's range goes back as the limit when the user edits another field of the record.
 void CMIC_InData::PackLevelRecord(BYTE* record) const {
   record[0] = IsShownFeedbackOff() ? 0 : GetShownFeedbackLevel();
-  record[1] = m_byPolarity;
+  record[1] = TwoStateByte(m_byPolarity);
   record[2] = m_byMicMode;
   record[3] = static_cast<BYTE>(GetShownSignalSource() & 0xFF);
   PutRecordWord(record + 4, GetShownDelay());
@@ -237,12 +235,12 @@ void CMIC_InData::CopyFrom(const CMIC_InData& other) {
 }
 
 void CMIC_InData::Record::MakeShown() {
-  feedbackLevel = std::min(feedbackLevel, MAX_FEEDBACK_LEVEL);
+  feedbackLevel = ShownFeedbackLevel(feedbackLevel);
   polarity = TwoStateByte(polarity);
-  volume = std::min(volume, MAX_VOLUME);
-  delay = std::min(delay, MAX_DELAY_CODE);
-  noiseGate = std::min(noiseGate, MAX_NOISE_GATE);
-  limiter = std::min(limiter, LIMITER_OFF);
+  volume = ShownVolume(volume);
+  delay = ShownDelay(delay);
+  noiseGate = ShownNoiseGate(noiseGate);
+  limiter = ShownLimiterThreshold(limiter);
   signalSource = ShownSignalSource(signalSource);
   bands.MakeShown();
 }
@@ -307,11 +305,19 @@ CString CMIC_InData::FormatFeedback() const {
 CString CMIC_InData::FormatVolume() const { return m_bMute ? PercentText(0) : PercentText(GetShownVolume()); }
 CString CMIC_InData::FormatPolarity() const { return PolarityText(m_byPolarity); }
 CString CMIC_InData::FormatMute() const { return MuteText(m_bMute); }
-WORD CMIC_InData::GetShownDelay() const { return std::min(m_wDelay.Get(), MAX_DELAY_CODE); }
-BYTE CMIC_InData::GetShownNoiseGate() const { return std::min(m_byNoiseGate.Get(), MAX_NOISE_GATE); }
-WORD CMIC_InData::GetShownLimiterThreshold() const { return std::min(m_wLimiter.Get(), LIMITER_OFF); }
-BYTE CMIC_InData::GetShownVolume() const { return std::min(m_byVolume.Get(), MAX_VOLUME); }
-BYTE CMIC_InData::GetShownFeedbackLevel() const { return std::min(m_byFeedbackLevel.Get(), MAX_FEEDBACK_LEVEL); }
+WORD CMIC_InData::ShownDelay(WORD code) { return std::min(code, MAX_DELAY_CODE); }
+BYTE CMIC_InData::ShownNoiseGate(BYTE code) { return std::min(code, MAX_NOISE_GATE); }
+WORD CMIC_InData::ShownLimiterThreshold(WORD code) { return std::min(code, LIMITER_OFF); }
+BYTE CMIC_InData::ShownVolume(BYTE volume) { return std::min(volume, MAX_VOLUME); }
+BYTE CMIC_InData::ShownFeedbackLevel(BYTE level) { return std::min(level, MAX_FEEDBACK_LEVEL); }
+// A source past the table is shown and kept as the last source.
+WORD CMIC_InData::ShownSignalSource(WORD source) { return std::min(source, LAST_SIGNAL_SOURCE); }
+
+WORD CMIC_InData::GetShownDelay() const { return ShownDelay(m_wDelay); }
+BYTE CMIC_InData::GetShownNoiseGate() const { return ShownNoiseGate(m_byNoiseGate); }
+WORD CMIC_InData::GetShownLimiterThreshold() const { return ShownLimiterThreshold(m_wLimiter); }
+BYTE CMIC_InData::GetShownVolume() const { return ShownVolume(m_byVolume); }
+BYTE CMIC_InData::GetShownFeedbackLevel() const { return ShownFeedbackLevel(m_byFeedbackLevel); }
 BOOL CMIC_InData::IsShownFeedbackOff() const { return m_bFeedbackOff || m_byFeedbackLevel == 0 ? TRUE : FALSE; }
 WORD CMIC_InData::GetShownSignalSource() const { return ShownSignalSource(m_wSignalSource.Get()); }
 

@@ -66,6 +66,14 @@ public:
   BYTE GetShownFeedbackLevel() const;
   BOOL IsShownFeedbackOff() const;          // level 0 is off, as the page's combo has no level 0
   WORD GetShownSignalSource() const;        // a source past the table shows as the last
+  // Each control's range, stated once: the shown getters above and a file's record both clamp
+  // through these.
+  static WORD ShownDelay(WORD code);
+  static BYTE ShownNoiseGate(BYTE code);
+  static WORD ShownLimiterThreshold(WORD code);
+  static BYTE ShownVolume(BYTE volume);
+  static BYTE ShownFeedbackLevel(BYTE level);
+  static WORD ShownSignalSource(WORD source);
   BYTE GetPolarity() const { return m_byPolarity; }
   BYTE GetFeedbackLevel() const { return m_byFeedbackLevel; }
   BOOL IsFeedbackOff() const { return m_bFeedbackOff; }

@@ -57,6 +57,19 @@ TEST(MIC_InData, VolumeMuteAndFeedbackRules) {
   EXPECT_EQ(mic.BuildLevelRecord()[0], 0);
 }
 
+// A polarity the processor held as another non-zero byte shows as inverted, and goes back as 1
+// when the user edits another field of the level record.
+TEST(MIC_InData, APolarityByteBeyondItsTwoStatesPacksAsShown) {
+  CMIC_InData source;
+  BYTE block[CMIC_InData::BLOCK_SIZE];
+  std::memcpy(block, source.BuildRecord(), CMIC_InData::BLOCK_SIZE);
+  block[CMIC_InData::LEVEL_OFFSET + 1] = 5;
+  CMIC_InData mic;
+  mic.SetFromRecord(block);
+  mic.SetVolume(40);
+  EXPECT_EQ(Hex(mic.BuildLevelRecord(), 8), "03 01 01 01 00 00 28 00");
+}
+
 TEST(MIC_InData, SettersRaiseTheirRecordsFlag) {
   struct Case {
     const char* what;
