@@ -109,7 +109,8 @@ void CKTV_Data::SetReverbTime(BYTE value) { SetReverbByte(m_byReverbTime, kRever
 void CKTV_Data::SetReverbLevel(BYTE value) { SetReverbByte(m_byReverbLevel, kReverbLevel, value); }
 void CKTV_Data::SetReverbDamp(BYTE value) { SetReverbByte(m_byReverbDamp, kReverbDamp, value); }
 void CKTV_Data::SetReverbPreDelay(BYTE value) { SetReverbByte(m_byReverbPreDelay, kReverbPreDelay, value); }
-void CKTV_Data::SetStereoEcho(BYTE value) { SetReverbByte(m_byStereoEcho, kStereoEcho, value); }
+// Mono or stereo: the page has two states, and the processor is sent the one it shows.
+void CKTV_Data::SetStereoEcho(BYTE value) { SetReverbByte(m_byStereoEcho, kStereoEcho, TwoStateByte(value)); }
 
 BYTE CKTV_Data::PolarityBits() const {
   return static_cast<BYTE>(PolarityBit(m_byReverbPolarity, 0) | PolarityBit(m_byLeftEchoPolarity, 1) |
@@ -204,7 +205,7 @@ void CKTV_Data::PackReverbRecord(BYTE* record) const {
   record[kReverbLevel] = GetShownReverbLevel();
   record[kReverbDamp] = GetShownReverbDamp();
   record[kEffectLevel] = m_bEffectMute ? 0 : GetShownEffectLevel();
-  record[kStereoEcho] = m_byStereoEcho;
+  record[kStereoEcho] = TwoStateByte(m_byStereoEcho);
   record[kPolarityBits] = PolarityBits();
   record[6] = 0;
   record[kReverbPreDelay] = GetShownReverbPreDelay();

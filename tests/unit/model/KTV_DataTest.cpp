@@ -94,8 +94,10 @@ TEST(KTV_Data, SettersMirrorIntoRecordZeroAndRaiseTheirFlag) {
     SCOPED_TRACE(c.what);
     CKTV_Data data;
     (data.*c.set)(33);
-    EXPECT_EQ(ImageByte(data, DeviceImage::EffectRecord(0) + c.recordByte), 33);
-    EXPECT_EQ(data.BuildEffectRecord()[c.recordByte], 33);
+    // The echo mode has two states: any other byte is taken as the one the page shows.
+    const int expected = c.recordByte == 84 ? 1 : 33;
+    EXPECT_EQ(ImageByte(data, DeviceImage::EffectRecord(0) + c.recordByte), expected);
+    EXPECT_EQ(data.BuildEffectRecord()[c.recordByte], expected);
     EXPECT_EQ(data.IsEchoChanged(0) != FALSE, c.echo);
     EXPECT_EQ(data.IsReverbChanged(0) != FALSE, !c.echo);
   }
@@ -105,6 +107,16 @@ TEST(KTV_Data, SettersMirrorIntoRecordZeroAndRaiseTheirFlag) {
   EXPECT_EQ(data.GetSecondEcho(4), 9);
   data.SetEffectMute(TRUE);
   EXPECT_TRUE(data.IsReverbChanged(0));
+}
+
+TEST(KTV_Data, AnEchoModeByteBeyondItsTwoStatesGoesOutAsShown) {
+  CKTV_Data data;
+  BYTE record[CKTV_Data::EFFECT_RECORD_SIZE] = {};
+  record[CKTV_Data::REVERB_OFFSET + 4] = 5;  // the echo mode
+  data.SetEffectRecord(record);
+  EXPECT_EQ(data.FormatEchoMode(), "Stereo Echo");
+  data.SetReverbTime(10);
+  EXPECT_EQ(data.BuildReverbRecord()[4], 1);
 }
 
 TEST(KTV_Data, PolarityBitsInTheImage) {
