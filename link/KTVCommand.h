@@ -19,6 +19,7 @@
 #include "link/LinkFrameBuffer.h"
 #include "link/LinkTiming.h"
 #include "link/SendDataQueue.h"
+#include "model/AddedBlocksRead.h"
 #include "model/DataDefine.h"
 #include "model/DeviceFrame.h"
 #include "model/DeviceImage.h"
@@ -35,7 +36,7 @@ public:
   static constexpr int kEffectGroupNames = 11;  // 0 the live effect, 1..10 the stored groups
   static constexpr int kSerialReadSize = 150;
   static constexpr int kIdPortBaud = 9600;
-  static constexpr int kMusicInputs = 2;
+  static constexpr int kMusicInputs = ::AddedBlocksRead::kMusicInputs;
 
   // How a checked frame ended.
   enum class ReplyResult {
@@ -104,10 +105,7 @@ public:
   void BeginConnection();
   // Which added blocks of a program read have arrived in the image since the window last asked:
   // those it unpacks; the others it keeps as it has them.
-  struct AddedBlocksRead {
-    std::array<bool, kMusicInputs> music{};
-    bool route = false;
-  };
+  using AddedBlocksRead = ::AddedBlocksRead;
   AddedBlocksRead TakeAddedBlocksRead();
   // Copies the head into a link's send buffer with its marks; returns the write-end mark.
   BOOL GetQueueHeadFrame(LinkFrameBuffer& sendBuffer);

@@ -18,6 +18,10 @@ struct LinkTiming {
   int idlePollIntervalMs = 50;
   int shutdownCheckMs = 50;      // how often a blocked wait looks whether the link is closing
   int resentReplyGraceMs = 50;   // after the reply to a resent frame: room for its twin to arrive
+  // After an added frame was dropped at its deadline: room for its answer to arrive late and be
+  // thrown away before the next frame goes out (an acknowledgement carries no address and would
+  // pass for the next frame's). Never shorter than resentReplyGraceMs.
+  int droppedReplyGraceMs = 250;
   // What replies announce reaches the window with the first frame written this long after the
   // first of it (and whenever the link stops writing): a fast link wakes the window once in this
   // time, not once per reply, which would slow the exchanges it interleaves with.
@@ -44,3 +48,6 @@ struct LinkTiming {
   int probeTimeoutMs = 100;
   int probeBadReplyPauseMs = 300;
 };
+
+static_assert(LinkTiming{}.droppedReplyGraceMs >= LinkTiming{}.resentReplyGraceMs,
+              "a dropped frame's late answer gets at least the grace of a resent frame's twin");

@@ -159,11 +159,13 @@ void LinkWorker::FrameWritten(int replyTimeoutMs) {
   if (m_command) m_command->ReleaseHeldPostsOlderThan(m_timing.announcementBatchMs);
 }
 
-bool LinkWorker::DropUnanswered() {
-  // A frame that never went out whole is the link's own trouble, which resends it.
-  if (!m_inFlight || m_writes == 0 || !m_command || !m_command->DropUnansweredHead()) return false;
+bool LinkWorker::DropOverdueHead() {
+  // A frame that never went out whole is the link's own trouble, which resends it; so is a reply
+  // cut short before the deadline (a closed connection, a broken reply).
+  if (!m_inFlight || m_writes == 0 || !ReplyOverdue() || !m_command || !m_command->DropUnansweredHead()) return false;
   m_command->ResetReceiveBuffer(m_linkType, TRUE);
   m_inFlight = false;
+  m_replyDue.reset();
   AnnounceEnd();
   return true;
 }

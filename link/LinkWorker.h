@@ -2,6 +2,7 @@
 // What the three transports' workers do alike around the command engine: take the next frame
 // into the send buffer, tell the main window about progress and the end of a transfer, and keep
 // an idle link's meter polling at a civil pace.
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -85,11 +86,21 @@ public:
     ReleaseHeldPosts();
     pause(m_timing.resentReplyGraceMs);
   }
-  // The frame in flight, written whole, got no reply in the link's time-out. When the engine
-  // drops it as an added frame the processor may not know (CKTVCommand::DropUnansweredHead), the
-  // link's buffers are reset as after an accepted reply and the link goes on with the next
-  // frame, without a resend or a link error: true.
-  bool DropUnanswered();
+  // The frame in flight, written whole, got no reply by its deadline. When the engine drops it as
+  // an added frame the processor may not know (CKTVCommand::DropUnansweredHead), the link's
+  // buffers are reset as after an accepted reply and the link goes on with the next frame,
+  // without a resend or a link error: true. Only the deadline drops it: a link that closed or
+  // broke before it resends the frame as any other. Its answer may still come, late: it gets the
+  // grace (on `pause`), and then what came is thrown away (`discard`), so that it never answers
+  // the next frame.
+  template <typename Pause, typename Discard>
+  bool DropUnanswered(Pause pause, Discard discard) {
+    if (!DropOverdueHead()) return false;
+    ReleaseHeldPosts();  // the grace is a wait
+    pause(std::max(m_timing.droppedReplyGraceMs, m_timing.resentReplyGraceMs));
+    discard();
+    return true;
+  }
   // What the engine announced on this worker's thread goes out now. The worker holds it from a
   // reply until a frame written after the batch time, and releases it before anything that waits
   // or gives up (FetchOrWait, the end of a transfer, PostLinkError do so themselves).
@@ -124,6 +135,8 @@ private:
   // is to be woken.
   bool EditsAnnounced();
   void Listen(bool on);
+  // DropUnanswered's drop: the frame in flight is an added one whose deadline has passed.
+  bool DropOverdueHead();
   void Post(UINT message, WPARAM wParam, LPARAM lParam = 0);
   void AnnounceEnd();
 

@@ -104,8 +104,7 @@ void CNetPort::OnReceive() {
   }
   if (Exiting()) return;
   m_events.Reset(kReceive);
-  if (m_worker.DropUnanswered()) {
-    m_staleSends = 2;  // its answer may still come: it must not answer the next frame
+  if (m_worker.DropUnanswered([this](int ms) { Pause(ms); }, [this] { m_socket.DiscardPending(); })) {
     m_events.Set(kDequeue);
     return;
   }

@@ -146,12 +146,13 @@ void CSerialPort::OnCommEvent() {
 }
 
 void CSerialPort::OnTimeout() {
-  m_worker.EndReplyWait();
-  if (!Rx()[LinkFrameBuffer::kReplyAwaited]) return;
-  if (m_worker.DropUnanswered()) {
+  if (Rx()[LinkFrameBuffer::kReplyAwaited] &&
+      m_worker.DropUnanswered([this](int ms) { Pause(ms); }, [this] { DiscardUnaskedBytes(); })) {
     m_events.Set(kFetchNext);
     return;
   }
+  m_worker.EndReplyWait();
+  if (!Rx()[LinkFrameBuffer::kReplyAwaited]) return;
   const int next = Rx()[LinkFrameBuffer::kRetryCount] + 1;
   if (next > kMaxRetryCount) {
     ReportLinkFailure();
@@ -194,10 +195,7 @@ void CSerialPort::ReceiveChar() {
       const WORD empty = static_cast<WORD>(Rx().GetWord(LinkFrameBuffer::kEmptyChecks) + 1);
       Rx().SetWord(LinkFrameBuffer::kEmptyChecks, empty);
       if (empty <= m_worker.Timing().serialEmptyCheckLimit) return;
-      if (m_worker.DropUnanswered()) {
-        m_events.Set(kFetchNext);
-        return;
-      }
+      // Still before the deadline: even a frame the processor may not know is resent, as any other.
       const BYTE tries = static_cast<BYTE>(Rx()[LinkFrameBuffer::kRetryCount] + 1);
       if (tries > kMaxRetryCount) {
         m_worker.Command()->ResetReceiveBuffer(LINK_SERIAL, TRUE);

@@ -149,12 +149,12 @@ void CUsbPort::OnReadComplete() {
 }
 
 void CUsbPort::OnTimeout() {
-  m_worker.EndReplyWait();
   m_readPending = false;
-  if (m_worker.DropUnanswered()) {
+  if (m_worker.DropUnanswered([this](int ms) { m_events.WaitFor(kShutdown, ms); }, [this] { DiscardStaleReports(); })) {
     m_events.Set(kFetchNext);
     return;
   }
+  m_worker.EndReplyWait();
   m_worker.Command()->ResetReceiveBuffer(LINK_USB, FALSE);
   g_UsbTxFrame[LinkFrameBuffer::kLastChunk] = 0;
   g_UsbTxFrame[LinkFrameBuffer::kChunkOffset] = 0;

@@ -137,6 +137,35 @@ TEST(NetLink, AfterTheLinkErrorTheWorkerWaitsToBeClosed) {
   EXPECT_EQ(static_cast<NetUnderTest&>(link.Link()).Server().Connections(), 3);
 }
 
+// A connection lost while an added read awaits its reply is no read left unanswered: the link
+// reconnects and reads it again, and the rest of its kind still go out.
+TEST(NetLink, AnAddedReadCutShortByALostConnectionIsReadAgain) {
+  LinkHarness link(LINK_NET);
+  link.pollMeters = false;
+  link.processor.FillProgram(0, 0x40);
+  link.processor.InjectFault(sim::Fault::Disconnect);
+  for (BYTE type : {BLOCK_INPUT, BLOCK_ROUTE})
+    link.Queue(LinkHarness::Request(CMD_READ, 0, type, type == BLOCK_INPUT ? 1 : 0, 0))
+        ->SetAddedKind(AddedFrameKind::MusicAndRouteRead);
+  link.Queue(LinkHarness::Request(CMD_READ, 0, BLOCK_OUTPUT, 7, 0))->SetReadEnd(TRUE);
+  ASSERT_TRUE(link.OpenAndStart());
+  ASSERT_TRUE(link.window.WaitFor(WM_TRANSFER_END, 1, 20000));
+
+  EXPECT_EQ(link.Received(CMD_READ, BLOCK_INPUT, 1), 2);
+  EXPECT_EQ(link.Received(CMD_READ, BLOCK_ROUTE, 0), 1);
+  EXPECT_EQ(static_cast<NetUnderTest&>(link.Link()).Server().Connections(), 2);
+  EXPECT_EQ(link.window.Count(WM_LINK_ERROR), 0);
+  const CKTVCommand::AddedBlocksRead read = link.Command().TakeAddedBlocksRead();
+  EXPECT_TRUE(read.music[0]);
+  EXPECT_TRUE(read.route);
+  const std::vector<BYTE> device = link.processor.Image(0);
+  CSingleLock lock(&g_csLink);
+  const BYTE* received = link.Command().GetDeviceImage();
+  EXPECT_TRUE(std::equal(device.begin() + DeviceImage::MusicBlock(0),
+                         device.begin() + DeviceImage::MusicBlock(0) + DeviceImage::MUSIC_BLOCK_SIZE,
+                         received + DeviceImage::MusicBlock(0)));
+}
+
 }  // namespace
 
 namespace {

@@ -242,6 +242,52 @@ TEST_P(Transport, AnUnansweredAddedFrameGetsOneTimeOutAndItsKindIsSentNoMore) {
   EXPECT_EQ(link.processor.Image(0)[DeviceImage::MusicBlock(0)], 0x40) << "the processor kept its music block";
 }
 
+// Only the deadline drops an added frame, and its answer may still come after it: the frame
+// after it goes out no earlier than one reply time-out and the grace after the added one was
+// written. The answered read before the added one reached the processor before that was written.
+TEST_P(Transport, TheFrameAfterAnUnansweredAddedOneWaitsForItsDeadlineAndTheGrace) {
+  link.pollMeters = false;
+  link.processor.SetUnknownRequests({.musicAndRouteReads = true});
+  link.Queue(LinkHarness::Request(CMD_READ, 0, BLOCK_OUTPUT, 6, 0));
+  link.Queue(LinkHarness::Request(CMD_READ, 0, BLOCK_INPUT, 1, 0))->SetAddedKind(AddedFrameKind::MusicAndRouteRead);
+  link.Queue(LinkHarness::Request(CMD_READ, 0, BLOCK_OUTPUT, 7, 0))->SetReadEnd(TRUE);
+  ASSERT_TRUE(link.OpenAndStart());
+  ASSERT_TRUE(link.window.WaitFor(WM_TRANSFER_END, 1, 20000));
+
+  const std::vector<sim::ReceivedFrame> log = link.processor.Received();
+  ASSERT_EQ(log.size(), 3u);
+  EXPECT_EQ(log[1].frame.type, BLOCK_INPUT);
+  EXPECT_EQ(log[2].frame.b8, 7);
+  EXPECT_GE(log[2].at - log[0].at,
+            std::chrono::milliseconds(ReplyTimeoutMs(GetParam()) + FastTiming().droppedReplyGraceMs));
+  EXPECT_EQ(link.window.Count(WM_LINK_ERROR), 0);
+}
+
+// Acknowledgements carry no address: one that answers a dropped write just after its deadline
+// must not pass for the answer to the next write. That write, lost once, goes out again and
+// reaches the processor.
+TEST_P(Transport, TheLateAnswerToADroppedAddedFrameNeverAnswersTheNextFrame) {
+  LinkTiming timing = FastTiming();
+  // The answer comes well past the deadline, even if a loaded machine makes the link note its
+  // write late, and well inside the grace.
+  timing.droppedReplyGraceMs = 3000;
+  LinkHarness graced(GetParam(), timing);
+  graced.pollMeters = false;
+  graced.processor.InjectFault(Fault::Late, 1, ReplyTimeoutMs(GetParam()) + 500);
+  graced.processor.InjectFault(Fault::Silence, 1);
+  graced.Queue(LinkHarness::Request(CMD_WRITE, 0, BLOCK_INPUT, 1, 0, DeviceImage::MUSIC_BLOCK_SIZE, 0x66))
+      ->SetAddedKind(AddedFrameKind::MusicBlockWrite);
+  graced.Queue(LinkHarness::Request(CMD_WRITE, 0, BLOCK_OUTPUT, 5, 9, 8, 0x55));
+  graced.Queue(LinkHarness::Request(CMD_READ, 0, BLOCK_OUTPUT, 7, 0))->SetReadEnd(TRUE);
+  ASSERT_TRUE(graced.OpenAndStart());
+  ASSERT_TRUE(graced.window.WaitFor(WM_TRANSFER_END, 1, 20000));
+
+  EXPECT_EQ(graced.Received(CMD_WRITE, BLOCK_INPUT, 1), 1) << "the added write is dropped, not resent";
+  EXPECT_EQ(graced.Received(CMD_WRITE, BLOCK_OUTPUT, 5), 2) << "the next write is written again";
+  EXPECT_EQ(graced.processor.Image(0)[DeviceImage::OutputBlock(5) + 72], 0x55);
+  EXPECT_EQ(graced.window.Count(WM_LINK_ERROR), 0);
+}
+
 TEST_P(Transport, FramesQueuedBehindAnUnansweredOneDoNotPutOffItsTimeOut) {
   link.pollMeters = false;
   link.processor.InjectFault(Fault::Silence, 1000);
