@@ -443,10 +443,12 @@ void CLinkTransfers::QueuePendingChange() {
   Queue(m_model.BuildPendingChangeFrame(), false);  // an empty frame queues nothing
 }
 
-void CLinkTransfers::EndProgramRead(bool unpacked) {
+CKTVCommand::AddedBlocksRead CLinkTransfers::EndProgramRead(bool unpacked) {
   CSingleLock lock(&g_csLink);
-  if (unpacked) m_model.ForgetLiveProgramChanges();
+  const CKTVCommand::AddedBlocksRead read = m_command.TakeAddedBlocksRead();
+  if (unpacked) m_model.ForgetLiveProgramChanges(read);
   m_programReadPending = false;
+  return read;
 }
 
 // ---------------------------------------------------------------------------------------------

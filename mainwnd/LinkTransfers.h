@@ -12,6 +12,7 @@
 #include <array>
 #include <memory>
 
+#include "link/KTVCommand.h"
 #include "link/KTV_SystemBlock.h"
 #include "link/NextChangeSource.h"
 #include "link/SendData.h"
@@ -23,7 +24,6 @@
 #include "platform/core/Types.h"
 
 class CKTV_Data;
-class CKTVCommand;
 class TransferDisplay;
 
 class CLinkTransfers : public NextChangeSource {
@@ -57,8 +57,11 @@ public:
   void RequestProgram(int program);
   // The window takes the program a read brought (under g_csLink, with its unpack): every change
   // of the live program not yet sent is forgotten when `unpacked`, as the read replaced it, and
-  // the change scanner goes on. Until then the link only polls the meters.
-  void EndProgramRead(bool unpacked);
+  // the change scanner goes on. Until then the link only polls the meters. A music input or the
+  // route whose read the processor left unanswered was not replaced: its changes still go out.
+  // Answers which of those blocks the read brought, for the unpack; they are taken from the
+  // engine whether or not the window unpacks, so that a later read never passes them for its own.
+  CKTVCommand::AddedBlocksRead EndProgramRead(bool unpacked);
   void RequestEffectGroup(int slot);
   void ReadAllPrograms();
   void ReadAllEffectGroups();

@@ -1001,9 +1001,9 @@ LRESULT CSabrelDlg::OnDeviceData(WPARAM program, LPARAM) {
     // A program number the device cannot hold names nothing.
     const bool taken =
         MainPanelLocks::TakeProgram(m_SystemBlock, *m_Command.GetSystemBlock(), static_cast<int>(program));
-    m_Transfers.EndProgramRead(taken);
+    const CKTVCommand::AddedBlocksRead added = m_Transfers.EndProgramRead(taken);
     if (!taken) return 0;
-    UnpackReceivedProgram();
+    UnpackReceivedProgram(added);
   }
   RefreshPages();
   RefreshFromData();
@@ -1013,7 +1013,7 @@ LRESULT CSabrelDlg::OnDeviceData(WPARAM program, LPARAM) {
   return 0;
 }
 
-void CSabrelDlg::UnpackReceivedProgram() {
+void CSabrelDlg::UnpackReceivedProgram(const CKTVCommand::AddedBlocksRead& added) {
   const BYTE* image = m_Command.GetDeviceImage();
   for (int m = 0; m < m_Data.GetInRoute().GetMicCount(); ++m) {
     m_Data.GetInRoute().SetMicRecord(image + DeviceImage::MIC_BLOCK + DeviceImage::MIC_BLOCK_SIZE * m, m);
@@ -1025,7 +1025,6 @@ void CSabrelDlg::UnpackReceivedProgram() {
   }
   // A processor that left the reads of the music inputs or the route unanswered: the window
   // keeps its own.
-  const CKTVCommand::AddedBlocksRead added = m_Command.TakeAddedBlocksRead();
   for (int m = 0; m < m_Data.GetInRoute().GetMusicCount() && m < CKTVCommand::kMusicInputs; ++m)
     if (added.music[static_cast<size_t>(m)]) m_Data.GetInRoute().SetMusicRecord(image + DeviceImage::MusicBlock(m), m);
   if (added.route) m_Data.GetInRoute().SetRouteRecord(image + DeviceImage::ROUTE_BLOCK);

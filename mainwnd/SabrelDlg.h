@@ -258,7 +258,8 @@ private:
   // A channel's level on the panel's spin and slider, as every path shows it (LevelRules).
   void ShowLevel(int index, int level, BOOL muted);
   void ApplyLevelLock(int onOffId, CBitmapSlider& slider, CNumSpin& spin, bool locked, bool sliderShown);
-  void UnpackReceivedProgram();
+  // The live program a read brought; of the music inputs and the route only what it brought.
+  void UnpackReceivedProgram(const CKTVCommand::AddedBlocksRead& added);
   void ShowLimiterState(CDialog& page, int indicatorId, int lampId, int meter, int threshold);
   void SetSystemBlockDefaults();
   void BuildPaths();

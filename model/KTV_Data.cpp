@@ -313,13 +313,15 @@ void CKTV_Data::SetAllChanged(BOOL b) {
   m_OutRoute.SetAllChanged(b);
 }
 
-void CKTV_Data::ForgetLiveProgramChanges() {
+void CKTV_Data::ForgetLiveProgramChanges(const AddedBlocksRead& read) {
   constexpr int kLiveGroup = 0;
-  SetAllChanged(FALSE);
+  SetEffectBlockChanged(m_nCurrentGroup, FALSE);
   SetEffectBlockChanged(kLiveGroup, FALSE);
   SetEchoChanged(kLiveGroup, FALSE);
   SetReverbChanged(kLiveGroup, FALSE);
-  m_InRoute.ForgetChangesLeftBySetAllChanged();
+  m_EffectEQ.SetAllChanged(FALSE);
+  m_OutRoute.SetAllChanged(FALSE);
+  m_InRoute.ForgetChangesOfRead(read);
 }
 
 void CKTV_Data::UpdateOutputLinkTable() {

@@ -10,6 +10,7 @@
 #include <array>
 #include <memory>
 
+#include "model/AddedBlocksRead.h"
 #include "model/AtomicValue.h"
 #include "model/ChangeFlag.h"
 #include "model/DataDefine.h"
@@ -192,8 +193,10 @@ public:
   // Lowers every change flag of what a read of the live program brings back: the microphones
   // (noise gate and limiter included), the music inputs, the input route, the outputs and the
   // live effect (its bands, echo, reverb, level and whole record). The read replaces those
-  // values, so a change not yet sent must not follow it. The stored effect groups' flags stay.
-  void ForgetLiveProgramChanges();
+  // values, so a change not yet sent must not follow it. The stored effect groups' flags stay,
+  // and so do those of a music input or the route whose block the read did not bring (`read`):
+  // the window keeps those values, and the processor is still to be sent what changed of them.
+  void ForgetLiveProgramChanges(const AddedBlocksRead& read = AddedBlocksRead::All());
   void UpdateOutputLinkTable();
 
   // Device program image. The pointer forms are for callers that hold g_csLink (the frame

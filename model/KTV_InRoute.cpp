@@ -71,11 +71,20 @@ void CKTV_InRoute::SetAllChanged(BOOL b) {
     if (mic) mic->SetAllChanged(b);
 }
 
-void CKTV_InRoute::ForgetChangesLeftBySetAllChanged() {
-  for (auto& music : m_pMusic)
-    if (music) music->SetExtraChanged(FALSE);
+void CKTV_InRoute::ForgetChangesOfRead(const AddedBlocksRead& read) {
+  if (read.route) {
+    m_RouteChanged.Clear();
+    m_SelectChanged.Clear();
+  }
+  for (int m = 0; m < MUSIC_COUNT && m < AddedBlocksRead::kMusicInputs; ++m) {
+    CMusic_InData* music = m_pMusic[m].get();
+    if (music == nullptr || !read.music[static_cast<size_t>(m)]) continue;
+    music->SetAllChanged(FALSE);
+    music->SetExtraChanged(FALSE);
+  }
   for (auto& mic : m_pMics)
     if (mic) {
+      mic->SetAllChanged(FALSE);
       mic->SetNoiseGateChanged(FALSE);
       mic->SetLimiterChanged(FALSE);
     }

@@ -5,6 +5,7 @@
 #include <array>
 #include <memory>
 
+#include "model/AddedBlocksRead.h"
 #include "model/AtomicValue.h"
 #include "model/ChangeFlag.h"
 #include "model/MIC_InData.h"
@@ -38,9 +39,10 @@ public:
 
   // Clears both route flags whatever b is, then passes b to every input.
   void SetAllChanged(BOOL b);
-  // Lowers the flags SetAllChanged leaves raised: each microphone's noise gate and limiter and
-  // each music input's extra record.
-  void ForgetChangesLeftBySetAllChanged();
+  // Lowers every change flag of what a program read brought back (noise gates, limiters and the
+  // music inputs' extra records included): the microphones always, a music input and the route
+  // (its bytes and selector) only when `read` says their block came.
+  void ForgetChangesOfRead(const AddedBlocksRead& read);
   void SetMicRecord(const BYTE* rec, int i);
   void SetMusicRecord(const BYTE* rec, int i);
   // Route bytes 0..7 and the selector (byte 8, above 7 stored as 7); raises no flag.

@@ -138,6 +138,36 @@ TEST_P(AddedFramesFailSoft, ARecallInBulkModeGoesOnWithoutTheMusicInputsAndRoute
   EXPECT_EQ(Sent(CMD_WRITE, BLOCK_SYSTEM, SYS_ITEM_BULK), 2) << "bulk mode on, and off again";
 }
 
+// Changes of the music inputs and the route still queued when a recall starts (as a file loaded
+// with the link open leaves them): the recall does not read those back from such a processor, so
+// they still go out after it, and the processor ends holding what the window shows of them. (The
+// route's first eight bytes go out only with its selector, which is what is changed here: the
+// two programs' other route bytes differ, and such a processor keeps its own.)
+TEST_P(AddedFramesFailSoft, MusicInputAndRouteChangesQueuedAtARecallStillReachTheProcessor) {
+  ASSERT_TRUE(app.ConnectAndRead());
+  ASSERT_TRUE(app.WaitForLinkIdle());
+  app.processor.SetUnknownRequests({.musicAndRouteReads = true});
+  CKTVCommand& command = app.window->GetCommand();
+  command.BeginEdit();  // nothing of it goes out before the recall is queued
+  Model().GetInRoute().GetMusic(0)->SetLevelWord1(260);
+  Model().GetInRoute().GetMusic(1)->SetLevelWord1(270);
+  Model().GetInRoute().SetSelector(3);
+  app.window->RecallProgram(kRecalled);
+  command.AnnounceEdits();
+  ASSERT_TRUE(PumpUntil([&] { return app.window->IsWindowEnabled() && g_nCurProgram.load() == kRecalled; }));
+  ASSERT_TRUE(app.WaitForLinkIdle());
+
+  ExpectTheLinkWentOn();
+  ExpectTheAnsweredBlocksAgree();
+  EXPECT_EQ(Model().GetInRoute().GetMusic(0)->GetLevelWord1(), 260) << "the window keeps its own";
+  const Bytes processor = app.processor.Image(0), shown = sim::PackedProgramImage(Model());
+  const int music = DeviceImage::MusicBlock(0), musicSize = CKTV_InRoute::MUSIC_COUNT * DeviceImage::MUSIC_BLOCK_SIZE;
+  const int selector = DeviceImage::ROUTE_BLOCK + CKTV_InRoute::ROUTE_BYTES;
+  EXPECT_EQ(Slice(processor, music, musicSize), Slice(shown, music, musicSize));
+  EXPECT_EQ(processor[static_cast<size_t>(selector)], 3);
+  EXPECT_EQ(shown[static_cast<size_t>(selector)], 3);
+}
+
 TEST_P(AddedFramesFailSoft, AProgramFileLoadedWithTheLinkOpenWritesEverythingElse) {
   Model().GetInRoute().GetMic(1)->SetVolume(77);
   Model().GetOutRoute().GetOutput(4)->SetMasterVolume(66);

@@ -61,6 +61,47 @@ void ChangeEverythingAProgramReadBringsBack(CKTV_Data& model) {
   model.GetInRoute().SetSelector(3);
 }
 
+// The change rows the link sends from the model until it polls the meters.
+std::vector<std::string> RowsUntilTheMeters(CLinkTransfers& transfers, CKTVCommand& command) {
+  std::vector<std::string> rows;
+  for (int guard = 0; guard < 100; ++guard) {
+    transfers.QueueNextChange();
+    CSingleLock lock(&g_csLink);
+    const CSendData* head = command.GetQueueHead();
+    if (head == nullptr) break;
+    const DeviceFrame& f = head->GetFrame();
+    const std::string row = Row(f[FRAME_POS_COMMAND], f[FRAME_POS_SLOT], f[FRAME_POS_TYPE], f[FRAME_POS_CHANNEL],
+                                f[FRAME_POS_ITEM], f[FRAME_POS_LENGTH]);
+    command.RemoveQueueHead();
+    if (row == Row(R, 0, 5, 3, 0, 8)) break;
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+// Empties the queue as the processor would go through it: of the reads of the music inputs and
+// the route, those `answered` names get their block back; every other frame just goes.
+void GoThroughTheQueue(CKTVCommand& command, const AddedBlocksRead& answered) {
+  g_nLinkType = LINK_USB;
+  for (;;) {
+    CSingleLock lock(&g_csLink);
+    const CSendData* head = command.GetQueueHead();
+    if (head == nullptr) return;
+    const DeviceFrame& f = head->GetFrame();
+    const BYTE type = f[FRAME_POS_TYPE], channel = f[FRAME_POS_CHANNEL];
+    const bool music = type == BLOCK_INPUT && channel >= 1 && channel <= 2 && answered.music[channel - 1u];
+    const bool route = type == BLOCK_ROUTE && answered.route;
+    if (f[FRAME_POS_COMMAND] != R || !(music || route)) {
+      command.RemoveQueueHead();
+      continue;
+    }
+    const std::vector<BYTE> block(music ? DeviceImage::MUSIC_BLOCK_SIZE : DeviceImage::ROUTE_BLOCK_SIZE, 0x21);
+    const DeviceFrame reply = MakeDeviceFrame({REPLY_DATA, 1, f[FRAME_POS_SLOT], type, channel, f[FRAME_POS_ITEM], 0},
+                                              block.data(), static_cast<int>(block.size()));
+    ASSERT_TRUE(command.FeedReceivedBytes(LINK_USB, reply.data(), static_cast<int>(reply.size())));
+  }
+}
+
 struct TransferCase {
   const char* name;
   std::function<void(CLinkTransfers&)> run;
@@ -228,7 +269,7 @@ TEST_F(TransfersTest, ARecallHoldsUnsentChangesOfTheLiveProgramUntilTheWindowToo
   SendPendingChanges();
   ChangeEverythingAProgramReadBringsBack(model);
   transfers.RequestProgram(5);
-  TakeQueued();
+  GoThroughTheQueue(command, AddedBlocksRead::All());
   transfers.QueueNextChange();
   EXPECT_EQ(TakeRows(), std::vector<std::string>{Row(R, 0, 5, 3, 0, 8)}) << "only the meters while the read is out";
   transfers.QueuePendingChange();
@@ -242,6 +283,52 @@ TEST_F(TransfersTest, ARecallHoldsUnsentChangesOfTheLiveProgramUntilTheWindowToo
   model.GetInRoute().GetMic(0)->SetNoiseGate(71);
   transfers.QueueNextChange();
   EXPECT_EQ(TakeRows(), std::vector<std::string>{Row(W, 0, 1, 0, 11, 8)}) << "an edit after the read goes out";
+}
+
+// A processor that left the reads of the music inputs or the route unanswered did not replace
+// them: the window keeps its own, and what it changed of them still goes out after the read.
+TEST_F(TransfersTest, AReadForgetsTheChangesOfOnlyWhatItBroughtBack) {
+  const std::vector<std::string> music0Extra = {Row(W, 0, 1, 1, 11, 8)}, music1Band = {Row(W, 0, 1, 2, 2, 8)},
+                                 route = {Row(W, 0, 6, 0, 11, 8), Row(W, 0, 6, 0, 1, 8)};
+  struct ReadCase {
+    const char* name;
+    AddedBlocksRead answered;
+    std::vector<std::string> kept;
+  };
+  const ReadCase cases[] = {
+      {"none answered", {}, Join({route, music0Extra, music1Band})},
+      {"the first music input answered", {{true, false}, false}, Join({route, music1Band})},
+      {"the route answered", {{false, false}, true}, Join({music0Extra, music1Band})},
+      {"all answered", AddedBlocksRead::All(), {}},
+  };
+  for (const ReadCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    SendPendingChanges();
+    ChangeEverythingAProgramReadBringsBack(model);
+    transfers.RequestProgram(5);
+    GoThroughTheQueue(command, c.answered);
+    const AddedBlocksRead read = transfers.EndProgramRead(true);
+    EXPECT_EQ(read.music, c.answered.music);
+    EXPECT_EQ(read.route, c.answered.route);
+    EXPECT_EQ(RowsUntilTheMeters(transfers, command), c.kept);
+  }
+}
+
+// What a read's added blocks brought is used up by its end, whether or not the window took the
+// program: a later read whose own music reads went unanswered never passes them for its own.
+TEST_F(TransfersTest, AReadTheWindowDidNotTakeStillUsesUpWhatItsAddedReadsBrought) {
+  transfers.RequestProgram(0);
+  GoThroughTheQueue(command, AddedBlocksRead::All());
+  transfers.EndProgramRead(false);
+
+  SendPendingChanges();
+  model.GetInRoute().GetMusic(0)->SetExtraByte(7);
+  transfers.RequestProgram(5);
+  GoThroughTheQueue(command, {});
+  const AddedBlocksRead read = transfers.EndProgramRead(true);
+  EXPECT_EQ(read.music, (std::array<bool, 2>{false, false}));
+  EXPECT_FALSE(read.route);
+  EXPECT_EQ(RowsUntilTheMeters(transfers, command), std::vector<std::string>{Row(W, 0, 1, 1, 11, 8)});
 }
 
 TEST_F(TransfersTest, AProgramReadTheWindowDidNotTakeForgetsNothingAndAClosedLinkHoldsNothing) {
