@@ -32,9 +32,10 @@ std::vector<BYTE> Word(int value) { return {static_cast<BYTE>(value & 0xFF), sta
 CMIC_InData& Mic(CKTV_Data& d, int i) { return *d.GetInRoute().GetMic(i); }
 CKTV_OutData& Output(CKTV_Data& d, int o) { return *d.GetOutRoute().GetOutput(o); }
 
-// One record the processor holds with a field beyond its control (`held`), the user's edit of
-// another field of it, and the record the processor must then hold (`sent`: the fresh record
-// with the held field at its limit and the edited field as edited).
+// One record the processor holds with a field beyond its control (`held`), an edit of another
+// field of it, and the record the processor must then hold (`sent`: the fresh record with the
+// held field at its limit and the edited field as edited). The noise-gate record has no other
+// field that anything edits: its row raises the record's flag, as any edit of it would.
 struct Case {
   const char* name;
   int place;
@@ -48,6 +49,7 @@ int MicFilter(int i) { return DeviceImage::MicBlock(i) + CMIC_InData::FILTER_OFF
 int OutputMain(int o) { return DeviceImage::OutputBlock(o) + CKTV_OutData::MAIN_OFFSET; }
 int OutputMix(int o) { return DeviceImage::OutputBlock(o) + CKTV_OutData::MIX_OFFSET; }
 int OutputCrossover(int o) { return DeviceImage::OutputBlock(o) + CKTV_OutData::CROSSOVER_OFFSET; }
+int OutputLimiter(int o) { return DeviceImage::OutputBlock(o) + CKTV_OutData::LIMITER_OFFSET; }
 
 // Every record below is a different one, so the edits of one case leave the others' alone.
 const std::vector<Case>& Cases() {
@@ -73,6 +75,10 @@ const std::vector<Case>& Cases() {
        {{1, {1}}, {3, {CMIC_InData::LAST_SIGNAL_SOURCE}}, {4, Word(CMIC_InData::MAX_DELAY_CODE)}}},
       {"MicVolumeAsTheFeedbackLevelIsSet", MicLevel(2), {{6, Word(250)}},
        [](CKTV_Data& d) { Mic(d, 2).SetFeedbackLevel(3); }, {{0, {3}}, {6, Word(CMIC_InData::MAX_VOLUME)}}},
+      {"MicNoiseGateAsItsRecordGoesOutAgain", DeviceImage::MicBlock(1) + CMIC_InData::NOISE_GATE_OFFSET, {{0, {200}}},
+       [](CKTV_Data& d) { Mic(d, 1).SetNoiseGateChanged(TRUE); }, {{0, {CMIC_InData::MAX_NOISE_GATE}}}},
+      {"OutputLimiterThresholdAsALimiterByteIsSet", OutputLimiter(7), {{0, Word(900)}},
+       [](CKTV_Data& d) { Output(d, 7).SetLimiterByte0(50); }, {{0, Word(CKTV_OutData::THRESHOLD_OFF)}, {2, {50}}}},
       {"OutputDelayAsPolarityIsPressed", OutputMain(4), {{4, Word(400)}},
        [](CKTV_Data& d) { Output(d, 4).SetPolarity(1); }, {{1, {1}}, {4, Word(CKTV_OutData::MAX_DELAY_CODE)}}},
       {"OutputMasterVolumeAsTheVolumeIsSet", OutputMain(0), {{2, {255}}},
