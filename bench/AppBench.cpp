@@ -290,8 +290,9 @@ void BM_AppIdleLinkCpu(benchmark::State& state) {
 BENCHMARK(BM_AppIdleLinkCpu)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 // A connect against a processor that leaves the reads of the music inputs and the route
-// unanswered may take one reply time-out longer than against one that answers them, and no more.
-// Each iteration connects to both, back to back, on the link given, as the device paces it.
+// unanswered may take one reply time-out and the grace after a drop longer than against one that
+// answers them, and no more. Each iteration connects to both, back to back, on the link given, as
+// the device paces it.
 int ReplyTimeoutOfAProgramReadMs(int link, const LinkTiming& t) {
   switch (link) {
     case LINK_SERIAL: return t.serialProgressReplyWaitMs;  // its frames move the progress bar
@@ -347,6 +348,8 @@ void BM_AppConnectToAProcessorThatDoesNotAnswerTheMusicReads(benchmark::State& s
   state.counters["extra_ms"] = Median(extra);
   state.counters["max_extra_ms"] = *std::max_element(extra.begin(), extra.end());
   state.counters["reply_timeout_ms"] = ReplyTimeoutOfAProgramReadMs(link, app.Timing());
+  state.counters["allowed_extra_ms"] =
+      ReplyTimeoutOfAProgramReadMs(link, app.Timing()) + std::max(app.Timing().droppedReplyGraceMs, app.Timing().resentReplyGraceMs);
   state.counters["unanswered_wait_ms"] = Median(waited);
 }
 BENCHMARK(BM_AppConnectToAProcessorThatDoesNotAnswerTheMusicReads)
