@@ -38,7 +38,6 @@
 #include "mainwnd/ConnectDlg.h"
 #include "presets/DataViewDlg.h"
 #include "platform/core/AppName.h"
-#include "platform/core/CurrentDirectory.h"
 #include "platform/core/ProgramFolder.h"
 #include "platform/core/UserDataFolder.h"
 #include "platform/docs/PrintSettings.h"
@@ -136,7 +135,7 @@ CString LoadText(unsigned id) {
   return text;
 }
 
-// The ten file paths: the application directory, the preset files in the preset folder, and the
+// The ten file paths: the program's folder, the preset files in the preset folder, and the
 // documents shipped with the program (the help as PDF, which every desktop can show).
 constexpr int kFirstPresetPath = 1, kLastPresetPath = 6, kFirstDocumentPath = 7;
 constexpr const char* kPathSuffix[CSabrelDlg::kPaths] = {
@@ -333,10 +332,10 @@ void CSabrelDlg::SetSystemBlockDefaults() {
 }
 
 void CSabrelDlg::BuildPaths() {
-  const CString directory = GetCurrentDirectory();
+  const CString programFolder = GetProgramFolder();
   const CString userData = UserDataFolder(SabrelSettings::kFolderName);
   // Without a home directory the folder beside the program is all there is.
-  m_strPresetFolder = (userData.IsEmpty() ? directory : userData) + "/" + CPresetFiles::kFolder;
+  m_strPresetFolder = (userData.IsEmpty() ? programFolder : userData) + "/" + CPresetFiles::kFolder;
   // A printout to a PDF file is proposed beside the preset files.
   CurrentPrintSettings().pdfFolder = m_strPresetFolder;
   for (int i = 0; i < kPaths; ++i) {
@@ -344,7 +343,7 @@ void CSabrelDlg::BuildPaths() {
     if (i >= kFirstDocumentPath)
       m_strPath[i] = FindProgramDocument(kPathSuffix[i]);
     else
-      m_strPath[i] = (preset ? m_strPresetFolder : directory) + kPathSuffix[i];
+      m_strPath[i] = (preset ? m_strPresetFolder : programFolder) + kPathSuffix[i];
   }
 }
 
@@ -909,6 +908,13 @@ void CSabrelDlg::RememberLink(int linkType) {
   settings.Load();
   if (linkType == LINK_NET) settings.RememberNetAddress(g_strNetAddress);
   if (linkType == LINK_SERIAL) settings.RememberSerialPort(m_strPortPath);
+  if (settings.SaveFailure() != 0) SaySettingsNotSaved(settings);
+}
+
+void CSabrelDlg::SaySettingsNotSaved(const SabrelSettings& settings) {
+  if (m_bSettingsFailureSaid) return;
+  m_bSettingsFailureSaid = true;
+  MessageBox(FileNotWrittenText(settings.FilePath(), g_bChinese, settings.SaveFailure()));
 }
 
 BOOL CSabrelDlg::OpenLink() {

@@ -41,6 +41,8 @@
 #include "platform/ui/Cursor.h"
 #include "presets/LockFlowHost.h"
 
+class SabrelSettings;
+
 class CSabrelDlg : public CDialog,
                    public NextChangeSource,
                    public TransferDisplay,
@@ -160,7 +162,6 @@ public:
   KTV_SystemBlock& GetSystemBlock() { return m_SystemBlock; }
   BOOL IsConnected() const { return m_bConnected; }
   const CString& GetPath(int index) const { return m_strPath[static_cast<size_t>(index)]; }
-  const CString& GetAppDirectory() const { return m_strPath[0]; }
   // The preset files' folder in the user's data folder; the preset operations make it.
   const CString& GetPresetFolder() const { return m_strPresetFolder; }
 
@@ -224,6 +225,8 @@ public:
   // A program from the PC is named in the status by its file, which nothing else keeps.
   bool m_bStatusShowsPcProgram = false;
   CString m_strStatusPcTitle;
+  // A settings file that cannot be written is said once a run, not at every connect.
+  bool m_bSettingsFailureSaid = false;
 
 protected:
   void DoDataExchange(CDataExchange* dx) override;
@@ -254,6 +257,7 @@ private:
   static int ViewButtonId(int view);
   void ShowInputView(int input);
   void RememberLink(int linkType);
+  void SaySettingsNotSaved(const SabrelSettings& settings);
   void OpenDocumentOrSay(int chinesePath, int englishPath);
   // A channel's level on the panel's spin and slider, as every path shows it (LevelRules).
   void ShowLevel(int index, int level, BOOL muted);

@@ -2,7 +2,8 @@
 // What the application keeps between runs, in the user's settings file: the processor's network
 // address, the serial port last connected to, and the service lock code, of which only a salted
 // hash is kept. A missing or damaged file, or a value in it that makes no sense, means the
-// default, silently; a damaged file is moved aside whole by the first save (SettingsFile).
+// default, silently; a damaged file is moved aside whole by the first save (SettingsFile). A save
+// that fails leaves its reason for the caller to say.
 #include "platform/core/CString.h"
 #include "platform/core/SettingsFile.h"
 
@@ -51,6 +52,10 @@ public:
   bool HasServiceCode() const;
   // False whenever no code is set.
   bool ServiceCodeMatches(const CString& typed) const;
+
+  // The system's reason (an errno) the last save failed, 0 when it did not, and the file's path.
+  int SaveFailure() const { return m_file.SaveFailure(); }
+  CString FilePath() const { return CString(m_file.Path()); }
 
   // g_strNetAddress (and g_nNetPort, when overridden) from these settings.
   void ApplyToLink() const;

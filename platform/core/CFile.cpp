@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -37,7 +36,7 @@ BOOL CFile::Open(const CString& path, UINT flags) {
   m_path = path;
   m_position = 0;
   m_readAheadAt = m_readAheadEnd = 0;
-  m_writeFailed = false;
+  m_writeFailure = 0;
   m_writing = (flags & modeWrite) != 0;
   if (!m_writing) {
     m_fd = ::open(path.GetString(), O_RDONLY | O_CLOEXEC);
@@ -57,14 +56,9 @@ BOOL CFile::Close() {
     m_fd = -1;
     return TRUE;
   }
-  const bool synced = ::fsync(m_fd) == 0;
-  const bool closed = ::close(m_fd) == 0;
+  const int fd = m_fd;
   m_fd = -1;
-  if (m_writeFailed || !synced || !closed || ::rename(m_tempPath.c_str(), m_path.GetString()) != 0) {
-    ::unlink(m_tempPath.c_str());
-    return FALSE;
-  }
-  return TRUE;
+  return ReplaceWithFileBeside(fd, m_tempPath, m_path.str(), m_writeFailure) == 0 ? TRUE : FALSE;
 }
 
 void CFile::Abort() {
@@ -160,18 +154,13 @@ UINT CFile::ReadFromDisk(char* out, UINT count) {
 
 BOOL CFile::Write(const void* buffer, UINT count) {
   if (m_fd < 0 || !m_writing) return FALSE;
-  UINT done = 0;
-  const auto* in = static_cast<const char*>(buffer);
-  while (done < count) {
-    const ssize_t n = ::write(m_fd, in + done, count - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      m_writeFailed = true;
-      return FALSE;
-    }
-    done += static_cast<UINT>(n);
+  const int failure = WriteWhole(m_fd, static_cast<const char*>(buffer), count);
+  if (failure != 0) {
+    // The first failure counts: the file is not committed whatever follows.
+    if (m_writeFailure == 0) m_writeFailure = failure;
+    return FALSE;
   }
-  m_position += done;
+  m_position += count;
   return TRUE;
 }
 

@@ -65,7 +65,7 @@ private:
 
   int m_fd = -1;
   bool m_writing = false;
-  bool m_writeFailed = false;
+  int m_writeFailure = 0;  // writing: the errno of the first write that failed
   CString m_path;
   std::string m_tempPath;
   unsigned long long m_position = 0;    // where the caller stands, behind what was read ahead

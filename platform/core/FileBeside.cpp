@@ -1,5 +1,7 @@
 #include "platform/core/FileBeside.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
@@ -29,10 +31,34 @@ unsigned PermissionsForTarget(const std::string& target) {
 }
 
 int CreateFileBeside(const std::string& target, std::string& temporaryName) {
+  return CreateFileBeside(target, temporaryName, PermissionsForTarget(target));
+}
+
+int CreateFileBeside(const std::string& target, std::string& temporaryName, unsigned permissions) {
   std::string name = target + ".XXXXXX";
   const int fd = ::mkostemp(name.data(), O_CLOEXEC);  // created rw-------
   if (fd < 0) return -1;
-  ::fchmod(fd, static_cast<mode_t>(PermissionsForTarget(target)));
+  ::fchmod(fd, static_cast<mode_t>(permissions));
   temporaryName = name;
   return fd;
+}
+
+int WriteWhole(int fd, const char* data, std::size_t size) {
+  std::size_t done = 0;
+  while (done < size) {
+    const ssize_t n = ::write(fd, data + done, size - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return errno;
+    if (n == 0) return EIO;
+    done += static_cast<std::size_t>(n);
+  }
+  return 0;
+}
+
+int ReplaceWithFileBeside(int fd, const std::string& temporaryName, const std::string& target, int failure) {
+  if (failure == 0 && ::fsync(fd) != 0) failure = errno;
+  if (::close(fd) != 0 && failure == 0) failure = errno;
+  if (failure == 0 && std::rename(temporaryName.c_str(), target.c_str()) != 0) failure = errno;
+  if (failure != 0) ::unlink(temporaryName.c_str());
+  return failure;
 }

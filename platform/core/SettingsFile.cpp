@@ -10,6 +10,7 @@
 #include <optional>
 #include <sstream>
 
+#include "platform/core/FileBeside.h"
 #include "platform/core/UserDataFolder.h"
 
 namespace {
@@ -57,19 +58,34 @@ bool HasControlCharacter(const std::string& text) {
   return false;
 }
 
-// The whole file from an open descriptor; nothing when it cannot be read or is too large to be
-// ours.
-std::optional<std::string> ReadAll(int fd) {
-  std::string text;
+// The whole file from an open descriptor into text, or as much of it as shows that it is too
+// large to be ours; 0, or the errno of a read that failed.
+int ReadAll(int fd, std::string& text) {
   char chunk[4096];
   for (;;) {
     const ssize_t n = ::read(fd, chunk, sizeof chunk);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return std::nullopt;
-    if (n == 0) return text;
+    if (n < 0) return errno;
+    if (n == 0) return 0;
     text.append(chunk, static_cast<std::size_t>(n));
-    if (static_cast<long>(text.size()) > SettingsFile::kMaxFileBytes) return std::nullopt;
+    if (static_cast<long>(text.size()) > SettingsFile::kMaxFileBytes) return 0;
   }
+}
+
+// Opens the file for reading: the file itself, or what a symbolic link in its place names, which
+// `linked` then tells. Non-blocking, so a pipe put in the file's place cannot hang the start.
+int OpenForReading(const std::string& path, bool& linked) {
+  constexpr int kFlags = O_RDONLY | O_CLOEXEC | O_NONBLOCK;
+  int fd = ::open(path.c_str(), kFlags | O_NOFOLLOW);
+  linked = fd < 0 && errno == ELOOP;
+  if (linked) fd = ::open(path.c_str(), kFlags);
+  return fd;
+}
+
+// A file the program may make owner-only: its own, under its own name alone. A file reached
+// through a link, or one that has other names, belongs where the link leads: it is left as it is.
+bool IsOwnFile(const struct stat& info, bool linked) {
+  return !linked && S_ISREG(info.st_mode) && info.st_nlink == 1 && info.st_uid == ::geteuid();
 }
 
 std::optional<std::vector<SettingsFile::Line>> ParseLines(const std::string& text) {
@@ -94,26 +110,17 @@ std::optional<std::vector<SettingsFile::Line>> ParseLines(const std::string& tex
   return lines;
 }
 
-bool MakeFolders(const std::string& folder) {
-  if (folder.empty()) return false;
+// 0, or the errno of what failed.
+int MakeFolders(const std::string& folder) {
+  if (folder.empty()) return ENOENT;
   for (std::size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
     const std::string part = folder.substr(0, slash);
-    if (::mkdir(part.c_str(), kFolderMode) != 0 && errno != EEXIST) return false;
+    if (::mkdir(part.c_str(), kFolderMode) != 0 && errno != EEXIST) return errno;
     if (slash == std::string::npos) break;
   }
   struct stat info;
-  return ::stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-}
-
-bool WriteAll(int fd, const std::string& text) {
-  std::size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
+  if (::stat(folder.c_str(), &info) != 0) return errno;
+  return S_ISDIR(info.st_mode) ? 0 : ENOTDIR;
 }
 
 }  // namespace
@@ -126,12 +133,13 @@ std::string SettingsFile::DefaultFolder(const std::string& application) {
 
 SettingsFile::SettingsFile(std::string folder) : m_folder(std::move(folder)) {}
 
-std::string SettingsFile::Path() const { return m_folder + "/" + kFileName; }
+std::string SettingsFile::Path() const { return m_folder.empty() ? kFileName : m_folder + "/" + kFileName; }
 
 bool SettingsFile::Load() {
   m_values.clear();
   m_lines.clear();
   m_damaged = false;
+  m_readFailure = 0;
   if (m_folder.empty()) return false;
   if (!ReadFile()) return false;
   // The last line of a key counts, as in any key=value file.
@@ -142,24 +150,28 @@ bool SettingsFile::Load() {
 }
 
 bool SettingsFile::ReadFile() {
-  // Non-blocking, so a pipe put in the file's place cannot hang the start.
-  const int fd = ::open(Path().c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  bool linked = false;
+  const int fd = OpenForReading(Path(), linked);
   if (fd < 0) {
-    m_damaged = errno != ENOENT;
+    if (errno != ENOENT) m_readFailure = errno;
     return false;
   }
   struct stat info {};
+  if (::fstat(fd, &info) != 0) m_readFailure = errno;
   // Only a file is ours to read or move; anything else in its place reads as missing, and a save
   // cannot replace a folder.
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+  if (m_readFailure != 0 || !S_ISREG(info.st_mode)) {
     ::close(fd);
     return false;
   }
   // The file may hold the service code's hash: nobody else needs to read it.
-  if ((info.st_mode & 0077) != 0) ::fchmod(fd, kFileMode);
-  const std::optional<std::string> text = ReadAll(fd);
+  if (IsOwnFile(info, linked) && (info.st_mode & 0077) != 0) ::fchmod(fd, kFileMode);
+  std::string text;
+  m_readFailure = ReadAll(fd, text);
   ::close(fd);
-  std::optional<std::vector<Line>> lines = text ? ParseLines(*text) : std::nullopt;
+  if (m_readFailure != 0) return false;
+  std::optional<std::vector<Line>> lines =
+      static_cast<long>(text.size()) <= kMaxFileBytes ? ParseLines(text) : std::nullopt;
   if (!lines) {
     m_damaged = true;
     return false;
@@ -168,10 +180,10 @@ bool SettingsFile::ReadFile() {
   return true;
 }
 
-bool SettingsFile::MoveDamagedFileAside() {
-  if (std::rename(Path().c_str(), DamagedPath().c_str()) != 0 && errno != ENOENT) return false;
+int SettingsFile::MoveDamagedFileAside() {
+  if (std::rename(Path().c_str(), DamagedPath().c_str()) != 0 && errno != ENOENT) return errno;
   m_damaged = false;
-  return true;
+  return 0;
 }
 
 std::string SettingsFile::Text() const {
@@ -203,21 +215,24 @@ std::string SettingsFile::Text() const {
 }
 
 bool SettingsFile::Save() {
-  if (!MakeFolders(m_folder)) return false;
-  if (m_damaged && !MoveDamagedFileAside()) return false;
-  const std::string text = Text();
-  std::string temporary = Path() + ".XXXXXX";
-  const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);   // created 0600
-  if (fd < 0) return false;
-  const bool written = ::fchmod(fd, kFileMode) == 0 && WriteAll(fd, text) && ::fsync(fd) == 0;
-  const bool closed = ::close(fd) == 0;
-  if (written && closed && std::rename(temporary.c_str(), Path().c_str()) == 0) {
-    // What is in the file now is what the next save keeps.
-    m_lines = ParseLines(text).value_or(std::vector<Line>());
-    return true;
+  // A file there that could not be read is never written over, nor moved: it may be whole.
+  m_saveFailure = m_readFailure != 0 ? m_readFailure : WriteFile();
+  return m_saveFailure == 0;
+}
+
+int SettingsFile::WriteFile() {
+  if (const int failure = MakeFolders(m_folder)) return failure;
+  if (m_damaged) {
+    if (const int failure = MoveDamagedFileAside()) return failure;
   }
-  ::unlink(temporary.c_str());
-  return false;
+  const std::string text = Text();
+  std::string temporary;
+  const int fd = CreateFileBeside(Path(), temporary, kFileMode);
+  if (fd < 0) return errno;
+  const int failure = ReplaceWithFileBeside(fd, temporary, Path(), WriteWhole(fd, text.data(), text.size()));
+  // What is in the file now is what the next save keeps.
+  if (failure == 0) m_lines = ParseLines(text).value_or(std::vector<Line>());
+  return failure;
 }
 
 std::string SettingsFile::Get(const std::string& key, const std::string& fallback) const {

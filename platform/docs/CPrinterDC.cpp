@@ -1,13 +1,11 @@
 #include "platform/docs/CPrinterDC.h"
 
-#include <QFile>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <cerrno>
-#include <cstdio>
-#include <cstring>
+#include <unistd.h>
 
 #include "platform/core/FileBeside.h"
 #include "platform/docs/CheckedFileDevice.h"
@@ -17,7 +15,6 @@
 
 namespace {
 
-QString Q(const CString& s) { return QString::fromUtf8(s.GetString()); }
 int Units(double millimetres) { return static_cast<int>(millimetres * kPrinterUnitsPerInch / 25.4 + 0.5); }
 
 }  // namespace
@@ -39,13 +36,13 @@ int CPrinterDC::Fail(const CString& why) {
 
 int CPrinterDC::FailToWrite(int code) {
   DropTemporaryFile();
-  return Fail(FileNotWrittenText(m_targetFile, PlatformTextsChinese()) + "\n" + std::strerror(code));
+  return Fail(FileNotWrittenText(m_targetFile, PlatformTextsChinese(), code));
 }
 
 void CPrinterDC::DropTemporaryFile() {
   m_pdf.reset();
   m_file.reset();
-  if (!m_temporaryFile.IsEmpty()) QFile::remove(Q(m_temporaryFile));
+  if (!m_temporaryFile.IsEmpty()) ::unlink(m_temporaryFile.GetString());
   m_temporaryFile = CString();
 }
 
@@ -124,11 +121,11 @@ int CPrinterDC::EndDoc() {
 
 int CPrinterDC::FinishFile() {
   m_pdf.reset();
-  if (!m_file->Finish()) return FailToWrite(m_file->FailureCode());
-  if (std::rename(m_temporaryFile.GetString(), m_targetFile.GetString()) != 0) return FailToWrite(errno);
+  const int failure = m_file->Commit(m_temporaryFile.str(), m_targetFile.str());
+  // Committed or removed: the temporary file is gone either way.
   m_file.reset();
   m_temporaryFile = CString();
-  return 1;
+  return failure != 0 ? FailToWrite(failure) : 1;
 }
 
 int CPrinterDC::AbortDoc() {

@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <unistd.h>
 
+#include "platform/core/FileBeside.h"
+
 namespace {
 
 // The writer sends many small pieces; they go to the file in blocks of this size.
@@ -30,24 +32,17 @@ qint64 CheckedFileDevice::writeData(const char* data, qint64 length) {
 }
 
 bool CheckedFileDevice::WriteOut() {
-  std::size_t done = 0;
-  while (done < m_buffer.size()) {
-    const ssize_t n = ::write(m_fd, m_buffer.data() + done, m_buffer.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      m_failure = n < 0 ? errno : EIO;
-      return false;
-    }
-    done += static_cast<std::size_t>(n);
-  }
+  m_failure = WriteWhole(m_fd, m_buffer.data(), m_buffer.size());
   m_buffer.clear();
-  return true;
+  return m_failure == 0;
 }
 
-bool CheckedFileDevice::Finish() {
-  if (m_failure == 0 && m_fd >= 0 && WriteOut() && ::fsync(m_fd) != 0) m_failure = errno;
-  if (m_fd >= 0 && ::close(m_fd) != 0 && m_failure == 0) m_failure = errno;
+int CheckedFileDevice::Commit(const std::string& temporaryName, const std::string& target) {
+  if (m_fd < 0) return m_failure != 0 ? m_failure : EBADF;
+  if (m_failure == 0) WriteOut();
+  const int fd = m_fd;
   m_fd = -1;
   QIODevice::close();
-  return m_failure == 0;
+  m_failure = ReplaceWithFileBeside(fd, temporaryName, target, m_failure);
+  return m_failure;
 }

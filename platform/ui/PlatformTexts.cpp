@@ -1,6 +1,7 @@
 #include "platform/ui/PlatformTexts.h"
 
 #include <atomic>
+#include <cstring>
 
 #include "platform/ui/QtTranslations.h"
 
@@ -31,4 +32,8 @@ CString ReplaceFileQuestion(const CString& fileName) {
 
 CString FileNotWrittenText(const CString& path, BOOL chinese) {
   return CString::Formatted(chinese ? "无法写入文件 %s。" : "The file %s cannot be written.", path.GetString());
+}
+
+CString FileNotWrittenText(const CString& path, BOOL chinese, int systemError) {
+  return FileNotWrittenText(path, chinese) + "\n" + std::strerror(systemError);
 }

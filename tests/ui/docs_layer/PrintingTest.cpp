@@ -4,7 +4,6 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <cerrno>
 #include <csignal>
@@ -23,6 +22,7 @@
 #include "platform/docs/QtPrinterSettings.h"
 #include "platform/ui/CListCtrl.h"
 #include "platform/ui/UiPlatform.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/RecordingMessageSink.h"
 #include "tests/support/RecordingPrintSink.h"
 
@@ -112,30 +112,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, PageNumber,
                                            PageNumberCase{"%s %d %d %d", 1, 2, "%s 1 2 %d"},
                                            PageNumberCase{"no number", 1, 2, "no number"},
                                            PageNumberCase{"trailing %", 1, 2, "trailing %"}));
-
-// While it stands, no file of this process can grow past `bytes`: a write beyond fails with EFBIG
-// (the signal that would end the process is ignored), as a full disk fails a write. Unlike a
-// folder made read-only, it holds for root too.
-class FileSizeLimit {
-public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    ::getrlimit(RLIMIT_FSIZE, &m_saved);
-    m_handler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = m_saved;
-    limit.rlim_cur = bytes;
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    ::setrlimit(RLIMIT_FSIZE, &m_saved);
-    std::signal(SIGXFSZ, m_handler);
-  }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-  rlimit m_saved{};
-  void (*m_handler)(int) = SIG_DFL;
-};
 
 // ---- printing to PDF ------------------------------------------------------------------------
 
@@ -292,36 +268,50 @@ TEST_F(PrintToPdf, AFileThatCannotBeWrittenIsReportedAndAnOldFileStays) {
 }
 
 // The file system refuses the print's bytes part of the way through (a full disk): the failure is
-// said as a failed export says it, the old file stays byte for byte and no temporary file is left.
+// said as a failed export says it, the old file stays byte for byte and no temporary file is left,
+// whatever the encoding of the file's name.
 TEST_F(PrintToPdf, AWriteRefusedPartWayIsReportedAndTheOldFileStaysWhole) {
   FillRows(85);
   const std::string old = "%PDF-1.4\nthe report printed last week\n";
-  FILE* f = std::fopen(Pdf("report.pdf").c_str(), "wb");
-  std::fputs(old.c_str(), f);
-  std::fclose(f);
-  printSink.QueuePrintToFile(CString(Pdf("report.pdf")));
-  CListCtrlPrint job;
-  Configure(job);
-  BOOL printed = TRUE;
-  {
-    const FileSizeLimit full(8 * 1024);
-    printed = job.Print();
-  }
-  EXPECT_FALSE(printed);
-  ASSERT_EQ(messages.Texts().size(), 1u);
-  const std::string said = messages.Texts()[0].str();
-  EXPECT_TRUE(Has(said, Pdf("report.pdf"))) << said;
-  EXPECT_TRUE(Has(said, std::strerror(EFBIG))) << said;
-  EXPECT_EQ(FileBytes(Pdf("report.pdf")), old);
-  EXPECT_EQ(FolderEntries(folder.path().toStdString()), std::vector<std::string>{"report.pdf"});
+  for (const std::string& stem : NamesInEveryEncoding()) {
+    const std::string name = stem + ".pdf";
+    const std::string path = folder.path().toStdString() + "/" + name;
+    SCOPED_TRACE(name);
+    FILE* f = std::fopen(path.c_str(), "wb");
+    std::fputs(old.c_str(), f);
+    std::fclose(f);
+    messages.Clear();
+    printSink.QueuePrintToFile(CString(path));
+    CListCtrlPrint job;
+    Configure(job);
+    BOOL printed = TRUE;
+    {
+      const FileSizeLimit full(8 * 1024);
+      printed = job.Print();
+    }
+    EXPECT_FALSE(printed);
+    ASSERT_EQ(messages.Texts().size(), 1u);
+    const std::string said = messages.Texts()[0].str();
+    EXPECT_TRUE(Has(said, path)) << said;
+    EXPECT_TRUE(Has(said, std::strerror(EFBIG))) << said;
+    EXPECT_EQ(FileBytes(path), old);
+    EXPECT_EQ(FolderEntries(folder.path().toStdString()), std::vector<std::string>{name});
 
-  // With room again the same print replaces the old file with a whole document.
-  printSink.QueuePrintToFile(CString(Pdf("report.pdf")));
-  CListCtrlPrint again;
-  Configure(again);
-  ASSERT_TRUE(again.Print()) << again.GetErrorText().GetString();
-  EXPECT_GE(PdfPages(Pdf("report.pdf")).size(), 2u);
-  EXPECT_EQ(FolderEntries(folder.path().toStdString()), std::vector<std::string>{"report.pdf"});
+    // With room again the same print replaces the old file with a whole document.
+    printSink.QueuePrintToFile(CString(path));
+    CListCtrlPrint again;
+    Configure(again);
+    ASSERT_TRUE(again.Print()) << again.GetErrorText().GetString();
+    const std::string document = FileBytes(path);
+    EXPECT_EQ(document.rfind("%PDF-", 0), 0u);
+    EXPECT_NE(document.find("%%EOF"), std::string::npos);
+    // The reader is handed names as text: it reads the document of the plain name.
+    if (stem == "report") {
+      EXPECT_GE(PdfPages(path).size(), 2u);
+    }
+    EXPECT_EQ(FolderEntries(folder.path().toStdString()), std::vector<std::string>{name});
+    std::remove(path.c_str());
+  }
 }
 
 // What the dialogs choose reaches the printer and comes back unchanged.

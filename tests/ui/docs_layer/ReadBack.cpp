@@ -1,7 +1,6 @@
 #include "ReadBack.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -66,17 +65,4 @@ std::map<std::string, std::string> SheetsAsCsv(const std::string& workbook) {
     sheets[name.toStdString()] = FileBytes(file.filePath().toStdString());
   }
   return sheets;
-}
-
-std::string FileBytes(const std::string& path) {
-  QFile file(QString::fromStdString(path));
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  return file.readAll().toStdString();
-}
-
-std::vector<std::string> FolderEntries(const std::string& folder) {
-  std::vector<std::string> names;
-  for (const QString& name : QDir(QString::fromStdString(folder)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot))
-    names.push_back(name.toStdString());
-  return names;
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/DiskBytes.h"
+
 // The text of each page of a PDF, in order.
 std::vector<std::string> PdfPages(const std::string& pdf);
 // The text of a PDF as pdftotext reads it without layout: each text drawn apart on its own line.
@@ -13,7 +15,3 @@ std::vector<std::string> PdfLines(const std::string& pdf);
 std::string PdfInfo(const std::string& pdf, const std::string& field);
 // Each sheet of a workbook as CSV text (UTF-8, comma-separated), by sheet name.
 std::map<std::string, std::string> SheetsAsCsv(const std::string& workbook);
-// The bytes of a file ("" when it cannot be read).
-std::string FileBytes(const std::string& path);
-// The names in a folder.
-std::vector<std::string> FolderEntries(const std::string& folder);

@@ -6,6 +6,7 @@
 
 #include "ReadBack.h"
 #include "platform/docs/SpreadsheetWriter.h"
+#include "tests/support/FileSizeLimit.h"
 
 namespace {
 
@@ -90,6 +91,31 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"SheetNameTaken", [](SpreadsheetWriter& w) { return w.AddSheet("VornData"); }},
         FailureCase{"SheetNameTooLong", [](SpreadsheetWriter& w) { return w.AddSheet(CString('s', 32)); }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The file system refuses the workbook's bytes part of the way through (a full disk): whatever the
+// encoding of the file's name, the old file stays byte for byte and no temporary file is left.
+TEST_F(SpreadsheetWriterTest, AWriteRefusedPartWayKeepsTheOldFileWhateverItsName) {
+  for (const std::string& stem : NamesInEveryEncoding()) {
+    const std::string name = stem + ".xlsx";
+    const std::string path = folder.path().toStdString() + "/" + name;
+    SCOPED_TRACE(name);
+    PutOldFile(path);
+    SpreadsheetWriter writer;
+    ASSERT_TRUE(writer.Open(CString(path)));
+    ASSERT_TRUE(writer.AddSheet("VornData"));
+    for (int row = 0; row < 200; ++row) ASSERT_TRUE(writer.WriteRow(row, {CString::Formatted("row %d", row), "话筒"}));
+    BOOL closed = TRUE;
+    {
+      const FileSizeLimit full(1024);
+      closed = writer.Close();
+    }
+    EXPECT_FALSE(closed);
+    EXPECT_EQ(writer.GetFailure(), SpreadsheetFailure::FileNotWritten);
+    EXPECT_EQ(FileBytes(path), kOldBytes);
+    EXPECT_EQ(FolderEntries(folder.path().toStdString()), std::vector<std::string>{name});
+    std::remove(path.c_str());
+  }
+}
 
 TEST_F(SpreadsheetWriterTest, AnAbandonedWorkbookKeepsTheOldFile) {
   const std::string path = Path("export.xlsx");

@@ -6,6 +6,9 @@
 #include <QWidget>
 
 #include <array>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <utility>
@@ -251,6 +254,33 @@ TEST_F(MainWindowLink, PicturesOfTheConnectedPanelInBothLanguages) {
     EXPECT_EQ(dynamic_cast<CBitmapSlider*>(window->GetDlgItem(kMic2Slider))->GetPos(), kSliderBottom);
     ASSERT_TRUE(window->SaveSnapshot(CString(std::string(SABREL_PICTURE_DIR "/") + l.picture)));
   }
+}
+
+// The address a connect remembers cannot be saved (a folder holds the settings file's name): the
+// first connect of a run says so, in the interface's language with the system's reason, and the
+// connects that follow in that run do not say it again.
+TEST(MainWindowSettings, ASaveThatFailsIsSaidOnceARun) {
+  const std::string settingsFolder = ScratchDir() + "sabrel-settings-not-saved";
+  const std::string settingsFile = settingsFolder + "/settings.conf";
+  std::filesystem::create_directories(settingsFile + "/inside");
+  for (bool chinese : {false, true}) {
+    SCOPED_TRACE(chinese ? "Chinese" : "English");
+    AppHarness app(LINK_NET, "sabrel-settings-not-saved");
+    ASSERT_TRUE(app.created);
+    UseLanguage(*app.window, chinese);
+    const CString said = CString(chinese ? "无法写入文件 " + settingsFile + "。\n"
+                                         : "The file " + settingsFile + " cannot be written.\n") +
+                         std::strerror(EISDIR);
+    for (int connect = 1; connect <= 2; ++connect) {
+      SCOPED_TRACE(connect);
+      app.sink.Clear();
+      ASSERT_TRUE(app.Connect());
+      ASSERT_TRUE(app.WaitForTransferEnd());
+      EXPECT_EQ(app.CountText(said), connect == 1 ? 1 : 0);
+      app.window->Disconnect();
+    }
+  }
+  std::filesystem::remove_all(settingsFolder);
 }
 
 }  // namespace

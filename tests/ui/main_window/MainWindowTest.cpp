@@ -411,6 +411,30 @@ TEST_F(MainWindow, DocumentsOfTheSameNamesInTheCurrentDirectoryAreNotOpened) {
   std::filesystem::remove_all(folder);
 }
 
+// Started from another folder, and with no home folder to keep preset files in, the program keeps
+// to its own folder: the first path names it, and the preset files go beside it.
+TEST_F(MainWindow, WithoutAHomeThePresetFolderIsBesideTheProgramFromAnyFolder) {
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::string folder = ScratchDir() + "StartedElsewhere-XXXXXX";
+  ASSERT_NE(::mkdtemp(folder.data()), nullptr);
+  const char* homes[] = {"HOME", "XDG_DATA_HOME"};
+  std::string saved[2];
+  for (int i = 0; i < 2; ++i) {
+    saved[i] = std::getenv(homes[i]) ? std::getenv(homes[i]) : "";
+    ::unsetenv(homes[i]);
+  }
+  std::filesystem::current_path(folder);
+  window->DestroyWindow();
+  ASSERT_TRUE(OpenOffscreenMainWindow(window));
+  EXPECT_EQ(window->GetPath(0), GetProgramFolder());
+  EXPECT_EQ(window->GetPresetFolder(), GetProgramFolder() + "/MusicFile");
+  EXPECT_EQ(window->GetPath(5), GetProgramFolder() + "/MusicFile/*.datzq");
+  std::filesystem::current_path(before);
+  for (int i = 0; i < 2; ++i)
+    if (!saved[i].empty()) ::setenv(homes[i], saved[i].c_str(), 1);
+  std::filesystem::remove_all(folder);
+}
+
 }  // namespace
 
 namespace {

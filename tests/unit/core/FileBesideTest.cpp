@@ -1,12 +1,15 @@
 // A saved file gets the permissions a user expects: those of the file it replaces, or what the
-// umask leaves of rw-rw-rw- for a new one.
+// umask leaves of rw-rw-rw- for a new one; a save that fails leaves the old file whole.
 #include "platform/core/FileBeside.h"
 
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include "platform/core/CFile.h"
+#include "tests/support/DiskBytes.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/ScratchDir.h"
 
 namespace {
@@ -65,6 +68,30 @@ TEST_F(FileBeside, AReplacedFileKeepsItsPermissions) {
   ASSERT_TRUE(SaveThrough(path));
   EXPECT_EQ(ModeOf(path), 0640u);
   EXPECT_EQ(fs::file_size(path), 5u);
+}
+
+// The file system refuses the bytes part of the way through (a full disk): whatever the encoding
+// of the file's name, the old file stays byte for byte and no temporary file is left.
+TEST_F(FileBeside, AWriteRefusedPartWayKeepsTheOldFileWhateverItsName) {
+  const std::string old = "the presets saved last week";
+  const std::string block(4096, 'p');
+  for (const std::string& stem : NamesInEveryEncoding()) {
+    const std::string name = stem + ".datzq";
+    SCOPED_TRACE(name);
+    std::ofstream(Path(name.c_str()), std::ios::binary) << old;
+    CFile file;
+    ASSERT_TRUE(file.Open(CString(Path(name.c_str())), CFile::modeCreate | CFile::modeWrite));
+    BOOL written = TRUE;
+    {
+      const FileSizeLimit full(2 * block.size() + 100);
+      for (int i = 0; i < 4; ++i) written = file.Write(block.data(), static_cast<UINT>(block.size())) && written;
+    }
+    EXPECT_FALSE(written);
+    EXPECT_FALSE(file.Close());
+    EXPECT_EQ(FileBytes(Path(name.c_str())), old);
+    EXPECT_EQ(FolderEntries(m_folder), std::vector<std::string>{name});
+    fs::remove(Path(name.c_str()));
+  }
 }
 
 }  // namespace

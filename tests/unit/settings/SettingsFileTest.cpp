@@ -1,6 +1,11 @@
 // The per-user settings file: round trip, damaged files, owner-only writes, run overrides.
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <cstdlib>
 #include <filesystem>
@@ -8,10 +13,33 @@
 #include <string>
 
 #include "platform/core/SettingsFile.h"
+#include "tests/support/DiskBytes.h"
+#include "tests/support/FileSizeLimit.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// While it stands, this process can open no further file: every open fails with EMFILE, as it does
+// in a program that has run out of descriptors.
+class OpenFileLimit {
+public:
+  OpenFileLimit() {
+    ::getrlimit(RLIMIT_NOFILE, &m_saved);
+    // The lowest descriptor free: none from there on may be handed out.
+    const int lowestFree = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    ::close(lowestFree);
+    rlimit limit = m_saved;
+    limit.rlim_cur = static_cast<rlim_t>(lowestFree);
+    ::setrlimit(RLIMIT_NOFILE, &limit);
+  }
+  ~OpenFileLimit() { ::setrlimit(RLIMIT_NOFILE, &m_saved); }
+  OpenFileLimit(const OpenFileLimit&) = delete;
+  OpenFileLimit& operator=(const OpenFileLimit&) = delete;
+
+private:
+  rlimit m_saved{};
+};
 
 class SettingsFileTest : public testing::Test {
 protected:
@@ -198,10 +226,11 @@ TEST_F(SettingsFileTest, SavingReplacesTheFileWholeOrNotAtAll) {
   EXPECT_EQ(Mode(fs::path(folder) / SettingsFile::kFileName), 0600u);
   EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1) << "no temporary left";
 
-  // The place of the file is taken by a non-empty folder: the save fails and cleans up.
+  // The place of the file is taken by a non-empty folder: the save fails, says why and cleans up.
   fs::remove(fs::path(folder) / SettingsFile::kFileName);
   fs::create_directories(fs::path(folder) / SettingsFile::kFileName / "inside");
   EXPECT_FALSE(file.Save());
+  EXPECT_EQ(file.SaveFailure(), EISDIR);
   EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
 
   // A folder below a plain file cannot be made.
@@ -209,6 +238,111 @@ TEST_F(SettingsFileTest, SavingReplacesTheFileWholeOrNotAtAll) {
   SettingsFile blocked((root / "plain" / "sabrel").string());
   ASSERT_TRUE(blocked.Set("A", "1"));
   EXPECT_FALSE(blocked.Save());
+  EXPECT_EQ(blocked.SaveFailure(), ENOTDIR);
+  fs::remove_all(fs::path(folder) / SettingsFile::kFileName);
+  EXPECT_TRUE(file.Save());
+  EXPECT_EQ(file.SaveFailure(), 0);
+}
+
+// The disk refuses the file's bytes part of the way through (a full disk): whatever the encoding
+// of the folder's name, the old file stays byte for byte, the reason is kept and no temporary
+// file is left.
+TEST_F(SettingsFileTest, ASaveRefusedPartWayKeepsTheOldFileWhateverTheFolderIsNamed) {
+  const std::string old = "# set by the dealer\nNetAddress=10.0.0.7\n";
+  for (const std::string& name : NamesInEveryEncoding()) {
+    SCOPED_TRACE(name);
+    const std::string named = (root / name).string();
+    fs::create_directories(named);
+    std::ofstream(fs::path(named) / SettingsFile::kFileName, std::ios::binary) << old;
+    SettingsFile file(named);
+    ASSERT_TRUE(file.Load());
+    ASSERT_TRUE(file.Set("SerialPort", "/dev/ttyUSB0" + std::string(200, '0')));
+    {
+      const FileSizeLimit full(old.size() + 10);
+      EXPECT_FALSE(file.Save());
+    }
+    EXPECT_EQ(file.SaveFailure(), EFBIG);
+    EXPECT_EQ(FileBytes(file.Path()), old);
+    EXPECT_EQ(FolderEntries(named), std::vector<std::string>{SettingsFile::kFileName});
+  }
+}
+
+// Nothing is changed through a link: what a linked settings.conf names is read, and left as it was
+// (bytes, mode and folder) by the read and by the save, which puts the program's own owner-only
+// file in the link's place. A file whose content is damaged is moved aside as the link it is.
+TEST_F(SettingsFileTest, ALinkedFileIsReadThroughTheLinkAndWhatItNamesNeverChanges) {
+  const struct {
+    const char* what;
+    bool symbolic;  // else a second name of the same file
+    std::string text;
+    unsigned mode;
+    bool readable;  // as settings
+  } cases[] = {
+      {"readable by all", true, "# mine\nNetAddress=10.0.0.7\n", 0644, true},
+      {"readable by the group", true, "NetAddress=10.0.0.7\n", 0640, true},
+      {"a system file", true, "root:x:0:0:root:/root:/bin/bash\ndaemon:x:1:1::/usr/sbin:/usr/sbin/nologin\n", 0644, false},
+      {"owner-only", true, "NetAddress=10.0.0.7\n", 0600, true},
+      {"another name of a file", false, "NetAddress=10.0.0.7\n", 0644, true},
+  };
+  const fs::path settings = fs::path(folder) / SettingsFile::kFileName;
+  const fs::path dotfiles = root / "dotfiles";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(folder);
+    fs::remove_all(dotfiles);
+    fs::create_directories(folder);
+    fs::create_directories(dotfiles);
+    const fs::path target = dotfiles / "settings.conf";
+    std::ofstream(target, std::ios::binary) << c.text;
+    fs::permissions(target, fs::perms(c.mode), fs::perm_options::replace);
+    if (c.symbolic)
+      fs::create_symlink(target, settings);
+    else
+      fs::create_hard_link(target, settings);
+    const auto leftAsItWas = [&](const char* after) {
+      EXPECT_EQ(FileBytes(target.string()), c.text) << after;
+      EXPECT_EQ(Mode(target), c.mode) << after;
+      EXPECT_EQ(FolderEntries(dotfiles.string()), std::vector<std::string>{"settings.conf"}) << after;
+    };
+
+    SettingsFile file(folder);
+    EXPECT_EQ(file.Load(), c.readable);
+    EXPECT_EQ(file.Get("NetAddress"), c.readable ? "10.0.0.7" : "");
+    leftAsItWas("the read");
+    ASSERT_TRUE(file.Set("SerialPort", "/dev/ttyUSB0"));
+    ASSERT_TRUE(file.Save());
+    leftAsItWas("the save");
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(settings)));
+    EXPECT_EQ(fs::hard_link_count(settings), 1u);
+    EXPECT_EQ(Mode(settings), 0600u);
+    EXPECT_EQ(ReadFile(), (c.readable ? c.text : std::string()) + "SerialPort=/dev/ttyUSB0\n");
+    if (!c.readable) EXPECT_EQ(fs::read_symlink(file.DamagedPath()), target);
+  }
+}
+
+// Only what the file holds makes it damaged. A file the system fails to open (too many open files
+// here) may be whole: it is not moved aside, and no save writes over it; the save says why.
+TEST_F(SettingsFileTest, AFileTheSystemFailsToOpenIsNeitherMovedNorWritten) {
+  const std::string text = "# set by the dealer\nServiceLockCode=abc\nNetAddress=10.0.0.7\n";
+  WriteFile(text);
+  SettingsFile file(folder);
+  {
+    const OpenFileLimit full;
+    EXPECT_FALSE(file.Load());
+  }
+  EXPECT_FALSE(file.Has("NetAddress"));
+  ASSERT_TRUE(file.Set("NetAddress", "10.0.0.8"));
+  EXPECT_FALSE(file.Save());
+  EXPECT_EQ(file.SaveFailure(), EMFILE);
+  EXPECT_EQ(ReadFile(), text);
+  EXPECT_EQ(FolderEntries(folder), std::vector<std::string>{SettingsFile::kFileName});
+
+  // Once the system can open it again, it is read and saved as any other.
+  SettingsFile again(folder);
+  ASSERT_TRUE(again.Load());
+  ASSERT_TRUE(again.Set("NetAddress", "10.0.0.8"));
+  ASSERT_TRUE(again.Save());
+  EXPECT_EQ(ReadFile(), "# set by the dealer\nServiceLockCode=abc\nNetAddress=10.0.0.8\n");
 }
 
 TEST(SettingsFileFolder, EnvironmentChoosesTheFolder) {
