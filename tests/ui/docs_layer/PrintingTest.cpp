@@ -23,6 +23,7 @@
 #include "platform/docs/QtPrinterSettings.h"
 #include "platform/ui/CListCtrl.h"
 #include "platform/ui/UiPlatform.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/RecordingMessageSink.h"
 #include "tests/support/RecordingPrintSink.h"
 
@@ -112,30 +113,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, PageNumber,
                                            PageNumberCase{"%s %d %d %d", 1, 2, "%s 1 2 %d"},
                                            PageNumberCase{"no number", 1, 2, "no number"},
                                            PageNumberCase{"trailing %", 1, 2, "trailing %"}));
-
-// While it stands, no file of this process can grow past `bytes`: a write beyond fails with EFBIG
-// (the signal that would end the process is ignored), as a full disk fails a write. Unlike a
-// folder made read-only, it holds for root too.
-class FileSizeLimit {
-public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    ::getrlimit(RLIMIT_FSIZE, &m_saved);
-    m_handler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = m_saved;
-    limit.rlim_cur = bytes;
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    ::setrlimit(RLIMIT_FSIZE, &m_saved);
-    std::signal(SIGXFSZ, m_handler);
-  }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-  rlimit m_saved{};
-  void (*m_handler)(int) = SIG_DFL;
-};
 
 // ---- printing to PDF ------------------------------------------------------------------------
 
