@@ -62,26 +62,27 @@ TEST_P(GuideFacts, GiveTheProgramsCounts) {
   const int output = Bands(model.GetOutRoute().GetOutput(0)->GetEQ());
   ASSERT_EQ(Bands(model.GetInRoute().GetMic(1)->GetEQ()), mic);
   const int buttons = CProgramDlg::kFirstUserProgram - 1, userPrograms = PROGRAM_SLOTS - buttons;
-  const int levels = CMIC_InData::MAX_FEEDBACK_LEVEL;
-  if (Chinese()) {
-    ExpectSays(QStringLiteral("各有 %1 个频段，效果 %2 个，输出 %3 个").arg(mic).arg(effect).arg(output));
-    ExpectSays(QStringLiteral("程序 %1 到 %2（“用户程序 1”到“用户程序 %3”").arg(buttons + 1).arg(PROGRAM_SLOTS).arg(userPrograms));
-    ExpectSays(QStringLiteral("%1 个按钮").arg(buttons));
-    ExpectSays(QStringLiteral("程序 1 到 %1").arg(buttons));
-    ExpectSays(QStringLiteral("全部 %1 个程序").arg(PROGRAM_SLOTS));
-    ExpectSays(QStringLiteral("%1 个效果组").arg(DeviceImage::EFFECT_GROUPS));
-    ExpectSays(QStringLiteral("“1级”到“%1级”").arg(levels));
-    ExpectSays(QStringLiteral("%1 路输出").arg(OUTPUT_COUNT));
-  } else {
-    ExpectSays(QStringLiteral("have %1 bands each, the effect %2 and an output %3").arg(mic).arg(effect).arg(output));
-    ExpectSays(QStringLiteral("programs %1 to %2 of the processor (User 1 to User %3")
-                   .arg(buttons + 1).arg(PROGRAM_SLOTS).arg(userPrograms));
-    ExpectSays(QStringLiteral("The %1 buttons").arg(buttons));
-    ExpectSays(QStringLiteral("programs 1 to %1").arg(buttons));
-    ExpectSays(QStringLiteral("all %1 programs").arg(PROGRAM_SLOTS));
-    ExpectSays(QStringLiteral("the %1 effect groups (Effect Program1 to Effect Program%1)").arg(DeviceImage::EFFECT_GROUPS));
-    ExpectSays(QStringLiteral("Level 1 to Level %1").arg(levels));
-    ExpectSays(QStringLiteral("%1 outputs").arg(OUTPUT_COUNT));
+  struct Phrase {
+    const char* english;
+    const char* chinese;
+    QList<int> counts;
+  };
+  const Phrase phrases[] = {
+      {"have %1 bands each, the effect %2 and an output %3", "各有 %1 个频段，效果 %2 个，输出 %3 个", {mic, effect, output}},
+      {"programs %1 to %2 of the processor (User 1 to User %3", "程序 %1 到 %2（“用户程序 1”到“用户程序 %3”",
+       {buttons + 1, PROGRAM_SLOTS, userPrograms}},
+      {"The %1 buttons", "%1 个按钮", {buttons}},
+      {"programs 1 to %1", "程序 1 到 %1", {buttons}},
+      {"all %1 programs", "全部 %1 个程序", {PROGRAM_SLOTS}},
+      {"the %1 effect groups (Effect Program1 to Effect Program%1)", "%1 个效果组（“效果程序 1”到“效果程序 %1”）",
+       {DeviceImage::EFFECT_GROUPS}},
+      {"Level 1 to Level %1", "“1级”到“%1级”", {CMIC_InData::MAX_FEEDBACK_LEVEL}},
+      {"%1 outputs", "%1 路输出", {OUTPUT_COUNT}},
+  };
+  for (const Phrase& phrase : phrases) {
+    QString words = QString::fromUtf8(Chinese() ? phrase.chinese : phrase.english);
+    for (int count : phrase.counts) words = words.arg(count);
+    ExpectSays(words);
   }
 }
 
