@@ -245,7 +245,7 @@ void DrawChart(Chart& chart, const SignalFlow& flow) {
   y += chart.Text(kLeft, y, kRight - kLeft, flow.title, kTitleFont, kInk, true) + 1;
   y += chart.Text(kLeft, y, kRight - kLeft, flow.note, kNoteFont) + 4;
   const std::array<double, 3> busStart = DrawInputs(chart, flow, y);
-  const double across = y + 3;
+  const double across = y + 5;  // room for the signals' names above them
   const double outputsTop = across + 3 * kBusPitch + 2;
   const double lastFeedY =
       outputsTop + (flow.outputs.size() - 1) * (kRowHeight + kRowGap) + kFeedTop + 2 * kFeedPitch;
