@@ -1,7 +1,7 @@
 #pragma once
 // While it stands, no file of this process can grow past `bytes`: a write beyond fails with EFBIG
-// (the signal that would end the process is ignored), as a full disk fails a write. Unlike a
-// folder made read-only, it holds for root too.
+// or falls short (the signal that would end the process is ignored), as a full disk fails a write.
+// Unlike a folder made read-only, it holds for root too.
 #include <sys/resource.h>
 
 #include <csignal>

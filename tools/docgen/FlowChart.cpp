@@ -1,7 +1,9 @@
 #include "FlowChart.h"
 
+#include <algorithm>
 #include <array>
 
+#include <QBuffer>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -9,42 +11,50 @@
 #include <QPdfWriter>
 
 #include "DocumentLook.h"
+#include "PdfFile.h"
 #include "SignalFlow.h"
 
 namespace {
 
 // The page in millimetres: A4 landscape with a 10 mm margin all round.
-constexpr double kLeft = 10, kRight = 287, kTop = 10, kBottom = 200;
-constexpr double kRowHeight = 8, kRowGap = 2.4;
+constexpr double kLeft = 10, kRight = 287, kTop = 10;
+constexpr double kRowHeight = 9, kRowGap = 2.4;
 constexpr double kArrowGap = 3.2;   // between two blocks of a row
-constexpr double kNameWidth = 19;   // the box that names an input
+constexpr double kNameWidth = 25;   // the box that names an input or an output
+constexpr double kPadding = 1.5;    // the least room between a label and the sides of its box
 constexpr double kBusX[3] = {264, 271, 278};  // where the mic, effect and music signals go down
 constexpr double kFeedX[3] = {kLeft, kLeft + 2.5, kLeft + 5};  // and where they run down to the mixes
 constexpr double kBusPitch = 2.6;   // between the three signals where they cross the page
-constexpr double kFeedTop = 1.6, kFeedPitch = 2.4;  // where they enter a mix, from the row's top
-constexpr double kBlockFont = 6.2, kSmallFont = 5.4;
+constexpr double kFeedTop = 1.8, kFeedPitch = 2.7;  // where they enter a mix, from the row's top
+// The effect's echoes and reverb, stacked beside each other's paths.
+constexpr double kParallelHeight = 6.2, kParallelGap = 0.9;
+// Labels read at a normal zoom; a label too wide for its box is made smaller rather than cut.
+constexpr double kBlockFont = 8.5, kBusFont = 7.5, kNoteFont = 8, kTitleFont = 15;
 
 const QColor kBusColour[3] = {QColor(0x1f, 0x6f, 0xc0), QColor(0xd0, 0x70, 0x10), QColor(0x2a, 0x9a, 0x4a)};
 const QColor kInk(0x22, 0x2a, 0x33), kBoxFill(0xf1, 0xf5, 0xf9), kNameFill(0xdd, 0xe6, 0xef);
 
 class Chart {
 public:
-  Chart(QPainter& painter, double unitsPerMm, bool chinese) : m_p(painter), m_mm(unitsPerMm), m_chinese(chinese) {}
+  Chart(QPainter& painter, double unitsPerMm, bool chinese, QList<ChartLabel>& labels)
+      : m_p(painter), m_mm(unitsPerMm), m_chinese(chinese), m_labels(labels) {}
 
   QPointF At(double x, double y) const { return {x * m_mm, y * m_mm}; }
   QRectF Box(double x, double y, double w, double h) const { return {x * m_mm, y * m_mm, w * m_mm, h * m_mm}; }
 
-  void Block(double x, double y, double w, double h, const QString& text, const QColor& fill, bool bold = false,
-             double pointSize = kBlockFont) {
+  void Block(double x, double y, double w, double h, const QString& text, const QColor& fill, bool bold = false) {
     m_p.setPen(QPen(kInk, 0.25 * m_mm));
     m_p.setBrush(fill);
     m_p.drawRoundedRect(Box(x, y, w, h), 1.0 * m_mm, 1.0 * m_mm);
-    QFont font = DocumentFont(pointSize, m_chinese);
+    QFont font = DocumentFont(kBlockFont, m_chinese);
     font.setBold(bold);
-    // A text too wide for its box is made smaller rather than cut.
-    const QFontMetricsF metrics(font, m_p.device());
-    const double room = (w - 2.4) * m_mm;
-    if (metrics.horizontalAdvance(text) > room) font.setPointSizeF(pointSize * room / metrics.horizontalAdvance(text));
+    const double room = w - 2 * kPadding;
+    double width = QFontMetricsF(font, m_p.device()).horizontalAdvance(text) / m_mm;
+    if (width > room) {
+      font.setPointSizeF(kBlockFont * room / width);
+      width = QFontMetricsF(font, m_p.device()).horizontalAdvance(text) / m_mm;
+    }
+    m_labels << ChartLabel{text, font.pointSizeF(), width, w};
     m_p.setFont(font);
     m_p.setPen(kInk);
     m_p.drawText(Box(x, y, w, h), Qt::AlignCenter, text);
@@ -76,18 +86,21 @@ public:
     m_p.drawEllipse(At(x, y), 0.6 * m_mm, 0.6 * m_mm);
   }
 
-  void Text(double x, double y, double w, double h, const QString& text, double pointSize, int flags,
-            const QColor& colour = kInk, bool bold = false) {
+  // Free text, wrapped at the box's width; returns the height it took.
+  double Text(double x, double y, double w, const QString& text, double pointSize, const QColor& colour = kInk,
+              bool bold = false) {
     QFont font = DocumentFont(pointSize, m_chinese);
     font.setBold(bold);
     m_p.setFont(font);
     m_p.setPen(colour);
-    m_p.drawText(Box(x, y, w, h), flags | Qt::TextWordWrap, text);
+    const QRectF box = Box(x, y, w, 1000);
+    const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+    m_p.drawText(box, flags, text);
+    return m_p.boundingRect(box, flags, text).height() / m_mm;
   }
 
-  // A row of blocks from x to right, joined by arrows; returns where the last block ends.
-  double Row(double x, double y, double right, const QStringList& blocks, int columns) {
-    const double width = (right - x - kArrowGap * (columns - 1)) / columns;
+  // A row of blocks of one width from x, joined by arrows; returns where the last block ends.
+  double Row(double x, double y, double width, const QStringList& blocks) {
     for (int i = 0; i < blocks.size(); ++i) {
       if (i > 0) Arrow(x - kArrowGap, y + kRowHeight / 2, x, y + kRowHeight / 2, kInk);
       Block(x, y, width, kRowHeight, blocks[i], kBoxFill);
@@ -100,69 +113,91 @@ private:
   QPainter& m_p;
   double m_mm;
   bool m_chinese;
+  QList<ChartLabel>& m_labels;
 };
-
-// The longest row decides the width of every block, so the rows read as one table.
-int Columns(const SignalFlow& flow) {
-  qsizetype most = flow.effect.blocks.size() + 1 + flow.effectTail.size();
-  for (const FlowRow& row : flow.mics) most = std::max(most, row.blocks.size());
-  for (const FlowRow& row : flow.outputs) most = std::max(most, row.blocks.size() + 1);  // and the master
-  return static_cast<int>(most);
-}
 
 // Where the blocks of an input's row begin and end.
 constexpr double kInputsLeft = kLeft + kNameWidth + kArrowGap, kInputsRight = kBusX[0] - 4;
 
+// The width of n blocks side by side between two places.
+double BlockWidth(double left, double right, int n) { return (right - left - kArrowGap * (n - 1)) / n; }
+
+// The longest input row decides the width of every input block, so the rows read as one table.
+double InputBlockWidth(const SignalFlow& flow) {
+  qsizetype most = flow.effect.blocks.size() + 1 + flow.effectTail.size();
+  for (const QList<FlowRow>* rows : {&flow.mics, &flow.music})
+    for (const FlowRow& row : *rows) most = std::max(most, row.blocks.size());
+  return BlockWidth(kInputsLeft, kInputsRight, static_cast<int>(most));
+}
+
 // An input's name and its blocks; returns where the last block ends.
-double InputBlocks(Chart& chart, const FlowRow& row, double y, int columns) {
+double InputBlocks(Chart& chart, const FlowRow& row, double y, double width) {
   chart.Block(kLeft, y, kNameWidth, kRowHeight, row.name, kNameFill, true);
   chart.Arrow(kLeft + kNameWidth, y + kRowHeight / 2, kInputsLeft, y + kRowHeight / 2, kInk);
-  return chart.Row(kInputsLeft, y, kInputsRight, row.blocks, columns);
+  return chart.Row(kInputsLeft, y, width, row.blocks);
 }
 
 // An input's row, joining the signal `bus` at its end.
-void InputRow(Chart& chart, const FlowRow& row, double y, int columns, int bus) {
-  const double end = InputBlocks(chart, row, y, columns), middle = y + kRowHeight / 2;
+void InputRow(Chart& chart, const FlowRow& row, double y, double width, int bus) {
+  const double end = InputBlocks(chart, row, y, width), middle = y + kRowHeight / 2;
   chart.Line(end, middle, kBusX[bus], middle, kBusColour[bus]);
   chart.Dot(kBusX[bus], middle, kBusColour[bus]);
 }
 
-// Draws the inputs and the effect from y down; returns where each of the three signals starts.
-std::array<double, 3> DrawInputs(Chart& chart, const SignalFlow& flow, int columns, double& y) {
-  std::array<double, 3> busTop{};
-  busTop[0] = y + kRowHeight / 2;
-  for (const FlowRow& row : flow.mics) {
-    InputRow(chart, row, y, columns, 0);
+// The rows of one signal from y down; returns the middle of the first.
+double InputRows(Chart& chart, const QList<FlowRow>& rows, double width, int bus, double& y) {
+  const double first = y + kRowHeight / 2;
+  for (const FlowRow& row : rows) {
+    InputRow(chart, row, y, width, bus);
     y += kRowHeight + kRowGap;
   }
-  // The microphones also feed the effect channel below them.
-  const double micBusY = y + 1;
+  return first;
+}
+
+// The effect channel with its echoes and reverb side by side, from y down; returns its middle.
+double EffectRow(Chart& chart, const SignalFlow& flow, double width, double& y) {
+  const qsizetype parallel = flow.effectParallel.size();
+  const double height = parallel * kParallelHeight + (parallel - 1) * kParallelGap;
+  const double middle = y + height / 2, rowTop = middle - kRowHeight / 2;
+  double x = InputBlocks(chart, flow.effect, rowTop, width);
+  // Split to each of the parallel blocks, and join again after them.
+  const double split = x + kArrowGap / 2, first = y + kParallelHeight / 2;
+  const double last = first + (parallel - 1) * (kParallelHeight + kParallelGap);
+  x += kArrowGap;
+  const double join = x + width + kArrowGap / 2;
+  chart.Line(x - kArrowGap, middle, split, middle, kInk);
+  chart.Line(split, first, split, last, kInk);
+  chart.Line(join, first, join, last, kInk);
+  for (qsizetype i = 0; i < parallel; ++i) {
+    const double top = y + i * (kParallelHeight + kParallelGap), centre = top + kParallelHeight / 2;
+    chart.Arrow(split, centre, x, centre, kInk);
+    chart.Block(x, top, width, kParallelHeight, flow.effectParallel[i], kBoxFill);
+    chart.Line(x + width, centre, join, centre, kInk);
+  }
+  x += width + kArrowGap;
+  chart.Arrow(join, middle, x, middle, kInk);
+  const double end = chart.Row(x, rowTop, width, flow.effectTail);
+  chart.Line(end, middle, kBusX[1], middle, kBusColour[1]);
+  chart.Dot(kBusX[1], middle, kBusColour[1]);
+  y += height + kRowGap;
+  return middle;
+}
+
+// Draws the inputs and the effect from y down; returns where each of the three signals starts.
+std::array<double, 3> DrawInputs(Chart& chart, const SignalFlow& flow, double& y) {
+  const double width = InputBlockWidth(flow);
+  std::array<double, 3> busTop{};
+  busTop[0] = InputRows(chart, flow.mics, width, 0, y);
+  // The microphone signal also feeds the effect channel below it, into the top of its name.
+  const double micBusY = y;
   chart.Line(kBusX[0], busTop[0], kBusX[0], micBusY, kBusColour[0]);
   chart.Line(kLeft + kNameWidth / 2, micBusY, kBusX[0], micBusY, kBusColour[0]);
   chart.Dot(kBusX[0], micBusY, kBusColour[0]);
-  y = micBusY + 3;
-  chart.Arrow(kLeft + kNameWidth / 2, micBusY, kLeft + kNameWidth / 2, y, kBusColour[0]);
-
-  busTop[1] = y + kRowHeight / 2;
-  const double width = (kInputsRight - kInputsLeft - kArrowGap * (columns - 1)) / columns;
-  double x = InputBlocks(chart, flow.effect, y, columns) + kArrowGap;
-  chart.Arrow(x - kArrowGap, y + kRowHeight / 2, x, y + kRowHeight / 2, kInk);
-  const double half = (kRowHeight - 0.6) / 2;
-  chart.Block(x, y, width, half, flow.echo, kBoxFill, false, kSmallFont);
-  chart.Block(x, y + kRowHeight - half, width, half, flow.reverb, kBoxFill, false, kSmallFont);
-  x += width + kArrowGap;
-  chart.Arrow(x - kArrowGap, y + kRowHeight / 2, x, y + kRowHeight / 2, kInk);
-  const double end = chart.Row(x, y, x + flow.effectTail.size() * (width + kArrowGap) - kArrowGap, flow.effectTail,
-                               static_cast<int>(flow.effectTail.size()));
-  chart.Line(end, y + kRowHeight / 2, kBusX[1], y + kRowHeight / 2, kBusColour[1]);
-  chart.Dot(kBusX[1], y + kRowHeight / 2, kBusColour[1]);
-  y += kRowHeight + kRowGap + 3;
-
-  busTop[2] = y + kRowHeight / 2;
-  for (const FlowRow& row : flow.music) {
-    InputRow(chart, row, y, columns, 2);
-    y += kRowHeight + kRowGap;
-  }
+  y = micBusY + 2;
+  busTop[1] = EffectRow(chart, flow, width, y);
+  chart.Arrow(kLeft + kNameWidth / 2, micBusY, kLeft + kNameWidth / 2, busTop[1] - kRowHeight / 2, kBusColour[0]);
+  y += 2;
+  busTop[2] = InputRows(chart, flow.music, width, 2, y);
   return busTop;
 }
 
@@ -175,14 +210,17 @@ void DrawBuses(Chart& chart, const SignalFlow& flow, const std::array<double, 3>
     chart.Line(kBusX[b], start[b], kBusX[b], y, kBusColour[b]);
     chart.Line(kFeedX[b], y, kBusX[b], y, kBusColour[b]);
     chart.Line(kFeedX[b], y, kFeedX[b], lastFeedY, kBusColour[b]);
-    chart.Text(kFeedX[2] + 3 + b * 28, y - kBusPitch, 26, kBusPitch, names[b], kSmallFont, Qt::AlignLeft | Qt::AlignBottom,
-               kBusColour[b], true);
   }
+  // The names sit above the lines, one after the other.
+  for (int b = 0; b < 3; ++b)
+    chart.Text(kFeedX[2] + 4 + b * 30, across - kBusPitch - 1.4, 28, names[b], kBusFont, kBusColour[b], true);
 }
 
-void DrawOutputs(Chart& chart, const SignalFlow& flow, int columns, double y) {
+// Draws the outputs from y down; returns where they end.
+double DrawOutputs(Chart& chart, const SignalFlow& flow, double y) {
   const double first = kFeedX[2] + 4, right = kRight - kNameWidth - kArrowGap;
-  const double width = (right - first - kArrowGap * (columns - 1)) / columns;
+  const int columns = static_cast<int>(flow.outputs.value(0).blocks.size()) + 1;  // and the master
+  const double width = BlockWidth(first, right, columns);
   const double top = y;
   double masterX = 0;
   for (const FlowRow& row : flow.outputs) {
@@ -191,7 +229,7 @@ void DrawOutputs(Chart& chart, const SignalFlow& flow, int columns, double y) {
       chart.Dot(kFeedX[b], feedY, kBusColour[b]);
       chart.Arrow(kFeedX[b], feedY, first, feedY, kBusColour[b]);
     }
-    masterX = chart.Row(first, y, right, row.blocks, columns) + kArrowGap;
+    masterX = chart.Row(first, y, width, row.blocks) + kArrowGap;
     chart.Arrow(masterX - kArrowGap, y + kRowHeight / 2, masterX, y + kRowHeight / 2, kInk);
     chart.Arrow(masterX + width, y + kRowHeight / 2, kRight - kNameWidth, y + kRowHeight / 2, kInk);
     chart.Block(kRight - kNameWidth, y, kNameWidth, kRowHeight, row.name, kNameFill, true);
@@ -199,36 +237,50 @@ void DrawOutputs(Chart& chart, const SignalFlow& flow, int columns, double y) {
   }
   // One master level for every output.
   chart.Block(masterX, top, width, y - kRowGap - top, flow.master, kNameFill, true);
+  return y - kRowGap;
+}
+
+void DrawChart(Chart& chart, const SignalFlow& flow) {
+  double y = kTop;
+  y += chart.Text(kLeft, y, kRight - kLeft, flow.title, kTitleFont, kInk, true) + 1;
+  y += chart.Text(kLeft, y, kRight - kLeft, flow.note, kNoteFont) + 4;
+  const std::array<double, 3> busStart = DrawInputs(chart, flow, y);
+  const double across = y + 5;  // room for the signals' names above them
+  const double outputsTop = across + 3 * kBusPitch + 2;
+  const double lastFeedY =
+      outputsTop + (flow.outputs.size() - 1) * (kRowHeight + kRowGap) + kFeedTop + 2 * kFeedPitch;
+  DrawBuses(chart, flow, busStart, across, lastFeedY);
+  y = DrawOutputs(chart, flow, outputsTop) + 3;
+  y += chart.Text(kLeft, y, kRight - kLeft, flow.mixNote, kNoteFont) + 1;
+  chart.Text(kLeft, y, kRight - kLeft, flow.heldNote, kNoteFont);
 }
 
 }  // namespace
 
-bool WriteFlowChart(const SignalFlow& flow, const QString& path, QString& error) {
-  QPdfWriter writer(path);
+bool RenderFlowChart(const SignalFlow& flow, QByteArray& pdf, QList<ChartLabel>& labels, QString& error) {
+  QBuffer buffer(&pdf);
+  buffer.open(QIODevice::WriteOnly);
+  QPdfWriter writer(&buffer);
   writer.setTitle(flow.title);
   writer.setCreator(QStringLiteral("Sabrel"));
   writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF()));
   QPainter painter;
   if (!painter.begin(&writer)) {
-    error = QStringLiteral("cannot write %1").arg(path);
+    error = QStringLiteral("cannot draw the chart \"%1\"").arg(flow.title);
     return false;
   }
-  Chart chart(painter, writer.resolution() / 25.4, flow.chinese);
-  chart.Text(kLeft, kTop, kRight - kLeft, 8, flow.title, 14, Qt::AlignLeft | Qt::AlignTop, kInk, true);
-  chart.Text(kLeft, kTop + 7.5, kRight - kLeft, 5, flow.note, 7, Qt::AlignLeft | Qt::AlignTop);
-  const int columns = Columns(flow);
-  double y = kTop + 15;
-  const std::array<double, 3> busStart = DrawInputs(chart, flow, columns, y);
-  const double across = y + 3;
-  const double outputsTop = across + 3 * kBusPitch + 3;
-  const double lastFeedY =
-      outputsTop + (flow.outputs.size() - 1) * (kRowHeight + kRowGap) + kFeedTop + 2 * kFeedPitch;
-  DrawBuses(chart, flow, busStart, across, lastFeedY);
-  DrawOutputs(chart, flow, columns, outputsTop);
-  chart.Text(kLeft, kBottom - 5, kRight - kLeft, 5, flow.mixNote, 6.5, Qt::AlignLeft | Qt::AlignBottom);
-  if (!painter.end()) {
-    error = QStringLiteral("cannot finish %1").arg(path);
+  Chart chart(painter, writer.resolution() / 25.4, flow.chinese, labels);
+  DrawChart(chart, flow);
+  if (!painter.end() || !IsFinishedPdf(pdf)) {
+    error = QStringLiteral("cannot finish the chart \"%1\"").arg(flow.title);
     return false;
   }
   return true;
+}
+
+bool WriteFlowChart(const SignalFlow& flow, const QString& path, QString& error) {
+  QByteArray pdf;
+  QList<ChartLabel> labels;
+  const bool laidOut = RenderFlowChart(flow, pdf, labels, error);
+  return WriteLaidOut(laidOut, pdf, path, error);
 }

@@ -53,52 +53,52 @@ TEST(ShippedDocuments, EachGuideIsAPdfInItsLanguageNamingTheProgramsControls) {
 // How the chart names each kind of block, in one language.
 struct ChartWords {
   const char* file;
-  const char *mic, *music, *output, *subwoofer, *bands;
-  const char *highPass, *lowPass, *noiseGate, *feedback, *delay, *phase, *limiter, *volume;
-  const char *echo, *reverb, *effectLevel, *mix, *outputLevel, *master;
+  const char *firstMic, *micPair, *bands, *source, *noiseGate, *feedback, *delay, *cut, *volume, *limiter;
+  const char *effect, *effectFilter, *leftEcho, *rightEcho, *reverb, *effectLevel;
+  const char *mix, *crossover, *outputLevel, *output, *master, *micBus, *musicBus;
+  const char* outputNames[8];
 };
 
-// Every block of the model, with the number of times the chart must draw it.
+// Every block of the model as the program's views set it, with the number of times the chart
+// must draw it: MIC 1 alone has feedback, the second and third microphones are one row, and the
+// music inputs, which no page sets, have none.
 std::map<std::string, int> BlocksOfTheModel(const ChartWords& w) {
   CKTV_Data model;
   std::map<std::string, int> blocks;
-  auto name = [&](const char* format, int number) { ++blocks[CString::Formatted(format, number).str()]; };
-  auto bandSet = [&](const CKTVEQ& set) {
+  auto bands = [&](const CKTVEQ& set) {
     const bool passFilters = set.GetHPF() != nullptr && set.GetLPF() != nullptr;
-    name(w.bands, set.GetSize() - (passFilters ? 2 : 0));
-    if (passFilters) ++blocks[w.highPass], ++blocks[w.lowPass];
+    ++blocks[CString::Formatted(w.bands, set.GetSize() - (passFilters ? 2 : 0)).str()];
   };
   CKTV_InRoute& inputs = model.GetInRoute();
-  for (int i = 0; i < inputs.GetMicCount(); ++i) {
-    name(w.mic, i + 1);
-    bandSet(inputs.GetMic(i)->GetEQ());
-    for (const char* block : {w.noiseGate, w.feedback, w.delay, w.phase, w.limiter, w.volume}) ++blocks[block];
-  }
-  bandSet(model.GetEffectEQ());
-  for (const char* block : {w.echo, w.reverb, w.effectLevel}) ++blocks[block];
-  for (int i = 0; i < inputs.GetMusicCount(); ++i) {
-    name(w.music, i + 1);
-    bandSet(inputs.GetMusic(i)->GetEQ());
-  }
+  for (const char* name : {w.firstMic, w.micPair}) ++blocks[name];
+  bands(inputs.GetMic(0)->GetEQ());
+  bands(inputs.GetMic(1)->GetEQ());
+  ++blocks[w.feedback], ++blocks[w.source];
+  for (const char* block : {w.noiseGate, w.delay, w.cut, w.volume, w.limiter}) blocks[block] += 2;
+  bands(model.GetEffectEQ());
+  for (const char* block : {w.effectFilter, w.leftEcho, w.rightEcho, w.reverb, w.effectLevel}) ++blocks[block];
+  blocks[w.effect] += 2;  // the channel and its signal
   CKTV_OutRoute& outputs = model.GetOutRoute();
   for (int k = 0; k < outputs.GetCount(); ++k) {
-    name(k == CKTV_OutRoute::SUBWOOFER ? w.subwoofer : w.output, k + 1);
-    ++blocks[w.mix];
-    bandSet(outputs.GetOutput(k)->GetEQ());
-    for (const char* block : {w.delay, w.phase, w.limiter, w.outputLevel}) ++blocks[block];
+    ++blocks[CString::Formatted(w.output, k + 1, w.outputNames[k]).str()];
+    bands(outputs.GetOutput(k)->GetEQ());
+    for (const char* block : {w.mix, w.delay, w.crossover, w.outputLevel, w.limiter}) ++blocks[block];
   }
-  ++blocks[w.master];
+  for (const char* block : {w.master, w.micBus, w.musicBus}) ++blocks[block];
+  // Drawn nowhere.
+  for (int i = 0; i < inputs.GetMusicCount(); ++i) blocks.try_emplace(CString::Formatted(w.bands, inputs.GetMusic(i)->GetEQ().GetSize()).str(), 0);
   return blocks;
 }
 
-TEST(ShippedDocuments, TheFlowChartDrawsEveryBlockOfTheModelInItsLanguage) {
+TEST(ShippedDocuments, TheFlowChartDrawsEveryBlockTheProgramSetsInItsLanguage) {
   const ChartWords languages[] = {
-      {"Flow_chart_EN.pdf", "MIC %d", "MUSIC %d", "OUT %d", "OUT %d · SUB", "EQ · %d bands", "HIGH PASS", "LOW PASS",
-       "NOISE GATE", "FEEDBACK", "DELAY", "PHASE", "LIMITER", "VOLUME · MUTE", "ECHO · LEFT / RIGHT", "REVERB",
-       "EFFECT LEVEL", "MIX", "OUTPUT LEVEL · MUTE", "MASTER"},
-      {"Flow_chart_CHS.pdf", "话筒%d", "音乐%d", "输出%d", "输出%d · 超低", "均衡 · %d段", "高通", "低通", "噪声门",
-       "反馈抑制", "延时", "相位", "限幅", "音量 · 静音", "左 / 右回声", "混响", "效果音量", "混音", "输出音量 · 静音",
-       "总音量"},
+      {"Flow_chart_EN.pdf", "MIC 1", "MIC 2+3", "EQ · %d bands", "SOURCE", "NOISE GATE", "FEEDBACK", "DELAY",
+       "HIGH / LOW CUT", "VOLUME", "LIMITER", "EFFECT", "EFFECT FILTER", "LEFT ECHO", "RIGHT ECHO", "REVERB",
+       "EFFECT LEVEL", "MIX", "CROSSOVER", "OUTPUT LEVEL", "OUT %d · %s", "MASTER", "MIC", "MUSIC",
+       {"FL", "FR", "SL", "SR", "BL", "BR", "C", "BASS"}},
+      {"Flow_chart_CHS.pdf", "话筒1", "话筒2+3", "均衡 · %d段", "信号源", "噪声门", "反馈抑制", "延时", "高低通",
+       "音量", "限幅", "效果", "效果滤波", "左回声", "右回声", "混响", "效果音量", "混音", "分频", "输出音量",
+       "输出%d · %s", "总音量", "话筒", "音乐", {"左前", "右前", "左环", "右环", "左后", "右后", "中置", "超低"}},
   };
   for (const ChartWords& words : languages) {
     SCOPED_TRACE(words.file);
