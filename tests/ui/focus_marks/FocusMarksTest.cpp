@@ -10,7 +10,6 @@
 #include <QTest>
 #include <QWidget>
 
-#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -96,8 +95,8 @@ bool ShowsCaret(const QImage& shot, QWidget& window) {
   auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
   if (!edit) return false;
   // The rectangle the edit gives for its caret is a few pixels wider than the caret and a pixel
-  // higher than its line.
-  // Only columns inside the edit's frame count: the frame's own edge is such a line too.
+  // higher than its line; only its columns inside the edit's frame count, for the frame's own
+  // edge is such a line too.
   const int frame = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit) + 1 : 0;
   const QRect caret = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect() & edit->rect().adjusted(frame, 0, -frame, 0);
   const QRect inWindow = caret.translated(edit->mapTo(&window, QPoint(0, 0)));
@@ -129,7 +128,7 @@ DialogCase Plain(const char* name) {
   return {name, [](CSabrelDlg&) { return std::unique_ptr<CDialog>(new D); }};
 }
 
-// A dialog of the lock and password flow, or a page dialog, that reads the main window's block.
+// A dialog that reads and writes the main window's block.
 template <class D>
 DialogCase OnBlock(const char* name) {
   return {name, [](CSabrelDlg& window) {
@@ -207,12 +206,7 @@ protected:
            d->m_pMainWnd = &w;
            return std::unique_ptr<CDialog>(std::move(d));
          }},
-        {"program manager",
-         [this](CSabrelDlg&) {
-           auto d = std::make_unique<CProgramDlg>();
-           d->m_pMainDlg = host.get();
-           return std::unique_ptr<CDialog>(std::move(d));
-         }},
+        ProgramManager(),
         {"effect save",
          [this](CSabrelDlg&) {
            auto d = std::make_unique<CEffSaveDlg>();
@@ -227,20 +221,8 @@ protected:
         OnBlock<CPasswordOKDlg>("password ok"),
         OnBlock<CPasswordErrorDlg>("password error"),
         OnBlock<CPasswordInfo>("password info"),
-        {"panel password",
-         [](CSabrelDlg& w) {
-           auto d = std::make_unique<CPasswordDlg>();
-           d->m_pMainDlg = &w;
-           d->m_pSystemBlock = &w.GetSystemBlock();
-           return std::unique_ptr<CDialog>(std::move(d));
-         }},
-        {"display",
-         [](CSabrelDlg& w) {
-           auto d = std::make_unique<CSystemDlg>(&w);
-           d->m_pMainDlg = &w;
-           d->m_pSystemBlock = &w.GetSystemBlock();
-           return std::unique_ptr<CDialog>(std::move(d));
-         }},
+        OnBlock<CPasswordDlg>("panel password"),
+        OnBlock<CSystemDlg>("display"),
         {"source selection",
          [this](CSabrelDlg&) {
            auto d = std::make_unique<CTarn_Signal_Dlg>();
@@ -258,12 +240,15 @@ protected:
     };
   }
 
-  static UINT DialogId(const CDialog& dialog) { return dialog.GetTemplateId(); }
-  const DialogCase& Case(const std::string& name) {
-    static std::vector<DialogCase> cases;
-    cases = Dialogs();
-    return *std::find_if(cases.begin(), cases.end(), [&name](const DialogCase& c) { return c.name == name; });
+  DialogCase ProgramManager() {
+    return {"program manager", [this](CSabrelDlg&) {
+              auto d = std::make_unique<CProgramDlg>();
+              d->m_pMainDlg = host.get();
+              return std::unique_ptr<CDialog>(std::move(d));
+            }};
   }
+
+  static UINT DialogId(const CDialog& dialog) { return dialog.GetTemplateId(); }
 
   const bool chinese;
   std::unique_ptr<CSabrelDlg> window;
@@ -311,7 +296,7 @@ TEST_F(ProgramGridFocus, TheFocusedGridMarksItsFocusedCell) {
   for (int i = 0; i < 4; ++i)
     StringToCharBuf(reinterpret_cast<char*>(window->GetSystemBlock().programNames[CProgramDlg::kProgramRowOffset + 1 + i]),
                     KTV_SystemBlock::kNameBytes, names[i]);
-  std::unique_ptr<CDialog> dialog = Open(Case("program manager"));
+  std::unique_ptr<CDialog> dialog = Open(ProgramManager());
   ASSERT_NE(dialog, nullptr);
   auto& grid = dynamic_cast<CGridCtrl&>(*dialog->GetDlgItem(CProgramDlg::kProgramGrid));
   // The grid is the first stop: Tab round to it, so that a key has been pressed.
