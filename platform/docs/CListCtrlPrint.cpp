@@ -12,7 +12,16 @@ namespace {
 // Device units are 1/96 inch.
 constexpr int kTextPixels = 13;      // about 10 points
 constexpr int kSmallestTextPixels = 8;
-constexpr int kCellPadding = 4;
+// Space above and below a row's text.
+constexpr int kRowPadding = 4;
+// Space between a cell's text and the lines at its sides: about half a character, so that the
+// widest text of a column, which gets no more than this, still stands clear of both lines.
+constexpr int kComfortableRoom = 6;
+// The least of it: the room gives way, down to this, before the font goes below a size that
+// reads well.
+constexpr int kLeastRoom = 4;
+// The smallest font that reads well (about 7.5 points): the room is kept down to it.
+constexpr int kSmallestComfortablePixels = 10;
 constexpr const char* kFace = "Arial";
 constexpr COLORREF kInk = RGB(0, 0, 0);
 constexpr COLORREF kTitleShade = RGB(225, 225, 225);
@@ -63,7 +72,8 @@ void CListCtrlPrint::ReadList() {
   }
 }
 
-// Each column's need is its widest text, title or cell, with the padding and its grid line.
+// Each column's need is its widest text, title or cell, with the room on both sides and its grid
+// line.
 int CListCtrlPrint::MeasureFonts(CPrinterDC* dc, int pixelHeight) {
   m_textFont = MakeFont(pixelHeight, FW_NORMAL);
   m_titleFont = MakeFont(pixelHeight, FW_BOLD);
@@ -73,17 +83,26 @@ int CListCtrlPrint::MeasureFonts(CPrinterDC* dc, int pixelHeight) {
     int widest = dc->GetTextExtent(m_titles[c]).cx;
     dc->SelectObject(m_textFont.get());
     for (const auto& row : m_rows) widest = std::max(widest, dc->GetTextExtent(row[c]).cx);
-    m_need[c] = widest + 2 * kCellPadding + 1;
+    m_need[c] = widest + 2 * m_textRoom + 1;
   }
   m_lineHeight = dc->GetTextExtent("Ag").cy;
   return std::accumulate(m_need.begin(), m_need.end(), 0);
 }
 
+// The most room the texts fit with at a font that reads well, and at that room the largest font;
+// else the least room, and the font shrinks further. The smallest font is taken even when the
+// texts do not fit: the columns then give up width.
 void CListCtrlPrint::ChooseFonts(CPrinterDC* dc, int pageWidth) {
-  int pixels = kTextPixels;
-  int needed = MeasureFonts(dc, pixels);
-  while (needed > pageWidth && pixels > kSmallestTextPixels) needed = MeasureFonts(dc, --pixels);
-  m_rowHeight = m_lineHeight + 2 * kCellPadding;
+  const auto fits = [&](int room, int smallest) {
+    m_textRoom = room;
+    for (int pixels = kTextPixels; pixels >= smallest; --pixels)
+      if (MeasureFonts(dc, pixels) <= pageWidth) return true;
+    return false;
+  };
+  bool fitted = false;
+  for (int room = kComfortableRoom; room >= kLeastRoom && !fitted; --room) fitted = fits(room, kSmallestComfortablePixels);
+  if (!fitted) fits(kLeastRoom, kSmallestTextPixels);
+  m_rowHeight = m_lineHeight + 2 * kRowPadding;
 }
 
 // Columns get what their texts need and share the rest of the width by the list's proportions;
@@ -147,7 +166,7 @@ void CListCtrlPrint::DrawRow(CPrinterDC* dc, int top, const std::vector<CString>
   if (title) dc->FillSolidRect(row, kTitleShade);
   dc->SelectObject(title ? m_titleFont.get() : m_textFont.get());
   for (size_t c = 0; c + 1 < m_columnLeft.size() && c < cells.size(); ++c) {
-    CRect cell(m_columnLeft[c] + kCellPadding, top, m_columnLeft[c + 1] - kCellPadding, top + m_rowHeight);
+    CRect cell(m_columnLeft[c] + m_textRoom, top, m_columnLeft[c + 1] - m_textRoom, top + m_rowHeight);
     dc->DrawText(cells[c], &cell, kCellFormat);
   }
   dc->MoveTo(0, top);

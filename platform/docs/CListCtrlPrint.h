@@ -1,8 +1,9 @@
 #pragma once
 // Prints a report-view list: on every page the header text and the page-number text at the top,
 // the column titles, as many rows as fit, and the footer text at the bottom. Columns keep the
-// list's proportions where the texts allow and are sized to show every text whole where the page
-// is wide enough; the font shrinks, within reason, before any text is cut.
+// list's proportions where the texts allow and are sized to show every text whole, clear of the
+// cell's lines, where the page is wide enough; the font shrinks, within reason, before any text is
+// cut.
 #include <memory>
 #include <vector>
 
@@ -57,4 +58,6 @@ private:
   std::unique_ptr<ListPagination> m_pages;
   int m_lineHeight = 0;
   int m_rowHeight = 0;
+  // Between a cell's text and the lines at its sides.
+  int m_textRoom = 0;
 };

@@ -1,6 +1,7 @@
 #include "platform/ui/DialogNavigation.h"
 
 #include <QAbstractButton>
+#include <QWidget>
 #include <algorithm>
 
 namespace {
@@ -13,7 +14,15 @@ bool IsClass(const CWnd* wnd, const char* name) {
 
 bool IsChildDialog(const CWnd* wnd) { return IsClass(wnd, "DIALOG") && (wnd->GetStyle() & WS_CHILD); }
 
-bool CanTakeFocus(const CWnd* wnd) { return wnd->IsWindowVisible() && wnd->IsWindowEnabled(); }
+// Some of the window lies inside each window it sits in, up to its top-level window: a control
+// its window cuts off entirely could take the focus, but nobody would see it there.
+bool InSight(const CWnd* wnd) {
+  for (const QWidget* w = wnd->m_hWnd; w && !w->isWindow(); w = w->parentWidget())
+    if (w->parentWidget() && !w->parentWidget()->rect().intersects(w->geometry())) return false;
+  return true;
+}
+
+bool CanTakeFocus(const CWnd* wnd) { return wnd->IsWindowVisible() && wnd->IsWindowEnabled() && InSight(wnd); }
 
 // The dialog's controls in order, the controls of its child dialogs in place of those dialogs.
 void CollectControls(const CWnd* parent, std::vector<CWnd*>& controls) {

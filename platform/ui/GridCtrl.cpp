@@ -1,8 +1,10 @@
 #include "platform/ui/GridCtrl.h"
 
+#include <QRect>
 #include <QWidget>
 #include <algorithm>
 
+#include "platform/ui/FocusMark.h"
 #include "platform/ui/InPlaceEdit.h"
 #include "platform/ui/InPlaceEditor.h"
 
@@ -13,6 +15,8 @@ namespace {
 constexpr UINT kInPlaceControlId = 8;
 constexpr UINT kRetireEditorMessage = WM_USER + 0x7A0;
 constexpr int kTextMargin = 4;
+// Pixels between a cell's edge and its focus mark, clear of the cell cursor and the grid lines.
+constexpr int kCellMarkInset = 2;
 constexpr int kWheelRows = 3;
 constexpr UINT kVkF2 = 0x71;
 
@@ -499,6 +503,24 @@ void CGridCtrl::OnPaint() {
     }
   }
   DrawScrollBars(dc);
+  DrawKeyboardFocus(dc);
+}
+
+// Where the keys act: on the focused cell, or, while no cell is focused (or it is scrolled out of
+// sight), on the grid as a whole, so that Tab into the grid always shows where it went.
+void CGridCtrl::DrawKeyboardFocus(CDC& dc) {
+  if (!ShowsFocusMark(this)) return;
+  const CRect area = m_model.GetCellArea();
+  const CCellID focus = m_model.GetFocusCell();
+  CRect mark;
+  if (focus.IsValid() && m_model.GetCellRect(focus.row, focus.col, mark)) {
+    // Inside the cell's grid lines (its last column and row of pixels), as far as the view shows it.
+    mark = CRect(mark.left, mark.top, std::min(mark.right - 1, area.right), std::min(mark.bottom - 1, area.bottom));
+    mark.DeflateRect(kCellMarkInset, kCellMarkInset);
+  } else {
+    mark = FocusMarkRect(area);
+  }
+  DrawFocusMark(dc.Painter(), QRect(mark.left, mark.top, mark.Width(), mark.Height()));
 }
 
 void CGridCtrl::DrawCell(CDC& dc, int row, int col, const CRect& rect) {

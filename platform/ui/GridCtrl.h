@@ -130,6 +130,7 @@ private:
   void SelectWithNotifications(CCellID cell);
   void DrawCell(CDC& dc, int row, int col, const CRect& rect);
   void DrawScrollBars(CDC& dc);
+  void DrawKeyboardFocus(CDC& dc);
   BOOL HandleScrollBarClick(CPoint point);
   void RetireEditor();
   CCellID FocusFor(CCellID clicked) const;

@@ -373,6 +373,24 @@ TEST_F(DataViewDialog, PrintsTheListAsShownWithTheHeaderFooterAndPageCount) {
   EXPECT_TRUE(messages.Texts().empty());
 }
 
+// In each language the widest text of a column, "参量均衡", "巴特沃斯" or "12dB/oct" among them,
+// stands clear of its cell's lines on either side, as every text does.
+TEST_F(DataViewDialog, EveryTextOfThePrintoutStandsClearOfItsCellsLines) {
+  // At 96 dots per inch, the printout's own unit: about a millimetre.
+  constexpr int kLeastClearDots = 4;
+  for (BOOL chinese : {kChinese, kEnglish}) {
+    SCOPED_TRACE(chinese ? "Chinese" : "English");
+    Open(chinese);
+    const std::string pdf = folder.filePath(chinese ? "chinese.pdf" : "english.pdf").toStdString();
+    printSink.QueuePrintToFile(CString(pdf));
+    Click(1366);
+    const std::vector<QImage> pages = PdfPageImages(pdf, 96);
+    ASSERT_GE(pages.size(), 2u);
+    for (size_t p = 0; p < pages.size(); ++p) EXPECT_GE(NarrowestCellRoom(pages[p]), kLeastClearDots) << "page " << p + 1;
+    dialog->DestroyWindow();
+  }
+}
+
 // ---- the export -----------------------------------------------------------------------------
 
 void ExpectWorkbookHoldsTheList(const std::string& path, CListCtrl& list) {

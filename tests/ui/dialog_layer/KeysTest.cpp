@@ -40,6 +40,20 @@ CONTROL IPADDRESS 1008  10 50 80 12 "" WS_TABSTOP
 CONTROL BUTTON       1 100 90 40 14 "OK" BS_DEFPUSHBUTTON | WS_TABSTOP
 )";
 
+// A dialog narrower than its template, as a window resized smaller: the right-hand controls lie
+// partly (1010, 1013) or wholly (1011, 1014) beyond its right edge at 200 units.
+constexpr UINT kCutDialog = 9204;
+constexpr char kCutTemplate[] = R"(DIALOG 9204 0 0 260 80 "Cut"
+STYLE WS_POPUP | WS_CAPTION
+CONTROL BUTTON    1009  10 10 40 14 "Inside" WS_TABSTOP
+CONTROL BUTTON    1010 180 10 40 14 "Half out" WS_TABSTOP
+CONTROL BUTTON    1011 210 10 40 14 "Out" WS_TABSTOP
+CONTROL BUTTON    1012  10 40 60 10 "One" BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP
+CONTROL BUTTON    1013 190 40 60 10 "Two" BS_AUTORADIOBUTTON
+CONTROL BUTTON    1014 210 55 40 10 "Three" BS_AUTORADIOBUTTON
+)";
+constexpr int kCutWidthDlu = 200;
+
 constexpr UINT WM_RUN_KEYS = WM_USER + 70;
 
 // How a dialog answers key-downs before the dialog manager sees them.
@@ -100,6 +114,7 @@ protected:
     RegisterTemplate(kMainDialog, kMainTemplate);
     RegisterTemplate(kPageDialog, kPageTemplate);
     RegisterTemplate(kEntryDialog, kEntryTemplate);
+    RegisterTemplate(kCutDialog, kCutTemplate);
   }
 };
 
@@ -210,6 +225,34 @@ TEST_F(Keys, TheKeyboardEntersAnEditWithItsWholeTextSelected) {
     EXPECT_EQ(line->selectedText(), line->text());
     QTest::keyClicks(line, c.typed);
     EXPECT_EQ(line->text().toStdString(), c.result);
+  }
+}
+
+// Nobody would see the focus on a control its window cuts off entirely: Tab and the arrows pass it
+// by. A control the window shows in part is still a stop.
+TEST_F(Keys, TabAndTheArrowsPassByAControlTheWindowCutsOffEntirely) {
+  KeyDlg dlg(kCutDialog, Filter::Base);
+  ASSERT_TRUE(dlg.Create(kCutDialog));
+  CRect cut(0, 0, kCutWidthDlu, 80);
+  dlg.MapDialogRect(&cut);
+  dlg.SetWindowPos(nullptr, 0, 0, cut.Width(), cut.Height(), SWP_NOMOVE | SWP_NOZORDER);
+  ShowActive(dlg);
+  struct Step {
+    int from;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int to;
+  };
+  const Step steps[] = {
+      {1009, Qt::Key_Tab, {}, 1010},       {1010, Qt::Key_Tab, {}, 1012},  {1012, Qt::Key_Tab, {}, 1009},
+      {1012, Qt::Key_Tab, Qt::ShiftModifier, 1010}, {1012, Qt::Key_Down, {}, 1013}, {1013, Qt::Key_Down, {}, 1012},
+      {1012, Qt::Key_Up, {}, 1013},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(std::to_string(s.from) + " to " + std::to_string(s.to));
+    dlg.GetDlgItem(s.from)->SetFocus();
+    QTest::keyClick(dlg.GetDlgItem(s.from)->m_hWnd, s.key, s.modifiers);
+    EXPECT_EQ(CWnd::GetFocus(), dlg.GetDlgItem(s.to));
   }
 }
 
