@@ -73,9 +73,9 @@ void PumpMessages() {
 
 void WaitForMessages(int boundMs) {
   // The timer's expiry is an event of this thread: the event loop's sleep ends with it at the
-  // latest.
+  // latest. It repeats: a message delivered here may run an event loop of its own (a modal
+  // dialog) that takes an expiry, and a single one taken there left the sleep below without end.
   QTimer bound;
-  bound.setSingleShot(true);
   bound.start(boundMs);
   QCoreApplication::sendPostedEvents();
   QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);

@@ -12,10 +12,12 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QWheelEvent>
 #include <atomic>
 #include <chrono>
+#include <future>
 #include <thread>
 #include <vector>
 
@@ -481,6 +483,53 @@ TEST_F(WindowLayerTest, TheRestOfABurstArrivesInsideAHandlersEventLoop) {
   std::vector<WPARAM> expected(kPosts);
   for (int i = 0; i < kPosts; ++i) expected[size_t(i)] = WPARAM(i);
   EXPECT_EQ(wnd.Values(WM_TEST_PING), expected);
+}
+
+// A window whose handler of a message waits in an event loop of its own until a timer of the
+// thread fires, as a modal dialog left open for a while does.
+class TimerNestingWnd : public PostRecordingWnd {
+public:
+  TimerNestingWnd() {
+    m_timer.setSingleShot(true);
+    QObject::connect(&m_timer, &QTimer::timeout, [this] { timerFired = true; });
+  }
+  int nestedMs = 0;
+  bool timerFired = false;
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    const LRESULT result = PostRecordingWnd::WindowProc(message, wParam, lParam);
+    if (message == WM_TEST_PING) {
+      m_timer.start(nestedMs);
+      PumpUntil([&] { return timerFired; });
+    }
+    return result;
+  }
+
+private:
+  QTimer m_timer;
+};
+
+// A wait ends after its bound even when a message it delivers runs an event loop that outlasts
+// the bound: the inner loop takes the expiry of the wait's timer, and the wait once went to sleep
+// afterwards with nothing left to wake it. A watchdog wakes such a wait so that the fault shows
+// as a failure rather than as a test stopped for its time.
+TEST_F(WindowLayerTest, AWaitEndsAfterAHandlersEventLoopOutlastsItsBound) {
+  constexpr int kBoundMs = 5;
+  TimerNestingWnd wnd;
+  wnd.nestedMs = 4 * kBoundMs;  // started inside the wait, so it expires after the wait's bound
+  ASSERT_TRUE(wnd.Create("STATIC", "", 0, CRect(0, 0, 10, 10), nullptr, 7));
+  ASSERT_TRUE(wnd.PostMessage(WM_TEST_PING));
+  std::promise<void> waitReturned;
+  std::atomic<bool> wokenByWatchdog{false};
+  std::thread watchdog([&, returned = waitReturned.get_future()] {
+    if (returned.wait_for(std::chrono::seconds(60)) == std::future_status::ready) return;
+    wokenByWatchdog = true;
+    wnd.PostMessage(WM_TEST_PING + 1);
+  });
+  WaitForMessages(kBoundMs);
+  waitReturned.set_value();
+  watchdog.join();
+  EXPECT_TRUE(wnd.timerFired);
+  EXPECT_FALSE(wokenByWatchdog);
 }
 
 TEST_F(WindowLayerTest, SendMessageRefusesOtherThreads) {
