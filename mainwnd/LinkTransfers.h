@@ -59,6 +59,8 @@ public:
   // of the live program not yet sent is forgotten when `unpacked`, as the read replaced it, and
   // the change scanner goes on. Until then the link only polls the meters.
   void EndProgramRead(bool unpacked);
+  // Under g_csLink: a program read is on its way or not yet taken, and the link scans nothing.
+  bool ProgramReadPending() const { return m_programReadPending; }
   void RequestEffectGroup(int slot);
   void ReadAllPrograms();
   void ReadAllEffectGroups();
