@@ -59,8 +59,6 @@ public:
   // of the live program not yet sent is forgotten when `unpacked`, as the read replaced it, and
   // the change scanner goes on. Until then the link only polls the meters.
   void EndProgramRead(bool unpacked);
-  // Under g_csLink: a program read is on its way or not yet taken, and the link scans nothing.
-  bool ProgramReadPending() const { return m_programReadPending; }
   void RequestEffectGroup(int slot);
   void ReadAllPrograms();
   void ReadAllEffectGroups();
@@ -82,6 +80,8 @@ public:
   void SendSystemField(int item, int index, int extra);
   int GetProgramCount() const { return PROGRAM_SLOTS; }
   int GetTransferCount() const { return m_nTransferCount; }
+  // Under g_csLink: a program read is on its way or not yet taken, and the link scans nothing.
+  bool ProgramReadPending() const { return m_programReadPending; }
 
   // Worker thread: queues the frame of the next pending change, or the meters request.
   void QueueNextChange() override;
