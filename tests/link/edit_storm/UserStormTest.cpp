@@ -43,6 +43,7 @@
 #include "model/KTV_OutData.h"
 #include "model/MIC_InData.h"
 #include "model/Music_InData.h"
+#include "sim/SimFaultOption.h"
 #include "tests/support/AppHarness.h"
 #include "tests/support/ProgramBlocks.h"
 
@@ -188,20 +189,6 @@ KeptByProcessor KeptOfItsOwn(const AppHarness& app, StormProcessor processor, Cl
   return kept;
 }
 
-const char* FaultName(sim::Fault fault) {
-  switch (fault) {
-    case sim::Fault::Silence: return "silence";
-    case sim::Fault::Late: return "late";
-    case sim::Fault::BadCheck: return "badcheck";
-    case sim::Fault::Split: return "split";
-    case sim::Fault::Garbage: return "garbage";
-    case sim::Fault::Disconnect: return "disconnect";
-    case sim::Fault::WrongId: return "wrongid";
-    case sim::Fault::Stream: return "stream";
-  }
-  return "?";
-}
-
 // The faults the processor's replies met since the user connected, one line each, with the
 // request they answered (command, block type, slot, byte 8, byte 9, payload length) and its
 // place among the frames received since.
@@ -216,7 +203,7 @@ std::string FaultsMet(const AppHarness& app, Clock::time_point connected) {
     char line[160];
     std::snprintf(line, sizeof line, "    frame %d: cmd %u type %u slot %u byte8 %u byte9 %u, %zu bytes: %s\n", place,
                   unsigned{f.cmd}, unsigned{f.type}, unsigned{f.slot}, unsigned{f.b8}, unsigned{f.b9}, f.payload.size(),
-                  FaultName(*received.replyFault));
+                  sim::FaultKindName(*received.replyFault));
     text += line;
   }
   return text.empty() ? "" : "  the faults the replies met since the connection:\n" + text;
