@@ -19,6 +19,7 @@ constexpr int kFirstLinkComboId = 3630;
 constexpr int kLanguageButtonId = 1528;
 constexpr int kLinkGroupEntries = 5;  // no link and the four groups
 constexpr int kFirstManagerSlot = 7;  // slots 1..6 have buttons of their own on the panel
+const char* const kProgramFromPcNumber = "PC";  // the status's program number after a load
 
 const char* const kPageNames[] = {"main panel",     "input filters",   "input page",   "effect filters",
                                   "effect page",    "output filters",  "output page 1", "output page 2"};
@@ -141,11 +142,14 @@ std::string RecallSlot(const UserStep& step, AppHarness& app) {
   return app.WaitForTransferEnd() ? "recalled" : WentWrong("the recall did not end");
 }
 
-// What the window holds after a load, against what it saved: the file's program, record by record.
+// What the window holds after a load, against what it saved: the file's program, record by record,
+// and the status naming a program from the PC.
 std::string NotShowingTheFile(CSabrelDlg& window, const std::vector<BYTE>& saved) {
   std::string text;
   for (const std::string& line : DiffLiveImage(PackModelImage(window.m_Data), saved)) text += "; " + line;
-  return text.empty() ? "" : WentWrong("the window does not hold the loaded file (window, file)" + text);
+  const std::string number = window.m_StatusField[0].GetWindowText().str();
+  if (number != kProgramFromPcNumber) text += "; the status shows program \"" + number + "\"";
+  return text.empty() ? "" : WentWrong("the window does not show the loaded file (window, file)" + text);
 }
 
 std::string SaveAndLoad(AppHarness& app, const std::string& file) {
