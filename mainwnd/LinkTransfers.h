@@ -83,6 +83,8 @@ public:
   void SendSystemField(int item, int index, int extra);
   int GetProgramCount() const { return PROGRAM_SLOTS; }
   int GetTransferCount() const { return m_nTransferCount; }
+  // Under g_csLink: a program read is on its way or not yet taken, and the link scans nothing.
+  bool ProgramReadPending() const { return m_programReadPending; }
 
   // Worker thread: queues the frame of the next pending change, or the meters request.
   void QueueNextChange() override;

@@ -61,6 +61,12 @@ std::optional<FaultOption> ParseFaultOption(const std::string& text) {
   return option;
 }
 
+const char* FaultKindName(Fault fault) {
+  for (const KindName& kind : kKinds)
+    if (kind.fault == fault) return kind.name;
+  return "?";
+}
+
 const char* FaultKindNames() { return "silence, late, badcheck, split, garbage, disconnect, wrongid, stream"; }
 
 }  // namespace sim

@@ -23,5 +23,7 @@ std::optional<FaultOption> ParseFaultOption(const std::string& text);
 
 // The kinds, for the usage text.
 const char* FaultKindNames();
+// A kind's name on the command line.
+const char* FaultKindName(Fault fault);
 
 }  // namespace sim

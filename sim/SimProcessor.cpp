@@ -25,6 +25,10 @@ constexpr int kSplitGapMs = 5;
 constexpr char kStreamPiece[] = "$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,,*6A\r\n";
 static_assert(sizeof kStreamPiece - 1 == 64);
 constexpr int kStreamPeriodMs = 50;
+constexpr int kMostRandomSplitPieces = 4;
+constexpr unsigned kMetersStreamSalt = 0x9E3779B9u;  // the meters' random stream is another seed's
+constexpr Fault kAllFaults[] = {Fault::Silence, Fault::Late,       Fault::BadCheck, Fault::Split,
+                                Fault::Garbage, Fault::Disconnect, Fault::WrongId,  Fault::Stream};
 constexpr size_t kLogLimit = 100000;  // a long-running simulator keeps the recent frames only
 
 // The reply length of each system item the processor knows.
@@ -110,7 +114,7 @@ std::vector<Output> Processor::Receive(const BYTE* data, size_t length) {
     Log(f);
     std::vector<BYTE> reply = Handle(f);
     const bool meters = f.cmd == kCmdRead && f.type == kTypeSystem && f.b8 == kItemMeters;
-    if (!reply.empty()) AppendWithFaults(std::move(reply), meters, out);
+    if (!reply.empty()) m_log.back().replyFault = AppendWithFaults(std::move(reply), meters, out);
   }
   return out;
 }
@@ -127,7 +131,7 @@ bool Processor::Seed(const BYTE* frame, size_t length) {
 
 void Processor::Log(const Frame& frame) {
   if (m_log.size() >= kLogLimit) m_log.erase(m_log.begin(), m_log.begin() + kLogLimit / 2);
-  m_log.push_back({frame, std::chrono::steady_clock::now()});
+  m_log.push_back({frame, std::chrono::steady_clock::now(), std::nullopt});
 }
 
 void Processor::ResetReader() {
@@ -135,60 +139,96 @@ void Processor::ResetReader() {
   m_reader.Reset();
 }
 
-void Processor::AppendWithFaults(std::vector<BYTE> reply, bool metersReply, std::vector<Output>& out) {
-  ++m_replies;
-  if (m_faults.empty() || (metersReply && m_faults.front().target == FaultTarget::AllButMeters)) {
-    out.push_back({std::move(reply)});
-    return;
+bool SpoilsReply(Fault fault) {
+  switch (fault) {
+    case Fault::Late:
+    case Fault::Split:
+    case Fault::Garbage: return false;
+    default: return true;
   }
+}
+
+std::optional<Processor::PendingFault> Processor::TakeInjectedFault(bool metersReply, bool& skipped) {
+  skipped = false;
+  if (m_faults.empty() || (metersReply && m_faults.front().target == FaultTarget::AllButMeters)) return std::nullopt;
   PendingFault& f = m_faults.front();
   if (f.skip > 0) {
     --f.skip;
-    out.push_back({std::move(reply)});
-    return;
+    skipped = true;
+    return std::nullopt;
   }
-  const Fault fault = f.fault;
-  const int param = f.param;
+  const PendingFault taken = f;
   if (--f.count <= 0) m_faults.pop_front();
+  return taken;
+}
+
+std::optional<Processor::PendingFault> Processor::DrawRandomFault(bool metersReply) {
+  std::mt19937& random = metersReply ? m_metersRandom : m_replyRandom;
+  const int chance = metersReply ? m_random.metersPerMille : m_random.perMille;
+  if (chance <= 0 || std::uniform_int_distribution<int>(0, 999)(random) >= chance) return std::nullopt;
+  std::vector<Fault> kinds;
+  for (Fault kind : kAllFaults)
+    if (!SpoilsReply(kind) || m_spoiledInARow < m_random.maxSpoiledInARow) kinds.push_back(kind);
+  const Fault fault = kinds[std::uniform_int_distribution<size_t>(0, kinds.size() - 1)(random)];
+  int param = 0;
+  if (fault == Fault::Late) param = std::uniform_int_distribution<int>(1, std::max(1, m_random.lateMs))(random);
+  if (fault == Fault::Split) param = std::uniform_int_distribution<int>(2, kMostRandomSplitPieces)(random);
+  if (fault == Fault::Stream) param = std::uniform_int_distribution<int>(kSplitGapMs, kStreamPeriodMs)(random);
+  return PendingFault{fault, 1, param, 0, FaultTarget::AnyReply};
+}
+
+std::optional<Fault> Processor::AppendWithFaults(std::vector<BYTE> reply, bool metersReply, std::vector<Output>& out) {
+  ++m_replies;
+  bool skipped = false;
+  std::optional<PendingFault> f = TakeInjectedFault(metersReply, skipped);
+  if (!f && !skipped) f = DrawRandomFault(metersReply);
+  m_spoiledInARow = f && SpoilsReply(f->fault) ? m_spoiledInARow + 1 : 0;
+  if (!f) {
+    out.push_back({std::move(reply)});
+    return std::nullopt;
+  }
+  const Fault fault = f->fault;
+  const int param = f->param;
   switch (fault) {
     case Fault::Silence:
       --m_replies;
-      return;
+      break;
     case Fault::Late:
       out.push_back({std::move(reply), param});
-      return;
+      break;
     case Fault::BadCheck:
       reply[reply.size() - 2] ^= 0x5A;
       out.push_back({std::move(reply)});
-      return;
+      break;
     case Fault::Split: {
       const size_t pieces = static_cast<size_t>(std::max(param, 2));
       const size_t step = (reply.size() + pieces - 1) / pieces;
       for (size_t at = 0; at < reply.size(); at += step)
         out.push_back({Slice(reply, at, std::min(step, reply.size() - at)), at == 0 ? 0 : kSplitGapMs});
-      return;
+      break;
     }
     case Fault::Garbage:
       out.push_back({std::vector<BYTE>(std::begin(kGarbage), std::end(kGarbage))});
       out.push_back({std::move(reply), kSplitGapMs});
-      return;
+      break;
     case Fault::Disconnect:
       out.push_back({Slice(reply, 0, reply.size() / 2), 0, true});
-      return;
+      break;
     case Fault::Stream:
       --m_replies;
       out.push_back({std::vector<BYTE>(kStreamPiece, kStreamPiece + sizeof kStreamPiece - 1), 0, false,
                      param > 0 ? param : kStreamPeriodMs});
-      return;
+      break;
     case Fault::WrongId: {
       reply[5] = static_cast<BYTE>(m_id + 1);
       BYTE check = 0;
       for (size_t i = 4; i + 2 < reply.size(); ++i) check ^= reply[i];
       reply[reply.size() - 2] = check;
       out.push_back({std::move(reply)});
-      return;
+      break;
     }
   }
+  return fault;
 }
 
 std::vector<BYTE> Processor::Handle(const Frame& request) {
@@ -368,6 +408,13 @@ void Processor::InjectFault(Fault fault, int count, int param, int skip, FaultTa
 void Processor::ClearFaults() {
   std::lock_guard lock(m_mutex);
   m_faults.clear();
+}
+
+void Processor::SetRandomFaults(const RandomFaults& faults) {
+  std::lock_guard lock(m_mutex);
+  m_random = faults;
+  m_replyRandom.seed(faults.seed);
+  m_metersRandom.seed(faults.seed ^ kMetersStreamSalt);
 }
 
 void Processor::SetUnknownRequests(UnknownRequests unknown) {

@@ -10,6 +10,8 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include <optional>
+#include <random>
 #include <vector>
 
 #include "sim/SimFrame.h"
@@ -49,6 +51,23 @@ enum class Fault {
 // meters replies to hit the same reply however the polls and the user's actions interleave.
 enum class FaultTarget { AnyReply, AllButMeters };
 
+// A reply that never answers its request: the link waits out its time-out and sends the frame
+// again (a late reply within that time-out, a split one or one behind garbage still answers).
+bool SpoilsReply(Fault fault);
+
+// Faults drawn at random, reply by reply, for the replies no injected fault takes: every kind,
+// but never more than maxSpoiledInARow spoiled replies in a row (injected ones included), so a
+// link that sends each frame a few times never has cause to give up. Meters replies draw from a
+// stream of their own, so the other replies' faults fall where they fell however often an idle
+// link polled.
+struct RandomFaults {
+  unsigned seed = 0;
+  int perMille = 0;        // the chance of a fault on a reply other than the meters'
+  int metersPerMille = 0;  // and on a meters reply
+  int maxSpoiledInARow = 2;
+  int lateMs = 250;        // a late reply comes at most this late
+};
+
 // Requests a processor may not know, which it then leaves unanswered (and ignores): the reads of
 // the music inputs (input blocks of channels 1 and 2) and of the input route, and writes of whole
 // music blocks. Their records are answered still.
@@ -69,6 +88,7 @@ struct Output {
 struct ReceivedFrame {
   Frame frame;
   std::chrono::steady_clock::time_point at;
+  std::optional<Fault> replyFault;  // what befell the reply, when one was sent and hit
 };
 
 class Processor {
@@ -89,6 +109,8 @@ public:
   void InjectFault(Fault fault, int count = 1, int param = 0, int skip = 0,
                    FaultTarget target = FaultTarget::AnyReply);
   void ClearFaults();
+  // From now on, faults at random as `faults` says (a chance of 0 stops them).
+  void SetRandomFaults(const RandomFaults& faults);
   // From now on the processor leaves these requests unanswered, as one that does not know them.
   void SetUnknownRequests(UnknownRequests unknown);
   // Faults injected that have not yet hit a reply (a test that plans its faults sees them all used).
@@ -145,7 +167,11 @@ private:
   std::vector<BYTE>* ImageOf(int slot);
   // The 8-byte record place of a record frame in an image, or -1.
   static int RecordPlace(const Frame& request);
-  void AppendWithFaults(std::vector<BYTE> reply, bool metersReply, std::vector<Output>& out);
+  // The reply, or what a fault makes of it; the fault, if one hit it.
+  std::optional<Fault> AppendWithFaults(std::vector<BYTE> reply, bool metersReply, std::vector<Output>& out);
+  // The injected fault for this reply, if the queue has one for it (a skipped reply takes none).
+  std::optional<PendingFault> TakeInjectedFault(bool metersReply, bool& skipped);
+  std::optional<PendingFault> DrawRandomFault(bool metersReply);
 
   mutable std::mutex m_mutex;
   FrameReader m_reader;
@@ -160,6 +186,10 @@ private:
   int m_currentProgram = 0;
   bool m_bulkMode = false;
   std::deque<PendingFault> m_faults;
+  RandomFaults m_random;
+  std::mt19937 m_replyRandom;
+  std::mt19937 m_metersRandom;
+  int m_spoiledInARow = 0;
   UnknownRequests m_unknown;
   std::vector<ReceivedFrame> m_log;
   int m_replies = 0;

@@ -2,6 +2,7 @@
 // The whole application window (offscreen) against a simulated processor on one of the three
 // links: TCP on loopback, a serial line over a pseudo-terminal, or USB through the fake HID
 // backend. Header only: a test or benchmark program that includes it links mainwnd, sim and res.
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "link/LinkGlobals.h"
+#include "link/SendData.h"
 #include "mainwnd/Sabrel.h"
 #include "mainwnd/SabrelDlg.h"
 #include "model/DataDefine.h"
@@ -32,6 +34,31 @@ inline const char* LinkName(int linkType) {
   }
 }
 
+// The main window, counting the link's idle scans: scans of the model for changes, made with the
+// send queue empty and no reply awaited, that found nothing left to send and queued the meters
+// poll instead (the link scans one time after another, on its worker thread).
+class IdleCountingWindow : public CSabrelDlg {
+public:
+  void QueueNextChange() override {
+    CSingleLock lock(&g_csLink);
+    // Until the window has taken a program read the link polls the meters without a scan.
+    const bool scans = !m_Transfers.ProgramReadPending();
+    CSabrelDlg::QueueNextChange();
+    if (scans && OnlyTheMetersQueued()) m_idleScans.fetch_add(1);
+  }
+  int IdleScans() const { return m_idleScans.load(); }
+
+private:
+  bool OnlyTheMetersQueued() {
+    const CSendData* head = m_Command.GetQueueHead();
+    if (m_Command.GetQueueCount() != 1 || head->GetLength() <= FRAME_POS_CHANNEL) return false;
+    const BYTE* f = head->GetBytes();
+    return f[FRAME_POS_COMMAND] == CMD_READ && f[FRAME_POS_TYPE] == BLOCK_SYSTEM && f[FRAME_POS_CHANNEL] == SYS_ITEM_METERS;
+  }
+
+  std::atomic<int> m_idleScans{0};
+};
+
 class AppHarness {
 public:
   static constexpr BYTE kDeviceId = 1;
@@ -46,7 +73,9 @@ public:
     CreateInterfaceFonts();
     InitLinkBuffers();
     StartTransport();
-    window = std::make_unique<CSabrelDlg>();
+    auto counting = std::make_unique<IdleCountingWindow>();
+    m_idleCounting = counting.get();
+    window = std::move(counting);
     if (m_linkType == LINK_USB) window->m_UsbPort.SetBackend(&m_hidBackend);
     SetTiming(timing);
     created = window->Create(CSabrelDlg::IDD);
@@ -86,13 +115,14 @@ public:
     sink.Clear();
     return true;
   }
-  // Every change made before the call has reached the processor and been answered. The link asks
-  // the change scanner for the next frame only with an empty queue, and the scanner asks for the
-  // meters only when no change is left: the second meters read after the mark was built after
-  // the call (the first may have been queued before it).
+  // Every change made before the call has reached the processor and been answered: a scan begun
+  // after the call found nothing left to send. The second idle scan counted from the call began
+  // after it (the first may have begun before). What the processor received cannot tell: a meters
+  // read sent again after a spoiled reply looks like a new poll, while an edit queued behind it
+  // has not gone out.
   bool WaitForLinkIdle(int boundMs = 60000) {
-    const size_t mark = processor.Received().size();
-    return PumpUntil([&] { return MetersReadsSince(mark) >= 2; }, boundMs);
+    const int mark = m_idleCounting->IdleScans();
+    return PumpUntil([&] { return m_idleCounting->IdleScans() >= mark + 2; }, boundMs);
   }
   int MetersReadsSince(size_t mark) const {
     const std::vector<sim::ReceivedFrame> received = processor.Received();
@@ -136,6 +166,7 @@ private:
   }
 
   int m_linkType;
+  IdleCountingWindow* m_idleCounting = nullptr;  // the window
   LinkTiming m_timing;
   FakeHidBackend m_hidBackend;
   std::unique_ptr<sim::TcpServer> m_tcp;

@@ -13,6 +13,14 @@ class CKTV_Data;
 // effect record), each at its place in a whole image; bytes outside them are the model's own.
 std::vector<BYTE> PackModelImage(CKTV_Data& data);
 
+// What a processor may keep of its own whatever the window holds: the music inputs and the input
+// route of one that does not know (or dropped) the reads and writes of them we add.
+struct KeptByProcessor {
+  bool music = false;
+  bool route = false;
+};
+
 // One line per 8-byte record of those regions whose bytes differ, naming the block, the record
-// and both sides in hex; empty when they agree.
-std::vector<std::string> DiffLiveImage(const std::vector<BYTE>& model, const std::vector<BYTE>& processor);
+// and both sides in hex; empty when they agree. The regions the processor keeps are left out.
+std::vector<std::string> DiffLiveImage(const std::vector<BYTE>& model, const std::vector<BYTE>& processor,
+                                       KeptByProcessor kept = {});

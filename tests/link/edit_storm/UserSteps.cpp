@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "ControlStorm.h"
+#include "LiveImageDiff.h"
 #include "mainwnd/SabrelDlg.h"
 #include "sim/SimProcessor.h"
 #include "tests/support/AppHarness.h"
@@ -18,6 +19,7 @@ constexpr int kFirstLinkComboId = 3630;
 constexpr int kLanguageButtonId = 1528;
 constexpr int kLinkGroupEntries = 5;  // no link and the four groups
 constexpr int kFirstManagerSlot = 7;  // slots 1..6 have buttons of their own on the panel
+const char* const kProgramFromPcNumber = "PC";  // the status's program number after a load
 
 const char* const kPageNames[] = {"main panel",     "input filters",   "input page",   "effect filters",
                                   "effect page",    "output filters",  "output page 1", "output page 2"};
@@ -140,12 +142,32 @@ std::string RecallSlot(const UserStep& step, AppHarness& app) {
   return app.WaitForTransferEnd() ? "recalled" : WentWrong("the recall did not end");
 }
 
+// What the window holds after a load, against what it saved: the file's program, record by record,
+// and the status naming a program from the PC.
+std::string NotShowingTheFile(CSabrelDlg& window, const std::vector<BYTE>& saved) {
+  std::string text;
+  for (const std::string& line : DiffLiveImage(PackModelImage(window.m_Data), saved)) text += "; " + line;
+  const std::string number = window.m_StatusField[0].GetWindowText().str();
+  if (number != kProgramFromPcNumber) text += "; the status shows program \"" + number + "\"";
+  return text.empty() ? "" : WentWrong("the window does not show the loaded file (window, file)" + text);
+}
+
 std::string SaveAndLoad(AppHarness& app, const std::string& file) {
+  // A drag's last copies to linked channels reach the model on the graph's next tick.
+  if (!PumpUntil([&] { return !app.window->m_Graph.IsChangePending(); })) return WentWrong("the graph kept its drag");
+  const std::vector<BYTE> saved = PackModelImage(app.window->m_Data);
   if (!journeys::SaveProgramFile(app, file)) return WentWrong("the save did not run");
-  if (!app.window->IsConnected())
-    return journeys::PcFileOperation(app, false, true, file) ? "saved and loaded" : WentWrong("the load did not run");
+  if (!app.window->IsConnected()) {
+    if (!journeys::PcFileOperation(app, false, true, file)) return WentWrong("the load did not run");
+    const std::string wrong = NotShowingTheFile(*app.window, saved);
+    return wrong.empty() ? "saved and loaded" : wrong;
+  }
   app.sink.Clear();
-  return journeys::LoadProgramFileAndSend(app, file) ? "saved, loaded and sent" : WentWrong("the load did not end");
+  if (!journeys::PcFileOperation(app, false, true, file)) return WentWrong("the load did not run");
+  if (!app.WaitForTransferEnd()) return WentWrong("the load's transfer did not end");
+  if (!app.WaitForLinkIdle()) return WentWrong("the link did not go idle after the load");
+  const std::string wrong = NotShowingTheFile(*app.window, saved);
+  return wrong.empty() ? "saved, loaded and sent" : wrong;
 }
 
 }  // namespace
