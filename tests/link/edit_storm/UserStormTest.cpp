@@ -26,7 +26,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,6 +33,7 @@
 
 #include "ControlStorm.h"
 #include "LiveImageDiff.h"
+#include "RunFolder.h"
 #include "ShownControls.h"
 #include "UserSteps.h"
 #include "model/DeviceImage.h"
@@ -225,7 +225,9 @@ void RunSeed(StormProcessor processor, unsigned seed, int length, const std::str
   const auto replayUpTo = [&](int number) {
     return ReplayCommand(processor, seed, length, selection.empty() ? "0-" + std::to_string(number) : selection);
   };
-  AppHarness app(LINK_NET, "sabrel-user-storm-" + std::to_string(seed));
+  const RunFolder folder("sabrel-user-storm-" + std::to_string(seed));
+  ASSERT_TRUE(folder.Made());
+  AppHarness app(LINK_NET, folder.Name() + "/settings");
   ASSERT_TRUE(app.created);
   PrepareProcessor(app.processor, processor, seed);
   Clock::time_point connected = Clock::now();
@@ -234,7 +236,7 @@ void RunSeed(StormProcessor processor, unsigned seed, int length, const std::str
   ASSERT_EQ(first, "") << "before the first step\n" << FaultsMet(app, connected);
 
   ControlStorm storm(*app.window, seed);
-  const std::string file = ScratchDir() + "sabrel-user-storm-" + std::to_string(seed) + ".diazq";
+  const std::string file = folder.Path() + "live-program.diazq";
   std::string done;
   int unsettled = 0;  // steps still to run before the link is waited for
   for (size_t i = 0; i < steps.size(); ++i) {
@@ -259,7 +261,6 @@ void RunSeed(StormProcessor processor, unsigned seed, int length, const std::str
     return;
   }
   EXPECT_EQ(app.processor.PendingFaults(), 0) << "a late reply never came; the steps:\n" << done;
-  std::filesystem::remove(file);
 }
 
 class UserStormSeeds : public ::testing::TestWithParam<int> {};
