@@ -227,6 +227,7 @@ void RunSeed(StormProcessor processor, unsigned seed, int length, const std::str
   };
   const RunFolder folder("sabrel-user-storm-" + std::to_string(seed));
   ASSERT_TRUE(folder.Made());
+  SCOPED_TRACE("the run's settings and program file are kept in " + folder.Path());
   AppHarness app(LINK_NET, folder.Name() + "/settings");
   ASSERT_TRUE(app.created);
   PrepareProcessor(app.processor, processor, seed);
