@@ -17,6 +17,7 @@ void LinkWorker::Attach(CKTVCommand* command, CMessageTarget* owner, NextChangeS
 void LinkWorker::StartThread(EventSet& events, int stopEvent, int fetchEvent, std::function<void()> body) {
   events.Reset(stopEvent);
   m_inFlight = false;  // a new worker starts from the queue head
+  m_replyHeard = false;
   m_idleWake = false;
   m_replyDue.reset();
   ++m_connection;
@@ -93,6 +94,7 @@ LinkWorker::Fetch LinkWorker::FetchNextFrame(int& waitMs) {
   if (m_waitingForWork) return found;
   m_command->GetQueueHeadFrame(m_send);
   m_inFlight = true;
+  m_replyHeard = false;
   m_writes = 0;
   m_replyDue.reset();
   // A new frame starts from its first piece, whatever an abandoned one left.
@@ -159,10 +161,19 @@ void LinkWorker::FrameWritten(int replyTimeoutMs) {
   if (m_command) m_command->ReleaseHeldPostsOlderThan(m_timing.announcementBatchMs);
 }
 
+BOOL LinkWorker::FeedReply(const BYTE* bytes, int count) {
+  if (count > 0 && m_inFlight) m_replyHeard = true;
+  return m_command->FeedReceivedBytes(m_linkType, bytes, count);
+}
+
 bool LinkWorker::DropOverdueHead() {
   // A frame that never went out whole is the link's own trouble, which resends it; so is a reply
-  // cut short before the deadline (a closed connection, a broken reply).
-  if (!m_inFlight || m_writes == 0 || !ReplyOverdue() || !m_command || !m_command->DropUnansweredHead()) return false;
+  // cut short before the deadline (a closed connection, a broken reply). A reply that came
+  // spoiled, at any of the frame's writes, shows that the processor knows the frame: dropping it
+  // would leave its whole kind unsent for the rest of the connection.
+  if (!m_inFlight || m_writes == 0 || m_replyHeard || !ReplyOverdue() || !m_command ||
+      !m_command->DropUnansweredHead())
+    return false;
   m_command->ResetReceiveBuffer(m_linkType, TRUE);
   m_inFlight = false;
   m_replyDue.reset();

@@ -86,13 +86,18 @@ public:
     ReleaseHeldPosts();
     pause(m_timing.resentReplyGraceMs);
   }
-  // The frame in flight, written whole, got no reply by its deadline. When the engine drops it as
-  // an added frame the processor may not know (CKTVCommand::DropUnansweredHead), the link's
-  // buffers are reset as after an accepted reply and the link goes on with the next frame,
+  // Hands bytes the link received to the engine (CKTVCommand::FeedReceivedBytes); TRUE when they
+  // completed the awaited reply. Bytes that come while a frame is in flight, whatever they make,
+  // tell that something answered it.
+  BOOL FeedReply(const BYTE* bytes, int count);
+  // The frame in flight, written whole, got nothing of a reply by its deadline. When the engine
+  // drops it as an added frame the processor may not know (CKTVCommand::DropUnansweredHead), the
+  // link's buffers are reset as after an accepted reply and the link goes on with the next frame,
   // without a resend or a link error: true. Only the deadline drops it: a link that closed or
-  // broke before it resends the frame as any other. Its answer may still come, late: it gets the
-  // grace (on `pause`), and then what came is thrown away (`discard`), so that it never answers
-  // the next frame.
+  // broke before it resends the frame as any other, and so does one that heard a reply to it
+  // come spoiled (a bad check, cut short, noise), since the processor knows the frame. Its answer
+  // may still come, late: it gets the grace (on `pause`), and then what came is thrown away
+  // (`discard`), so that it never answers the next frame.
   template <typename Pause, typename Discard>
   bool DropUnanswered(Pause pause, Discard discard) {
     if (!DropOverdueHead()) return false;
@@ -117,6 +122,7 @@ public:
     m_idleWake = false;
     m_endPending = false;
     m_writes = 0;
+    m_replyHeard = false;
   }
 
   static bool IsMetersRequest(const LinkFrameBuffer& frame);
@@ -150,6 +156,7 @@ private:
   int m_endNotice = 0;  // what the pending end announces
   int m_writes = 0;  // how often the frame in the send buffer went out
   bool m_inFlight = false;  // the frame in the send buffer awaits its reply
+  bool m_replyHeard = false;  // bytes came while that frame was in flight, through all its writes
   bool m_idleWake = false;  // the last wake only found the frame in flight
   std::chrono::steady_clock::time_point m_waitEnds{};
   std::optional<std::chrono::steady_clock::time_point> m_replyDue;  // while a reply is awaited

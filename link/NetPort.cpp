@@ -147,7 +147,7 @@ BOOL CNetPort::ReceiveReply() {
     const int n = m_socket.Receive(g_NetRecvBuffer, NET_RECV_SIZE, std::min(t.shutdownCheckMs, left));
     if (n == TcpClient::kReceiveTimedOut) continue;
     if (n <= 0) return FALSE;
-    if (m_worker.Command()->FeedReceivedBytes(LINK_NET, g_NetRecvBuffer, n)) {
+    if (m_worker.FeedReply(g_NetRecvBuffer, n)) {
       m_events.Reset(kReceive);
       return TRUE;
     }

@@ -225,7 +225,7 @@ void CSerialPort::ReceiveChar() {
       return;
     }
     if (got == 0) return;
-    if (m_worker.Command()->FeedReceivedBytes(LINK_SERIAL, &byte, 1)) {
+    if (m_worker.FeedReply(&byte, 1)) {
       m_worker.ReplyAccepted([this](int ms) { Pause(ms); });
       m_events.Set(kFetchNext);
       return;

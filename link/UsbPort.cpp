@@ -140,7 +140,7 @@ void CUsbPort::OnReadComplete() {
   // A short report carries fewer bytes; only those reach the parser.
   const int length = std::min(m_readLength, HID_CHUNK_SIZE);
   std::copy_n(m_inputReport + 1, length, g_UsbReadBuffer);
-  if (m_worker.Command()->FeedReceivedBytes(LINK_USB, g_UsbReadBuffer, length)) {
+  if (m_worker.FeedReply(g_UsbReadBuffer, length)) {
     m_worker.ReplyAccepted([this](int ms) { m_events.WaitFor(kShutdown, ms); });
     m_events.Set(kFetchNext);
   } else {

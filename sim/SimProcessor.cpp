@@ -114,7 +114,12 @@ std::vector<Output> Processor::Receive(const BYTE* data, size_t length) {
     Log(f);
     std::vector<BYTE> reply = Handle(f);
     const bool meters = f.cmd == kCmdRead && f.type == kTypeSystem && f.b8 == kItemMeters;
-    if (!reply.empty()) m_log.back().replyFault = AppendWithFaults(std::move(reply), meters, out);
+    const ReplyTo answered = meters ? ReplyTo::Meters : IsAddedRequest(f) ? ReplyTo::Added : ReplyTo::Other;
+    if (reply.empty()) continue;
+    if (const std::optional<PendingFault> hit = AppendWithFaults(std::move(reply), answered, out)) {
+      m_log.back().replyFault = hit->fault;
+      m_log.back().replyDelayMs = hit->fault == Fault::Late ? hit->param : 0;
+    }
   }
   return out;
 }
@@ -148,9 +153,28 @@ bool SpoilsReply(Fault fault) {
   }
 }
 
-std::optional<Processor::PendingFault> Processor::TakeInjectedFault(bool metersReply, bool& skipped) {
+bool IsAddedRequest(const Frame& r) {
+  const bool music = r.type == 1 && r.b8 >= 1 && r.b8 <= 2;
+  if (r.cmd == kCmdRead) return music || r.type == 6;
+  return r.cmd == kCmdWrite && music && r.payload.size() == kMusicBlockSize;
+}
+
+namespace {
+
+bool TargetTakes(FaultTarget target, bool metersReply, bool addedReply) {
+  switch (target) {
+    case FaultTarget::AllButMeters: return !metersReply;
+    case FaultTarget::AddedRequests: return addedReply;
+    default: return true;
+  }
+}
+
+}  // namespace
+
+std::optional<Processor::PendingFault> Processor::TakeInjectedFault(ReplyTo answered, bool& skipped) {
   skipped = false;
-  if (m_faults.empty() || (metersReply && m_faults.front().target == FaultTarget::AllButMeters)) return std::nullopt;
+  if (m_faults.empty() || !TargetTakes(m_faults.front().target, answered == ReplyTo::Meters, answered == ReplyTo::Added))
+    return std::nullopt;
   PendingFault& f = m_faults.front();
   if (f.skip > 0) {
     --f.skip;
@@ -162,13 +186,18 @@ std::optional<Processor::PendingFault> Processor::TakeInjectedFault(bool metersR
   return taken;
 }
 
-std::optional<Processor::PendingFault> Processor::DrawRandomFault(bool metersReply) {
+std::optional<Processor::PendingFault> Processor::DrawRandomFault(ReplyTo answered) {
+  const bool metersReply = answered == ReplyTo::Meters;
+  if (!TargetTakes(m_random.target, metersReply, answered == ReplyTo::Added)) return std::nullopt;
   std::mt19937& random = metersReply ? m_metersRandom : m_replyRandom;
   const int chance = metersReply ? m_random.metersPerMille : m_random.perMille;
   if (chance <= 0 || std::uniform_int_distribution<int>(0, 999)(random) >= chance) return std::nullopt;
   std::vector<Fault> kinds;
-  for (Fault kind : kAllFaults)
+  const std::vector<Fault> named = m_random.kinds.empty() ? std::vector<Fault>(std::begin(kAllFaults), std::end(kAllFaults))
+                                                          : m_random.kinds;
+  for (Fault kind : named)
     if (!SpoilsReply(kind) || m_spoiledInARow < m_random.maxSpoiledInARow) kinds.push_back(kind);
+  if (kinds.empty()) return std::nullopt;
   const Fault fault = kinds[std::uniform_int_distribution<size_t>(0, kinds.size() - 1)(random)];
   int param = 0;
   if (fault == Fault::Late) param = std::uniform_int_distribution<int>(1, std::max(1, m_random.lateMs))(random);
@@ -177,11 +206,12 @@ std::optional<Processor::PendingFault> Processor::DrawRandomFault(bool metersRep
   return PendingFault{fault, 1, param, 0, FaultTarget::AnyReply};
 }
 
-std::optional<Fault> Processor::AppendWithFaults(std::vector<BYTE> reply, bool metersReply, std::vector<Output>& out) {
+std::optional<Processor::PendingFault> Processor::AppendWithFaults(std::vector<BYTE> reply, ReplyTo answered,
+                                                                   std::vector<Output>& out) {
   ++m_replies;
   bool skipped = false;
-  std::optional<PendingFault> f = TakeInjectedFault(metersReply, skipped);
-  if (!f && !skipped) f = DrawRandomFault(metersReply);
+  std::optional<PendingFault> f = TakeInjectedFault(answered, skipped);
+  if (!f && !skipped) f = DrawRandomFault(answered);
   m_spoiledInARow = f && SpoilsReply(f->fault) ? m_spoiledInARow + 1 : 0;
   if (!f) {
     out.push_back({std::move(reply)});
@@ -228,7 +258,7 @@ std::optional<Fault> Processor::AppendWithFaults(std::vector<BYTE> reply, bool m
       break;
     }
   }
-  return fault;
+  return f;
 }
 
 std::vector<BYTE> Processor::Handle(const Frame& request) {
@@ -254,10 +284,8 @@ std::vector<BYTE> Processor::Handle(const Frame& request) {
 }
 
 bool Processor::IsUnknown(const Frame& r) const {
-  const bool music = r.type == 1 && r.b8 >= 1 && r.b8 <= 2;
-  if (r.cmd == kCmdRead) return m_unknown.musicAndRouteReads && (music || r.type == 6);
-  if (r.cmd == kCmdWrite) return m_unknown.musicBlockWrites && music && r.payload.size() == kMusicBlockSize;
-  return false;
+  if (!IsAddedRequest(r)) return false;
+  return r.cmd == kCmdRead ? m_unknown.musicAndRouteReads : m_unknown.musicBlockWrites;
 }
 
 std::vector<BYTE>* Processor::ImageOf(int slot) {

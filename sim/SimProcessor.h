@@ -49,7 +49,13 @@ enum class Fault {
 // The replies a fault counts and hits. An idle link asks for the meters on its own clock, so a
 // fault meant for the Nth reply of a transfer or for an edit's acknowledgement passes over the
 // meters replies to hit the same reply however the polls and the user's actions interleave.
-enum class FaultTarget { AnyReply, AllButMeters };
+// AddedRequests hits only the replies to the requests a processor may not know (UnknownRequests),
+// whatever else the link sends between them.
+enum class FaultTarget { AnyReply, AllButMeters, AddedRequests };
+
+// The requests a processor may not know: the reads of the music inputs (input blocks of channels
+// 1 and 2) and of the input route, and writes of whole music blocks.
+bool IsAddedRequest(const Frame& request);
 
 // A reply that never answers its request: the link waits out its time-out and sends the frame
 // again (a late reply within that time-out, a split one or one behind garbage still answers).
@@ -66,11 +72,14 @@ struct RandomFaults {
   int metersPerMille = 0;  // and on a meters reply
   int maxSpoiledInARow = 2;
   int lateMs = 250;        // a late reply comes at most this late
+  // The replies that draw (AddedRequests: those alone, at perMille) and the kinds drawn (none
+  // named: every kind).
+  FaultTarget target = FaultTarget::AnyReply;
+  std::vector<Fault> kinds;
 };
 
-// Requests a processor may not know, which it then leaves unanswered (and ignores): the reads of
-// the music inputs (input blocks of channels 1 and 2) and of the input route, and writes of whole
-// music blocks. Their records are answered still.
+// Added requests (IsAddedRequest) a processor may not know, which it then leaves unanswered (and
+// ignores). Their records are answered still.
 struct UnknownRequests {
   bool musicAndRouteReads = false;
   bool musicBlockWrites = false;
@@ -89,6 +98,7 @@ struct ReceivedFrame {
   Frame frame;
   std::chrono::steady_clock::time_point at;
   std::optional<Fault> replyFault;  // what befell the reply, when one was sent and hit
+  int replyDelayMs = 0;             // how late a late reply was sent
 };
 
 class Processor {
@@ -167,11 +177,13 @@ private:
   std::vector<BYTE>* ImageOf(int slot);
   // The 8-byte record place of a record frame in an image, or -1.
   static int RecordPlace(const Frame& request);
+  // What a reply answers, as the faults tell replies apart.
+  enum class ReplyTo { Meters, Added, Other };
   // The reply, or what a fault makes of it; the fault, if one hit it.
-  std::optional<Fault> AppendWithFaults(std::vector<BYTE> reply, bool metersReply, std::vector<Output>& out);
+  std::optional<PendingFault> AppendWithFaults(std::vector<BYTE> reply, ReplyTo answered, std::vector<Output>& out);
   // The injected fault for this reply, if the queue has one for it (a skipped reply takes none).
-  std::optional<PendingFault> TakeInjectedFault(bool metersReply, bool& skipped);
-  std::optional<PendingFault> DrawRandomFault(bool metersReply);
+  std::optional<PendingFault> TakeInjectedFault(ReplyTo answered, bool& skipped);
+  std::optional<PendingFault> DrawRandomFault(ReplyTo answered);
 
   mutable std::mutex m_mutex;
   FrameReader m_reader;

@@ -265,6 +265,34 @@ TEST(SimProcessor, AFaultAimedPastTheMetersPollCountsAndHitsOnlyOtherReplies) {
   EXPECT_EQ(Joined(Send(p, write)), HexToBytes(kOutputRecordAck));
 }
 
+// The added requests are the music-input and route reads and the whole music-block writes; a
+// fault aimed at them, injected or drawn, passes over every other reply without counting it.
+TEST(SimProcessor, AFaultAimedAtTheAddedRequestsHitsOnlyTheirReplies) {
+  const std::string meters = HexToBytes(kMetersRequest), write = HexToBytes(kOutputRecordWrite);
+  const std::string musicRead = Request(0xA2, 0, 1, 2, 0), routeRead = Request(0xA2, 0, 6, 0, 0);
+  const std::string musicWrite = Request(0xA1, 0, 1, 1, 0, std::vector<BYTE>(sim::kMusicBlockSize, 7));
+  const std::string micRead = Request(0xA2, 0, 1, 0, 0);
+
+  Processor injected;
+  injected.InjectFault(Fault::Silence, 3, 0, 0, sim::FaultTarget::AddedRequests);
+  for (const std::string& other : {meters, write, micRead}) EXPECT_FALSE(Send(injected, other).empty());
+  for (const std::string& added : {musicRead, routeRead, musicWrite}) EXPECT_TRUE(Send(injected, added).empty());
+  EXPECT_EQ(injected.PendingFaults(), 0);
+
+  Processor drawn;
+  sim::RandomFaults faults;
+  faults.perMille = faults.metersPerMille = 1000;
+  faults.maxSpoiledInARow = 1000;
+  faults.target = sim::FaultTarget::AddedRequests;
+  faults.kinds = {Fault::BadCheck};
+  drawn.SetRandomFaults(faults);
+  for (const std::string& request : {meters, write, micRead, musicRead, routeRead, musicWrite}) Send(drawn, request);
+  std::vector<std::optional<Fault>> met;
+  for (const sim::ReceivedFrame& r : drawn.Received()) met.push_back(r.replyFault);
+  EXPECT_EQ(met, (std::vector<std::optional<Fault>>{std::nullopt, std::nullopt, std::nullopt, Fault::BadCheck,
+                                                     Fault::BadCheck, Fault::BadCheck}));
+}
+
 }  // namespace
 
 TEST(SimFaultOption, ReadsTheKindAndItsNumbersAndRefusesAnythingElse) {
