@@ -4,17 +4,20 @@
 // after every step that leaves the link idle, the processor's live program is the model's, byte
 // for byte, and every visible control shows the model's value.
 //
-// The storm runs against three processors: a plain one; one that does not know the reads and
+// The storm runs against four processors: a plain one; one that does not know the reads and
 // writes of the music inputs and the input route that this program adds to the protocol, and
-// keeps its own; and one whose replies meet faults at random, of every kind the simulator has,
-// never more than two spoiled replies in a row (a frame goes out three times before the link gives
-// up, so no link error is due). The processor's music inputs and route may then differ from the
-// window's where the processor keeps its own: always for the second, and for the third once the
-// link dropped such a read or write whose reply never came in time.
+// keeps its own; one whose replies meet faults at random, of every kind the simulator has, never
+// more than two spoiled replies in a row (a frame goes out three times before the link gives up,
+// so no link error is due); and one whose replies to those added reads and writes, and only
+// those, often come spoiled (a bad check, cut half-way, another device ID, in pieces, behind or
+// buried in noise). The processor's music inputs and route may then differ from the window's where
+// the processor keeps its own: always for the second, and for the third once the link dropped such
+// a read or write whose reply never came (silence, or a reply later than the link's deadline). A
+// reply that came spoiled is no excuse: the link sends the frame again until it is answered.
 //
 // A failure prints its seed, the step it stopped at and every step before it. To replay it:
 //   SABREL_USER_STORM_SEED=<seed> link_edit_storm --gtest_filter=UserStorm.Replay
-// with SABREL_USER_STORM_PROCESSOR=ignoring or =faults for the other processors. A range of
+// with SABREL_USER_STORM_PROCESSOR=ignoring, =faults or =spoiled for the other processors. A range of
 // seeds ("1000-1399") runs each of them in turn. To shrink a failure, leave steps out with
 // SABREL_USER_STORM_STEPS (a list of step numbers and ranges, "0-11,14"): the other steps do what
 // they did, as each carries its own seed. Halve the list while it still fails, then drop single
@@ -52,12 +55,13 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // The processor the storm runs against (see the top of the file).
-enum class StormProcessor { Plain, IgnoringAddedFrames, FaultyReplies };
+enum class StormProcessor { Plain, IgnoringAddedFrames, FaultyReplies, SpoiledAddedReplies };
 
 const char* ProcessorWord(StormProcessor processor) {
   switch (processor) {
     case StormProcessor::IgnoringAddedFrames: return "ignoring";
     case StormProcessor::FaultyReplies: return "faults";
+    case StormProcessor::SpoiledAddedReplies: return "spoiled";
     default: return "plain";
   }
 }
@@ -67,6 +71,11 @@ const char* ProcessorWord(StormProcessor processor) {
 constexpr int kFaultPerMille = 20;
 constexpr int kMetersFaultPerMille = 4;
 constexpr int kMostSpoiledRepliesInARow = 2;
+// The fourth processor's chance of spoiling a reply to an added read or write, and how: every way
+// a reply can arrive but silence and lateness.
+constexpr int kAddedReplyFaultPerMille = 500;
+const std::vector<sim::Fault> kSpoilingFaults = {sim::Fault::BadCheck, sim::Fault::Disconnect, sim::Fault::WrongId,
+                                                 sim::Fault::Stream,   sim::Fault::Split,      sim::Fault::Garbage};
 
 constexpr int kStepsPerSeed = 40;
 constexpr int kSeedsPerTest = 3;
@@ -160,10 +169,16 @@ std::string ReplayCommand(StormProcessor processor, unsigned seed, int length, c
          " link_edit_storm --gtest_filter=UserStorm.Replay";
 }
 
-// A reply the link waited out: whatever it answered, it never answered in time (a disconnect
-// is not one; the link connects again and sends its frame again).
-bool NeverAnsweredInTime(const std::optional<sim::Fault>& fault) {
-  return fault && sim::SpoilsReply(*fault) && *fault != sim::Fault::Disconnect;
+// A frame the processor's reply never answered in time: none came, or it came past the link's
+// deadline. Any other fault still shows the link that the processor knows the frame.
+bool NeverAnsweredInTime(const sim::ReceivedFrame& received, int deadlineMs) {
+  if (!received.replyFault) return false;
+  return *received.replyFault == sim::Fault::Silence ||
+         (*received.replyFault == sim::Fault::Late && received.replyDelayMs >= deadlineMs);
+}
+
+bool SameRequest(const sim::Frame& a, const sim::Frame& b) {
+  return a.cmd == b.cmd && a.slot == b.slot && a.type == b.type && a.b8 == b.b8 && a.b9 == b.b9 && a.payload == b.payload;
 }
 
 bool IsMusicOrRouteRead(const sim::Frame& f) {
@@ -175,16 +190,19 @@ bool IsMusicBlockWrite(const sim::Frame& f) {
          f.payload.size() == static_cast<size_t>(DeviceImage::MUSIC_BLOCK_SIZE);
 }
 
-// What the processor keeps of its own since the user connected: what it ignores, or what a
-// fault left the link to drop.
+// What the processor keeps of its own since the user connected: what it ignores, or what the link
+// dropped after a deadline passed with no reply (a frame written again was not dropped).
 KeptByProcessor KeptOfItsOwn(const AppHarness& app, StormProcessor processor, Clock::time_point connected) {
   if (processor == StormProcessor::IgnoringAddedFrames) return {true, true};
   KeptByProcessor kept;
-  if (processor != StormProcessor::FaultyReplies) return kept;
-  for (const sim::ReceivedFrame& received : app.processor.Received()) {
-    if (received.at < connected || !NeverAnsweredInTime(received.replyFault)) continue;
-    if (IsMusicOrRouteRead(received.frame)) kept = {true, true};
-    if (IsMusicBlockWrite(received.frame)) kept.music = true;
+  if (processor == StormProcessor::Plain) return kept;
+  const std::vector<sim::ReceivedFrame> log = app.processor.Received();
+  const int deadlineMs = app.Timing().netReceiveTimeoutMs;
+  for (size_t i = 0; i < log.size(); ++i) {
+    if (log[i].at < connected || !NeverAnsweredInTime(log[i], deadlineMs)) continue;
+    if (i + 1 < log.size() && SameRequest(log[i + 1].frame, log[i].frame)) continue;
+    if (IsMusicOrRouteRead(log[i].frame)) kept = {true, true};
+    if (IsMusicBlockWrite(log[i].frame)) kept.music = true;
   }
   return kept;
 }
@@ -213,7 +231,11 @@ void PrepareProcessor(sim::Processor& processor, StormProcessor kind, unsigned s
   SeedStoredPrograms(processor);
   if (kind == StormProcessor::IgnoringAddedFrames) processor.SetUnknownRequests({true, true});
   if (kind == StormProcessor::FaultyReplies)
-    processor.SetRandomFaults({seed, kFaultPerMille, kMetersFaultPerMille, kMostSpoiledRepliesInARow, kLateWithinTheWaitMs});
+    processor.SetRandomFaults({seed, kFaultPerMille, kMetersFaultPerMille, kMostSpoiledRepliesInARow, kLateWithinTheWaitMs,
+                               sim::FaultTarget::AnyReply, {}});
+  if (kind == StormProcessor::SpoiledAddedReplies)
+    processor.SetRandomFaults({seed, kAddedReplyFaultPerMille, 0, kMostSpoiledRepliesInARow, kLateWithinTheWaitMs,
+                               sim::FaultTarget::AddedRequests, kSpoilingFaults});
 }
 
 void RunSeed(StormProcessor processor, unsigned seed, int length, const std::string& selection) {
@@ -285,6 +307,8 @@ const OtherProcessorSeeds kOtherProcessorSeeds[] = {
     {StormProcessor::IgnoringAddedFrames, {43, 61}},
     {StormProcessor::FaultyReplies, {19, 31}},
     {StormProcessor::FaultyReplies, {47, 71}},
+    {StormProcessor::SpoiledAddedReplies, {13, 53}},
+    {StormProcessor::SpoiledAddedReplies, {79, 83}},
 };
 
 class UserStormOtherProcessors : public ::testing::TestWithParam<OtherProcessorSeeds> {};
@@ -295,12 +319,14 @@ TEST_P(UserStormOtherProcessors, KeepTheProcessorTheWindowAndItsControlsAgreeing
 
 INSTANTIATE_TEST_SUITE_P(UserStorm, UserStormOtherProcessors, ::testing::ValuesIn(kOtherProcessorSeeds),
                          [](const ::testing::TestParamInfo<OtherProcessorSeeds>& info) {
-                           return std::string(info.param.processor == StormProcessor::FaultyReplies ? "Faults" : "Ignoring") +
-                                  std::to_string(info.index % 2);
+                           std::string word = ProcessorWord(info.param.processor);
+                           word[0] = static_cast<char>(word[0] - 'a' + 'A');
+                           return word + std::to_string(info.index % 2);
                          });
 
 StormProcessor ProcessorNamed(const std::string& word) {
-  for (StormProcessor p : {StormProcessor::IgnoringAddedFrames, StormProcessor::FaultyReplies})
+  for (StormProcessor p : {StormProcessor::IgnoringAddedFrames, StormProcessor::FaultyReplies,
+                           StormProcessor::SpoiledAddedReplies})
     if (word == ProcessorWord(p)) return p;
   return StormProcessor::Plain;
 }
