@@ -246,21 +246,25 @@ TEST_P(Transport, AnUnansweredAddedFrameGetsOneTimeOutAndItsKindIsSentNoMore) {
 // after it goes out no earlier than one reply time-out and the grace after the added one was
 // written. The answered read before the added one reached the processor before that was written.
 TEST_P(Transport, TheFrameAfterAnUnansweredAddedOneWaitsForItsDeadlineAndTheGrace) {
-  link.pollMeters = false;
-  link.processor.SetUnknownRequests({.musicAndRouteReads = true});
-  link.Queue(LinkHarness::Request(CMD_READ, 0, BLOCK_OUTPUT, 6, 0));
-  link.Queue(LinkHarness::Request(CMD_READ, 0, BLOCK_INPUT, 1, 0))->SetAddedKind(AddedFrameKind::MusicAndRouteRead);
-  link.Queue(LinkHarness::Request(CMD_READ, 0, BLOCK_OUTPUT, 7, 0))->SetReadEnd(TRUE);
-  ASSERT_TRUE(link.OpenAndStart());
-  ASSERT_TRUE(link.window.WaitFor(WM_TRANSFER_END, 1, 20000));
+  constexpr int kDeadlineMs = 300, kGraceMs = 400;
+  LinkTiming timing = FastTiming();
+  timing.serialIdleWaitMs = timing.serialProgressReplyWaitMs = timing.usbWaitMs = timing.netReceiveTimeoutMs = kDeadlineMs;
+  timing.droppedReplyGraceMs = kGraceMs;
+  LinkHarness graced(GetParam(), timing);
+  graced.pollMeters = false;
+  graced.processor.SetUnknownRequests({.musicAndRouteReads = true});
+  graced.Queue(LinkHarness::Request(CMD_READ, 0, BLOCK_OUTPUT, 6, 0));
+  graced.Queue(LinkHarness::Request(CMD_READ, 0, BLOCK_INPUT, 1, 0))->SetAddedKind(AddedFrameKind::MusicAndRouteRead);
+  graced.Queue(LinkHarness::Request(CMD_READ, 0, BLOCK_OUTPUT, 7, 0))->SetReadEnd(TRUE);
+  ASSERT_TRUE(graced.OpenAndStart());
+  ASSERT_TRUE(graced.window.WaitFor(WM_TRANSFER_END, 1, 20000));
 
-  const std::vector<sim::ReceivedFrame> log = link.processor.Received();
+  const std::vector<sim::ReceivedFrame> log = graced.processor.Received();
   ASSERT_EQ(log.size(), 3u);
   EXPECT_EQ(log[1].frame.type, BLOCK_INPUT);
   EXPECT_EQ(log[2].frame.b8, 7);
-  EXPECT_GE(log[2].at - log[0].at,
-            std::chrono::milliseconds(ReplyTimeoutMs(GetParam()) + FastTiming().droppedReplyGraceMs));
-  EXPECT_EQ(link.window.Count(WM_LINK_ERROR), 0);
+  EXPECT_GE(log[2].at - log[0].at, std::chrono::milliseconds(kDeadlineMs + kGraceMs));
+  EXPECT_EQ(graced.window.Count(WM_LINK_ERROR), 0);
 }
 
 // Acknowledgements carry no address: one that answers a dropped write just after its deadline
