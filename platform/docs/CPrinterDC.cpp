@@ -17,9 +17,14 @@ namespace {
 
 int Units(double millimetres) { return static_cast<int>(millimetres * kPrinterUnitsPerInch / 25.4 + 0.5); }
 
+std::unique_ptr<QPdfWriter> PlainPdfWriter(QIODevice* file) { return std::make_unique<QPdfWriter>(file); }
+
 }  // namespace
 
-CPrinterDC::CPrinterDC(const PrintSettings& settings) : m_settings(settings) {
+CPrinterDC::CPrinterDC(const PrintSettings& settings) : CPrinterDC(settings, PlainPdfWriter) {}
+
+CPrinterDC::CPrinterDC(const PrintSettings& settings, FilePages filePages)
+    : m_settings(settings), m_filePages(std::move(filePages)) {
   EnsureUiApplication();
   m_printer = std::make_unique<QPrinter>();
   ApplyToPrinter(m_settings, *m_printer);
@@ -83,7 +88,7 @@ bool CPrinterDC::OpenFile() {
   m_temporaryFile = CString(temporary.c_str());
   m_file = std::make_unique<CheckedFileDevice>(fd);
   // The same sheet, margins and resolution as the printer the dialogs set up.
-  m_pdf = std::make_unique<QPdfWriter>(m_file.get());
+  m_pdf = m_filePages(m_file.get());
   m_pdf->setResolution(m_printer->resolution());
   m_pdf->setPageLayout(m_printer->pageLayout());
   m_pdf->setTitle(m_printer->docName());

@@ -14,11 +14,17 @@ bool IsClass(const CWnd* wnd, const char* name) {
 
 bool IsChildDialog(const CWnd* wnd) { return IsClass(wnd, "DIALOG") && (wnd->GetStyle() & WS_CHILD); }
 
-// Some of the window lies inside each window it sits in, up to its top-level window: a control
-// its window cuts off entirely could take the focus, but nobody would see it there.
+// Some of the window shows through every window it sits in, up to its top-level window: a control
+// any of them cuts off entirely could take the focus, but nobody would see it there. What a window
+// shows of it is what its own window showed, cut again: a page may overhang its parent, so a
+// control within the page can still lie wholly outside the parent.
 bool InSight(const CWnd* wnd) {
-  for (const QWidget* w = wnd->m_hWnd; w && !w->isWindow(); w = w->parentWidget())
-    if (w->parentWidget() && !w->parentWidget()->rect().intersects(w->geometry())) return false;
+  const QWidget* w = wnd->m_hWnd;
+  QRect shown = w ? w->rect() : QRect();
+  for (; w && !w->isWindow() && w->parentWidget(); w = w->parentWidget()) {
+    shown = shown.translated(w->pos()) & w->parentWidget()->rect();
+    if (shown.isEmpty()) return false;
+  }
   return true;
 }
 

@@ -11,11 +11,11 @@ std::vector<CWnd*> ChildWindows(const CWnd* parent);
 // The controls of control's group among its siblings, control included, in their order.
 std::vector<CWnd*> DialogGroupOf(const CWnd* control);
 // The next (or previous) visible, enabled control with WS_TABSTOP inside dialog after from, not
-// cut off entirely by the window it sits in, wrapping around; from may be null or a window inside
+// cut off entirely by the windows it sits in, wrapping around; from may be null or a window inside
 // one of the dialog's controls. Child dialogs are entered, not stopped at. Null when there is none.
 CWnd* NextDialogTabItem(const CWnd* dialog, const CWnd* from, bool previous);
-// The next (or previous) visible, enabled control of control's group that its window does not cut
-// off entirely, wrapping around.
+// The next (or previous) visible, enabled control of control's group that the windows it sits in
+// do not cut off entirely, wrapping around.
 CWnd* NextDialogGroupItem(const CWnd* control, bool previous);
 // The WM_GETDLGCODE answer of a window of one of the standard classes (0 for any other).
 UINT StandardDialogCode(const CWnd* control);

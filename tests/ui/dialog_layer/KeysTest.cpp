@@ -54,6 +54,26 @@ CONTROL BUTTON    1014 210 55 40 10 "Three" BS_AUTORADIOBUTTON
 )";
 constexpr int kCutWidthDlu = 200;
 
+// A page and a frame around it, placed in the main window (9201, 300 units across) by each case.
+// In the page, the controls at 10 units across are seen in both places the cases put the page; the
+// ones at 110 units (1016, 1019) lie beyond the main window's right edge in one case and beyond
+// the frame's in the other, although always inside the page.
+constexpr UINT kFrameDialog = 9205;
+constexpr char kFrameTemplate[] = R"(DIALOG 9205 0 0 100 100 ""
+STYLE WS_CHILD
+)";
+
+constexpr UINT kOverhangDialog = 9206;
+constexpr char kOverhangTemplate[] = R"(DIALOG 9206 0 0 200 80 ""
+STYLE WS_CHILD
+CONTROL EDIT   1015  10 10 30 12 "" WS_TABSTOP
+CONTROL EDIT   1016 110 10 30 12 "" WS_TABSTOP
+CONTROL EDIT   1017  10 30 30 12 "" WS_TABSTOP
+CONTROL BUTTON 1018  10 50 30 10 "One" BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP
+CONTROL BUTTON 1019 110 50 30 10 "Two" BS_AUTORADIOBUTTON
+CONTROL BUTTON 1020  10 65 30 10 "Three" BS_AUTORADIOBUTTON
+)";
+
 constexpr UINT WM_RUN_KEYS = WM_USER + 70;
 
 // How a dialog answers key-downs before the dialog manager sees them.
@@ -115,6 +135,8 @@ protected:
     RegisterTemplate(kPageDialog, kPageTemplate);
     RegisterTemplate(kEntryDialog, kEntryTemplate);
     RegisterTemplate(kCutDialog, kCutTemplate);
+    RegisterTemplate(kFrameDialog, kFrameTemplate);
+    RegisterTemplate(kOverhangDialog, kOverhangTemplate);
   }
 };
 
@@ -253,6 +275,50 @@ TEST_F(Keys, TabAndTheArrowsPassByAControlTheWindowCutsOffEntirely) {
     dlg.GetDlgItem(s.from)->SetFocus();
     QTest::keyClick(dlg.GetDlgItem(s.from)->m_hWnd, s.key, s.modifiers);
     EXPECT_EQ(CWnd::GetFocus(), dlg.GetDlgItem(s.to));
+  }
+}
+
+// Moves a child window to a place given in its parent's dialog units.
+void PlaceAt(CDialog& parent, CWnd& child, int xDlu, int yDlu) {
+  CRect at(xDlu, yDlu, xDlu, yDlu);
+  parent.MapDialogRect(&at);
+  child.SetWindowPos(nullptr, at.left, at.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+}
+
+// What a window further up cuts off is out of sight too, though the control's own page shows it:
+// a page that overhangs the main window, and a page inside a frame that overhangs the frame (its
+// hidden controls lie inside the main window, so only the frame hides them).
+TEST_F(Keys, TabAndTheArrowsPassByAControlAWindowFurtherUpCutsOff) {
+  struct Step {
+    int from;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int to;
+  };
+  const Step steps[] = {
+      {1015, Qt::Key_Tab, {}, 1017},
+      {1017, Qt::Key_Tab, Qt::ShiftModifier, 1015},
+      {1018, Qt::Key_Down, {}, 1020},
+      {1020, Qt::Key_Up, {}, 1018},
+  };
+  for (bool framed : {false, true}) {
+    SCOPED_TRACE(framed ? "in a frame" : "overhanging the main window");
+    KeyDlg main(kMainDialog, Filter::Base);
+    ASSERT_TRUE(main.Create(kMainDialog));
+    KeyDlg frame(kFrameDialog, Filter::Base, &main);
+    ASSERT_TRUE(frame.Create(kFrameDialog, &main));
+    PlaceAt(main, frame, 100, 0);
+    CDialog& host = framed ? static_cast<CDialog&>(frame) : main;
+    KeyDlg page(kOverhangDialog, Filter::Base, &host);
+    ASSERT_TRUE(page.Create(kOverhangDialog, &host));
+    PlaceAt(main, page, framed ? 0 : 200, 0);
+    ShowActive(main);
+    for (const Step& s : steps) {
+      SCOPED_TRACE(std::to_string(s.from) + " to " + std::to_string(s.to));
+      page.GetDlgItem(s.from)->SetFocus();
+      QTest::keyClick(page.GetDlgItem(s.from)->m_hWnd, s.key, s.modifiers);
+      EXPECT_EQ(CWnd::GetFocus(), page.GetDlgItem(s.to));
+    }
   }
 }
 

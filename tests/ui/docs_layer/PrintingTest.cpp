@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPrintDialog>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -388,23 +389,85 @@ TEST_F(PrintToPdf, PageSetupTurnsTheSheetForTheJobsThatFollow) {
   EXPECT_TRUE(Has(PdfInfo(Pdf("landscape.pdf"), "Page size"), "x 595"));
 }
 
-TEST_F(PrintToPdf, AnAbortedJobLeavesTheOldFile) {
-  FILE* f = std::fopen(Pdf("kept.pdf").c_str(), "wb");
-  std::fputs("old", f);
-  std::fclose(f);
-  printSink.QueuePrintToFile(CString(Pdf("kept.pdf")));
-  CPrintDialog dialog(FALSE);
-  ASSERT_EQ(dialog.DoModal(), IDOK);
-  {
-    auto dc = dialog.CreatePrinterDC();
-    ASSERT_GT(dc->StartDoc("abandoned"), 0);
-    ASSERT_GT(dc->StartPage(), 0);
-    dc->TextOut(0, 0, "half");
-    EXPECT_GT(dc->AbortDoc(), 0);
-    ASSERT_GT(dc->StartDoc("dropped"), 0);
-  }  // destroyed in the middle of a job
-  EXPECT_EQ(FileBytes(Pdf("kept.pdf")), "old");
-  EXPECT_EQ(FolderEntries(folder.path().toStdString()), std::vector<std::string>{"kept.pdf"});
+// A job that ends without its document (aborted, its printer gone in the middle of it, or refused
+// from the start) leaves the folder as it found it: no temporary file beside the target, whatever the
+// encoding of the name, and the old file, if there was one, byte for byte.
+class UnfinishedPrint : public PrintToPdf {
+protected:
+  struct Target {
+    std::string name, path;
+    bool existed;
+  };
+  // Each name in every encoding, with and without an old file of that name in the folder.
+  std::vector<Target> Targets() {
+    std::vector<Target> targets;
+    for (const std::string& stem : NamesInEveryEncoding())
+      for (bool existed : {true, false})
+        targets.push_back({stem + ".pdf", folder.path().toStdString() + "/" + stem + ".pdf", existed});
+    return targets;
+  }
+  static void Prepare(const Target& t) {
+    if (!t.existed) return;
+    FILE* f = std::fopen(t.path.c_str(), "wb");
+    std::fputs(kOld, f);
+    std::fclose(f);
+  }
+  void ExpectFolderAsItWas(const Target& t, const char* after) {
+    EXPECT_EQ(FolderEntries(folder.path().toStdString()), t.existed ? std::vector<std::string>{t.name}
+                                                                    : std::vector<std::string>{})
+        << after;
+    if (t.existed) {
+      EXPECT_EQ(FileBytes(t.path), kOld) << after;
+    }
+  }
+  static void Clear(const Target& t) { std::remove(t.path.c_str()); }
+
+  static constexpr const char* kOld = "old";
+};
+
+TEST_F(UnfinishedPrint, AnAbortedJobLeavesTheFolderAsItWas) {
+  for (const Target& t : Targets()) {
+    SCOPED_TRACE(t.name + (t.existed ? " over an old file" : " as a new file"));
+    Prepare(t);
+    printSink.QueuePrintToFile(CString(t.path));
+    CPrintDialog dialog(FALSE);
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    {
+      auto dc = dialog.CreatePrinterDC();
+      ASSERT_GT(dc->StartDoc("abandoned"), 0);
+      ASSERT_GT(dc->StartPage(), 0);
+      dc->TextOut(0, 0, "half");
+      EXPECT_GT(dc->AbortDoc(), 0);
+      ExpectFolderAsItWas(t, "the abort");
+      ASSERT_GT(dc->StartDoc("dropped"), 0);
+    }  // destroyed in the middle of a job
+    ExpectFolderAsItWas(t, "the printer's end in the middle of a job");
+    Clear(t);
+  }
+}
+
+// A PDF writer no painter can start on, as a driver that refuses the job.
+class RefusingPdfWriter : public QPdfWriter {
+public:
+  using QPdfWriter::QPdfWriter;
+  QPaintEngine* paintEngine() const override { return nullptr; }
+};
+
+TEST_F(UnfinishedPrint, AJobWhosePainterCannotStartLeavesTheFolderAsItWas) {
+  for (const Target& t : Targets()) {
+    SCOPED_TRACE(t.name + (t.existed ? " over an old file" : " as a new file"));
+    Prepare(t);
+    PrintSettings settings;
+    settings.outputFile = CString(t.path);
+    {
+      CPrinterDC dc(settings, [](QIODevice* file) { return std::make_unique<RefusingPdfWriter>(file); });
+      EXPECT_EQ(dc.StartDoc("refused"), SP_ERROR);
+      EXPECT_TRUE(Has(dc.GetErrorText().str(), t.path)) << dc.GetErrorText().GetString();
+      ExpectFolderAsItWas(t, "the refusal");
+    }
+    ExpectFolderAsItWas(t, "the printer's end");
+    Clear(t);
+  }
 }
 
 }  // namespace

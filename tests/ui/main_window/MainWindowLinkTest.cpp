@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -27,6 +28,7 @@
 #include "platform/ui/DialogNavigation.h"
 #include "model/MIC_InData.h"
 #include "tests/support/AppHarness.h"
+#include "tests/support/DiskBytes.h"
 #include "tests/support/PumpUntil.h"
 #include "tests/support/UseLanguage.h"
 
@@ -256,31 +258,48 @@ TEST_F(MainWindowLink, PicturesOfTheConnectedPanelInBothLanguages) {
   }
 }
 
-// The address a connect remembers cannot be saved (a folder holds the settings file's name): the
-// first connect of a run says so, in the interface's language with the system's reason, and the
-// connects that follow in that run do not say it again.
+// The address a connect remembers cannot be saved: a folder holds the settings file's name, or the
+// file there opens but fails as it is read (the link in its place names the process's own memory,
+// whose first page is never mapped), so it may be whole and is not written over. The first connect
+// of a run says so, in the interface's language with the system's reason, and the connects that
+// follow in that run do not say it again.
 TEST(MainWindowSettings, ASaveThatFailsIsSaidOnceARun) {
+  namespace fs = std::filesystem;
+  const struct {
+    const char* what;
+    std::function<void(const std::string&)> block;
+    int reason;
+  } cases[] = {
+      {"a folder in the way", [](const std::string& file) { fs::create_directories(file + "/inside"); }, EISDIR},
+      {"a read that fails", [](const std::string& file) { fs::create_symlink("/proc/self/mem", file); }, EIO},
+  };
   const std::string settingsFolder = ScratchDir() + "sabrel-settings-not-saved";
   const std::string settingsFile = settingsFolder + "/settings.conf";
-  std::filesystem::create_directories(settingsFile + "/inside");
-  for (bool chinese : {false, true}) {
-    SCOPED_TRACE(chinese ? "Chinese" : "English");
-    AppHarness app(LINK_NET, "sabrel-settings-not-saved");
-    ASSERT_TRUE(app.created);
-    UseLanguage(*app.window, chinese);
-    const CString said = CString(chinese ? "无法写入文件 " + settingsFile + "。\n"
-                                         : "The file " + settingsFile + " cannot be written.\n") +
-                         std::strerror(EISDIR);
-    for (int connect = 1; connect <= 2; ++connect) {
-      SCOPED_TRACE(connect);
-      app.sink.Clear();
-      ASSERT_TRUE(app.Connect());
-      ASSERT_TRUE(app.WaitForTransferEnd());
-      EXPECT_EQ(app.CountText(said), connect == 1 ? 1 : 0);
-      app.window->Disconnect();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(settingsFolder);
+    fs::create_directories(settingsFolder);
+    c.block(settingsFile);
+    for (bool chinese : {false, true}) {
+      SCOPED_TRACE(chinese ? "Chinese" : "English");
+      AppHarness app(LINK_NET, "sabrel-settings-not-saved");
+      ASSERT_TRUE(app.created);
+      UseLanguage(*app.window, chinese);
+      const CString said = CString(chinese ? "无法写入文件 " + settingsFile + "。\n"
+                                           : "The file " + settingsFile + " cannot be written.\n") +
+                           std::strerror(c.reason);
+      for (int connect = 1; connect <= 2; ++connect) {
+        SCOPED_TRACE(connect);
+        app.sink.Clear();
+        ASSERT_TRUE(app.Connect());
+        ASSERT_TRUE(app.WaitForTransferEnd());
+        EXPECT_EQ(app.CountText(said), connect == 1 ? 1 : 0);
+        app.window->Disconnect();
+      }
     }
+    EXPECT_EQ(FolderEntries(settingsFolder), std::vector<std::string>{"settings.conf"});
   }
-  std::filesystem::remove_all(settingsFolder);
+  fs::remove_all(settingsFolder);
 }
 
 }  // namespace

@@ -12,12 +12,13 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QWheelEvent>
 #include <atomic>
 #include <chrono>
-#include <future>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -485,50 +486,54 @@ TEST_F(WindowLayerTest, TheRestOfABurstArrivesInsideAHandlersEventLoop) {
   EXPECT_EQ(wnd.Values(WM_TEST_PING), expected);
 }
 
-// A window whose handler of a message waits in an event loop of its own until a timer of the
-// thread fires, as a modal dialog left open for a while does.
-class TimerNestingWnd : public PostRecordingWnd {
+// An object whose handler of a posted event waits in an event loop of its own until a timer of its
+// thread fires, as a window's handler that runs a modal dialog left open for a while does.
+class TimerNestingReceiver : public QObject {
 public:
-  TimerNestingWnd() {
+  static constexpr QEvent::Type kNest = QEvent::User;
+  static constexpr QEvent::Type kWake = static_cast<QEvent::Type>(QEvent::User + 1);
+
+  explicit TimerNestingReceiver(int nestedMs) : m_nestedMs(nestedMs), m_timer(this) {
     m_timer.setSingleShot(true);
     QObject::connect(&m_timer, &QTimer::timeout, [this] { timerFired = true; });
   }
-  int nestedMs = 0;
   bool timerFired = false;
-  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-    const LRESULT result = PostRecordingWnd::WindowProc(message, wParam, lParam);
-    if (message == WM_TEST_PING) {
-      m_timer.start(nestedMs);
-      PumpUntil([&] { return timerFired; });
-    }
-    return result;
+  bool event(QEvent* e) override {
+    if (e->type() != kNest) return QObject::event(e);
+    m_timer.start(m_nestedMs);
+    PumpUntil([&] { return timerFired; });
+    return true;
   }
 
 private:
+  int m_nestedMs;
   QTimer m_timer;
 };
 
 // A wait ends after its bound even when a message it delivers runs an event loop that outlasts
 // the bound: the inner loop takes the expiry of the wait's timer, and the wait once went to sleep
-// afterwards with nothing left to wake it. A watchdog wakes such a wait so that the fault shows
-// as a failure rather than as a test stopped for its time.
+// afterwards with nothing of its own left to wake it. The wait runs on a thread of its own, which
+// holds nothing but what the test puts there: on the user-interface thread whatever earlier tests
+// left running (Qt's pixmap cache, once filled, flushes on a timer every 30 s) could wake a wait
+// asleep for good and hide the fault. A watchdog wakes such a wait after a grace that a loaded
+// machine never needs, so the fault shows as a quick failure rather than a test stopped for its time.
 TEST_F(WindowLayerTest, AWaitEndsAfterAHandlersEventLoopOutlastsItsBound) {
   constexpr int kBoundMs = 5;
-  TimerNestingWnd wnd;
-  wnd.nestedMs = 4 * kBoundMs;  // started inside the wait, so it expires after the wait's bound
-  ASSERT_TRUE(wnd.Create("STATIC", "", 0, CRect(0, 0, 10, 10), nullptr, 7));
-  ASSERT_TRUE(wnd.PostMessage(WM_TEST_PING));
-  std::promise<void> waitReturned;
-  std::atomic<bool> wokenByWatchdog{false};
-  std::thread watchdog([&, returned = waitReturned.get_future()] {
-    if (returned.wait_for(std::chrono::seconds(60)) == std::future_status::ready) return;
+  constexpr int kWatchdogGraceMs = 10000;
+  TimerNestingReceiver receiver(4 * kBoundMs);  // started inside the wait, so it expires after the bound
+  std::unique_ptr<QThread> thread(QThread::create([&] {
+    QCoreApplication::postEvent(&receiver, new QEvent(TimerNestingReceiver::kNest));
+    WaitForMessages(kBoundMs);
+  }));
+  receiver.moveToThread(thread.get());
+  thread->start();
+  bool wokenByWatchdog = false;
+  if (!thread->wait(QDeadlineTimer(kWatchdogGraceMs))) {
     wokenByWatchdog = true;
-    wnd.PostMessage(WM_TEST_PING + 1);
-  });
-  WaitForMessages(kBoundMs);
-  waitReturned.set_value();
-  watchdog.join();
-  EXPECT_TRUE(wnd.timerFired);
+    QCoreApplication::postEvent(&receiver, new QEvent(TimerNestingReceiver::kWake));
+    thread->wait();
+  }
+  EXPECT_TRUE(receiver.timerFired);
   EXPECT_FALSE(wokenByWatchdog);
 }
 

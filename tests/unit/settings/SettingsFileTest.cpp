@@ -345,6 +345,37 @@ TEST_F(SettingsFileTest, AFileTheSystemFailsToOpenIsNeitherMovedNorWritten) {
   EXPECT_EQ(ReadFile(), "# set by the dealer\nServiceLockCode=abc\nNetAddress=10.0.0.8\n");
 }
 
+// A read that fails after the file opened well may leave a whole file behind it just as well: it is
+// neither moved aside nor written over, and the save says why. Here the link in the file's place
+// names the process's own memory, whose first page is never mapped: it opens as a plain file of
+// ours, and reading it fails with an input/output error.
+TEST_F(SettingsFileTest, AFileWhoseReadFailsIsNeitherMovedNorWritten) {
+  constexpr const char* kUnreadable = "/proc/self/mem";
+  {
+    const int fd = ::open(kUnreadable, O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0) << "the fault needs a file that opens";
+    char byte = 0;
+    const ssize_t n = ::read(fd, &byte, 1);
+    const int readFailure = errno;
+    ::close(fd);
+    ASSERT_TRUE(n < 0 && readFailure == EIO) << "the fault needs a read that fails";
+  }
+  fs::create_directories(folder);
+  const fs::path settings = fs::path(folder) / SettingsFile::kFileName;
+  fs::create_symlink(kUnreadable, settings);
+
+  SettingsFile file(folder);
+  EXPECT_FALSE(file.Load());
+  ASSERT_TRUE(file.Set("NetAddress", "10.0.0.8"));
+  EXPECT_FALSE(file.Save());
+  EXPECT_EQ(file.SaveFailure(), EIO);
+  EXPECT_FALSE(file.Save()) << "nor by a later save";
+  EXPECT_EQ(file.SaveFailure(), EIO);
+  std::error_code notALink;
+  EXPECT_EQ(fs::read_symlink(settings, notALink), kUnreadable);
+  EXPECT_EQ(FolderEntries(folder), std::vector<std::string>{SettingsFile::kFileName});
+}
+
 TEST(SettingsFileFolder, EnvironmentChoosesTheFolder) {
   const char* names[] = {SettingsFile::kFolderVariable, "XDG_CONFIG_HOME", "HOME"};
   std::string saved[3];
