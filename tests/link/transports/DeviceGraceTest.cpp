@@ -38,6 +38,9 @@ class DeviceGrace : public ::testing::TestWithParam<DeviceLink> {};
 
 // Acknowledgements carry no address, so a late one to a dropped write would pass for the answer
 // to the write after it. That write's own answer is lost once: it must go out a second time.
+// The grace is what keeps the answer from the next write on every link; throwing it away after
+// the grace is the network link's alone to do (the serial and USB links clear what came in
+// before each write anyway).
 TEST_P(DeviceGrace, TheAnswerToADroppedFrameEightyMsPastItsDeadlineAnswersNothingElse) {
   const DeviceLink c = GetParam();
   LinkHarness link(c.link, LinkTiming{});
