@@ -7,6 +7,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 
 namespace sim {
@@ -58,8 +59,7 @@ void PtyLink::Serve() {
     if (got <= 0) continue;
     for (Processor* processor : m_processors) {
       for (const Output& o : processor->Receive(buffer, static_cast<size_t>(got))) {
-        for (int waited = 0; waited < o.delayMs && !m_stop; waited += kPollSliceMs)
-          std::this_thread::sleep_for(std::chrono::milliseconds(std::min(kPollSliceMs, o.delayMs - waited)));
+        PauseFor(o.delayMs);
         if (!o.bytes.empty() && ::write(m_master, o.bytes.data(), o.bytes.size()) < 0) break;
         if (o.disconnect) break;  // a serial line cannot drop: the rest of the reply is lost
         if (o.repeatMs > 0) {
@@ -69,6 +69,15 @@ void PtyLink::Serve() {
       }
     }
   }
+}
+
+void PtyLink::PauseFor(int ms) {
+  // Counted against the clock, not in slept slices: on a loaded machine every slice oversleeps,
+  // and a reply meant to come a given time after its request would drift later by their sum.
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point until = Clock::now() + std::chrono::milliseconds(ms);
+  for (Clock::time_point now = Clock::now(); now < until && !m_stop; now = Clock::now())
+    std::this_thread::sleep_for(std::min<Clock::duration>(until - now, std::chrono::milliseconds(kPollSliceMs)));
 }
 
 void PtyLink::Repeat(const Output& o) {

@@ -24,6 +24,8 @@ public:
 
 private:
   void Serve();
+  // Waits ms before the next piece of output, or until the link stops.
+  void PauseFor(int ms);
   // Writes a repeated output's bytes again at its pace until the program sends again.
   void Repeat(const Output& o);
 
