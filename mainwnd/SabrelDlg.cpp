@@ -162,6 +162,12 @@ constexpr PagePlace kOutput1Place{595, 360};
 constexpr PagePlace kOutput2Place{595, 524};
 constexpr PagePlace kInputPlace{746, 525};
 
+// The document's whole path on a line of its own: the user can copy it and open it another way.
+CString DocumentNotOpenedText(const CString& path) {
+  return CString(g_bChinese ? "没有能打开此文档的程序。文档位于：" : "No program could open the document. It is at:") + "\n" +
+         path;
+}
+
 }  // namespace
 
 namespace {
@@ -849,8 +855,12 @@ void CSabrelDlg::OnHelp() { OpenDocumentOrSay(kHelpChinese, kHelpEnglish); }
 void CSabrelDlg::OnFlowChart() { OpenDocumentOrSay(kFlowChartChinese, kFlowChartEnglish); }
 
 void CSabrelDlg::OpenDocumentOrSay(int chinesePath, int englishPath) {
-  // Both documents report a failure with the help file's text.
-  if (!OpenDocument(m_strPath[g_bChinese ? chinesePath : englishPath]))
+  const CString& path = m_strPath[g_bChinese ? chinesePath : englishPath];
+  // The desktop may answer long after the click, in the language of the click; the window need
+  // not be there to hear it.
+  const CString notOpened = DocumentNotOpenedText(path);
+  // Both documents report a missing file with the help file's text.
+  if (!OpenDocument(path, [notOpened] { AfxMessageBox(notOpened); }))
     MessageBox(g_bChinese ? "没有发现帮助文件!" : "Not Find Help File");
 }
 

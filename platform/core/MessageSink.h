@@ -1,6 +1,8 @@
 #pragma once
 // Every message box of the program goes through one replaceable sink. The window layer installs a
 // sink that shows real boxes; tests install one that records the texts and answers.
+#include <functional>
+
 #include "platform/core/CString.h"
 #include "platform/core/MessageTarget.h"
 #include "platform/core/Types.h"
@@ -56,8 +58,10 @@ public:
   virtual BOOL ChooseFileName(FileDialogRequest& request) {
     return ChooseFile(request.open, request.filter, request.defaultExt, request.path);
   }
-  // Opens a document with the desktop's default handler; FALSE when it could not be opened.
-  virtual BOOL OpenDocument(const CString& path) { return FALSE; }
+  // Hands a document to the desktop's default handler and returns at once. done hears, on the
+  // user-interface thread, whether it was opened (FALSE: nothing could open it), during the call or
+  // long after it: a desktop may only tell once the viewer it started has closed.
+  virtual void OpenDocument(const CString& path, std::function<void(BOOL opened)> done) { done(FALSE); }
 };
 
 // Installs a sink (nullptr restores the default, which writes to standard error and answers IDOK).

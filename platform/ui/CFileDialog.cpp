@@ -49,9 +49,12 @@ CString CFileDialog::GetFileExt() const {
   return dot < 0 ? CString() : name.Mid(dot + 1);
 }
 
-BOOL OpenDocument(const CString& path) {
+BOOL OpenDocument(const CString& path, std::function<void()> notOpened) {
   // A missing document fails here, whatever handler the desktop would have chosen for its name.
   std::error_code error;
   if (!std::filesystem::is_regular_file(std::filesystem::path(path.GetString()), error)) return FALSE;
-  return GetMessageSink()->OpenDocument(path);
+  GetMessageSink()->OpenDocument(path, [notOpened = std::move(notOpened)](BOOL opened) {
+    if (!opened) notOpened();
+  });
+  return TRUE;
 }

@@ -48,5 +48,7 @@ private:
   std::function<CString(const CString&)> m_nameRule;
 };
 
-// Opens a document with the desktop's default handler; FALSE when that failed.
-BOOL OpenDocument(const CString& path);
+// Hands a document to the desktop's default handler; FALSE at once when there is no such file.
+// notOpened is called on the user-interface thread if the desktop then finds nothing that opens
+// it, perhaps long after this returns.
+BOOL OpenDocument(const CString& path, std::function<void()> notOpened);

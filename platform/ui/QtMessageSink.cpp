@@ -1,17 +1,16 @@
 #include "platform/ui/QtMessageSink.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QThread>
-#include <QUrl>
 
 #include "platform/core/AppName.h"
 #include "platform/core/MessageSink.h"
 #include "platform/ui/CFileDialog.h"
 #include "platform/ui/CWnd.h"
+#include "platform/ui/DocumentOpener.h"
 #include "platform/ui/FileListModel.h"
 
 namespace {
@@ -135,9 +134,17 @@ public:
     return TRUE;
   }
 
-  BOOL OpenDocument(const CString& path) override {
-    return OnUiThread([&] { return QDesktopServices::openUrl(QUrl::fromLocalFile(Q(path))) ? TRUE : FALSE; });
+  // The desktop's own opener, run here rather than through the toolkit, which counts a started
+  // opener as an opened document.
+  void OpenDocument(const CString& path, std::function<void(BOOL opened)> done) override {
+    OnUiThread([&] {
+      m_opener.Open(path, std::move(done));
+      return 0;
+    });
   }
+
+private:
+  DocumentOpener m_opener;
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // Installs itself as the message sink for its lifetime and records every message box and file
 // dialog with what the program asked of it.
+#include <functional>
 #include <mutex>
 #include <vector>
 
@@ -59,10 +60,29 @@ public:
     m_fileAnswers.erase(m_fileAnswers.begin());
     return TRUE;
   }
-  BOOL OpenDocument(const CString& path) override {
-    std::lock_guard lock(m_mutex);
-    m_documents.push_back(path);
-    return m_documentAnswer;
+  // A document is answered with the set answer at once, or, while answers are held, when the test
+  // lets them go, as a desktop that tells after the click does.
+  void OpenDocument(const CString& path, std::function<void(BOOL opened)> done) override {
+    BOOL answer;
+    {
+      std::lock_guard lock(m_mutex);
+      m_documents.push_back(path);
+      if (m_holdDocumentAnswers) {
+        m_heldDocumentAnswers.push_back(std::move(done));
+        return;
+      }
+      answer = m_documentAnswer;
+    }
+    done(answer);
+  }
+  void HoldDocumentAnswers() { m_holdDocumentAnswers = true; }
+  void AnswerHeldDocuments() {
+    std::vector<std::function<void(BOOL)>> held;
+    {
+      std::lock_guard lock(m_mutex);
+      held.swap(m_heldDocumentAnswers);
+    }
+    for (auto& done : held) done(m_documentAnswer);
   }
   void QueueFileAnswer(const CString& path) {
     std::lock_guard lock(m_mutex);
@@ -94,4 +114,6 @@ private:
   std::vector<FileDialogRequest> m_fileDialogs;
   std::vector<CString> m_documents;
   BOOL m_documentAnswer = TRUE;
+  bool m_holdDocumentAnswers = false;
+  std::vector<std::function<void(BOOL)>> m_heldDocumentAnswers;
 };

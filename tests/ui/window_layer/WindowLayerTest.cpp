@@ -614,14 +614,22 @@ TEST_F(WindowLayerTest, MessageBoxesAndFileDialogsGoThroughTheSink) {
   EXPECT_EQ(open.GetFileExt(), "diazq");
   CFileDialog save(FALSE);
   EXPECT_EQ(save.DoModal(), IDCANCEL);
-  // A document that is there goes to the desktop; a missing one fails before it.
+  // A document that is there goes to the desktop, which may then find nothing to open it with; a
+  // missing one fails before it.
   const std::string document = ::testing::TempDir() + "help.pdf";
   std::FILE* file = std::fopen(document.c_str(), "w");
   ASSERT_NE(file, nullptr);
   std::fclose(file);
-  EXPECT_TRUE(OpenDocument(document.c_str()));
-  EXPECT_FALSE(OpenDocument((document + ".missing").c_str()));
-  EXPECT_EQ(sink.Documents(), std::vector<CString>{CString(document.c_str())});
+  int notOpened = 0;
+  const auto countNotOpened = [&] { ++notOpened; };
+  EXPECT_TRUE(OpenDocument(document.c_str(), countNotOpened));
+  EXPECT_EQ(notOpened, 0);
+  sink.SetDocumentAnswer(FALSE);
+  EXPECT_TRUE(OpenDocument(document.c_str(), countNotOpened));
+  EXPECT_EQ(notOpened, 1);
+  EXPECT_FALSE(OpenDocument((document + ".missing").c_str(), countNotOpened));
+  EXPECT_EQ(notOpened, 1);
+  EXPECT_EQ(sink.Documents(), (std::vector<CString>{CString(document.c_str()), CString(document.c_str())}));
   std::remove(document.c_str());
   AfxMessageBox("hello");
   EXPECT_EQ(sink.Texts(), std::vector<CString>{"hello"});
