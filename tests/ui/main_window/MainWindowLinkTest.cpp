@@ -268,9 +268,8 @@ TEST(MainWindowSettings, ASaveThatFailsIsSaidOnceARun) {
     AppHarness app(LINK_NET, "sabrel-settings-not-saved");
     ASSERT_TRUE(app.created);
     UseLanguage(*app.window, chinese);
-    const CString said = CString(chinese ? "无法写入文件 " + settingsFile + "。\n"
-                                         : "The file " + settingsFile + " cannot be written.\n") +
-                         std::strerror(EISDIR);
+    const CString said(chinese ? "无法写入文件 " + settingsFile + "。\n该名称已是一个文件夹。"
+                               : "The file " + settingsFile + " cannot be written.\n" + std::strerror(EISDIR));
     for (int connect = 1; connect <= 2; ++connect) {
       SCOPED_TRACE(connect);
       app.sink.Clear();
