@@ -14,7 +14,7 @@ struct ChineseReason {
 // ("文件夹" for a folder, as the file dialogs say).
 constexpr ChineseReason kChineseReasons[] = {
     {ENOSPC, "磁盘空间不足。"},
-    {EROFS, "磁盘为只读，无法写入。"},
+    {EROFS, "磁盘为只读。"},
     {EACCES, "没有权限。"},
     {EPERM, "不允许此操作。"},
     {EISDIR, "该名称已是一个文件夹。"},

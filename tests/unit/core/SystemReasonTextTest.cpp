@@ -15,7 +15,7 @@ struct Reason {
 // The reasons a user meets when a save, an export, a print or the settings cannot be written.
 constexpr Reason kReasonsAUserMeets[] = {
     {ENOSPC, "磁盘空间不足。"},
-    {EROFS, "磁盘为只读，无法写入。"},
+    {EROFS, "磁盘为只读。"},
     {EACCES, "没有权限。"},
     {EPERM, "不允许此操作。"},
     {EISDIR, "该名称已是一个文件夹。"},
