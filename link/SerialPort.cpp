@@ -4,7 +4,9 @@
 
 #include "link/KTVCommand.h"
 #include "link/LinkGlobals.h"
+#include "model/DataDefine.h"
 #include "platform/core/MessageSink.h"
+#include "platform/core/SystemReasonText.h"
 
 namespace {
 
@@ -51,7 +53,8 @@ BOOL CSerialPort::InitPort(CMessageTarget* owner, const CString& portName, UINT 
 
 void CSerialPort::ProcessErrorMessage(const char* callName) {
   CString text;
-  text.Format("WARNING:  %s Failed with the following error: \n%s\nPort: %s\n", callName, m_port.LastError().c_str(),
+  const CString reason = SystemReasonText(m_port.LastError(), g_bChinese);
+  text.Format("WARNING:  %s Failed with the following error: \n%s\nPort: %s\n", callName, reason.GetString(),
               m_strPortName.GetString());
   CString caption("Application Error");
   GetMessageSink()->ShowMessage(text, caption, MB_ICONERROR);

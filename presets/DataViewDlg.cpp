@@ -144,7 +144,8 @@ BOOL CDataViewDlg::WriteWorkbook(CListCtrl* list, const CString& table, const CS
     written = writer.WriteRow(kHeaderRows + row, RowTexts(*list, row));
   written = written && writer.Close();
   if (!written) {
-    error = DataViewExport::FailureText(writer.GetFailure(), path, writer.GetLibraryText(), g_bChinese);
+    error = DataViewExport::FailureText(writer.GetFailure(), path, writer.GetLibraryText(), writer.GetSystemError(),
+                                        g_bChinese);
     writer.Abandon();
   }
   return written;

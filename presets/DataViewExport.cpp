@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "platform/core/LocalTime.h"
+#include "platform/core/SystemReasonText.h"
 #include "platform/ui/PlatformTexts.h"
 #include "presets/DataViewTable.h"
 
@@ -31,7 +32,7 @@ CString DataViewExport::SavedMessage(const CString& path, BOOL chinese) {
 }
 
 CString DataViewExport::FailureText(SpreadsheetFailure failure, const CString& path, const CString& libraryText,
-                                    BOOL chinese) {
+                                    int systemError, BOOL chinese) {
   CString text;
   switch (failure) {
     case SpreadsheetFailure::FileNotReplaced:
@@ -44,7 +45,8 @@ CString DataViewExport::FailureText(SpreadsheetFailure failure, const CString& p
       text = FileNotWrittenText(path, chinese);
       break;
   }
-  if (!libraryText.IsEmpty()) text += "\n" + libraryText;
+  if (systemError != 0) text += "\n" + SystemReasonText(systemError, chinese);
+  else if (!libraryText.IsEmpty()) text += "\n" + libraryText;
   return text;
 }
 

@@ -30,10 +30,11 @@ public:
   // The proposed file, in `folder` (the preset folder) when one is given.
   static CString ProposedPath(const CString& folder, const CString& fileName);
   static CString SavedMessage(const CString& path, BOOL chinese);
-  // Why a workbook was not written, in the interface's language; the spreadsheet library's own
-  // reason, when it gave one, follows on a line of its own.
+  // Why a workbook was not written, in the interface's language; the reason follows on a line of
+  // its own: the system's (an errno, 0 for none) when the file system refused the file, else the
+  // spreadsheet library's own when it gave one.
   static CString FailureText(SpreadsheetFailure failure, const CString& path, const CString& libraryText,
-                             BOOL chinese);
+                             int systemError, BOOL chinese);
 
   // The folders to create, outermost first: the part of `path` before every '/' after its first
   // character, and `path` itself unless it ends with a file name.

@@ -8,6 +8,7 @@
 #include "model/MIC_InData.h"
 #include "platform/core/CFile.h"
 #include "platform/core/MessageSink.h"
+#include "platform/core/SystemReasonText.h"
 #include "platform/core/UserDataFolder.h"
 #include "platform/ui/CFileDialog.h"
 #include "platform/ui/PlatformTexts.h"
@@ -171,7 +172,7 @@ void CPresetFiles::SaveFile(PresetKind kind) {
   }
   CFile file;
   if (!file.Open(path, CFile::modeCreate | CFile::modeWrite)) {
-    AfxMessageBox(kWriteError);
+    AfxMessageBox(WriteErrorText(file.GetWriteFailure(), g_bChinese));
     return;
   }
   PresetStore store = m_host.GetPresetStore();
@@ -179,11 +180,17 @@ void CPresetFiles::SaveFile(PresetKind kind) {
   StorePresetFile(kind, ar, store);
   // The file is put in place only when every byte was written; the old one stays otherwise.
   if (ar.Failed()) {
+    const int failure = file.GetWriteFailure();
     file.Abort();
-    AfxMessageBox(kWriteError);
+    AfxMessageBox(WriteErrorText(failure, g_bChinese));
     return;
   }
-  if (!file.Close()) AfxMessageBox(kWriteError);
+  if (!file.Close()) AfxMessageBox(WriteErrorText(file.GetWriteFailure(), g_bChinese));
+}
+
+CString CPresetFiles::WriteErrorText(int systemError, BOOL chinese) {
+  if (systemError == 0) return kWriteError;
+  return CString(kWriteError) + "\n" + SystemReasonText(systemError, chinese);
 }
 
 void CPresetFiles::LoadFile(PresetKind kind) {

@@ -46,6 +46,9 @@ public:
   // Said when the preset folder cannot be made.
   static CString FolderErrorText(const CString& folder, BOOL chinese);
   static CString ReadErrorText(PresetKind kind, BOOL chinese);
+  // Said when a save fails: the same text in both languages, followed on a line of its own by the
+  // system's reason (an errno) in the interface's language when there is one.
+  static CString WriteErrorText(int systemError, BOOL chinese);
 
 private:
   void SaveFile(PresetKind kind);

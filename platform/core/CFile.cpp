@@ -46,6 +46,7 @@ BOOL CFile::Open(const CString& path, UINT flags) {
     return m_fd >= 0;
   }
   m_fd = CreateFileBeside(path.str(), m_tempPath);
+  if (m_fd < 0) m_writeFailure = errno;
   return m_fd >= 0;
 }
 
@@ -58,7 +59,8 @@ BOOL CFile::Close() {
   }
   const int fd = m_fd;
   m_fd = -1;
-  return ReplaceWithFileBeside(fd, m_tempPath, m_path.str(), m_writeFailure) == 0 ? TRUE : FALSE;
+  m_writeFailure = ReplaceWithFileBeside(fd, m_tempPath, m_path.str(), m_writeFailure);
+  return m_writeFailure == 0 ? TRUE : FALSE;
 }
 
 void CFile::Abort() {

@@ -53,6 +53,9 @@ public:
   virtual unsigned long long GetLength() const;
   virtual unsigned long long GetPosition() const;
   BOOL IsOpen() const { return m_fd >= 0; }
+  // Writing: the system's reason (an errno) the file could not be written, by Open, a write or
+  // Close, whichever failed first; 0 when none did.
+  int GetWriteFailure() const { return m_writeFailure; }
   const CString& GetFilePath() const { return m_path; }
 
 private:
@@ -65,7 +68,7 @@ private:
 
   int m_fd = -1;
   bool m_writing = false;
-  int m_writeFailure = 0;  // writing: the errno of the first write that failed
+  int m_writeFailure = 0;  // writing: the errno of the first failure
   CString m_path;
   std::string m_tempPath;
   unsigned long long m_position = 0;    // where the caller stands, behind what was read ahead

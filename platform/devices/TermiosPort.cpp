@@ -8,7 +8,6 @@
 
 #include <cerrno>
 #include <chrono>
-#include <cstring>
 
 namespace {
 
@@ -98,7 +97,7 @@ bool TermiosPort::FailSetup(SetupStep step) { return FailSetup(step, errno); }
 
 bool TermiosPort::FailSetup(SetupStep step, int error) {
   m_failedStep = step;
-  m_lastError = std::strerror(error);
+  m_lastError = error;
   return false;
 }
 
@@ -157,4 +156,4 @@ bool TermiosPort::Write(const BYTE* data, int length, int timeoutMs) {
   return true;
 }
 
-void TermiosPort::NoteError() { m_lastError = std::strerror(errno); }
+void TermiosPort::NoteError() { m_lastError = errno; }

@@ -41,8 +41,8 @@ public:
   // Writes every byte within timeoutMs. False on an error or when the time ran out.
   bool Write(const BYTE* data, int length, int timeoutMs);
 
-  // The system's text of the last failure.
-  const std::string& LastError() const { return m_lastError; }
+  // The system's reason (an errno) of the last failure.
+  int LastError() const { return m_lastError; }
 
   // The device path a port name stands for.
   static std::string DevicePath(const std::string& name);
@@ -54,6 +54,6 @@ private:
 
   int m_fd = -1;
   std::string m_path;
-  std::string m_lastError;
+  int m_lastError = 0;
   SetupStep m_failedStep = SetupStep::ReadSettings;
 };

@@ -1,6 +1,7 @@
 #include "platform/docs/SpreadsheetWriter.h"
 
 #include <QString>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -17,40 +18,50 @@ namespace {
 std::string ValidUtf8(const CString& text) { return QString::fromUtf8(text.GetString(), text.GetLength()).toUtf8().toStdString(); }
 
 // The temporary file is made by us (unique, beside the target); the library then rewrites it.
-std::string MakeTemporaryFile(const std::string& target) {
-  std::string name;
+// 0, or the errno of the failure.
+int MakeTemporaryFile(const std::string& target, std::string& name) {
   const int fd = CreateFileBeside(target, name);
-  if (fd < 0) return {};
+  if (fd < 0) return errno;
   ::close(fd);
-  return name;
+  return 0;
 }
 
-// Makes the finished file durable before it replaces the old one.
-bool SyncFile(const std::string& path) {
+// Makes the finished file durable before it replaces the old one. 0, or the errno of the failure.
+int SyncFile(const std::string& path) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  const bool synced = ::fsync(fd) == 0;
-  return ::close(fd) == 0 && synced;
+  if (fd < 0) return errno;
+  int failure = ::fsync(fd) == 0 ? 0 : errno;
+  if (::close(fd) != 0 && failure == 0) failure = errno;
+  return failure;
+}
+
+// The library's errors that come of a call to the system failing: errno then holds its reason (the
+// library itself reads it there for its own report).
+bool CarriesSystemError(int error) {
+  return error == LXW_ERROR_CREATING_XLSX_FILE || error == LXW_ERROR_CREATING_TMPFILE ||
+         error == LXW_ERROR_ZIP_FILE_OPERATION;
 }
 
 }  // namespace
 
 SpreadsheetWriter::~SpreadsheetWriter() { Abandon(); }
 
-BOOL SpreadsheetWriter::Fail(const CString& why, SpreadsheetFailure failure, const CString& libraryText) {
+BOOL SpreadsheetWriter::Fail(const CString& why, SpreadsheetFailure failure, const CString& libraryText,
+                             int systemError) {
   if (!m_failed) {
     m_error = why;
     m_failure = failure;
     m_libraryText = libraryText;
+    m_systemError = systemError;
   }
   m_failed = true;
   return FALSE;
 }
 
-BOOL SpreadsheetWriter::Check(int error, const char* what, SpreadsheetFailure failure) {
+BOOL SpreadsheetWriter::Check(int error, const char* what, SpreadsheetFailure failure, int systemError) {
   if (error == LXW_NO_ERROR) return TRUE;
   const CString reason = lxw_strerror(static_cast<lxw_error>(error));
-  return Fail(CString(what) + ": " + reason, failure, reason);
+  return Fail(CString(what) + ": " + reason, failure, reason, systemError);
 }
 
 void SpreadsheetWriter::DropTemporaryFile() {
@@ -63,10 +74,12 @@ BOOL SpreadsheetWriter::Open(const CString& path) {
   m_error = CString();
   m_libraryText = CString();
   m_failure = SpreadsheetFailure::None;
+  m_systemError = 0;
   m_failed = false;
   m_path = path;
-  const std::string temporary = MakeTemporaryFile(path.str());
-  if (temporary.empty()) return Fail("The file " + path + " cannot be written.", SpreadsheetFailure::FileNotWritten);
+  std::string temporary;
+  if (const int failure = MakeTemporaryFile(path.str(), temporary); failure != 0)
+    return Fail("The file " + path + " cannot be written.", SpreadsheetFailure::FileNotWritten, CString(), failure);
   m_temporaryPath = CString(temporary);
   m_workbook = workbook_new(temporary.c_str());
   if (!m_workbook) {
@@ -130,15 +143,17 @@ BOOL SpreadsheetWriter::WriteRow(int row, const std::vector<CString>& cells) {
 BOOL SpreadsheetWriter::Close() {
   if (!m_workbook) return Fail("No workbook is open.", SpreadsheetFailure::NotReady);
   // The library writes the file as it closes the workbook, and frees the workbook either way.
+  errno = 0;
   const lxw_error closed = workbook_close(m_workbook);
+  const int closeFailure = CarriesSystemError(closed) ? errno : 0;
   m_workbook = nullptr;
   m_sheet = nullptr;
   m_bold = nullptr;
-  if (!m_failed) Check(closed, "Workbook", SpreadsheetFailure::FileNotWritten);
-  if (!m_failed && !SyncFile(m_temporaryPath.str()))
-    Fail("The file " + m_path + " cannot be written.", SpreadsheetFailure::FileNotWritten);
+  if (!m_failed) Check(closed, "Workbook", SpreadsheetFailure::FileNotWritten, closeFailure);
+  if (const int failure = m_failed ? 0 : SyncFile(m_temporaryPath.str()); failure != 0)
+    Fail("The file " + m_path + " cannot be written.", SpreadsheetFailure::FileNotWritten, CString(), failure);
   if (!m_failed && std::rename(m_temporaryPath.GetString(), m_path.GetString()) != 0)
-    Fail("The file " + m_path + " cannot be replaced.", SpreadsheetFailure::FileNotReplaced);
+    Fail("The file " + m_path + " cannot be replaced.", SpreadsheetFailure::FileNotReplaced, CString(), errno);
   if (m_failed) {
     DropTemporaryFile();
     return FALSE;

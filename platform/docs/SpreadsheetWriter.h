@@ -54,10 +54,14 @@ public:
   SpreadsheetFailure GetFailure() const { return m_failure; }
   // The spreadsheet library's own reason, when it gave one; empty otherwise.
   const CString& GetLibraryText() const { return m_libraryText; }
+  // The system's reason (an errno) behind the failure, when the file system refused the file;
+  // 0 otherwise. It says more than the library's text, which then only names the step.
+  int GetSystemError() const { return m_systemError; }
 
 private:
-  BOOL Fail(const CString& why, SpreadsheetFailure failure, const CString& libraryText = CString());
-  BOOL Check(int error, const char* what, SpreadsheetFailure failure);
+  BOOL Fail(const CString& why, SpreadsheetFailure failure, const CString& libraryText = CString(),
+            int systemError = 0);
+  BOOL Check(int error, const char* what, SpreadsheetFailure failure, int systemError = 0);
   BOOL CanWrite(int row, int column);
   void DropTemporaryFile();
 
@@ -69,5 +73,6 @@ private:
   CString m_error;
   CString m_libraryText;
   SpreadsheetFailure m_failure = SpreadsheetFailure::None;
+  int m_systemError = 0;
   bool m_failed = false;
 };

@@ -1,8 +1,8 @@
 #include "platform/ui/PlatformTexts.h"
 
 #include <atomic>
-#include <cstring>
 
+#include "platform/core/SystemReasonText.h"
 #include "platform/ui/QtTranslations.h"
 
 namespace {
@@ -35,5 +35,5 @@ CString FileNotWrittenText(const CString& path, BOOL chinese) {
 }
 
 CString FileNotWrittenText(const CString& path, BOOL chinese, int systemError) {
-  return FileNotWrittenText(path, chinese) + "\n" + std::strerror(systemError);
+  return FileNotWrittenText(path, chinese) + "\n" + SystemReasonText(systemError, chinese);
 }

@@ -16,5 +16,5 @@ CString FolderTypeText();
 CString ReplaceFileQuestion(const CString& fileName);
 // What a save, an export or a print into a file says when the file could not be written.
 CString FileNotWrittenText(const CString& path, BOOL chinese);
-// The same, followed on a line of its own by the system's reason (an errno).
+// The same, followed on a line of its own by the system's reason (an errno; SystemReasonText).
 CString FileNotWrittenText(const CString& path, BOOL chinese, int systemError);

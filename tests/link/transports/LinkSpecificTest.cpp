@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
+#include "model/DataDefine.h"
 #include "tests/link/transports/LinkHarness.h"
 #include "tests/support/ByteText.h"
 #include "tests/support/RecordingMessageSink.h"
@@ -83,6 +87,8 @@ TEST(SerialLink, AMissingPortFailsWithoutAWarningBox) {
   EXPECT_TRUE(boxes.Texts().empty());
 }
 
+// The warning gives the system's reason for the refusal, one the system words alike in both
+// languages.
 TEST(SerialLink, ARefusedSettingIsNamedByItsStepAndThePortStaysOpen) {
   struct Refused {
     UINT baud, dataBits;
@@ -92,15 +98,20 @@ TEST(SerialLink, ARefusedSettingIsNamedByItsStepAndThePortStaysOpen) {
   sim::Processor processor;
   sim::PtyLink pty(processor);
   ASSERT_TRUE(pty.Start());
-  for (const Refused& c : cases) {
-    RecordingMessageSink boxes;
-    CSerialPort port;
-    EXPECT_TRUE(port.InitPort(nullptr, pty.SlavePath().c_str(), c.baud, 'N', c.dataBits));
-    ASSERT_EQ(boxes.Texts().size(), 1u) << c.call;
-    const CString expected = CString("WARNING:  ") + c.call + " Failed with the following error: \n";
-    EXPECT_EQ(boxes.Texts()[0].Find(expected), 0) << boxes.Texts()[0].GetString();
-    EXPECT_GE(boxes.Texts()[0].Find(("Port: " + pty.SlavePath()).c_str()), 0);
+  const BOOL language = g_bChinese;
+  for (BOOL chinese : {FALSE, TRUE}) {
+    g_bChinese = chinese;
+    for (const Refused& c : cases) {
+      SCOPED_TRACE(std::string(c.call) + (chinese ? " Chinese" : " English"));
+      RecordingMessageSink boxes;
+      CSerialPort port;
+      EXPECT_TRUE(port.InitPort(nullptr, pty.SlavePath().c_str(), c.baud, 'N', c.dataBits));
+      ASSERT_EQ(boxes.Texts().size(), 1u);
+      EXPECT_EQ(boxes.Texts()[0], CString("WARNING:  ") + c.call + " Failed with the following error: \n" +
+                                      std::strerror(EINVAL) + "\nPort: " + pty.SlavePath().c_str() + "\n");
+    }
   }
+  g_bChinese = language;
 }
 
 TEST(NetLink, OpenFailsWhenNothingListens) {

@@ -12,7 +12,9 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <iterator>
@@ -33,6 +35,7 @@
 #include "presets/DataViewLocks.h"
 #include "presets/DataViewTable.h"
 #include "res/SabrelResources.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/ModalDialogs.h"
 #include "tests/support/RecordingMessageSink.h"
 #include "tests/support/RecordingPrintSink.h"
@@ -482,6 +485,43 @@ TEST_F(DataViewDialog, AFailedExportKeepsTheOldFileAndSaysSo) {
   EXPECT_EQ(FolderEntries(folder.path().toStdString()), std::vector<std::string>{"old.xlsx"});
   dialog->DestroyWindow();
   }
+}
+
+// ---- a file the system refuses ---------------------------------------------------------------
+
+// The system refuses the printout's and the export's bytes part of the way through (the file grows
+// past what the system allows, as on a full disk): each says so with the system's reason on a line
+// of its own, in the interface's language, and leaves nothing behind.
+TEST_F(DataViewDialog, APrintoutOrExportTheSystemRefusesSaysWhyInTheInterfacesLanguage) {
+  struct Language {
+    BOOL chinese;
+    std::string notWritten, tooLarge;
+  };
+  const Language languages[] = {{kEnglish, "The file %s cannot be written.", std::strerror(EFBIG)},
+                                {kChinese, "无法写入文件 %s。", "文件过大。"}};
+  const BOOL platformLanguage = PlatformTextsChinese();
+  for (const Language& language : languages) {
+    SCOPED_TRACE(language.chinese ? "Chinese" : "English");
+    SetPlatformTextsChinese(language.chinese);
+    Open(language.chinese);
+    messages.Clear();
+    const std::string pdf = folder.filePath("refused.pdf").toStdString();
+    const std::string workbook = folder.filePath("refused.xlsx").toStdString();
+    printSink.QueuePrintToFile(CString(pdf));
+    messages.QueueFileAnswer(CString(workbook));
+    {
+      const FileSizeLimit full(1024);
+      Click(1366);
+      Click(1369);
+    }
+    const auto said = [&](const std::string& path) {
+      return CString::Formatted(language.notWritten.c_str(), path.c_str()) + "\n" + language.tooLarge.c_str();
+    };
+    EXPECT_EQ(messages.Texts(), (std::vector<CString>{said(pdf), said(workbook)}));
+    EXPECT_TRUE(FolderEntries(folder.path().toStdString()).empty());
+    dialog->DestroyWindow();
+  }
+  SetPlatformTextsChinese(platformLanguage);
 }
 
 // ---- what the build folder keeps ------------------------------------------------------------

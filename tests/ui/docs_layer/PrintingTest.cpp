@@ -8,11 +8,11 @@
 
 #include <cerrno>
 #include <csignal>
-#include <cstring>
 #include <functional>
 #include <string>
 
 #include "ReadBack.h"
+#include "platform/core/SystemReasonText.h"
 #include "platform/docs/CListCtrlPrint.h"
 #include "platform/docs/CPageSetupDialog.h"
 #include "platform/docs/CPrintDialog.h"
@@ -22,6 +22,7 @@
 #include "platform/docs/QtPrintSink.h"
 #include "platform/docs/QtPrinterSettings.h"
 #include "platform/ui/CListCtrl.h"
+#include "platform/ui/PlatformTexts.h"
 #include "platform/ui/UiPlatform.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/RecordingMessageSink.h"
@@ -294,7 +295,7 @@ TEST_F(PrintToPdf, AWriteRefusedPartWayIsReportedAndTheOldFileStaysWhole) {
     ASSERT_EQ(messages.Texts().size(), 1u);
     const std::string said = messages.Texts()[0].str();
     EXPECT_TRUE(Has(said, path)) << said;
-    EXPECT_TRUE(Has(said, std::strerror(EFBIG))) << said;
+    EXPECT_TRUE(Has(said, SystemReasonText(EFBIG, PlatformTextsChinese()).str())) << said;
     EXPECT_EQ(FileBytes(path), old);
     EXPECT_EQ(FolderEntries(folder.path().toStdString()), std::vector<std::string>{name});
 

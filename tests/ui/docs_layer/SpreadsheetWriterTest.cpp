@@ -1,4 +1,6 @@
+#include <QDir>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <functional>
 #include <limits>
 #include <gtest/gtest.h>
@@ -71,6 +73,7 @@ TEST_P(FailedWriting, KeepsTheOldFileAndLeavesNoTemporaryFile) {
     ASSERT_TRUE(writer.WriteHeaderRow({"a", "b"}));
     EXPECT_FALSE(GetParam().failingStep(writer));
     EXPECT_FALSE(writer.GetErrorText().IsEmpty());
+    EXPECT_EQ(writer.GetSystemError(), 0) << "the workbook's own refusal, not the system's";
     // Later writes that work do not make a failed workbook good.
     EXPECT_TRUE(writer.WriteString(1, 0, "fine"));
     EXPECT_FALSE(writer.Close());
@@ -111,6 +114,7 @@ TEST_F(SpreadsheetWriterTest, AWriteRefusedPartWayKeepsTheOldFileWhateverItsName
     }
     EXPECT_FALSE(closed);
     EXPECT_EQ(writer.GetFailure(), SpreadsheetFailure::FileNotWritten);
+    EXPECT_EQ(writer.GetSystemError(), EFBIG);
     EXPECT_EQ(FileBytes(path), kOldBytes);
     EXPECT_EQ(FolderEntries(folder.path().toStdString()), std::vector<std::string>{name});
     std::remove(path.c_str());
@@ -134,9 +138,27 @@ TEST_F(SpreadsheetWriterTest, AFolderThatDoesNotExistFailsAtOnceAndWritesNothing
   SpreadsheetWriter writer;
   EXPECT_FALSE(writer.Open(CString(Path("missing/export.xlsx"))));
   EXPECT_NE(std::string(writer.GetErrorText()).find("missing/export.xlsx"), std::string::npos);
+  EXPECT_EQ(writer.GetSystemError(), ENOENT);
   EXPECT_FALSE(writer.AddSheet("VornData"));
   EXPECT_FALSE(writer.Close());
+  EXPECT_EQ(writer.GetSystemError(), ENOENT) << "the first failure's reason";
   EXPECT_TRUE(FolderEntries(folder.path().toStdString()).empty());
+}
+
+// The finished workbook cannot take the place of a folder of the target's name: the folder stays,
+// with what it holds, and the system's reason is kept.
+TEST_F(SpreadsheetWriterTest, AFolderInTheTargetsPlaceStaysAndTheSystemsReasonIsKept) {
+  const std::string path = Path("export.xlsx");
+  ASSERT_TRUE(QDir().mkpath(QString::fromStdString(path + "/inside")));
+  SpreadsheetWriter writer;
+  ASSERT_TRUE(writer.Open(CString(path)));
+  ASSERT_TRUE(writer.AddSheet("VornData"));
+  ASSERT_TRUE(writer.WriteString(0, 0, "new"));
+  EXPECT_FALSE(writer.Close());
+  EXPECT_EQ(writer.GetFailure(), SpreadsheetFailure::FileNotReplaced);
+  EXPECT_EQ(writer.GetSystemError(), EISDIR);
+  EXPECT_EQ(FolderEntries(folder.path().toStdString()), std::vector<std::string>{"export.xlsx"});
+  EXPECT_EQ(FolderEntries(path), std::vector<std::string>{"inside"});
 }
 
 }  // namespace

@@ -269,9 +269,12 @@ TEST(MainWindowSettings, ASaveThatFailsIsSaidOnceARun) {
     const char* what;
     std::function<void(const std::string&)> block;
     int reason;
+    const char* chineseReason;
   } cases[] = {
-      {"a folder in the way", [](const std::string& file) { fs::create_directories(file + "/inside"); }, EISDIR},
-      {"a read that fails", [](const std::string& file) { fs::create_symlink("/proc/self/mem", file); }, EIO},
+      {"a folder in the way", [](const std::string& file) { fs::create_directories(file + "/inside"); }, EISDIR,
+       "该名称已是一个文件夹。"},
+      {"a read that fails", [](const std::string& file) { fs::create_symlink("/proc/self/mem", file); }, EIO,
+       "输入/输出错误。"},
   };
   const std::string settingsFolder = ScratchDir() + "sabrel-settings-not-saved";
   const std::string settingsFile = settingsFolder + "/settings.conf";
@@ -285,9 +288,8 @@ TEST(MainWindowSettings, ASaveThatFailsIsSaidOnceARun) {
       AppHarness app(LINK_NET, "sabrel-settings-not-saved");
       ASSERT_TRUE(app.created);
       UseLanguage(*app.window, chinese);
-      const CString said = CString(chinese ? "无法写入文件 " + settingsFile + "。\n"
-                                           : "The file " + settingsFile + " cannot be written.\n") +
-                           std::strerror(c.reason);
+      const CString said(chinese ? "无法写入文件 " + settingsFile + "。\n" + c.chineseReason
+                                 : "The file " + settingsFile + " cannot be written.\n" + std::strerror(c.reason));
       for (int connect = 1; connect <= 2; ++connect) {
         SCOPED_TRACE(connect);
         app.sink.Clear();

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <cstring>
 #include <pty.h>
 #include <unistd.h>
 
@@ -101,7 +100,7 @@ TEST(TermiosPort, RefusesSettingsItCannotMakeAndSaysAtWhichStep) {
   for (const Refused& c : cases) {
     EXPECT_FALSE(port.Configure(c.baud, 'N', c.dataBits, c.stopBits)) << c.baud << " " << c.dataBits;
     EXPECT_EQ(port.FailedSetupStep(), c.step) << c.baud << " " << c.dataBits << " " << c.stopBits;
-    EXPECT_EQ(port.LastError(), std::strerror(EINVAL));
+    EXPECT_EQ(port.LastError(), EINVAL);
   }
   EXPECT_TRUE(port.Configure(9600, 'N', 8, 1));
   port.Close();

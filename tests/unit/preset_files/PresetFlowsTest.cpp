@@ -2,6 +2,7 @@
 // messages, and the steps after each load in their order.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +16,7 @@
 #include "platform/ui/CFileDialog.h"
 #include "platform/ui/PlatformTexts.h"
 #include "presets/PresetFiles.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/RecordingMessageSink.h"
 
 namespace fs = std::filesystem;
@@ -149,8 +151,39 @@ TEST_F(PresetFlows, ACancelledDialogDoesNothingAndAFileThatCannotBeWrittenSaysSo
   files.SaveEffFile();
   sink.QueueFileAnswer(In("missing.effzq"));
   files.LoadEffFile();
-  EXPECT_EQ(sink.Texts(), (std::vector<CString>{"MusicFile Write Error", "MusicFile read Error"}));
+  EXPECT_EQ(sink.Texts(), (std::vector<CString>{CString("MusicFile Write Error\n") + std::strerror(ENOTDIR),
+                                                "MusicFile read Error"}));
   EXPECT_TRUE(host.calls.empty());
+}
+
+// The system refuses a save part of the way through (the file grows past what the system allows,
+// as on a full disk) or at once (a file where a folder should be): the message gives its reason
+// on a line of its own, in the interface's language, and nothing is left behind.
+TEST_F(PresetFlows, ASaveTheSystemRefusesSaysWhyInTheInterfacesLanguage) {
+  std::ofstream(folder / "plain") << "a file, not a folder";
+  struct Reasons {
+    BOOL chinese;
+    std::string tooLarge, notAFolder;
+  };
+  const Reasons languages[] = {{FALSE, std::strerror(EFBIG), std::strerror(ENOTDIR)},
+                               {TRUE, "文件过大。", "路径中有一项不是文件夹。"}};
+  for (const Reasons& language : languages) {
+    SCOPED_TRACE(language.chinese ? "Chinese" : "English");
+    g_bChinese = language.chinese;
+    sink.Clear();
+    RecordingPresetHost host(d, folder.string());
+    CPresetFiles files(host);
+    sink.QueueFileAnswer(In("party.diazq"));
+    {
+      const FileSizeLimit full(d.Save(PresetKind::Program).size() / 2);
+      files.SaveDiaFile();
+    }
+    sink.QueueFileAnswer(In("plain/party.diazq"));
+    files.SaveDiaFile();
+    EXPECT_EQ(sink.Texts(), (std::vector<CString>{CString("MusicFile Write Error\n" + language.tooLarge),
+                                                  CString("MusicFile Write Error\n" + language.notAFolder)}));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2) << "only plain and MusicFile";
+  }
 }
 
 // Notes the subwoofer's low-pass frequency the pages are refreshed with.

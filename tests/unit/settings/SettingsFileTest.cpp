@@ -316,7 +316,9 @@ TEST_F(SettingsFileTest, ALinkedFileIsReadThroughTheLinkAndWhatItNamesNeverChang
     EXPECT_EQ(fs::hard_link_count(settings), 1u);
     EXPECT_EQ(Mode(settings), 0600u);
     EXPECT_EQ(ReadFile(), (c.readable ? c.text : std::string()) + "SerialPort=/dev/ttyUSB0\n");
-    if (!c.readable) EXPECT_EQ(fs::read_symlink(file.DamagedPath()), target);
+    if (!c.readable) {
+      EXPECT_EQ(fs::read_symlink(file.DamagedPath()), target);
+    }
   }
 }
 
