@@ -48,11 +48,7 @@ TEST_P(DeviceGrace, TheAnswerToADroppedFrameEightyMsPastItsDeadlineAnswersNothin
   link.processor.InjectFault(Fault::Late, 1, c.untilTheNextFrameMs + kPastTheDeadlineMs);
   link.processor.InjectFault(Fault::Silence, 1);
   const auto queue = [&](DeviceFrame frame, AddedFrameKind kind, bool readEnd = false) {
-    CSingleLock lock(&g_csLink);
-    CSendData* unit = link.Queue(std::move(frame));
-    unit->SetShowProgress(TRUE);
-    unit->SetAddedKind(kind);
-    unit->SetReadEnd(readEnd);
+    link.QueueTransferFrame(std::move(frame), kind, readEnd);
   };
   queue(LinkHarness::Request(CMD_WRITE, 0, BLOCK_INPUT, 1, 0, DeviceImage::MUSIC_BLOCK_SIZE, 0x66),
         AddedFrameKind::MusicBlockWrite);

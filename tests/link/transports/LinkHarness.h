@@ -165,6 +165,15 @@ public:
     CSingleLock lock(&g_csLink);
     return m_command.QueueFrame(std::move(frame));
   }
+  // A frame of a transfer, as the window queues one: it moves the progress bar, may be one of the
+  // added kinds, and the last one of a read ends the transfer.
+  void QueueTransferFrame(DeviceFrame frame, AddedFrameKind kind, bool readEnd = false) {
+    CSingleLock lock(&g_csLink);
+    CSendData* unit = Queue(std::move(frame));
+    unit->SetShowProgress(TRUE);
+    unit->SetAddedKind(kind);
+    unit->SetReadEnd(readEnd);
+  }
   int QueueCount() { return m_command.GetQueueCount(); }
 
   // Waits until the condition holds; false when the time ran out.

@@ -35,13 +35,9 @@ protected:
     link.processor.InjectFault(std::get<1>(GetParam()).fault, 1, 0, 0, sim::FaultTarget::AddedRequests);
   }
 
-  void QueueAdded(DeviceFrame frame, AddedFrameKind kind) {
-    CSingleLock lock(&g_csLink);
-    link.Queue(std::move(frame))->SetAddedKind(kind);
-  }
+  void QueueAdded(DeviceFrame frame, AddedFrameKind kind) { link.QueueTransferFrame(std::move(frame), kind); }
   void QueueReadEnd() {
-    CSingleLock lock(&g_csLink);
-    link.Queue(LinkHarness::Request(CMD_READ, 0, BLOCK_OUTPUT, 7, 0))->SetReadEnd(TRUE);
+    link.QueueTransferFrame(LinkHarness::Request(CMD_READ, 0, BLOCK_OUTPUT, 7, 0), AddedFrameKind::None, true);
   }
   void RunUntilTheEnd() {
     ASSERT_TRUE(link.OpenAndStart());

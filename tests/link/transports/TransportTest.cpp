@@ -213,11 +213,7 @@ TEST_P(Transport, AnUnansweredAddedFrameGetsOneTimeOutAndItsKindIsSentNoMore) {
   link.processor.SetUnknownRequests({true, true});
   link.processor.FillProgram(0, 0x40);
   const auto queue = [&](DeviceFrame frame, AddedFrameKind kind, bool readEnd = false) {
-    CSingleLock lock(&g_csLink);
-    CSendData* unit = link.Queue(std::move(frame));
-    unit->SetShowProgress(TRUE);
-    unit->SetAddedKind(kind);
-    unit->SetReadEnd(readEnd);
+    link.QueueTransferFrame(std::move(frame), kind, readEnd);
   };
   const AddedFrameKind read = AddedFrameKind::MusicAndRouteRead, write = AddedFrameKind::MusicBlockWrite;
   queue(LinkHarness::Request(CMD_READ, 0, BLOCK_INPUT, 1, 0), read);
