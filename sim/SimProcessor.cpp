@@ -113,9 +113,9 @@ std::vector<Output> Processor::Receive(const BYTE* data, size_t length) {
   for (const Frame& f : frames) {
     Log(f);
     std::vector<BYTE> reply = Handle(f);
+    if (reply.empty()) continue;
     const bool meters = f.cmd == kCmdRead && f.type == kTypeSystem && f.b8 == kItemMeters;
     const ReplyTo answered = meters ? ReplyTo::Meters : IsAddedRequest(f) ? ReplyTo::Added : ReplyTo::Other;
-    if (reply.empty()) continue;
     if (const std::optional<PendingFault> hit = AppendWithFaults(std::move(reply), answered, out)) {
       m_log.back().replyFault = hit->fault;
       m_log.back().replyDelayMs = hit->fault == Fault::Late ? hit->param : 0;
@@ -159,22 +159,17 @@ bool IsAddedRequest(const Frame& r) {
   return r.cmd == kCmdWrite && music && r.payload.size() == kMusicBlockSize;
 }
 
-namespace {
-
-bool TargetTakes(FaultTarget target, bool metersReply, bool addedReply) {
+bool Processor::TargetTakes(FaultTarget target, ReplyTo answered) {
   switch (target) {
-    case FaultTarget::AllButMeters: return !metersReply;
-    case FaultTarget::AddedRequests: return addedReply;
+    case FaultTarget::AllButMeters: return answered != ReplyTo::Meters;
+    case FaultTarget::AddedRequests: return answered == ReplyTo::Added;
     default: return true;
   }
 }
 
-}  // namespace
-
 std::optional<Processor::PendingFault> Processor::TakeInjectedFault(ReplyTo answered, bool& skipped) {
   skipped = false;
-  if (m_faults.empty() || !TargetTakes(m_faults.front().target, answered == ReplyTo::Meters, answered == ReplyTo::Added))
-    return std::nullopt;
+  if (m_faults.empty() || !TargetTakes(m_faults.front().target, answered)) return std::nullopt;
   PendingFault& f = m_faults.front();
   if (f.skip > 0) {
     --f.skip;
@@ -187,8 +182,8 @@ std::optional<Processor::PendingFault> Processor::TakeInjectedFault(ReplyTo answ
 }
 
 std::optional<Processor::PendingFault> Processor::DrawRandomFault(ReplyTo answered) {
+  if (!TargetTakes(m_random.target, answered)) return std::nullopt;
   const bool metersReply = answered == ReplyTo::Meters;
-  if (!TargetTakes(m_random.target, metersReply, answered == ReplyTo::Added)) return std::nullopt;
   std::mt19937& random = metersReply ? m_metersRandom : m_replyRandom;
   const int chance = metersReply ? m_random.metersPerMille : m_random.perMille;
   if (chance <= 0 || std::uniform_int_distribution<int>(0, 999)(random) >= chance) return std::nullopt;

@@ -179,6 +179,8 @@ private:
   static int RecordPlace(const Frame& request);
   // What a reply answers, as the faults tell replies apart.
   enum class ReplyTo { Meters, Added, Other };
+  // Whether a fault aimed at target may hit a reply of this kind.
+  static bool TargetTakes(FaultTarget target, ReplyTo answered);
   // The reply, or what a fault makes of it; the fault, if one hit it.
   std::optional<PendingFault> AppendWithFaults(std::vector<BYTE> reply, ReplyTo answered, std::vector<Output>& out);
   // The injected fault for this reply, if the queue has one for it (a skipped reply takes none).

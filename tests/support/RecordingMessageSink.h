@@ -75,14 +75,19 @@ public:
     }
     done(answer);
   }
-  void HoldDocumentAnswers() { m_holdDocumentAnswers = true; }
+  void HoldDocumentAnswers() {
+    std::lock_guard lock(m_mutex);
+    m_holdDocumentAnswers = true;
+  }
   void AnswerHeldDocuments() {
     std::vector<std::function<void(BOOL)>> held;
+    BOOL answer;
     {
       std::lock_guard lock(m_mutex);
       held.swap(m_heldDocumentAnswers);
+      answer = m_documentAnswer;
     }
-    for (auto& done : held) done(m_documentAnswer);
+    for (auto& done : held) done(answer);
   }
   void QueueFileAnswer(const CString& path) {
     std::lock_guard lock(m_mutex);

@@ -2,6 +2,7 @@
 
 #include "model/Filter.h"
 #include "model/KTV_OutData.h"
+#include "tests/link/transports/LateAnswerToADroppedWrite.h"
 #include "tests/link/transports/LinkHarness.h"
 
 namespace {
@@ -263,29 +264,14 @@ TEST_P(Transport, TheFrameAfterAnUnansweredAddedOneWaitsForItsDeadlineAndTheGrac
   EXPECT_EQ(graced.window.Count(WM_LINK_ERROR), 0);
 }
 
-// Acknowledgements carry no address: one that answers a dropped write just after its deadline
-// must not pass for the answer to the next write. That write, lost once, goes out again and
-// reaches the processor.
+// The answer to a dropped write comes just past its deadline and must not answer the next write.
 TEST_P(Transport, TheLateAnswerToADroppedAddedFrameNeverAnswersTheNextFrame) {
   LinkTiming timing = FastTiming();
   // The answer comes well past the deadline, even if a loaded machine makes the link note its
   // write late, and well inside the grace.
   timing.droppedReplyGraceMs = 3000;
   LinkHarness graced(GetParam(), timing);
-  graced.pollMeters = false;
-  graced.processor.InjectFault(Fault::Late, 1, ReplyTimeoutMs(GetParam()) + 500);
-  graced.processor.InjectFault(Fault::Silence, 1);
-  graced.Queue(LinkHarness::Request(CMD_WRITE, 0, BLOCK_INPUT, 1, 0, DeviceImage::MUSIC_BLOCK_SIZE, 0x66))
-      ->SetAddedKind(AddedFrameKind::MusicBlockWrite);
-  graced.Queue(LinkHarness::Request(CMD_WRITE, 0, BLOCK_OUTPUT, 5, 9, 8, 0x55));
-  graced.Queue(LinkHarness::Request(CMD_READ, 0, BLOCK_OUTPUT, 7, 0))->SetReadEnd(TRUE);
-  ASSERT_TRUE(graced.OpenAndStart());
-  ASSERT_TRUE(graced.window.WaitFor(WM_TRANSFER_END, 1, 20000));
-
-  EXPECT_EQ(graced.Received(CMD_WRITE, BLOCK_INPUT, 1), 1) << "the added write is dropped, not resent";
-  EXPECT_EQ(graced.Received(CMD_WRITE, BLOCK_OUTPUT, 5), 2) << "the next write is written again";
-  EXPECT_EQ(graced.processor.Image(0)[DeviceImage::OutputBlock(5) + 72], 0x55);
-  EXPECT_EQ(graced.window.Count(WM_LINK_ERROR), 0);
+  ExpectALateAnswerToADroppedWriteToAnswerNothingElse(graced, ReplyTimeoutMs(GetParam()) + 500, 20000);
 }
 
 TEST_P(Transport, FramesQueuedBehindAnUnansweredOneDoNotPutOffItsTimeOut) {

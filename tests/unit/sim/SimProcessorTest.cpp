@@ -161,7 +161,9 @@ TEST(SimProcessor, UnknownRequestsGoUnansweredAndChangeNothing) {
       const std::vector<BYTE> before = p.Image(0);
       const bool answered = !Send(p, c.request).empty();
       EXPECT_EQ(answered, readsUnknown ? c.answeredByReadsUnknown : c.answeredByWritesUnknown);
-      if (!answered) EXPECT_EQ(p.Image(0), before);
+      if (!answered) {
+        EXPECT_EQ(p.Image(0), before);
+      }
       EXPECT_EQ(p.Received().size(), 1u);
     }
   }
