@@ -157,6 +157,15 @@ void CBitButton::OnLButtonUp(UINT flags, CPoint point) {
   CButton::OnLButtonUp(flags, point);
 }
 
+// Whatever takes the mouse mid-press (a box opening on its own) brings the face up unclicked.
+void CBitButton::OnCaptureChanged(CWnd* wnd) {
+  if (m_bPressed && wnd != this) {
+    m_bPressed = FALSE;
+    Invalidate(FALSE);
+  }
+  CButton::OnCaptureChanged(wnd);
+}
+
 void CBitButton::OnMouseMove(UINT flags, CPoint point) {
   if (!m_bHover) {
     m_bHover = TRUE;

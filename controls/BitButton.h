@@ -38,6 +38,7 @@ public:
 protected:
   void OnLButtonDown(UINT flags, CPoint point) override;
   void OnLButtonUp(UINT flags, CPoint point) override;
+  void OnCaptureChanged(CWnd* wnd) override;
   void OnMouseMove(UINT flags, CPoint point) override;
   void OnMouseLeave() override;
   void OnMouseHover(UINT flags, CPoint point) override {}

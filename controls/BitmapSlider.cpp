@@ -250,13 +250,16 @@ void CBitmapSlider::OnLButtonDown(UINT flags, CPoint point) {
   if (!m_bEnable) return;
   SetCapture();
   SetFocus();
+  // Taking the focus may have opened a box (the field left behind commits its value), which took
+  // the mouse: this press ended before it began.
+  if (GetCapture() != this) return;
   m_bLButtonDown = TRUE;
   int along = m_bVertical ? point.y : point.x;
   int thumb = m_bVertical ? m_nThumbHeight : m_nThumbWidth;
   int p = Pos2Pixel(m_nPos);
   // A press on the thumb keeps the grab offset, so the thumb does not jump under the pointer.
   m_nClickOffset = std::abs(along - p) <= thumb / 2 ? along - p : 0;
-  OnMouseMove(flags, point);
+  OnMouseMove(flags | MK_LBUTTON, point);
   SetTimer(kMovingTimer, kMovingIntervalMs);
   Invalidate();
   CStatic::OnLButtonDown(flags, point);
@@ -264,6 +267,12 @@ void CBitmapSlider::OnLButtonDown(UINT flags, CPoint point) {
 
 void CBitmapSlider::OnMouseMove(UINT flags, CPoint point) {
   if (!m_bLButtonDown || !m_bEnable) return;
+  // A press whose release went elsewhere ends at the first move without the button.
+  if (!(flags & MK_LBUTTON)) {
+    if (GetCapture() == this) ReleaseCapture();
+    else EndDrag();
+    return;
+  }
   int pixel = 0;
   if (m_bVertical) {
     pixel = std::clamp(point.y - m_nClickOffset, m_nMarginTop + m_nThumbHeight / 2,

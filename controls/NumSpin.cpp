@@ -109,16 +109,29 @@ void CNumSpin::OnLButtonDown(UINT flags, CPoint point) {
   SetTimer(kNotifyTimer, static_cast<UINT>(m_nNotifyInterval));
   m_bPressed = TRUE;
   CSpinButtonCtrl::OnLButtonDown(flags, point);
+  // Only a held arrow holds the mouse; a press beside the arrows, or on a disabled spin, holds
+  // nothing back.
+  if (GetCapture() != this) EndPress();
 }
 
 void CNumSpin::OnLButtonUp(UINT flags, CPoint point) {
+  EndPress();
+  CSpinButtonCtrl::OnLButtonUp(flags, point);
+}
+
+// A box opening on its own mid-press takes the mouse, and the release goes to the box.
+void CNumSpin::OnCaptureChanged(CWnd* wnd) {
+  if (m_bPressed && wnd != this) EndPress();
+  CSpinButtonCtrl::OnCaptureChanged(wnd);
+}
+
+void CNumSpin::EndPress() {
   m_bPressed = FALSE;
   KillTimer(kNotifyTimer);
   if (m_bChanged) {
     m_bChanged = FALSE;
     NotifyParent();
   }
-  CSpinButtonCtrl::OnLButtonUp(flags, point);
 }
 
 void CNumSpin::OnTimer(UINT_PTR id) {

@@ -25,6 +25,7 @@ protected:
   void OnDeltaPos(NMHDR* header, LRESULT* result);
   void OnLButtonDown(UINT flags, CPoint point) override;
   void OnLButtonUp(UINT flags, CPoint point) override;
+  void OnCaptureChanged(CWnd* wnd) override;
   void OnTimer(UINT_PTR id) override;
   DECLARE_MESSAGE_MAP()
 
@@ -32,6 +33,8 @@ private:
   CNumEdit* TakeBuddy();
   void NotifyParent();
   void FrequencyStep();
+  // The held arrow is let go: the last steps are told, and later steps are told at once again.
+  void EndPress();
 
   CNumEdit* m_pBuddy = nullptr;
   int m_nCurrent = 0;

@@ -139,6 +139,15 @@ void CXPButton::OnLButtonUp(UINT flags, CPoint point) {
   CButton::OnLButtonUp(flags, point);
 }
 
+// Whatever takes the mouse mid-press (a box opening on its own) brings the face up unclicked.
+void CXPButton::OnCaptureChanged(CWnd* wnd) {
+  if (m_bPressed && wnd != this) {
+    m_bPressed = FALSE;
+    Invalidate(FALSE);
+  }
+  CButton::OnCaptureChanged(wnd);
+}
+
 void CXPButton::PlayHoverSound() {
   if (!m_bSoundOn) return;
   if (m_strSound.IsEmpty()) {

@@ -50,6 +50,7 @@ protected:
   void OnMouseHover(UINT flags, CPoint point) override;
   void OnLButtonDown(UINT flags, CPoint point) override;
   void OnLButtonUp(UINT flags, CPoint point) override;
+  void OnCaptureChanged(CWnd* wnd) override;
 
 private:
   enum { kNormal, kChecked, kPressed, kHover, kCheckedHover, kCheckedPressed, kStates };

@@ -355,6 +355,11 @@ void CKTVStatic::OnTimer(UINT_PTR id) {
   CStatic::OnTimer(id);
 }
 
+void CKTVStatic::ForgetPendingChanges() {
+  m_bChangePending = FALSE;
+  m_changedBands.reset();
+}
+
 void CKTVStatic::DeliverPendingChanges() {
   if (!m_pOwnerPage || !m_bChangePending) return;
   m_bChangePending = FALSE;

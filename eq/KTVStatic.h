@@ -81,6 +81,9 @@ public:
   // Tells the owner page now what the timer would tell it at its next tick: the bands a drag
   // changed. A view change calls this first, while the owner page still shows the dragged channel.
   void DeliverPendingChanges();
+  // A read of the live program has replaced what the drags changed: the page is told nothing of
+  // them, so nothing of them is copied to linked channels or sent after the read.
+  void ForgetPendingChanges();
 
   int m_nSelBand = 0;
 
@@ -88,6 +91,7 @@ protected:
   void OnLButtonDown(UINT flags, CPoint point) override;
   void OnLButtonUp(UINT flags, CPoint point) override;
   void OnMouseMove(UINT flags, CPoint point) override;
+  void OnCaptureChanged(CWnd* wnd) override;
   BOOL OnMouseWheel(UINT flags, short delta, CPoint point) override;
   void OnPaint() override;
   BOOL OnSetCursor(CWnd* wnd, UINT hitTest, UINT message) override;
@@ -119,6 +123,8 @@ private:
   bool HoverScan(const GraphChannel& channel, CPoint point);
   void GrabPoint(CPoint point);
   void ReleasePoint();
+  void EndPress();
+  bool IsGrabbed() const;
   void Select(CFilter* filter, int index);
   void DropSelection();
   int IndexOf(const GraphChannel& channel, const CFilter* filter) const;

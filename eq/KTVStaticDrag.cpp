@@ -52,8 +52,16 @@ void CKTVStatic::DropSelection() {
 // Moves
 
 void CKTVStatic::OnMouseMove(UINT flags, CPoint point) {
+  // A press whose release went elsewhere ends at the first move without the button, which only
+  // hovers.
+  if (!(flags & MK_LBUTTON) && IsGrabbed()) EndPress();
   TrackPoint(point);
   CStatic::OnMouseMove(flags, point);
+}
+
+bool CKTVStatic::IsGrabbed() const {
+  return m_pSelFilter &&
+         (m_pSelFilter->m_bMarkerGrabbed || m_pSelFilter->m_bLowHandleGrabbed || m_pSelFilter->m_bHighHandleGrabbed);
 }
 
 bool CKTVStatic::PointerLeftPress(CPoint point) {
@@ -80,9 +88,7 @@ void CKTVStatic::TrackPoint(CPoint point) {
     return;
   }
   bool inside = m_pSelFilter && TrackSelectedBand(point);
-  if (!inside && !(m_pSelFilter && (m_pSelFilter->m_bMarkerGrabbed || m_pSelFilter->m_bLowHandleGrabbed ||
-                                    m_pSelFilter->m_bHighHandleGrabbed)))
-    inside = HoverScan(channel, point);
+  if (!inside && !IsGrabbed()) inside = HoverScan(channel, point);
   m_bHot = inside;
 }
 
@@ -157,9 +163,11 @@ void CKTVStatic::TrackPassFilter(const GraphChannel& channel, CPoint point) {
 // Press and release
 
 void CKTVStatic::OnLButtonDown(UINT flags, CPoint point) {
-  SetFocus();
   SetCapture();
-  GrabPoint(point);
+  SetFocus();
+  // Taking the focus may have opened a box (the field left behind commits its value), which took
+  // the mouse: this press ended before it began, and grabs nothing.
+  if (GetCapture() == this) GrabPoint(point);
   CStatic::OnLButtonDown(flags, point);
 }
 
@@ -193,13 +201,26 @@ void CKTVStatic::GrabPoint(CPoint point) {
 }
 
 void CKTVStatic::OnLButtonUp(UINT flags, CPoint point) {
-  ReleaseCapture();
+  EndPress();
+  CStatic::OnLButtonUp(flags, point);
+}
+
+// Losing the mouse mid-press (a box opening on its own, the window disabled) is a release: the
+// release itself goes elsewhere, and the graph would otherwise drag on under a bare pointer.
+void CKTVStatic::OnCaptureChanged(CWnd* wnd) {
+  if (wnd != this && IsGrabbed()) EndPress();
+  CStatic::OnCaptureChanged(wnd);
+}
+
+// The flags go before the mouse does, so that letting go of it here is no interruption. The page
+// learns which band was let go of now, and of the last change at the timer's next tick.
+void CKTVStatic::EndPress() {
   const bool wasHot = m_pSelFilter && (m_pSelFilter->m_bMarkerHot || m_pSelFilter->m_bLowHandleHot ||
                                        m_pSelFilter->m_bHighHandleHot);
   ReleasePoint();
+  if (GetCapture() == this) ReleaseCapture();
   if (wasHot)
     if (CWnd* page = EqualiserPage()) page->SendMessage(WM_GRAPH_BAND_SELECTED, m_nSelBand, 0);
-  CStatic::OnLButtonUp(flags, point);
 }
 
 // Every grab and hover flag goes, whatever the filter's type, so no drag outlives its button.

@@ -1021,6 +1021,9 @@ LRESULT CSabrelDlg::OnDeviceData(WPARAM program, LPARAM) {
     if (!taken) return 0;
     UnpackReceivedProgram(added);
   }
+  // The read takes over what a drag had not yet told its page: told now, the page would copy the
+  // read band onto its linked channels.
+  m_Graph.ForgetPendingChanges();
   RefreshPages();
   RefreshFromData();
   m_Data.GetInRoute().GetMic(0)->SetCurveShown(FALSE);

@@ -43,7 +43,7 @@ void ProposePdfFolder(QPrintDialog& dialog, const PrintSettings& settings) {
 
 BOOL QtPrintSink::ChoosePrinter(CWnd* owner, DWORD flags, PrintSettings& settings) {
   EnsureUiApplication();
-  CWnd::ReleaseCapture();
+  CWnd::InterruptPress();
   QPrinter printer;
   ApplyToPrinter(settings, printer);
   QPrintDialog dialog(&printer, owner ? owner->GetSafeHwnd() : nullptr);
@@ -57,7 +57,7 @@ BOOL QtPrintSink::ChoosePrinter(CWnd* owner, DWORD flags, PrintSettings& setting
 
 BOOL QtPrintSink::SetupPage(CWnd* owner, PrintSettings& settings) {
   EnsureUiApplication();
-  CWnd::ReleaseCapture();
+  CWnd::InterruptPress();
   QPrinter printer;
   ApplyToPrinter(settings, printer);
   QPageSetupDialog dialog(&printer, owner ? owner->GetSafeHwnd() : nullptr);

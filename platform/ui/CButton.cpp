@@ -43,5 +43,37 @@ LRESULT CButton::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     DrawItem(&record);
     return 0;
   }
-  return CWnd::DefWindowProc(message, wParam, lParam);
+  switch (message) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK: {
+      const LRESULT result = CWnd::DefWindowProc(message, wParam, lParam);
+      HoldMouseWhilePressed();
+      return result;
+    }
+    case WM_LBUTTONUP:
+      LetGoOfMouse();
+      return CWnd::DefWindowProc(message, wParam, lParam);
+    case WM_CAPTURECHANGED:
+      ComeUpUnclicked(reinterpret_cast<CWnd*>(lParam));
+      return CWnd::DefWindowProc(message, wParam, lParam);
+    default:
+      return CWnd::DefWindowProc(message, wParam, lParam);
+  }
+}
+
+void CButton::HoldMouseWhilePressed() {
+  if (QAbstractButton* b = Button(m_hWnd); b && b->isDown()) SetCapture();
+}
+
+// The release's own click follows, so letting go here must not bring the button up first.
+void CButton::LetGoOfMouse() {
+  if (GetCapture() != this) return;
+  m_releasing = true;
+  ReleaseCapture();
+  m_releasing = false;
+}
+
+void CButton::ComeUpUnclicked(CWnd* newHolder) {
+  if (m_releasing || newHolder == this) return;
+  if (QAbstractButton* b = Button(m_hWnd); b && b->isDown()) b->setDown(false);
 }

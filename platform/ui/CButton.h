@@ -14,4 +14,13 @@ public:
 
 protected:
   LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+  // A pressed button holds the mouse until its release, so that anything taking the mouse
+  // meanwhile brings it up unclicked.
+  void HoldMouseWhilePressed();
+  void LetGoOfMouse();
+  void ComeUpUnclicked(CWnd* newHolder);
+
+  bool m_releasing = false;
 };

@@ -70,6 +70,8 @@ BOOL CDialog::Build(CWnd* parent, bool modal) {
 }
 
 INT_PTR CDialog::DoModal() {
+  // The dialog takes the mouse from whatever press opened it.
+  CWnd::InterruptPress();
   if (!Build(m_parentWnd, true)) return -1;
   m_ended = false;
   m_result = IDCANCEL;

@@ -25,6 +25,7 @@
 #include "platform/ui/CursorHandle.h"
 #include "platform/ui/ImageSurface.h"
 #include "platform/ui/InputState.h"
+#include "platform/ui/PressInterruption.h"
 #include "platform/ui/UiPlatform.h"
 #include "platform/ui/WindowHost.h"
 
@@ -113,6 +114,7 @@ BOOL CWnd::Create(const char* className, const char* windowName, DWORD style, co
                   UINT id) {
   EnsureUiApplication();
   DisabledInputFilter::Install();
+  PressInterruption::Install();
   if (m_hWnd) return FALSE;
   QWidget* parentWidget = parent ? parent->m_hWnd : nullptr;
   QWidget* widget = WindowHost::Create(className, style, parentWidget);
@@ -592,6 +594,9 @@ BOOL CWnd::EnableWindow(BOOL enable) {
   const BOOL wasDisabled = !IsWindowEnabled();
   if (enable) m_style &= ~WS_DISABLED;
   else m_style |= WS_DISABLED;
+  // A disabled window hears no release: a press inside it ends now.
+  if (!enable && g_capture && g_capture->m_hWnd && (g_capture == this || m_hWnd->isAncestorOf(g_capture->m_hWnd)))
+    InterruptPress();
   if (wasDisabled != !enable) {
     ShowOwnEnabledState();
     Invalidate(FALSE);
@@ -830,6 +835,11 @@ BOOL CWnd::ReleaseCapture() {
   g_capture = nullptr;
   if (previous) previous->SendMessage(WM_CAPTURECHANGED, 0, 0);
   return TRUE;
+}
+
+void CWnd::InterruptPress() {
+  PressInterruption::NoteMouseTaken();
+  ReleaseCapture();
 }
 
 BOOL CWnd::TrackMouseEvent(DWORD flags, DWORD) {

@@ -150,6 +150,11 @@ public:
   CWnd* SetCapture();
   static CWnd* GetCapture();
   static BOOL ReleaseCapture();
+  // Something modal takes the mouse (a box or dialog opening), or the window under the press is
+  // disabled: the press under way ends as a release would end it. The window holding the capture
+  // hears WM_CAPTURECHANGED, and a press the screen has delivered but no window has heard yet is
+  // dropped. (Qt itself closes an open drop-down list.)
+  static void InterruptPress();
   BOOL TrackMouseEvent(DWORD flags, DWORD hoverTime);
   // Makes the window's top-level window the active one, so that focus changes arrive.
   void SetActiveWindow();

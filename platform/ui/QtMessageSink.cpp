@@ -45,7 +45,7 @@ QWidget* OwnerWidget(CMessageTarget* owner) {
 
 int ShowBox(const MessageBoxRequest& request) {
   // A box takes the mouse: a window in the middle of a drag hears that it lost it.
-  CWnd::ReleaseCapture();
+  CWnd::InterruptPress();
   QMessageBox box(OwnerWidget(request.owner));
   box.setWindowTitle(Q(request.caption.IsEmpty() ? AfxGetAppName() : request.caption));
   box.setText(Q(request.text));
@@ -83,7 +83,7 @@ void ProposePath(QFileDialog& dialog, const QString& path) {
 }
 
 QString ChooseWithDialog(const FileDialogRequest& request) {
-  CWnd::ReleaseCapture();
+  CWnd::InterruptPress();
   QFileDialog dialog(OwnerWidget(request.owner));
   if (!request.title.IsEmpty()) dialog.setWindowTitle(Q(request.title));
   dialog.setAcceptMode(request.open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);

@@ -26,6 +26,7 @@
 #include "platform/ui/FocusMark.h"
 #include "platform/ui/ImageSurface.h"
 #include "platform/ui/InputState.h"
+#include "platform/ui/PressInterruption.h"
 
 QEvent::Type PostedMessagesEvent::Type() {
   static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
@@ -212,6 +213,12 @@ bool WindowHost::HandleMouse(CWnd* wnd, QEvent* event) {
   }
   if (!message) return false;
   InputState::NoteMouse(e->buttons());
+  if ((message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK || message == WM_RBUTTONDOWN) &&
+      PressInterruption::TakeOvertaken(e)) {
+    // A box took the mouse while Qt moved the focus for this press: its button is long up.
+    event->accept();
+    return true;
+  }
   if (message == WM_MOUSEMOVE) {
     CursorTarget target(m_self);
     wnd->SendMessage(WM_SETCURSOR, reinterpret_cast<WPARAM>(wnd), MAKELPARAM(1, WM_MOUSEMOVE));

@@ -4,6 +4,7 @@
 // channel and for what follows it: the partner input of the paired input view, the other outputs
 // of a link group. One drag goes the whole way over the network link.
 #include <QApplication>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QWidget>
 
@@ -15,10 +16,13 @@
 #include "link/LinkGlobals.h"
 #include "model/DeviceImage.h"
 #include "model/KTVEQ.h"
+#include "platform/ui/QtMessageSink.h"
+#include "sim/SimFrame.h"
 #include "sim/SimTcpServer.h"
 #include "tests/support/ChangesToProcessor.h"
 #include "tests/support/PumpUntil.h"
 #include "tests/support/RecordingMessageSink.h"
+#include "tests/support/ScreenUser.h"
 #include "tests/ui/eq/EqFixture.h"
 
 namespace {
@@ -96,23 +100,31 @@ protected:
     QApplication::sendEvent(graph, &event);
   }
   void Hover(CPoint p) { Send(QEvent::MouseMove, p, Qt::NoButton, Qt::NoButton); }
-  // Onto the point, press, through the path with the button held, release at its end.
-  void DragAlong(CPoint from, std::initializer_list<CPoint> path) {
+  // Onto the point, press, through the path with the button held; the release at its end follows.
+  CPoint PressAlong(CPoint from, const std::vector<CPoint>& path) {
     Hover(from);
     Send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
     CPoint last = from;
     for (CPoint p : path) Send(QEvent::MouseMove, last = p, Qt::NoButton, Qt::LeftButton);
+    return last;
+  }
+  void DragAlong(CPoint from, const std::vector<CPoint>& path) {
+    const CPoint last = PressAlong(from, path);
     Send(QEvent::MouseButtonRelease, last, Qt::LeftButton, Qt::NoButton);
   }
   void DragFilter(DragKind drag, CFilter* filter) {
+    const CPoint from = GrabPoint(drag, filter);
+    DragAlong(from, PathFrom(drag, from));
+  }
+  CPoint GrabPoint(DragKind drag, CFilter* filter) {
     const CPoint centre = filter->m_rcMarker.CenterPoint();
-    if (drag == DragKind::BandwidthHandle) {
-      Hover(centre);   // selects the band, whose handles then answer the pointer
-      const CPoint handle = filter->m_rcHighHandle.CenterPoint();
-      DragAlong(handle, {handle + CPoint(10, 0), handle + CPoint(24, 1), handle + CPoint(30, 0)});
-    } else {
-      DragAlong(centre, {centre + CPoint(10, -6), centre + CPoint(30, -20), centre + CPoint(41, -27)});
-    }
+    if (drag != DragKind::BandwidthHandle) return centre;
+    Hover(centre);  // selects the band, whose handles then answer the pointer
+    return filter->m_rcHighHandle.CenterPoint();
+  }
+  static std::vector<CPoint> PathFrom(DragKind drag, CPoint from) {
+    if (drag == DragKind::BandwidthHandle) return {from + CPoint(10, 0), from + CPoint(24, 1), from + CPoint(30, 0)};
+    return {from + CPoint(10, -6), from + CPoint(30, -20), from + CPoint(41, -27)};
   }
   std::vector<std::string> SendChanges() { return SendChangesTo(Data(), processor); }
 
@@ -231,5 +243,148 @@ TEST_F(GraphDragOverTcp, ABandPointDraggedOnAGroupedOutputReachesTheProcessorFor
   }));
   EXPECT_FALSE(Graph().IsChangePending());
 }
+
+// ---------------------------------------------------------------------------------------------
+// A press lasts as long as its button
+
+struct Part {
+  View view;
+  DragKind drag;
+};
+
+std::string PartName(const ::testing::TestParamInfo<Part>& info) {
+  static const char* const views[] = {"Input", "Output", "Effect"};
+  static const char* const drags[] = {"Point", "BandwidthHandle", "PassFilter"};
+  return std::string(views[static_cast<int>(info.param.view)]) + drags[static_cast<int>(info.param.drag)];
+}
+
+// Mid-drag a box opens on its own (the link failing), takes the mouse, and the release goes to it.
+// The drag ends there as a release would end it: the page hears its last change, and afterwards
+// the bare pointer crossing the graph moves nothing and sends nothing.
+class InterruptedGraphDrag : public GraphDrags, public ::testing::WithParamInterface<Part> {};
+
+TEST_P(InterruptedGraphDrag, EndsWhenABoxTakesTheMouseAndTheBarePointerDragsNothing) {
+  const Part part = GetParam();
+  Show(part.view);
+  Graph().KillTimer(CKTVStatic::GRAPH_TIMER);  // it ticks when the test says
+  CFilter* filter = Filter(part.drag);
+  if (part.drag == DragKind::PassFilter) filter->SetFreq(100);
+  SendChanges();
+
+  const CPoint from = GrabPoint(part.drag, filter);
+  const CPoint last = PressAlong(from, PathFrom(part.drag, from));
+  ASSERT_TRUE(filter->m_bMarkerGrabbed || filter->m_bHighHandleGrabbed);
+  {
+    MessageSink* recording = GetMessageSink();
+    InstallQtMessageSink();
+    ScreenUser user;
+    user.Press(QMessageBox::Ok);
+    AfxMessageBox("Unable to Open NetWork");
+    SetMessageSink(recording);
+    ASSERT_EQ(user.Boxes(), std::vector<std::string>{"Unable to Open NetWork"});
+  }
+  EXPECT_FALSE(filter->m_bMarkerGrabbed || filter->m_bLowHandleGrabbed || filter->m_bHighHandleGrabbed);
+  EXPECT_TRUE(Graph().IsChangePending());  // the page hears the last change at the next tick
+  Tick();
+  SendChanges();
+  const int freq = filter->GetFreq(), gain = filter->GetGainIndex(), bandwidth = filter->GetBandwidthIndex();
+
+  for (CPoint p : {last + CPoint(60, -40), last + CPoint(140, 50), last + CPoint(-200, 80)}) Hover(p);
+  Tick();
+  EXPECT_EQ(filter->GetFreq(), freq);
+  EXPECT_EQ(filter->GetGainIndex(), gain);
+  EXPECT_EQ(filter->GetBandwidthIndex(), bandwidth);
+  EXPECT_EQ(SendChanges(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryViewAndPart, InterruptedGraphDrag,
+                         ::testing::Values(Part{View::PairedInput, DragKind::Marker},
+                                           Part{View::PairedInput, DragKind::BandwidthHandle},
+                                           Part{View::PairedInput, DragKind::PassFilter},
+                                           Part{View::OutputGroup, DragKind::Marker},
+                                           Part{View::OutputGroup, DragKind::BandwidthHandle},
+                                           Part{View::OutputGroup, DragKind::PassFilter},
+                                           Part{View::Effect, DragKind::Marker},
+                                           Part{View::Effect, DragKind::BandwidthHandle},
+                                           Part{View::Effect, DragKind::PassFilter}),
+                         PartName);
+
+// ---------------------------------------------------------------------------------------------
+// A read takes over what a drag has not yet told
+
+// The stored program whose band 3 differs between the shown channel and its follower.
+constexpr int kStoredProgram = 5;
+const std::vector<BYTE> kShownBand = {0xe8, 0x03, 0xbc, 0x02, 0x19, 0x00, 0x00, 0x00};     // 1000 Hz, +10 dB
+const std::vector<BYTE> kFollowerBand = {0xd0, 0x07, 0xf4, 0x01, 0x28, 0x00, 0x00, 0x00};  // 2000 Hz, -10 dB
+
+bool IsMetersPoll(const sim::ReceivedFrame& received) {
+  constexpr BYTE kMetersItem = 3;
+  return received.frame.cmd == sim::kCmdRead && received.frame.type == BLOCK_SYSTEM && received.frame.b8 == kMetersItem;
+}
+
+class ReadTakesOverADrag : public GraphDragOverTcp, public ::testing::WithParamInterface<View> {
+protected:
+  // The processor's stored program is the window's, but for band 3 of the shown channel and of
+  // its follower.
+  void StoreDifferingPair(View view) {
+    std::vector<BYTE> image = processor.Image(0);
+    for (bool follower : {false, true}) {
+      const std::vector<BYTE>& band = follower ? kFollowerBand : kShownBand;
+      std::copy(band.begin(), band.end(), image.begin() + RecordPlace(view, DragKind::Marker, follower));
+    }
+    processor.SetImage(kStoredProgram, image);
+  }
+  // Once the link has polled the meters after this, it has sent every change made before.
+  void WaitUntilTheLinkIsIdle() {
+    const size_t from = processor.Received().size();
+    ASSERT_TRUE(PumpUntil([&] {
+      const std::vector<sim::ReceivedFrame> received = processor.Received();
+      return std::any_of(received.begin() + static_cast<std::ptrdiff_t>(from), received.end(), IsMetersPoll);
+    }));
+  }
+  std::string Hex(const std::vector<BYTE>& bytes) { return FrameHex(bytes); }
+};
+
+// The user lets go of a band and recalls a program at once; the processor answers before the
+// graph's timer ticks. The tick after the read copies nothing and sends nothing: the window and
+// the processor hold the stored program, the follower's band included.
+TEST_P(ReadTakesOverADrag, ARecallAnsweredBeforeTheTickLeavesTheStoredProgram) {
+  const View view = GetParam();
+  const std::vector<CString> transferEnded{"数据传输结束"};
+  Show(view);
+  Data().SetAllChanged(TRUE);
+  SendChanges();
+  StoreDifferingPair(view);
+  ASSERT_TRUE(window->ConnectWith(LINK_NET, CString(), 1));
+  ASSERT_TRUE(PumpUntil([&] { return window->IsWindowEnabled() && sink.Texts() == transferEnded; }));
+
+  // The timer ticks when the test says, after the read.
+  Graph().KillTimer(CKTVStatic::GRAPH_TIMER);
+  CFilter* band = Filter(DragKind::Marker);
+  DragFilter(DragKind::Marker, band);
+  ASSERT_TRUE(Graph().IsChangePending());
+  sink.Clear();
+  window->RecallProgram(kStoredProgram);
+  ASSERT_TRUE(PumpUntil([&] { return window->IsWindowEnabled() && sink.Texts() == transferEnded; }));
+  ASSERT_FALSE(Graph().IsTimerSet(CKTVStatic::GRAPH_TIMER));
+  Tick();
+  WaitUntilTheLinkIsIdle();
+
+  for (bool follower : {false, true}) {
+    SCOPED_TRACE(follower ? "the follower" : "the shown channel");
+    const std::vector<BYTE>& stored = follower ? kFollowerBand : kShownBand;
+    CFilter* shown = !follower                   ? band
+                     : view == View::PairedInput ? Mic(kPartnerInput)->GetFilter(kBand)
+                                                 : Output(kLinkedOutput)->GetBand(kBand);
+    EXPECT_EQ(shown->GetFreq(), stored[0] | stored[1] << 8);
+    EXPECT_EQ(shown->GetGainIndex() + 300, stored[2] | stored[3] << 8);
+    EXPECT_EQ(shown->GetBandwidthIndex(), stored[4]);
+    EXPECT_EQ(LiveRecordHex(processor, RecordPlace(view, DragKind::Marker, follower)), Hex(stored));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(PairedInputsAndLinkedOutputs, ReadTakesOverADrag,
+                         ::testing::Values(View::PairedInput, View::OutputGroup),
+                         [](const auto& info) { return info.param == View::PairedInput ? "PairedInputs" : "LinkedOutputs"; });
 
 }  // namespace

@@ -560,6 +560,39 @@ TEST_F(ResponseGraph, AClickWithoutMovementMovesNothing) {
   EXPECT_FALSE(Graph().IsChangePending());
 }
 
+// A release the graph never heard (let go outside every window of the program): the first move
+// without the button ends the drag, and only hovers.
+TEST_F(ResponseGraph, AMoveWithNoButtonHeldNeverDrags) {
+  Show(View::Input);
+  CFilter* band = Mic(0)->GetFilter(2);
+  const CPoint c = Centre(band);
+  Mouse(WM_MOUSEMOVE, c);
+  Mouse(WM_LBUTTONDOWN, c, MK_LBUTTON);
+  Mouse(WM_MOUSEMOVE, c + CPoint(30, -20), MK_LBUTTON);
+  const int freq = band->GetFreq(), gain = band->GetGainIndex();
+  Mouse(WM_MOUSEMOVE, c + CPoint(120, 60));
+  EXPECT_EQ(band->GetFreq(), freq);
+  EXPECT_EQ(band->GetGainIndex(), gain);
+  EXPECT_FALSE(band->m_bMarkerGrabbed);
+  EXPECT_EQ(CWnd::GetCapture(), nullptr);
+}
+
+// A recall disables the main window, which then hears no release: the drag ends there.
+TEST_F(ResponseGraph, DisablingTheWindowEndsTheDragAsAReleaseWould) {
+  Show(View::Output);
+  CFilter* band = Output(2)->GetBand(3);
+  const CPoint c = Centre(band);
+  Mouse(WM_MOUSEMOVE, c);
+  Mouse(WM_LBUTTONDOWN, c, MK_LBUTTON);
+  Mouse(WM_MOUSEMOVE, c + CPoint(30, -20), MK_LBUTTON);
+  window->EnableWindow(FALSE);
+  EXPECT_FALSE(band->m_bMarkerGrabbed);
+  EXPECT_EQ(CWnd::GetCapture(), nullptr);
+  EXPECT_EQ(CWnd::GetFocus(), &window->m_OutputEqPage.m_GainSlider[3]);  // the band let go of is told
+  EXPECT_TRUE(Graph().IsChangePending());
+  window->EnableWindow(TRUE);
+}
+
 TEST_F(ResponseGraph, DraggingAHandleChangesTheBandwidth) {
   Show(View::Output);
   CFilter* band = Output(2)->GetBand(3);
