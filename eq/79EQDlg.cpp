@@ -1,5 +1,6 @@
 #include "eq/79EQDlg.h"
 
+#include "eq/DraggedBandCopy.h"
 #include "mainwnd/PageSelection.h"
 #include "mainwnd/SabrelDlg.h"
 #include "model/DataDefine.h"
@@ -83,7 +84,7 @@ void C79EQDlg::CopyBandToLinked(int i) {
   CFilter* band = Band(i);
   CMIC_InData* partner = PartnerInput();
   if (!band || !partner || !partner->GetFilter(i)) return;
-  CopyBandSettings(*band, *partner->GetFilter(i));
+  CopyDraggedBandToPartnerInput(*band, *partner->GetFilter(i));
   SelectOnGraph(i);
 }
 

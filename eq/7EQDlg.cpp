@@ -1,5 +1,6 @@
 #include "eq/7EQDlg.h"
 
+#include "eq/DraggedBandCopy.h"
 #include "mainwnd/PageSelection.h"
 #include "mainwnd/SabrelDlg.h"
 #include "model/DataDefine.h"
@@ -58,7 +59,7 @@ void C7EQDlg::ForEachLinkedBand(int i, const std::function<void(CFilter&)>& appl
 void C7EQDlg::CopyBandToLinked(int i) {
   const CFilter* band = Band(i);
   if (!band) return;
-  ForEachLinkedBand(i, [band](CFilter& f) { CopyBandSettings(*band, f); });
+  ForEachLinkedBand(i, [band](CFilter& f) { CopyDraggedBandToLinkedOutput(*band, f); });
   RedrawGraph();
 }
 

@@ -223,14 +223,6 @@ void CEqPage::RefreshBand(int i) {
   CopyBandToLinked(i);
 }
 
-void CEqPage::CopyBandSettings(const CFilter& from, CFilter& to) {
-  const int type = to.GetType(), slope = to.GetSlope(), kind = to.GetKind();
-  to = from;
-  to.SetKind(kind);
-  to.SetSlope(slope);
-  to.SetType(type);   // raises the band's changed flag: the copy reaches the processor
-}
-
 // ---------------------------------------------------------------------------------------------
 // Graph
 

@@ -82,9 +82,6 @@ protected:
   CKTVStatic* Graph() const;
   void SelectOnGraph(int i);
   void RedrawGraph();
-  // Copies a band's settings to a linked band, its own type and slope kept; the stored gain
-  // travels with the flat and bypass state, so a bypassed band's gain is not lost on the copy.
-  static void CopyBandSettings(const CFilter& from, CFilter& to);
 
   void DoDataExchange(CDataExchange* dx) override;
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;

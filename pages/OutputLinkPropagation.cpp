@@ -19,12 +19,18 @@ bool IsLowPassEdit(OutputLinkEdit edit) {
 
 bool IsPassFilterEdit(OutputLinkEdit edit) { return IsHighPassEdit(edit) || IsLowPassEdit(edit); }
 
+// Only the subwoofer keeps its crossover apart: any other linked output takes the frequency as it
+// stands, even past its own other filter, so that the group ends as one channel again.
 void CopyHighPassFreq(const CKTV_OutData& source, CKTV_OutData& target) {
-  target.GetHPF()->SetFreq(std::min(source.GetHPF()->GetFreq(), target.GetLPF()->GetFreq()));
+  const int freq = source.GetHPF()->GetFreq();
+  CFilter& highPass = *target.GetHPF();
+  highPass.SetFreq(highPass.IsSubLimited() ? std::min(freq, target.GetLPF()->GetFreq()) : freq);
 }
 
 void CopyLowPassFreq(const CKTV_OutData& source, CKTV_OutData& target) {
-  target.GetLPF()->SetFreq(std::max(source.GetLPF()->GetFreq(), target.GetHPF()->GetFreq()));
+  const int freq = source.GetLPF()->GetFreq();
+  CFilter& lowPass = *target.GetLPF();
+  lowPass.SetFreq(lowPass.IsSubLimited() ? std::max(freq, target.GetHPF()->GetFreq()) : freq);
 }
 
 void CopyShape(const CFilter& source, CFilter& target) {

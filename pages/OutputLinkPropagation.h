@@ -48,8 +48,9 @@ struct OutputLinkGroups {
 
 // Applies the edit to every other member of the source's group, in output order, and returns the
 // outputs it wrote. A sub-limited filter (the subwoofer's) is left alone while the limit is on.
-// A copied pass-filter frequency never crosses the target's own other filter: a high-pass stops
-// at the target's low-pass and a low-pass at its high-pass.
+// A copied pass-filter frequency reaches a sub-limited target (the subwoofer's, limit off) only as
+// far as that output's other filter: a high-pass stops at its low-pass and a low-pass at its
+// high-pass. Every other target takes the frequency as it stands.
 std::vector<int> PropagateOutputEdit(OutputLinkEdit edit, const OutputLinkGroups& link);
 
 // Whether an edit of this pass filter is copied at all: not while it is sub-limited and the limit

@@ -37,6 +37,7 @@ protected:
   }
   static void Type(CDialog& page, int id, const char* text) { TypeIntoEdit(page, id, text); }
   static std::string Payload(const std::string& frame) { return RecordPayload(frame); }
+  static constexpr int kPassFilterPlace = 80;
   static int OutputRecord(int output, int place) { return sim::kOutputBlock + output * sim::kOutputBlockSize + place; }
   std::string LiveRecord(int offset) { return LiveRecordHex(processor, offset); }
 
@@ -82,6 +83,21 @@ TEST_F(PageEditsReachProcessor, AMusicMixLevelOnTheSecondOutputPageForEveryMembe
                                             "5a 5a 5a ee a1 01 00 04 07 0b 00 08 64 00 64 00 40 00 20 01 c1 aa"}));
   ASSERT_EQ(sent.size(), 3u);
   EXPECT_EQ(LiveRecord(OutputRecord(7, 88)), Payload(sent[2]));
+}
+
+// OUT 2 linked with OUT 1 but apart, as after a load: its low-pass (500 Hz) lies below the
+// high-pass typed on OUT 1. The processor ends with OUT 2's high-pass where OUT 1's is.
+TEST_F(PageEditsReachProcessor, AHighPassOnTheSecondOutputPageForALinkedOutputWhoseLowPassIsBelowIt) {
+  Link({0, 1}, 0);
+  window->m_Data.GetOutRoute().GetOutput(1)->GetLPF()->SetFreq(500);
+  window->ShowOutputView(0);
+  SendChanges();
+  Type(window->m_OutputPage2, 1484, "1000");
+  const std::vector<std::string> sent = SendChanges();
+  ASSERT_FALSE(sent.empty());
+  // Pass-filter record: high-pass 1000 Hz (e8 03), kind, slope, then the low-pass.
+  EXPECT_EQ(LiveRecord(OutputRecord(0, kPassFilterPlace)), "e8 03 02 00 20 4e 02 00");
+  EXPECT_EQ(LiveRecord(OutputRecord(1, kPassFilterPlace)), "e8 03 02 00 f4 01 02 00");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <QMouseEvent>
 
 #include <functional>
+#include <string>
 
 #include "PagesFixture.h"
 #include "model/KTV_InRoute.h"
@@ -296,6 +297,39 @@ TEST_F(OutputPages, WithTheLimitOnTheSubwoofersCrossoverStaysOutOfItsGroup) {
   Choose(second(), 1163, 4);
   EXPECT_EQ(Out(3).GetHPF()->GetSlope(), 4);
   EXPECT_EQ(window->m_Graph.m_nSelBand, 7);
+}
+
+// OUT 1 and OUT 2 linked but apart, as after a load: OUT 2's other filter lies beyond the
+// frequency OUT 1 is given, typed or dragged. OUT 2 takes it all the same and shows it.
+TEST_F(OutputPages, ALinkedOutputTakesACrossoverFrequencyPastItsOwnOtherFilter) {
+  struct Case {
+    const char* name;
+    bool highPass, dragged;
+    int partnersOtherFilter, freq;
+  };
+  const Case cases[] = {
+      {"high-pass typed", true, false, 500, 1000},
+      {"low-pass dragged", false, true, 3000, 1500},
+  };
+  LinkOutputs({0, 1}, 0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto edited = [&c](CKTV_OutData& o) { return c.highPass ? o.GetHPF() : o.GetLPF(); };
+    auto other = [&c](CKTV_OutData& o) { return c.highPass ? o.GetLPF() : o.GetHPF(); };
+    other(Out(1))->SetFreq(c.partnersOtherFilter);
+    Show(0);
+    const int edit = c.highPass ? 1484 : 1486;
+    if (c.dragged) {
+      edited(Out(0))->SetFreq(c.freq);
+      second().SendMessage(WM_GRAPH_BAND_CHANGED, c.highPass ? 7 : 8, 0);
+    } else {
+      Type(second(), edit, std::to_string(c.freq).c_str());
+    }
+    EXPECT_EQ(edited(Out(1))->GetFreq(), c.freq);
+    EXPECT_EQ(other(Out(1))->GetFreq(), c.partnersOtherFilter);
+    Show(1);
+    EXPECT_EQ(Text(second(), edit), std::to_string(c.freq).c_str());
+  }
 }
 
 TEST_F(OutputPages, SourceFourHidesTheMusicColumn) {

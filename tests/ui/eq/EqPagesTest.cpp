@@ -291,22 +291,45 @@ TEST_F(EqPages, RetypingTheShownGainOfABypassedBandKeepsTheLinkedPairAlike) {
   }
 }
 
-// A drag's copy keeps a bypassed band's stored gain and the linked band's own type and slope.
-TEST_F(EqPages, ADragCopyCarriesTheStoredGainAndKeepsTheLinkedType) {
-  g_nOutLinkGroup[0] = g_nOutLinkGroup[1] = 9;
-  window->ShowOutputView(0);
-  CFilter* band = Output(0)->GetBand(4);
-  band->SetGainIndex(360);
-  band->SetFlat(TRUE);
-  band->SetBandwidthIndex(150);
-  CFilter* linked = Output(1)->GetBand(4);
-  linked->SetType(CFilter::TYPE_HIGH_SHELF);
-  Out().UpdateBand(4);
-  EXPECT_EQ(linked->GetBandwidthIndex(), 150);
-  EXPECT_TRUE(linked->IsFlat());
-  EXPECT_EQ(linked->GetType(), CFilter::TYPE_HIGH_SHELF);
-  linked->SetFlat(FALSE);
-  EXPECT_EQ(linked->GetGainIndex(), 360);
+// The band dragged is flat by its button over +6.0 dB; the band that follows it differs before the
+// drag: a high shelf at +3.0 dB, its channel all-bypassed. It takes the frequency, the bandwidth
+// and 0 dB, keeps its type, and only the partner input is released from its all-bypass.
+TEST_F(EqPages, ADraggedBandReachesTheBandThatFollowsItAsEachPageCopiesIt) {
+  struct Case {
+    const char* name;
+    std::function<CEqPage&()> show;
+    std::function<CFilter*()> band, follower;
+    std::function<void()> bypassFollowersChannel;
+    bool followerStaysBypassed;
+  };
+  const Case cases[] = {
+      {"linked outputs", [&]() -> CEqPage& { g_nOutLinkGroup[0] = g_nOutLinkGroup[1] = 9; window->ShowOutputView(0); return Out(); },
+       [&] { return Output(0)->GetBand(4); }, [&] { return Output(1)->GetBand(4); },
+       [&] { Output(1)->SetEQBypass(TRUE); }, true},
+      {"second input view", [&]() -> CEqPage& { window->OnMic2View(); return Input(); },
+       [&] { return Mic(1)->GetFilter(4); }, [&] { return Mic(2)->GetFilter(4); },
+       [&] { Mic(2)->SetAllBandsBypass(TRUE); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CFilter* band = c.band();
+    band->SetFreq(2000);
+    band->SetBandwidthIndex(150);
+    band->SetGainIndex(360);
+    band->SetFlat(TRUE);
+    CFilter* follower = c.follower();
+    follower->SetType(CFilter::TYPE_HIGH_SHELF);
+    follower->SetGainIndex(330);
+    c.bypassFollowersChannel();
+    CEqPage& page = c.show();
+    page.UpdateBand(4);
+    EXPECT_EQ(follower->GetFreq(), 2000);
+    EXPECT_EQ(follower->GetBandwidthIndex(), 150);
+    EXPECT_DOUBLE_EQ(follower->GetGain(), 0.0);
+    EXPECT_TRUE(follower->IsFlat());
+    EXPECT_EQ(follower->IsBypass() != FALSE, c.followerStaysBypassed);
+    EXPECT_EQ(follower->GetType(), CFilter::TYPE_HIGH_SHELF);
+  }
 }
 
 }  // namespace

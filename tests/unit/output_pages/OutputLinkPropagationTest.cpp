@@ -175,18 +175,40 @@ TEST_F(OutputLinkPropagationTest, WithTheLimitOnEveryCrossoverEditLeavesTheSubwo
   EXPECT_EQ(PropagateOutputEdit(OutputLinkEdit::Delay, link), (std::vector<int>{4, 7}));
 }
 
-TEST_F(OutputLinkPropagationTest, ACopiedFrequencyNeverCrossesTheTargetsOtherFilter) {
-  Group({1, 2}, 3);
-  link.source = 1;
-  Out(2).GetLPF()->SetFreq(2000);
-  Out(1).GetHPF()->SetFreq(5000);
-  PropagateOutputEdit(OutputLinkEdit::HighPassFreq, link);
-  EXPECT_EQ(Out(2).GetHPF()->GetFreq(), 2000);
-  Out(2).GetHPF()->SetFreq(300);
-  Out(1).GetHPF()->SetFreq(20);
-  Out(1).GetLPF()->SetFreq(100);
-  PropagateOutputEdit(OutputLinkEdit::LowPassFreq, link);
-  EXPECT_EQ(Out(2).GetLPF()->GetFreq(), 300);
+// Outputs that differ before the edit, as after a load: output 2 (index 1) is an ordinary member,
+// the subwoofer (index 7) is sub-limited with the limit off. Both hold the other filter of the
+// edited one beyond the copied frequency.
+TEST_F(OutputLinkPropagationTest, OnlyTheSubwooferComparesACopiedFrequencyWithItsOtherFilter) {
+  struct Case {
+    const char* name;
+    OutputLinkEdit edit;
+    int copied, targetsOtherFilter;
+    int ordinaryTakes, subwooferTakes;
+  };
+  const Case cases[] = {
+      {"high-pass typed", OutputLinkEdit::HighPassFreq, 1000, 500, 1000, 500},
+      {"high-pass dragged", OutputLinkEdit::HighPassDrag, 1000, 500, 1000, 500},
+      {"low-pass typed", OutputLinkEdit::LowPassFreq, 100, 300, 100, 300},
+      {"low-pass dragged", OutputLinkEdit::LowPassDrag, 100, 300, 100, 300},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    Group({0, 1, 7}, 0);
+    link.source = 0;
+    link.subLpfLimitOn = false;
+    const bool highPass = c.edit == OutputLinkEdit::HighPassFreq || c.edit == OutputLinkEdit::HighPassDrag;
+    auto edited = [highPass](CKTV_OutData& o) { return highPass ? o.GetHPF() : o.GetLPF(); };
+    auto other = [highPass](CKTV_OutData& o) { return highPass ? o.GetLPF() : o.GetHPF(); };
+    for (int j : {1, 7}) other(Out(j))->SetFreq(c.targetsOtherFilter);
+    edited(Out(0))->SetFreq(c.copied);
+    edited(Out(1))->SetAllChanged(FALSE);
+    EXPECT_EQ(PropagateOutputEdit(c.edit, link), (std::vector<int>{1, 7}));
+    EXPECT_EQ(edited(Out(1))->GetFreq(), c.ordinaryTakes);
+    EXPECT_EQ(edited(Out(7))->GetFreq(), c.subwooferTakes);
+    EXPECT_EQ(other(Out(1))->GetFreq(), c.targetsOtherFilter);
+    EXPECT_TRUE(edited(Out(1))->IsChanged());
+  }
 }
 
 TEST_F(OutputLinkPropagationTest, ADragCopiesFrequencySlopeAndKindTogether) {
