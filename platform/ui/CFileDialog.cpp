@@ -1,11 +1,13 @@
 #include "platform/ui/CFileDialog.h"
 
 #include <filesystem>
+#include <memory>
 #include <system_error>
 
 #include "platform/core/AppName.h"
 #include "platform/core/CFile.h"
 #include "platform/core/MessageSink.h"
+#include "platform/ui/DocumentOpening.h"
 #include "platform/ui/PlatformTexts.h"
 #include "platform/ui/CWnd.h"
 
@@ -53,7 +55,12 @@ BOOL OpenDocument(const CString& path, std::function<void()> notOpened) {
   // A missing document fails here, whatever handler the desktop would have chosen for its name.
   std::error_code error;
   if (!std::filesystem::is_regular_file(std::filesystem::path(path.GetString()), error)) return FALSE;
-  GetMessageSink()->OpenDocument(path, [notOpened = std::move(notOpened)](BOOL opened) {
+  const std::shared_ptr<DocumentOpening> opening = DocumentOpening::Begin(path);
+  // The opener already at work on it gives the one answer there is to give; another would only
+  // stack a second box on the first.
+  if (!opening) return TRUE;
+  GetMessageSink()->OpenDocument(path, [opening, notOpened = std::move(notOpened)](BOOL opened) {
+    opening->End();
     if (!opened) notOpened();
   });
   return TRUE;

@@ -50,5 +50,6 @@ private:
 
 // Hands a document to the desktop's default handler; FALSE at once when there is no such file.
 // notOpened is called on the user-interface thread if the desktop then finds nothing that opens
-// it, perhaps long after this returns.
+// it, perhaps long after this returns. While the desktop is still at work on the same document,
+// nothing new is started and only the first request hears the answer.
 BOOL OpenDocument(const CString& path, std::function<void()> notOpened);

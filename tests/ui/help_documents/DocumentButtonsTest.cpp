@@ -1,7 +1,7 @@
 // The HELP and FLOW CHART buttons of the main window with their documents beside the program, on
-// desktops that can open them and on ones that cannot. The documents are this test's own, written
-// beside this test program, where no other test of it looks: one test alone writes and removes
-// them, so that runs side by side never find them half there.
+// desktops that can open them and on ones that cannot, however slow to say so. The documents are
+// this test's own, written beside this test program, where no other test of it looks: one test
+// alone writes and removes them, so that runs side by side never find them half there.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -79,6 +79,33 @@ TEST_F(DocumentButtons, SayWhenTheDesktopCannotOpenTheDocumentAndWhereItLies) {
     Press(kFlowChartButton);
     EXPECT_EQ(sink.Texts(), std::vector<CString>{language.missing});
     std::ofstream(Beside(language.chart)) << "%PDF-";
+  }
+
+  // On a desktop that takes its time to find no program, quick clicks start one opener for each
+  // document and end in one box each. The other language's copy is a document of its own: after a
+  // change of language HELP opens the help the user now reads. Once the desktop has answered, a
+  // click hands the document over again.
+  {
+    const Language &english = kLanguages[0], &chinese = kLanguages[1];
+    UseLanguage(*window, english.chinese);
+    RecordingMessageSink sink;
+    sink.SetDocumentAnswer(FALSE);
+    sink.HoldDocumentAnswers();
+    for (int click = 0; click < 3; ++click) {
+      Press(kHelpButton);
+      Press(kFlowChartButton);
+    }
+    UseLanguage(*window, chinese.chinese);
+    Press(kHelpButton);
+    EXPECT_EQ(sink.Documents(),
+              (std::vector<CString>{Beside(english.help), Beside(english.chart), Beside(chinese.help)}));
+    EXPECT_TRUE(sink.Texts().empty());
+    sink.AnswerHeldDocuments();
+    EXPECT_EQ(sink.Texts(), (std::vector<CString>{english.notOpened + Beside(english.help),
+                                                  english.notOpened + Beside(english.chart),
+                                                  chinese.notOpened + Beside(chinese.help)}));
+    Press(kHelpButton);
+    EXPECT_EQ(sink.Documents().size(), 4u);
   }
 
   // The desktop may answer once the window has gone; it is said all the same.

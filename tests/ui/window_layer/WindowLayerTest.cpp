@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include <QApplication>
@@ -36,6 +39,7 @@
 #include "platform/ui/UiPlatform.h"
 #include "tests/support/PumpUntil.h"
 #include "tests/support/RecordingMessageSink.h"
+#include "tests/support/ScratchDir.h"
 
 namespace {
 
@@ -633,6 +637,40 @@ TEST_F(WindowLayerTest, MessageBoxesAndFileDialogsGoThroughTheSink) {
   std::remove(document.c_str());
   AfxMessageBox("hello");
   EXPECT_EQ(sink.Texts(), std::vector<CString>{"hello"});
+}
+
+// The desktop's opener may take seconds to answer. While it is at work on a document, another
+// request for that document starts nothing and hears no answer of its own; other documents are not
+// held up. Once the opener answers, or its answer is dropped, the document may be opened again.
+TEST_F(WindowLayerTest, ADocumentHasOneOpenerAtATime) {
+  std::string folder = ScratchDir() + "documents-XXXXXX";
+  ASSERT_NE(::mkdtemp(folder.data()), nullptr);
+  const CString help = (folder + "/help.pdf").c_str(), chart = (folder + "/chart.pdf").c_str();
+  for (const CString& document : {help, chart}) std::ofstream(document.GetString()) << "%PDF-";
+  int notOpened = 0;
+  const auto countNotOpened = [&] { ++notOpened; };
+  // Each round ends with an opening held by its sink; the sink goes without answering it, and the
+  // next round (and the last request) must still reach the desktop.
+  for (BOOL answer : {FALSE, TRUE}) {
+    SCOPED_TRACE(answer ? "opened" : "not opened");
+    RecordingMessageSink sink;
+    sink.SetDocumentAnswer(answer);
+    sink.HoldDocumentAnswers();
+    notOpened = 0;
+    for (int click = 0; click < 3; ++click) {
+      EXPECT_TRUE(OpenDocument(help, countNotOpened));
+      EXPECT_TRUE(OpenDocument(chart, countNotOpened));
+    }
+    EXPECT_EQ(sink.Documents(), (std::vector<CString>{help, chart}));
+    sink.AnswerHeldDocuments();
+    EXPECT_EQ(notOpened, answer ? 0 : 2);
+    EXPECT_TRUE(OpenDocument(help, countNotOpened));
+    EXPECT_EQ(sink.Documents(), (std::vector<CString>{help, chart, help}));
+  }
+  RecordingMessageSink sink;
+  EXPECT_TRUE(OpenDocument(help, countNotOpened));
+  EXPECT_EQ(sink.Documents(), std::vector<CString>{help});
+  std::filesystem::remove_all(folder);
 }
 
 TEST_F(WindowLayerTest, InterfaceFacesMapToInstalledFonts) {
