@@ -120,22 +120,31 @@ protected:
   DECLARE_MESSAGE_MAP()
 };
 
+// The test bitmaps and a dialog template of the test's own.
+inline void RegisterTestResources(UINT dialogId, const char* dialogTemplate, size_t length) {
+  EnsureUiApplication();
+  RegisterResource(ResourceType::Dialog, dialogId, reinterpret_cast<const unsigned char*>(dialogTemplate), length);
+  RegisterSolid(kChannel, 20, 200, kChannelColour);
+  RegisterSolid(kThumb, 20, 20, kThumbColour, true);
+  RegisterSolid(kThumbActive, 20, 20, kActiveColour, true);
+  for (UINT id = kNormal; id <= kDisabledChecked; ++id) RegisterSolid(id, 30, 20, FaceColour(id));
+}
+
+// Focus changes arrive only in an active window.
+inline void ShowActive(CDialog& dialog) {
+  dialog.ShowWindow(SW_SHOW);
+  dialog.SetActiveWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.m_hWnd));
+}
+
 class ControlsTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    EnsureUiApplication();
-    RegisterResource(ResourceType::Dialog, kDialog, reinterpret_cast<const unsigned char*>(kTemplate),
-                     sizeof kTemplate - 1);
-    RegisterSolid(kChannel, 20, 200, kChannelColour);
-    RegisterSolid(kThumb, 20, 20, kThumbColour, true);
-    RegisterSolid(kThumbActive, 20, 20, kActiveColour, true);
-    for (UINT id = kNormal; id <= kDisabledChecked; ++id) RegisterSolid(id, 30, 20, FaceColour(id));
+    RegisterTestResources(kDialog, kTemplate, sizeof kTemplate - 1);
     g_bChinese = FALSE;
     g_strLockText = "Lock";
     ASSERT_TRUE(dlg.Create(kDialog));
-    dlg.ShowWindow(SW_SHOW);
-    dlg.SetActiveWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.m_hWnd));  // focus changes arrive in an active window
+    ShowActive(dlg);
   }
   void TearDown() override { g_bChinese = FALSE; }
 

@@ -34,6 +34,9 @@ CONTROL BUTTON      1011 120  30 40 14 ""  WS_TABSTOP
 CONTROL BUTTON      1012 120  50 40 14 "Apply"  WS_TABSTOP
 CONTROL COMBOBOX    1013 180  10 80 80 ""  CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP
 CONTROL MFCGridCtrl 1014  10  80 150 80 ""  WS_TABSTOP | WS_BORDER
+CONTROL PROGRESS    1005  10 180 134  8 ""
+CONTROL EDIT        1006 180 100  40 12 ""  ES_AUTOHSCROLL | WS_TABSTOP
+CONTROL BUTTON      1007 180 120  40 14 "Check" BS_AUTOCHECKBOX
 )";
 
 class PressDlg : public ControlsDlg {
@@ -46,10 +49,7 @@ public:
 
 protected:
   void DoDataExchange(CDataExchange* dx) override {
-    DDX_Control(dx, kEdit, m_edit);
-    DDX_Control(dx, kSpin, m_spin);
-    DDX_Control(dx, kSlider, m_slider);
-    DDX_Control(dx, kButton, m_button);
+    ControlsDlg::DoDataExchange(dx);
     DDX_Control(dx, kField, m_field);
     DDX_Control(dx, kXpButton, m_xpButton);
     DDX_Control(dx, kStyleButton, m_styleButton);
@@ -76,19 +76,11 @@ std::string Name(const testing::TestParamInfo<Case>& info) {
 class InterruptedPress : public ::testing::TestWithParam<Case> {
 protected:
   void SetUp() override {
-    EnsureUiApplication();
-    RegisterResource(ResourceType::Dialog, kPressDialog, reinterpret_cast<const unsigned char*>(kPressTemplate),
-                     sizeof kPressTemplate - 1);
-    RegisterSolid(kChannel, 20, 200, kChannelColour);
-    RegisterSolid(kThumb, 20, 20, kThumbColour, true);
-    RegisterSolid(kThumbActive, 20, 20, kActiveColour, true);
-    for (UINT id = kNormal; id <= kDisabledChecked; ++id) RegisterSolid(id, 30, 20, FaceColour(id));
+    RegisterTestResources(kPressDialog, kPressTemplate, sizeof kPressTemplate - 1);
     g_bChinese = FALSE;
     ASSERT_TRUE(dlg.Create(kPressDialog));
     Dress();
-    dlg.ShowWindow(SW_SHOW);
-    dlg.SetActiveWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.m_hWnd));
+    ShowActive(dlg);
     m_previousSink = GetMessageSink();
     InstallQtMessageSink();
   }

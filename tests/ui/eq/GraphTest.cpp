@@ -38,6 +38,12 @@ protected:
     return canvas;
   }
   CPoint Centre(CFilter* f) { return f->m_rcMarker.CenterPoint(); }
+  // Onto the point, press, and move with the button held; no release yet.
+  void PressAndMove(CPoint from, CPoint to) {
+    Mouse(WM_MOUSEMOVE, from);
+    Mouse(WM_LBUTTONDOWN, from, MK_LBUTTON);
+    Mouse(WM_MOUSEMOVE, to, MK_LBUTTON);
+  }
   // The band or pass filter pointed at; where points lie on one another the page's choice (which
   // writes the graph's band directly) makes it the one.
   void Select(int index) {
@@ -566,9 +572,7 @@ TEST_F(ResponseGraph, AMoveWithNoButtonHeldNeverDrags) {
   Show(View::Input);
   CFilter* band = Mic(0)->GetFilter(2);
   const CPoint c = Centre(band);
-  Mouse(WM_MOUSEMOVE, c);
-  Mouse(WM_LBUTTONDOWN, c, MK_LBUTTON);
-  Mouse(WM_MOUSEMOVE, c + CPoint(30, -20), MK_LBUTTON);
+  PressAndMove(c, c + CPoint(30, -20));
   const int freq = band->GetFreq(), gain = band->GetGainIndex();
   Mouse(WM_MOUSEMOVE, c + CPoint(120, 60));
   EXPECT_EQ(band->GetFreq(), freq);
@@ -581,10 +585,7 @@ TEST_F(ResponseGraph, AMoveWithNoButtonHeldNeverDrags) {
 TEST_F(ResponseGraph, DisablingTheWindowEndsTheDragAsAReleaseWould) {
   Show(View::Output);
   CFilter* band = Output(2)->GetBand(3);
-  const CPoint c = Centre(band);
-  Mouse(WM_MOUSEMOVE, c);
-  Mouse(WM_LBUTTONDOWN, c, MK_LBUTTON);
-  Mouse(WM_MOUSEMOVE, c + CPoint(30, -20), MK_LBUTTON);
+  PressAndMove(Centre(band), Centre(band) + CPoint(30, -20));
   window->EnableWindow(FALSE);
   EXPECT_FALSE(band->m_bMarkerGrabbed);
   EXPECT_EQ(CWnd::GetCapture(), nullptr);
