@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QTest>
 #include <QWidget>
 
 #include <cstdlib>
@@ -380,6 +381,38 @@ TEST_P(ReadTakesOverADrag, ARecallAnsweredBeforeTheTickLeavesTheStoredProgram) {
     EXPECT_EQ(shown->GetGainIndex() + 300, stored[2] | stored[3] << 8);
     EXPECT_EQ(shown->GetBandwidthIndex(), stored[4]);
     EXPECT_EQ(LiveRecordHex(processor, RecordPlace(view, DragKind::Marker, follower)), Hex(stored));
+  }
+}
+
+// An arrow held on the equaliser page when the recall disables the window: the press ends there,
+// and the spin's late steps and notices tell nothing after the read.
+TEST_F(ReadTakesOverADrag, AnArrowHeldWhenTheRecallBeginsTellsNothingAfterTheRead) {
+  const std::vector<CString> transferEnded{"数据传输结束"};
+  Show(View::PairedInput);
+  Data().SetAllChanged(TRUE);
+  SendChanges();
+  StoreDifferingPair(View::PairedInput);
+  ASSERT_TRUE(window->ConnectWith(LINK_NET, CString(), 1));
+  ASSERT_TRUE(PumpUntil([&] { return window->IsWindowEnabled() && sink.Texts() == transferEnded; }));
+
+  CNumSpin& spin = window->m_InputEqPage.m_GainSpin[kBand];
+  const QPoint upArrow(spin.m_hWnd->width() / 2, 2);
+  QTest::mousePress(spin.m_hWnd, Qt::LeftButton, Qt::NoModifier, upArrow);
+  sink.Clear();
+  window->RecallProgram(kStoredProgram);
+  ASSERT_TRUE(PumpUntil([&] { return window->IsWindowEnabled() && sink.Texts() == transferEnded; }));
+  // The spin's timers tick late, after the read.
+  spin.SendMessage(WM_TIMER, CSpinButtonCtrl::kRepeatTimer);
+  spin.SendMessage(WM_TIMER, CNumSpin::kNotifyTimer);
+  WaitUntilTheLinkIsIdle();
+  QTest::mouseRelease(window->m_hWnd, Qt::LeftButton, Qt::NoModifier, QPoint(1, 1));
+
+  for (bool follower : {false, true}) {
+    SCOPED_TRACE(follower ? "the follower" : "the shown channel");
+    const std::vector<BYTE>& stored = follower ? kFollowerBand : kShownBand;
+    EXPECT_EQ(Mic(follower ? kPartnerInput : kPairedInput)->GetFilter(kBand)->GetGainIndex() + 300,
+              stored[2] | stored[3] << 8);
+    EXPECT_EQ(LiveRecordHex(processor, RecordPlace(View::PairedInput, DragKind::Marker, follower)), Hex(stored));
   }
 }
 
