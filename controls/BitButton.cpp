@@ -159,7 +159,7 @@ void CBitButton::OnLButtonUp(UINT flags, CPoint point) {
 
 // Whatever takes the mouse mid-press (a box opening on its own) brings the face up unclicked.
 void CBitButton::OnCaptureChanged(CWnd* wnd) {
-  if (m_bPressed && wnd != this) {
+  if (m_bPressed) {
     m_bPressed = FALSE;
     Invalidate(FALSE);
   }

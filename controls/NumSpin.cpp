@@ -109,9 +109,6 @@ void CNumSpin::OnLButtonDown(UINT flags, CPoint point) {
   SetTimer(kNotifyTimer, static_cast<UINT>(m_nNotifyInterval));
   m_bPressed = TRUE;
   CSpinButtonCtrl::OnLButtonDown(flags, point);
-  // Only a held arrow holds the mouse; a press beside the arrows, or on a disabled spin, holds
-  // nothing back.
-  if (GetCapture() != this) EndPress();
 }
 
 void CNumSpin::OnLButtonUp(UINT flags, CPoint point) {
@@ -121,7 +118,7 @@ void CNumSpin::OnLButtonUp(UINT flags, CPoint point) {
 
 // A box opening on its own mid-press takes the mouse, and the release goes to the box.
 void CNumSpin::OnCaptureChanged(CWnd* wnd) {
-  if (m_bPressed && wnd != this) EndPress();
+  if (m_bPressed) EndPress();
   CSpinButtonCtrl::OnCaptureChanged(wnd);
 }
 

@@ -141,7 +141,7 @@ void CXPButton::OnLButtonUp(UINT flags, CPoint point) {
 
 // Whatever takes the mouse mid-press (a box opening on its own) brings the face up unclicked.
 void CXPButton::OnCaptureChanged(CWnd* wnd) {
-  if (m_bPressed && wnd != this) {
+  if (m_bPressed) {
     m_bPressed = FALSE;
     Invalidate(FALSE);
   }

@@ -208,7 +208,7 @@ void CKTVStatic::OnLButtonUp(UINT flags, CPoint point) {
 // Losing the mouse mid-press (a box opening on its own, the window disabled) is a release: the
 // release itself goes elsewhere, and the graph would otherwise drag on under a bare pointer.
 void CKTVStatic::OnCaptureChanged(CWnd* wnd) {
-  if (wnd != this && IsGrabbed()) EndPress();
+  if (IsGrabbed()) EndPress();
   CStatic::OnCaptureChanged(wnd);
 }
 

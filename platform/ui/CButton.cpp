@@ -54,7 +54,7 @@ LRESULT CButton::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       LetGoOfMouse();
       return CWnd::DefWindowProc(message, wParam, lParam);
     case WM_CAPTURECHANGED:
-      ComeUpUnclicked(reinterpret_cast<CWnd*>(lParam));
+      ComeUpUnclicked();
       return CWnd::DefWindowProc(message, wParam, lParam);
     default:
       return CWnd::DefWindowProc(message, wParam, lParam);
@@ -73,7 +73,7 @@ void CButton::LetGoOfMouse() {
   m_releasing = false;
 }
 
-void CButton::ComeUpUnclicked(CWnd* newHolder) {
-  if (m_releasing || newHolder == this) return;
+void CButton::ComeUpUnclicked() {
+  if (m_releasing) return;
   if (QAbstractButton* b = Button(m_hWnd); b && b->isDown()) b->setDown(false);
 }

@@ -20,7 +20,7 @@ private:
   // meanwhile brings it up unclicked.
   void HoldMouseWhilePressed();
   void LetGoOfMouse();
-  void ComeUpUnclicked(CWnd* newHolder);
+  void ComeUpUnclicked();
 
   bool m_releasing = false;
 };

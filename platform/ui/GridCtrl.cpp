@@ -270,24 +270,12 @@ void CGridCtrl::MoveFocusTo(CCellID cell) {
 // ----- mouse -----
 
 void CGridCtrl::OnLButtonDown(UINT flags, CPoint point) {
-  // The press holds the mouse until its release: whatever takes it before then (a box the ending
-  // edit or the focus change opens included) ends the press, and nothing of it is clicked.
-  SetCapture();
   if (IsEditing()) EndEditing(TRUE);
   SetFocus();
-  if (GetCapture() != this) return;
-  if (HandleScrollBarClick(point)) {
-    if (m_mouseMode != MouseMode::DragVThumb && m_mouseMode != MouseMode::DragHThumb) ReleaseCapture();
-    return;
-  }
+  if (HandleScrollBarClick(point)) return;
   m_mouseMode = MouseMode::Nothing;
   m_clickDownCell = m_model.HitTest(point);
-  if (!m_clickDownCell.IsValid()) {
-    ReleaseCapture();
-    return;
-  }
-  // A header is only clicked, on the release.
-  if (m_clickDownCell.row < m_model.GetFixedRowCount()) return;
+  if (!m_clickDownCell.IsValid() || m_clickDownCell.row < m_model.GetFixedRowCount()) return;
   if (m_clickDownCell == m_model.GetFocusCell() &&
       m_model.IsCellEditable(m_clickDownCell.row, m_clickDownCell.col)) {
     m_mouseMode = MouseMode::PrepareEdit;
@@ -298,12 +286,13 @@ void CGridCtrl::OnLButtonDown(UINT flags, CPoint point) {
 
 void CGridCtrl::OnLButtonUp(UINT flags, CPoint point) {
   const MouseMode mode = m_mouseMode;
-  const CCellID down = m_clickDownCell;
   m_mouseMode = MouseMode::Nothing;
-  m_clickDownCell = CCellID();
-  if (GetCapture() == this) ReleaseCapture();
-  if (mode == MouseMode::DragVThumb || mode == MouseMode::DragHThumb) return;
-  if (!down.IsValid()) return;
+  if (mode == MouseMode::DragVThumb || mode == MouseMode::DragHThumb) {
+    ReleaseCapture();
+    return;
+  }
+  if (!m_clickDownCell.IsValid()) return;
+  const CCellID down = m_clickDownCell;
   if (mode == MouseMode::PrepareEdit && m_model.HitTest(point) == down) {
     EditCell(down.row, down.col, VK_LBUTTON);
     return;
@@ -328,9 +317,11 @@ void CGridCtrl::OnLButtonDblClk(UINT flags, CPoint point) {
 }
 
 void CGridCtrl::OnMouseMove(UINT flags, CPoint point) {
-  // A press whose release went elsewhere drags nothing.
-  if (!(flags & MK_LBUTTON) && GetCapture() == this) ReleaseCapture();
-  if (!(flags & MK_LBUTTON)) return;
+  // A thumb drag whose release went elsewhere ends at the first move without the button.
+  if (!(flags & MK_LBUTTON)) {
+    if (GetCapture() == this) ReleaseCapture();
+    return;
+  }
   if (m_mouseMode == MouseMode::DragVThumb) {
     const int offset = point.y - m_thumbGrabOffset - m_model.GetVScrollBarRect().top;
     if (m_model.SetScrollRow(m_model.ScrollRowForThumbOffset(offset))) Invalidate(FALSE);
@@ -381,12 +372,9 @@ BOOL CGridCtrl::HandleScrollBarClick(CPoint point) {
   return FALSE;
 }
 
-// Taken mid-press, the mouse's release goes elsewhere: the thumb stays where it was dragged, and
-// the pressed cell is neither clicked nor edited.
 void CGridCtrl::OnCaptureChanged(CWnd* wnd) {
-  if (wnd != this) {
+  if (m_mouseMode == MouseMode::DragVThumb || m_mouseMode == MouseMode::DragHThumb) {
     m_mouseMode = MouseMode::Nothing;
-    m_clickDownCell = CCellID();
   }
   CWnd::OnCaptureChanged(wnd);
 }

@@ -298,6 +298,35 @@ TEST_P(InterruptedGraphDrag, EndsWhenABoxTakesTheMouseAndTheBarePointerDragsNoth
   EXPECT_EQ(SendChanges(), std::vector<std::string>{});
 }
 
+// The press on a band point takes the focus from a field that holds an out-of-range value, whose
+// commit opens a box: the press ended before it began, and the bare pointer afterwards drags nothing.
+TEST_F(GraphDrags, APressWhoseFocusChangeOpensABoxGrabsNothing) {
+  Show(View::PairedInput);
+  CFilter* band = Filter(DragKind::Marker);
+  CNumEdit& field = window->m_InputEqPage.m_FreqEdit[kBand + 1];
+  field.SetFocus();
+  QTest::keyClicks(field.m_hWnd, "25000");
+  const CPoint point = band->m_rcMarker.CenterPoint();
+  Hover(point);
+  {
+    MessageSink* recording = GetMessageSink();
+    InstallQtMessageSink();
+    ScreenUser user;
+    user.Press(QMessageBox::Ok);
+    // As the screen delivers a press: to the window, which moves the focus before the graph hears it.
+    QTest::mousePress(window->m_hWnd->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      graph->mapTo(window->m_hWnd, QPoint(point.x, point.y)));
+    SetMessageSink(recording);
+    ASSERT_EQ(user.Boxes(), std::vector<std::string>{"数据超出范围"});
+  }
+  EXPECT_FALSE(band->m_bMarkerGrabbed);
+  const int freq = band->GetFreq(), gain = band->GetGainIndex();
+  for (CPoint p : {point + CPoint(40, -30), point + CPoint(90, -60)}) Hover(p);
+  EXPECT_EQ(band->GetFreq(), freq);
+  EXPECT_EQ(band->GetGainIndex(), gain);
+  QTest::mouseRelease(window->m_hWnd->windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(1, 1));
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryViewAndPart, InterruptedGraphDrag,
                          ::testing::Values(Part{View::PairedInput, DragKind::Marker},
                                            Part{View::PairedInput, DragKind::BandwidthHandle},

@@ -1,9 +1,11 @@
 // A press lasts as long as its button. Every control that holds something between press and
 // release (a drag, a held arrow, a pressed face, a scroll thumb, an open list) ends it when a box
 // takes the mouse: a box opening on its own in the middle of the press, or one the press itself
-// raises as it takes the focus from a field holding an out-of-range value. Afterwards the bare
-// pointer moves nothing, no timer repeats or notifies, no face stays pressed, and a keyboard step
-// is told at once.
+// raises as it takes the focus from a field holding an out-of-range value; so does the window
+// being disabled under the press, which moves no focus. A control that drags
+// also ends it at the first move without the button, when the release went where it never heard
+// it. Afterwards the bare pointer moves nothing, no timer repeats or notifies, no face stays
+// pressed, and a keyboard step is told at once.
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QMessageBox>
@@ -59,18 +61,19 @@ protected:
 };
 
 enum class Control { Slider, HeldArrow, BitButton, XpButton, StyleButton, Combo, GridThumb };
-enum class Box { OpensOnItsOwn, RaisedByThePress };
+enum class Ending { BoxOpensOnItsOwn, BoxRaisedByThePress, ReleaseUnheard, WindowDisabled };
 
 struct Case {
   Control control;
-  Box box;
+  Ending ending;
 };
 
 std::string Name(const testing::TestParamInfo<Case>& info) {
   static const char* const controls[] = {"Slider", "HeldArrow", "BitButton", "XpButton",
                                          "StyleButton", "Combo", "GridThumb"};
-  return std::string(controls[static_cast<int>(info.param.control)]) +
-         (info.param.box == Box::OpensOnItsOwn ? "_BoxOpensOnItsOwn" : "_BoxRaisedByThePress");
+  static const char* const endings[] = {"_BoxOpensOnItsOwn", "_BoxRaisedByThePress", "_ReleaseUnheard",
+                                       "_WindowDisabled"};
+  return std::string(controls[static_cast<int>(info.param.control)]) + endings[static_cast<int>(info.param.ending)];
 }
 
 class InterruptedPress : public ::testing::TestWithParam<Case> {
@@ -170,16 +173,15 @@ protected:
     ASSERT_EQ(user.Boxes(), std::vector<std::string>{"Out of Range"});
   }
 
-  // Moves of the pointer with no button held, across the control, as after the box is gone.
-  void CrossWithTheBarePointer(Control control) {
+  // A move of the pointer with no button held.
+  void MoveBare(Control control, QPoint at) {
     QWidget* widget = Widget(control);
-    const QPoint from = PressPoint(control);
-    for (QPoint step : {QPoint(0, 30), QPoint(0, 60), QPoint(3, 90)}) {
-      const QPoint at = from + step;
-      QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
-                       Qt::NoModifier);
-      QApplication::sendEvent(widget, &move);
-    }
+    QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+  }
+  // Across the control, as after the box is gone.
+  void CrossWithTheBarePointer(Control control) {
+    for (QPoint step : {QPoint(0, 30), QPoint(0, 60), QPoint(3, 90)}) MoveBare(control, PressPoint(control) + step);
   }
 
   // The timers a control runs while pressed fire as if their time had come.
@@ -238,13 +240,25 @@ protected:
 
 TEST_P(InterruptedPress, EndsThePressAndLeavesNothingBehind) {
   const Case c = GetParam();
-  if (c.box == Box::OpensOnItsOwn) {
-    Press(c.control);
-    BoxOpensOnItsOwn();
-  } else {
-    PressRaisingABox(c.control);
+  switch (c.ending) {
+    case Ending::BoxOpensOnItsOwn:
+      Press(c.control);
+      BoxOpensOnItsOwn();
+      break;
+    case Ending::BoxRaisedByThePress:
+      PressRaisingABox(c.control);
+      break;
+    case Ending::ReleaseUnheard:
+      Press(c.control);
+      MoveBare(c.control, PressPoint(c.control));  // where it was pressed: a drag would move nothing yet
+      break;
+    case Ending::WindowDisabled:
+      Press(c.control);
+      dlg.EnableWindow(FALSE);
+      dlg.EnableWindow(TRUE);
+      break;
   }
-  // What the press did before the box stands; nothing may follow it.
+  // What the press did before it ended stands; nothing may follow it.
   const Snapshot settled = Take();
   CrossWithTheBarePointer(c.control);
   FireTimers();
@@ -255,17 +269,24 @@ TEST_P(InterruptedPress, EndsThePressAndLeavesNothingBehind) {
 constexpr Control kEveryControl[] = {Control::Slider,      Control::HeldArrow, Control::BitButton, Control::XpButton,
                                      Control::StyleButton, Control::Combo,     Control::GridThumb};
 
-// The arrows take no focus, so no press of theirs raises a box.
-std::vector<Case> Cases(Box box) {
+// The arrows take no focus, so no press of theirs raises a box; only the controls that drag under
+// the pointer end a press at a move; an open list is the toolkit's own, and closes with its box.
+std::vector<Case> Cases(Ending ending) {
   std::vector<Case> cases;
-  for (Control control : kEveryControl)
-    if (box == Box::OpensOnItsOwn || control != Control::HeldArrow) cases.push_back({control, box});
+  for (Control control : kEveryControl) {
+    const bool drags = control == Control::Slider || control == Control::GridThumb;
+    if (ending == Ending::BoxOpensOnItsOwn || (ending == Ending::BoxRaisedByThePress && control != Control::HeldArrow) ||
+        (ending == Ending::ReleaseUnheard && drags) || (ending == Ending::WindowDisabled && control != Control::Combo))
+      cases.push_back({control, ending});
+  }
   return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(BoxOpensOnItsOwn, InterruptedPress, testing::ValuesIn(Cases(Box::OpensOnItsOwn)), Name);
-INSTANTIATE_TEST_SUITE_P(BoxRaisedByThePress, InterruptedPress, testing::ValuesIn(Cases(Box::RaisedByThePress)),
+INSTANTIATE_TEST_SUITE_P(BoxOpensOnItsOwn, InterruptedPress, testing::ValuesIn(Cases(Ending::BoxOpensOnItsOwn)), Name);
+INSTANTIATE_TEST_SUITE_P(BoxRaisedByThePress, InterruptedPress, testing::ValuesIn(Cases(Ending::BoxRaisedByThePress)),
                          Name);
+INSTANTIATE_TEST_SUITE_P(ReleaseUnheard, InterruptedPress, testing::ValuesIn(Cases(Ending::ReleaseUnheard)), Name);
+INSTANTIATE_TEST_SUITE_P(WindowDisabled, InterruptedPress, testing::ValuesIn(Cases(Ending::WindowDisabled)), Name);
 
 }  // namespace
 }  // namespace controls_test
