@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <utility>
 
-#include "controls/LevelGrid.h"
+#include "model/LevelGrid.h"
 #include "controls/memdc.h"
 #include "model/UserMessages.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "controls/LevelGrid.h"
+#include "model/LevelGrid.h"
 #include "model/DataDefine.h"
 #include "platform/core/MessageSink.h"
 

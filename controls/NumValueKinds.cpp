@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "controls/ExactDecimal.h"
-#include "controls/LevelGrid.h"
+#include "model/LevelGrid.h"
 #include "controls/NumOffWord.h"
 #include "model/DataDefine.h"
 

@@ -41,6 +41,20 @@ struct KTV_SystemBlock {
   BYTE deviceModel[kDeviceModelBytes];           // 8384, item 4
   BYTE unused8397[3];                            // 8397
 
+  // The four channels of the volume limits, in the order of their (maximum, power-on) pairs, and
+  // the range the volume and limit settings dialog gives each value.
+  enum VolumeChannel { kVolumeTotal = 0, kVolumeMic = 1, kVolumeEffect = 2, kVolumeMusic = 3 };
+  static constexpr int kVolumeChannels = 4;
+  static constexpr int kVolumeLimitMin = 10;
+  static constexpr int kTotalVolumeTop = 200;    // above 100 in tens
+  static constexpr int kChannelVolumeTop = 100;
+  static int VolumeLimitTop(int channel);
+  // A channel's maximum and power-on volume as the settings dialog shows them: a byte outside
+  // the range at its nearer end, a total between the tens above 100 at the ten below. What the
+  // dialog shows is what every page, the main panel and a file load hold a level to.
+  int ShownMaximumVolume(int channel) const;
+  int ShownBootVolume(int channel) const;
+
   BYTE* Bytes() { return reinterpret_cast<BYTE*>(this); }
   const BYTE* Bytes() const { return reinterpret_cast<const BYTE*>(this); }
 };

@@ -90,8 +90,6 @@ constexpr int kSystemItemList[CSabrelDlg::kSystemItems] = {0,  1,  2,  3,  18, 2
                                                            36, 37, 38, 39, 40, 41, 48, 49, 50, 51, 128};
 constexpr BYTE kDefaultVolumeLimits[CSabrelDlg::kVolumeLimits] = {200, 20, 100, 20, 100, 20, 100, 20};
 constexpr WORD kDefaultSubLpfLimit = 500;
-// Places of the maximum volumes in the volume-limit bytes (items 32, 34, 36, 38).
-constexpr int kMicMaximum = 2, kEffectMaximum = 4, kMic2Maximum = 6;
 // g_nCurView of output 0; the subwoofer output 7 is SUB_OUTPUT_VIEW.
 constexpr int kFirstOutputView = SUB_OUTPUT_VIEW - (OUTPUT_COUNT - 1);
 
@@ -166,6 +164,12 @@ constexpr PagePlace kInputPlace{746, 525};
 CString DocumentNotOpenedText(const CString& path) {
   return CString(g_bChinese ? "没有能打开此文档的程序。文档位于：" : "No program could open the document. It is at:") + "\n" +
          path;
+}
+
+// An output that is muted or at volume 0 is silent: its mute button shows it muted wherever the
+// button is drawn, and a click on it brings the output back.
+bool IsOutputSilent(const CKTV_OutData& output) {
+  return LevelRules::ChannelFaceOf(output.GetVolume(), output.IsMuted() != FALSE).muted;
 }
 
 }  // namespace
@@ -273,7 +277,7 @@ BOOL CSabrelDlg::OnInitDialog() {
   for (int g = 1; g < kEffectGroupNames; ++g) m_strEffectGroupName[g].Empty();
   SetSystemBlockDefaults();
   ClearLockFlags();
-  for (int i = 0; i < kVolumeLimits; ++i) m_nVolumeLimit[i] = m_SystemBlock.volumeLimits[i];
+  TakeVolumeLimits();
   g_bSubLpfLimitOn = m_SystemBlock.subLpfLimitOn;
   m_nTransferCount = 0;
   BuildPaths();
@@ -508,7 +512,7 @@ void CSabrelDlg::RefreshFromData() {
   CKTV_OutRoute& outputs = m_Data.GetOutRoute();
   for (int i = 0; i < OUTPUT_COUNT; ++i) {
     const CKTV_OutData* output = outputs.GetOutput(i);
-    ButtonById(kFirstOutputMuteId + i)->SetCheck(output->IsMuted() || output->GetVolume() == 0);
+    ButtonById(kFirstOutputMuteId + i)->SetCheck(IsOutputSilent(*output));
     m_PanelButton[i].SetCheck(output->IsShown());
     g_nOutLinkGroup[i] = output->GetLinkTableEntry();
     m_nLinkSelection[i] = output->GetShownLinkGroup();
@@ -523,7 +527,7 @@ void CSabrelDlg::RefreshFromData() {
   ShowEffectLevelOnPanel();
   ShowLevel(kMicPairLevel, mic2->GetVolume(), mic2->IsMuted());
   ButtonById(kFeedbackButtonId)->SetCheck(mic1->IsShownFeedbackOff());
-  m_nVolumeLimit[0] = m_SystemBlock.volumeLimits[0];
+  m_nVolumeLimit[0] = m_SystemBlock.ShownMaximumVolume(KTV_SystemBlock::kVolumeTotal);
   const CKTV_OutData* first = outputs.GetOutput(0);
   const int master = first->GetShownMasterVolume();
   const bool masterOff = first->IsMasterMuted() || master == 0;
@@ -738,7 +742,7 @@ void CSabrelDlg::EnableMainWindow(BOOL enable) { EnableWindow(enable); }
 void CSabrelDlg::OnMic1View() {
   LeaveView();
   ForceCurveButton(kMic1CurveId);
-  m_InputPage.m_nMicMaxVolume = m_SystemBlock.volumeLimits[kMicMaximum];
+  m_InputPage.m_nMicMaxVolume = m_SystemBlock.ShownMaximumVolume(KTV_SystemBlock::kVolumeMic);
   ShowInputView(0);
   // The output curves are laid out too, so that they can be drawn beside the input curves.
   m_Graph.InitMicGraph();
@@ -751,7 +755,7 @@ void CSabrelDlg::OnMic2View() {
   LeaveView();
   ForceCurveButton(kMic2CurveId);
   m_InputPage.m_pSystemBlock = &m_SystemBlock;
-  m_InputPage.m_nMusicMaxVolume = m_SystemBlock.volumeLimits[kMic2Maximum];
+  m_InputPage.m_nMusicMaxVolume = m_SystemBlock.ShownMaximumVolume(KTV_SystemBlock::kVolumeMusic);
   ShowInputView(1);
 }
 
@@ -779,7 +783,7 @@ void CSabrelDlg::OnEffectView() {
   m_EffectEqPage.m_pMainDlg = m_EffectPage.m_pMainDlg = this;
   m_EffectEqPage.m_pViewSelection = m_EffectPage.m_pViewSelection = &m_PageSelection;
   m_EffectEqPage.m_pData = m_EffectPage.m_pData = &m_Data;
-  m_EffectPage.m_nMaxEffectLevel = m_SystemBlock.volumeLimits[kEffectMaximum];
+  m_EffectPage.m_nMaxEffectLevel = m_SystemBlock.ShownMaximumVolume(KTV_SystemBlock::kVolumeEffect);
   g_nCurView = 3;
   CheckViewButton(g_nCurView);
   ShowPageGroup(3);
@@ -1075,14 +1079,22 @@ LRESULT CSabrelDlg::OnSystemBlock(WPARAM, LPARAM) {
   for (int g = 1; g < kEffectGroupNames; ++g) m_strEffectGroupName[g] = m_Command.GetEffectGroupName(g);
   g_nSubLpfLimit = VolumeLimitRules::SubLimitFromBlock(m_SystemBlock.subLpfLimit);
   g_bSubLpfLimitOn = m_SystemBlock.subLpfLimitOn;
-  // The main panel's maximums follow the device, and so do the pages', which otherwise take
-  // them only when their view is chosen: a page shown since then would cap at the old ones.
-  for (int i = 0; i < kVolumeLimits; ++i) m_nVolumeLimit[i] = m_SystemBlock.volumeLimits[i];
-  m_InputPage.m_nMicMaxVolume = m_SystemBlock.volumeLimits[kMicMaximum];
-  m_InputPage.m_nMusicMaxVolume = m_SystemBlock.volumeLimits[kMic2Maximum];
-  m_EffectPage.m_nMaxEffectLevel = m_SystemBlock.volumeLimits[kEffectMaximum];
+  TakeVolumeLimits();
   MainPanelLocks::TakeSystemBlock(m_SystemBlock);
   return 0;
+}
+
+void CSabrelDlg::TakeVolumeLimits() {
+  // The main panel's maximums follow the block, and so do the pages', which otherwise take them
+  // only when their view is chosen: a page shown since then would cap at the old ones. Each is
+  // the maximum the settings dialog shows, so that no level is held to a value the user never sees.
+  for (int c = 0; c < KTV_SystemBlock::kVolumeChannels; ++c) {
+    m_nVolumeLimit[2 * c] = m_SystemBlock.ShownMaximumVolume(c);
+    m_nVolumeLimit[2 * c + 1] = m_SystemBlock.ShownBootVolume(c);
+  }
+  m_InputPage.m_nMicMaxVolume = m_SystemBlock.ShownMaximumVolume(KTV_SystemBlock::kVolumeMic);
+  m_InputPage.m_nMusicMaxVolume = m_SystemBlock.ShownMaximumVolume(KTV_SystemBlock::kVolumeMusic);
+  m_EffectPage.m_nMaxEffectLevel = m_SystemBlock.ShownMaximumVolume(KTV_SystemBlock::kVolumeEffect);
 }
 
 LRESULT CSabrelDlg::OnDeviceStatus(WPARAM, LPARAM) {
@@ -1096,19 +1108,22 @@ LRESULT CSabrelDlg::OnDeviceStatus(WPARAM, LPARAM) {
   if (g_nCurView == 1 || g_nCurView == 2) {
     const int input = g_nCurView - 1;
     const int meter = meters[input == 0 ? 1 : 0];
-    ShowLimiterState(m_InputPage, kInputLimiter, kInputLamp, meter, m_Data.GetInRoute().GetMic(input)->GetLimiterThreshold());
+    ShowLimiterState(m_InputPage, kInputLimiter, kInputLamp, meter,
+                     m_Data.GetInRoute().GetMic(input)->GetShownLimiterThreshold());
   } else if (g_nCurView == 3) {
     if (auto* lamp = dynamic_cast<CSLamp*>(m_EffectPage.GetDlgItem(kEffectLamp))) lamp->SetLevel(meters[3]);
   } else if (g_nCurView >= kFirstOutputView && g_nCurView <= SUB_OUTPUT_VIEW) {
     const int output = g_nCurView - kFirstOutputView;
     ShowLimiterState(m_OutputPage2, kOutputLimiter, kOutputLamp, meters[4 + output],
-                     m_Data.GetOutRoute().GetOutput(output)->GetThreshold());
+                     m_Data.GetOutRoute().GetOutput(output)->GetShownThreshold());
   }
   return 0;
 }
 
 void CSabrelDlg::ShowLimiterState(CDialog& page, int indicatorId, int lampId, int meter, int threshold) {
   // The limiter works when it is set (a threshold other than "off") and the signal reaches it.
+  // The threshold is the one the page shows: a code past the off code reads "OFF" there, and an
+  // "OFF" limiter never lights the lamp.
   constexpr int kLimiterOff = 500, kLimitingMeter = 16;
   if (auto* lamp = dynamic_cast<CSLamp*>(page.GetDlgItem(lampId))) lamp->SetLevel(meter);
   // The meters come twenty times a second on an idle link and mostly change nothing: an indicator
@@ -1193,10 +1208,9 @@ constexpr int kLevelOnOffId[3] = {kMic2OnOffId, kMic1OnOffId, kEffectOnOffId};
 void CSabrelDlg::ToggleOutputMute(int output) {
   if (output < 0 || output >= OUTPUT_COUNT) return;
   CKTV_OutData* out = m_Data.GetOutRoute().GetOutput(output);
-  // The button shows an output at volume 0 as muted: a click on it brings the output back, as
-  // the master's does, instead of muting what is already silent.
-  const bool silent = out->IsMuted() || out->GetVolume() == 0;
-  const BOOL mute = silent ? FALSE : TRUE;
+  // A click on a silent output brings it back, as the master's does, instead of muting what is
+  // already silent.
+  const BOOL mute = IsOutputSilent(*out) ? FALSE : TRUE;
   const int level = LevelRules::ToggleLevel(out->GetVolume(), kOutputLevelMax);
   ButtonById(kFirstOutputMuteId + output)->SetCheck(mute);
   out->SetVolume(static_cast<BYTE>(level));
@@ -1227,7 +1241,7 @@ void CSabrelDlg::CopyMuteToLinkedOutputs(int output) {
 
 void CSabrelDlg::RefreshOutputMuteButton(int output) {
   if (output < 0 || output >= OUTPUT_COUNT) return;
-  ButtonById(kFirstOutputMuteId + output)->SetCheck(m_Data.GetOutRoute().GetOutput(output)->IsMuted());
+  ButtonById(kFirstOutputMuteId + output)->SetCheck(IsOutputSilent(*m_Data.GetOutRoute().GetOutput(output)));
 }
 
 void CSabrelDlg::ToggleMicMute(int which) {

@@ -265,6 +265,9 @@ private:
   // The live program a read brought; of the music inputs and the route only what it brought.
   void UnpackReceivedProgram(const CKTVCommand::AddedBlocksRead& added);
   void ShowLimiterState(CDialog& page, int indicatorId, int lampId, int meter, int threshold);
+  // The maximums the panel and the pages hold levels to, from the block copy as the volume and
+  // limit settings dialog shows them.
+  void TakeVolumeLimits();
   void SetSystemBlockDefaults();
   void BuildPaths();
   void SetupLevelControls();

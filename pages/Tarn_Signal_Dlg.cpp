@@ -39,6 +39,7 @@ BOOL CTarn_Signal_Dlg::OnInitDialog() {
   // A source past the ten checks the box of the source the input page shows for it.
   m_nSource = m_pInput ? m_pInput->GetShownSignalSource() : 0;
   m_nChosenId = kFirstSourceId + m_nSource;
+  m_bBoxClicked = false;
   CheckOnly(m_nSource);
   for (const RunTimeText& t : kRunTimeTexts)
     if (CWnd* box = GetDlgItem(t.id)) box->SetWindowText(t.text);
@@ -64,10 +65,11 @@ void CTarn_Signal_Dlg::OnSourceClicked(UINT id) {
   // A click on the checked box would clear it: it stays the choice.
   CheckOnly(index);
   m_nChosenId = static_cast<int>(id);
+  m_bBoxClicked = true;
 }
 
 void CTarn_Signal_Dlg::OnOkButton() {
-  if (m_nChosenId != 0) ApplySelection(m_nChosenId);
+  if (m_bBoxClicked && m_nChosenId != 0) ApplySelection(m_nChosenId);
   EndDialog(IDOK);
 }
 
@@ -77,7 +79,9 @@ void CTarn_Signal_Dlg::ApplySelection(int id) {
   const int s = id - kFirstSourceId;
   if (!InputPageRules::IsValidSource(s) || m_pInput == nullptr) return;
   CheckOnly(s);
-  if (m_pInput->GetShownSignalSource() == s) return;
+  // Compared with what the processor holds, not with the box shown for it: a source past the
+  // ten shows as the last box, and a click on that box must still reach the processor.
+  if (m_pInput->GetSignalSource() == s) return;
   m_nSource = s;
   m_pInput->SetSignalSource(static_cast<WORD>(s));
 }

@@ -31,6 +31,9 @@ public:
   CMIC_InData* m_pInput = nullptr;
   int m_nSource = 0;
   int m_nChosenId = 0;   // 0 while no source box is checked
+  // Whether the user clicked a source box: until then the choice is what the input holds, even a
+  // source past the ten that the last box only stands for.
+  bool m_bBoxClicked = false;
 
 protected:
   void DoDataExchange(CDataExchange* dx) override;

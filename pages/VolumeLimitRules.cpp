@@ -36,7 +36,7 @@ constexpr MessagePair kEnglishMessages[kChannels] = {
 
 }  // namespace
 
-int UpperLimit(int channel) { return channel == kTotal ? kTotalMax : kChannelMax; }
+int UpperLimit(int channel) { return KTV_SystemBlock::VolumeLimitTop(channel); }
 int MaximumItem(int channel) { return kItemMaxTotal + 2 * channel; }
 int BootItem(int channel) { return kItemMaxTotal + 2 * channel + 1; }
 int BootOnItem(int channel) { return kBootOnItems[channel]; }
@@ -48,8 +48,8 @@ int SubLimitFromBlock(int raw) {
 Limits LoadFromBlock(const KTV_SystemBlock& block) {
   Limits l;
   for (int c = 0; c < kChannels; ++c) {
-    l.maximum[c] = std::clamp<int>(block.volumeLimits[2 * c], kVolumeMin, UpperLimit(c));
-    l.boot[c] = std::clamp<int>(block.volumeLimits[2 * c + 1], kVolumeMin, UpperLimit(c));
+    l.maximum[c] = block.ShownMaximumVolume(c);
+    l.boot[c] = block.ShownBootVolume(c);
     l.bootOn[c] = block.volumeEnables[c] != 0;
   }
   l.subLimitOn = block.subLpfLimitOn != 0;

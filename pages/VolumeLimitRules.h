@@ -11,12 +11,17 @@
 namespace VolumeLimitRules {
 
 // The four channels of the left panel, in the order of the block's (maximum, power-on) pairs.
-enum Channel { kTotal = 0, kMic = 1, kEffect = 2, kMusic = 3 };
-constexpr int kChannels = 4;
+enum Channel {
+  kTotal = KTV_SystemBlock::kVolumeTotal,
+  kMic = KTV_SystemBlock::kVolumeMic,
+  kEffect = KTV_SystemBlock::kVolumeEffect,
+  kMusic = KTV_SystemBlock::kVolumeMusic
+};
+constexpr int kChannels = KTV_SystemBlock::kVolumeChannels;
 
-constexpr int kVolumeMin = 10;
-constexpr int kTotalMax = 200;
-constexpr int kChannelMax = 100;
+constexpr int kVolumeMin = KTV_SystemBlock::kVolumeLimitMin;
+constexpr int kTotalMax = KTV_SystemBlock::kTotalVolumeTop;
+constexpr int kChannelMax = KTV_SystemBlock::kChannelVolumeTop;
 constexpr int kMicSubLevelMax = 80;
 constexpr int kSubLimitMin = 20, kSubLimitMax = 20000, kSubLimitDefault = 500;
 constexpr int kStartupEntries = 25;   // 0 the current program, 1..24 a stored slot
@@ -40,9 +45,9 @@ struct Limits {
   int subLimit = kSubLimitDefault;
   int startup = -1;   // -1: the block names no entry of the list
 };
-// Volumes outside their range are clamped into it, and the dialog keeps the value its spin then
-// shows (the totals only in tens above 100), so that what the dialog shows is what Apply sends; a
-// subwoofer limit outside 20..20000 Hz is no limit the device can mean and becomes 500.
+// Volumes as the block shows them (KTV_SystemBlock::ShownMaximumVolume), so that what the dialog
+// shows is what Apply sends; a subwoofer limit outside 20..20000 Hz is no limit the device can
+// mean and becomes 500.
 Limits LoadFromBlock(const KTV_SystemBlock& block);
 int SubLimitFromBlock(int raw);
 

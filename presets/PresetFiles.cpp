@@ -30,11 +30,6 @@ constexpr int kLongestShownFileName = 18;
 constexpr int kLongFileNameHead = 12;
 constexpr int kDiaExtensionLength = 6;
 
-// The maximum volumes among the system items 32..39 (each followed by its power-on level).
-constexpr int kMaxTotalVolume = 0;
-constexpr int kMaxMicVolume = 2;
-constexpr int kMaxEffectVolume = 4;
-constexpr int kMaxMusicVolume = 6;
 constexpr int kMicChannel = 0;
 constexpr int kMusicChannels[] = {1, 2};
 constexpr int kSubwooferOutput = 7;
@@ -71,8 +66,9 @@ bool IsEffectKind(PresetKind kind) { return kind == PresetKind::Effect || kind =
 bool IsWildcardName(const CString& fileName) { return fileName.Find('*') >= 0 || fileName.Find('?') >= 0; }
 
 // The level setters unmute; lowering a level to its maximum must leave a muted channel muted.
+// Each maximum is the one the volume and limit settings dialog shows.
 void ClampEffectLevel(CKTV_Data& data, const KTV_SystemBlock& block) {
-  const BYTE maximum = block.volumeLimits[kMaxEffectVolume];
+  const BYTE maximum = static_cast<BYTE>(block.ShownMaximumVolume(KTV_SystemBlock::kVolumeEffect));
   if (data.GetEffectLevel() <= maximum) return;
   const BOOL muted = data.IsEffectMuted();
   data.SetEffectLevel(maximum);
@@ -112,14 +108,14 @@ CString CPresetFiles::ReadErrorText(PresetKind kind, BOOL chinese) {
 
 void CPresetFiles::ClampToLimits(CKTV_Data& data, const KTV_SystemBlock& block) {
   CMIC_InData* mic = data.GetInRoute().GetMic(kMicChannel);
-  const BYTE maxMic = block.volumeLimits[kMaxMicVolume];
+  const BYTE maxMic = static_cast<BYTE>(block.ShownMaximumVolume(KTV_SystemBlock::kVolumeMic));
   if (mic->GetVolume() > maxMic) ClampInputLevel(*mic, maxMic);
   ClampEffectLevel(data, block);
-  const BYTE maxMusic = block.volumeLimits[kMaxMusicVolume];
+  const BYTE maxMusic = static_cast<BYTE>(block.ShownMaximumVolume(KTV_SystemBlock::kVolumeMusic));
   if (data.GetInRoute().GetMic(kMusicChannels[0])->GetVolume() > maxMusic)
     for (int channel : kMusicChannels) ClampInputLevel(*data.GetInRoute().GetMic(channel), maxMusic);
   CKTV_OutData* master = data.GetOutRoute().GetOutput(0);
-  const BYTE maxTotal = block.volumeLimits[kMaxTotalVolume];
+  const BYTE maxTotal = static_cast<BYTE>(block.ShownMaximumVolume(KTV_SystemBlock::kVolumeTotal));
   if (master->GetMasterVolume() > maxTotal) master->SetMasterVolume(maxTotal);
 }
 

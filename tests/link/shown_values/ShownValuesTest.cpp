@@ -26,6 +26,7 @@
 #include "sim/FreshProgram.h"
 #include "tests/support/AppHarness.h"
 #include "tests/support/AppJourneys.h"
+#include "tests/support/BuildOutput.h"
 
 namespace {
 
@@ -182,7 +183,7 @@ TEST(ShownValues, AFreshProcessorAsRunStartsItShowsNothingClampedAndNothingOutOf
     EXPECT_FALSE(IsOutputLinked(o));
   }
   ExpectDataViewWithinRanges(DataViewTable::Build(app.window->m_Data, DataViewLocks{}, FALSE, 0));
-  ASSERT_TRUE(app.window->SaveSnapshot("main_window_connected_en.png"));
+  ASSERT_TRUE(app.window->SaveSnapshot(BuildOutputPath("main_window_connected_en.png")));
 
   const std::string xlsx = InBuildFolder("data_view_connected.xlsx");
   std::filesystem::remove(xlsx);

@@ -17,6 +17,7 @@
 #include "controls/XPStyleButton.h"
 #include "platform/ui/CStatic.h"
 #include "res/SabrelResources.h"
+#include "tests/support/BuildOutput.h"
 
 namespace controls_test {
 namespace {
@@ -330,8 +331,9 @@ TEST(DemoDialog, WritesAPictureOfEveryControl) {
   picture->GetClientRect(&r);
   EXPECT_EQ(r, CRect(0, 0, 58, 30));  // a picture control takes its bitmap's size
   EXPECT_EQ(picture->GetBackingPixel(29, 15), bitmap.GetPixel(29, 15));
-  ASSERT_TRUE(dlg.SaveSnapshot("controls_demo.png"));
-  QImage snapshot("controls_demo.png");
+  const CString path = BuildOutputPath("controls_demo.png");
+  ASSERT_TRUE(dlg.SaveSnapshot(path));
+  QImage snapshot(QString::fromUtf8(path.GetString()));
   EXPECT_EQ(snapshot.size(), QSize(930, 508));
 }
 

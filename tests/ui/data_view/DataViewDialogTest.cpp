@@ -35,6 +35,7 @@
 #include "presets/DataViewLocks.h"
 #include "presets/DataViewTable.h"
 #include "res/SabrelResources.h"
+#include "tests/support/BuildOutput.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/ModalDialogs.h"
 #include "tests/support/RecordingMessageSink.h"
@@ -546,7 +547,7 @@ TEST_F(DataViewDialog, LeavesTheExportThePrintoutAndAPictureInTheBuildFolder) {
   Click(1366);
   ExpectPrintout(pdf, List(), kChinese);
 
-  ASSERT_TRUE(dialog->SaveSnapshot("dialog_data_view.png"));
+  ASSERT_TRUE(dialog->SaveSnapshot(BuildOutputPath("dialog_data_view.png")));
   EXPECT_TRUE(std::filesystem::exists("dialog_data_view.png"));
 }
 

@@ -3,6 +3,7 @@
 
 #include "PagesFixture.h"
 #include "platform/ui/CRgn.h"
+#include "tests/support/BuildOutput.h"
 #include "tests/support/ComboInWell.h"
 
 namespace {
@@ -309,7 +310,7 @@ TEST_F(EffectPage, TheFilterKindAndSlopeCombosSitInTheirWellsAndSetTheFilters) {
 TEST_F(EffectPage, Picture) {
   Show();
   PumpMessages();
-  ASSERT_TRUE(page().SaveSnapshot("page_effect.png"));
+  ASSERT_TRUE(page().SaveSnapshot(BuildOutputPath("page_effect.png")));
   UseLanguage(*window, false);
   Show();
   PumpMessages();

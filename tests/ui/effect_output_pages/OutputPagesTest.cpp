@@ -6,6 +6,7 @@
 
 #include "PagesFixture.h"
 #include "model/KTV_InRoute.h"
+#include "tests/support/BuildOutput.h"
 
 namespace {
 
@@ -405,8 +406,8 @@ TEST_F(OutputPages, TheTitlesFollowTheOutputShown) {
 TEST_F(OutputPages, Pictures) {
   Show(0);
   PumpMessages();
-  ASSERT_TRUE(first().SaveSnapshot("page_output_delay.png"));
-  ASSERT_TRUE(second().SaveSnapshot("page_output_mix.png"));
+  ASSERT_TRUE(first().SaveSnapshot(BuildOutputPath("page_output_delay.png")));
+  ASSERT_TRUE(second().SaveSnapshot(BuildOutputPath("page_output_mix.png")));
 }
 
 }  // namespace

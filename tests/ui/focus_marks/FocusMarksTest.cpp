@@ -39,6 +39,7 @@
 #include "platform/ui/DialogNavigation.h"
 #include "platform/ui/GridCtrl.h"
 #include "presets/UnLockPasswordDlg.h"
+#include "tests/support/BuildOutput.h"
 #include "tests/support/FocusMarkProbe.h"
 #include "tests/support/OffscreenMainWindow.h"
 #include "tests/support/UseLanguage.h"
@@ -314,7 +315,7 @@ TEST_F(ProgramGridFocus, TheFocusedGridMarksItsFocusedCell) {
     ASSERT_TRUE(grid.GetCellRect(row, col, &cell));
     ExpectMarksInside(*dialog, grid, cell, row == 1 ? "row 1" : "row 2");
   }
-  EXPECT_TRUE(dialog->SaveSnapshot("program_manager_focus_en.png"));
+  EXPECT_TRUE(dialog->SaveSnapshot(BuildOutputPath("program_manager_focus_en.png")));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, FocusMarks, ::testing::Values(true, false),

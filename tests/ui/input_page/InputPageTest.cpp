@@ -9,6 +9,7 @@
 
 #include "InputPageFixture.h"
 #include "platform/ui/ImageSurface.h"
+#include "tests/support/BuildOutput.h"
 #include "tests/support/ComboInWell.h"
 #include "model/UserMessages.h"
 #include "pages/Tarn_Signal_Dlg.h"
@@ -455,10 +456,10 @@ TEST_F(InputPageTest, PicturesOfBothViews) {
   ResetInputs(*window);
   window->OnMic1View();
   PumpMessages();
-  ASSERT_TRUE(page().SaveSnapshot("page_input_mic.png"));
+  ASSERT_TRUE(page().SaveSnapshot(BuildOutputPath("page_input_mic.png")));
   window->OnMic2View();
   PumpMessages();
-  ASSERT_TRUE(page().SaveSnapshot("page_input_music.png"));
+  ASSERT_TRUE(page().SaveSnapshot(BuildOutputPath("page_input_music.png")));
   CRect client;
   page().GetClientRect(&client);
   EXPECT_EQ(client.Width(), 528);

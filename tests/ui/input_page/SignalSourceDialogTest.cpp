@@ -96,6 +96,26 @@ TEST_F(SignalSourceDialog, ASourcePastTheBoxesChecksTheLastAsThePageShowsItAndOk
   EXPECT_FALSE(input.IsLevelChanged());
 }
 
+// The last box stands for a source the boxes do not hold; clicking it is a choice the processor
+// does not yet have, from the mouse or confirmed with Enter.
+TEST_F(SignalSourceDialog, AClickOnTheLastBoxStoresItOverASourcePastTheBoxes) {
+  for (const bool enter : {false, true}) {
+    SCOPED_TRACE(enter ? "Enter" : "OK");
+    Open(12);
+    ClickBox(2509);
+    if (enter) {
+      Box(2509).SetFocus();
+      QTest::keyClick(Box(2509).m_hWnd, Qt::Key_Return);
+    } else {
+      QTest::mouseClick(dialog.GetDlgItem(1138)->m_hWnd, Qt::LeftButton);
+    }
+    EXPECT_FALSE(dialog.IsWindowVisible());
+    EXPECT_EQ(input.GetSignalSource(), 9);
+    EXPECT_TRUE(input.IsLevelChanged());
+    dialog.DestroyWindow();
+  }
+}
+
 TEST_F(SignalSourceDialog, TextsInBothLanguages) {
   g_bChinese = FALSE;
   Open(0);

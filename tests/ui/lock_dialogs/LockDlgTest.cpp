@@ -8,6 +8,7 @@
 #include "presets/LockDlg.h"
 #include "presets/LockFlagTable.h"
 #include "presets/LockPassword.h"
+#include "tests/support/BuildOutput.h"
 
 namespace lock_dialogs {
 namespace {
@@ -190,7 +191,7 @@ TEST_F(LockDialog, PicturesInBothLanguages) {
     UseLanguage(chinese);
     CLockDlg shown;
     Open(shown);
-    ASSERT_TRUE(shown.SaveSnapshot(chinese ? "dialog_lock_zh.png" : "dialog_lock_en.png"));
+    ASSERT_TRUE(shown.SaveSnapshot(BuildOutputPath(chinese ? "dialog_lock_zh.png" : "dialog_lock_en.png")));
     shown.DestroyWindow();
   }
 }

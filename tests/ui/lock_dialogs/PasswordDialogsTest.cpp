@@ -11,6 +11,7 @@
 
 #include "LockDialogsFixture.h"
 #include "platform/ui/DialogTemplate.h"
+#include "tests/support/BuildOutput.h"
 #include "tests/support/DialogPlacement.h"
 #include "presets/LockDlg.h"
 #include "presets/LockPassword.h"
@@ -296,7 +297,7 @@ TEST_F(PasswordDialogs, EveryTextFitsItsControlAndEveryControlLiesInsideTheDialo
           }
         }
         if (!chinese) {
-          EXPECT_TRUE(d.SaveSnapshot(c.picture));
+          EXPECT_TRUE(d.SaveSnapshot(BuildOutputPath(c.picture)));
         }
         d.SendMessage(WM_CLOSE);
       });
@@ -309,7 +310,7 @@ TEST_F(PasswordDialogs, PictureOfTheSetPasswordDialog) {
   CSetPasswordDlg dlg;
   Open(dlg);
   QTest::keyClicks(Line(dlg, CSetPasswordDlg::IDC_FIRST_ENTRY), "k4R7q2");
-  ASSERT_TRUE(dlg.SaveSnapshot("dialog_set_password.png"));
+  ASSERT_TRUE(dlg.SaveSnapshot(BuildOutputPath("dialog_set_password.png")));
   dlg.DestroyWindow();
 }
 

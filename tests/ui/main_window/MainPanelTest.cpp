@@ -15,6 +15,7 @@
 #include "model/DataDefine.h"
 #include "model/KTV_OutData.h"
 #include "model/MIC_InData.h"
+#include "pages/VolumeLimitRules.h"
 #include "platform/ui/ImageSurface.h"
 #include "platform/ui/Resources.h"
 #include "platform/ui/UiPlatform.h"
@@ -83,6 +84,81 @@ TEST_F(MainPanel, AnOutputMuteReachesTheOtherOutputsOfItsGroupAndAZeroVolumeCome
       const bool follows = i == c.toggled || c.groups[static_cast<size_t>(i)] == c.groups[static_cast<size_t>(c.toggled)];
       EXPECT_EQ(Output(i)->GetVolume(), follows ? c.volumeAfter : 30) << i;
     }
+  }
+}
+
+// A file written elsewhere may leave an output at volume 0 with its mute flag clear. It is silent:
+// its button shows it muted wherever the button is drawn (after a join as after a refresh), so a
+// click on it brings it back, in the whole group.
+TEST_F(MainPanel, AnOutputAtVolumeZeroShowsMutedAfterAJoinAndItsClickBringsTheGroupBack) {
+  Output(1)->SetVolume(0);
+  Output(1)->SetMute(FALSE);
+  Output(3)->SetVolume(70);
+  Output(3)->SetMute(FALSE);
+  window->RefreshFromData();
+  SetGroups({0, 1, 2, 3, 4, 5, 6, 7});
+  EXPECT_TRUE(Checked(3611));
+  EXPECT_FALSE(Checked(3613));
+  window->m_LinkCombo[3].SetCurSel(1);
+  window->OnLinkGroupChanged(3);
+  ASSERT_EQ(Output(3)->GetVolume(), 0);
+  EXPECT_TRUE(Checked(3613)) << "joined to a silent output";
+  window->ToggleOutputMute(3);
+  for (int i : {1, 3}) {
+    EXPECT_EQ(Output(i)->GetVolume(), 50) << i;
+    EXPECT_FALSE(Output(i)->IsMuted()) << i;
+    EXPECT_FALSE(Checked(3610 + i)) << i;
+  }
+}
+
+// A processor that was never set up may report a maximum below its range (0 or 5). The volume and
+// limit settings dialog shows it as 10, the bottom of its range, and the main panel, the input page
+// and the effect page hold levels to that: a typed 50 comes back as 10, never muted to the byte.
+TEST_F(MainPanel, AMaximumBelowItsRangeHoldsLevelsWhereTheSettingsDialogShowsIt) {
+  constexpr int kShown = 10, kTyped = 50;
+  CDialog& inputPage = window->m_InputPage;
+  CDialog& effectPage = window->m_EffectPage;
+  const auto typeOnPage = [](CDialog& page, int spinId) {
+    dynamic_cast<CNumSpin*>(page.GetDlgItem(spinId))->SetPos(kTyped);
+    page.SendMessage(WM_COMMAND, MAKEWPARAM(spinId, 0), 0);
+  };
+  for (const BYTE reported : {BYTE{0}, BYTE{5}}) {
+    SCOPED_TRACE(static_cast<int>(reported));
+    KTV_SystemBlock& device = *window->GetCommand().GetSystemBlock();
+    for (int c = 0; c < KTV_SystemBlock::kVolumeChannels; ++c) device.volumeLimits[2 * c] = reported;
+    window->OnSystemBlock(0, 0);
+    for (int c = 0; c < KTV_SystemBlock::kVolumeChannels; ++c)
+      ASSERT_EQ(VolumeLimitRules::LoadFromBlock(window->m_SystemBlock).maximum[c], kShown) << "the dialog shows";
+
+    Spin(1180)->SetPos(kTyped);
+    window->ApplyMicLevel(0);
+    Spin(1182)->SetPos(kTyped);
+    window->ApplyMicLevel(1);
+    Spin(1181)->SetPos(kTyped);
+    window->ApplyEffectLevel();
+    Spin(1144)->SetPos(kTyped);
+    window->OnMasterLevelEdited();
+    for (int mic : {0, 1, 2}) EXPECT_EQ(Mic(mic)->GetVolume(), kShown) << "panel, microphone " << mic;
+    EXPECT_EQ(window->m_Data.GetEffectLevel(), kShown) << "panel, effect";
+    EXPECT_EQ(Output(0)->GetMasterVolume(), kShown) << "panel, master";
+    EXPECT_EQ(SpinPos(1180), kShown);
+    EXPECT_EQ(SpinPos(1144), kShown);
+    Mic(0)->SetVolume(0);
+    window->ToggleMicMute(0);
+    EXPECT_EQ(Mic(0)->GetVolume(), kShown) << "switched back on";
+
+    for (int view : {0, 1}) {
+      view == 0 ? window->OnMic1View() : window->OnMic2View();
+      Mic(view)->SetVolume(80);
+      typeOnPage(inputPage, 1152);
+      EXPECT_EQ(Mic(view)->GetVolume(), kShown) << "input page, view " << view;
+      EXPECT_FALSE(Mic(view)->IsMuted()) << "input page, view " << view;
+    }
+    window->OnEffectView();
+    window->m_Data.SetEffectLevel(80);
+    typeOnPage(effectPage, 1144);
+    EXPECT_EQ(window->m_Data.GetEffectLevel(), kShown) << "effect page";
+    EXPECT_FALSE(window->m_Data.IsEffectMuted()) << "effect page";
   }
 }
 

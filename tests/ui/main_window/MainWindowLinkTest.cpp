@@ -28,6 +28,7 @@
 #include "platform/ui/DialogNavigation.h"
 #include "model/MIC_InData.h"
 #include "tests/support/AppHarness.h"
+#include "tests/support/BuildOutput.h"
 #include "tests/support/DiskBytes.h"
 #include "tests/support/PumpUntil.h"
 #include "tests/support/UseLanguage.h"
@@ -157,7 +158,7 @@ TEST_F(MainWindowLink, ARecallKeepsTheUserFromThePanelAndChangesNoFace) {
   ASSERT_FALSE(window->IsWindowEnabled());
   EXPECT_EQ(EnabledControls(), enabled);
   const QImage duringRecall = window->m_hWnd->grab().toImage();
-  ASSERT_TRUE(window->SaveSnapshot("main_window_during_recall_en.png"));
+  ASSERT_TRUE(window->SaveSnapshot(BuildOutputPath("main_window_during_recall_en.png")));
   QTest::mouseClick(window->GetDlgItem(kFirstOutputView)->m_hWnd, Qt::LeftButton);
   QTest::mouseClick(window->m_hWnd->windowHandle(), Qt::LeftButton, Qt::NoModifier,
                     window->GetDlgItem(kFirstOutputView)->m_hWnd->geometry().center());
@@ -168,32 +169,51 @@ TEST_F(MainWindowLink, ARecallKeepsTheUserFromThePanelAndChangesNoFace) {
   EXPECT_TRUE(window->m_hWnd->grab().toImage() == duringRecall) << "the panel looked different during the recall";
 }
 
-// The limiter indicator of the output page lights when the output's limiter is set and its meter
-// reaches the limiting level. The effect's lamp on the main panel, lit and dark in turn, shows when
-// each case's meters have been taken.
+// The limiter indicator of the input page and of the output page lights when the channel's
+// limiter is set and its meter reaches the limiting level. A code past the off code shows "OFF" on
+// the page, and so never lights it. The effect's lamp on the main panel, lit and dark in turn,
+// shows when each case's meters have been taken.
 TEST_F(MainWindowLink, TheLimiterIndicatorLightsWhenASetLimiterIsReached) {
-  constexpr int kOutputMeter = 4, kEffectMeter = 2, kOutputLimiterIndicator = 1141;
+  constexpr int kEffectMeter = 2;
   constexpr WORD kLimiterOff = 500;
   struct Case {
     WORD threshold;
     BYTE meter;
     bool limiting;
   };
-  const Case cases[] = {{300, 15, false}, {300, 16, true}, {0, 60, true}, {kLimiterOff, 60, false}, {300, 0, false}};
+  const Case cases[] = {{300, 15, false}, {300, 16, true},  {0, 60, true},
+                        {kLimiterOff, 60, false}, {kLimiterOff + 100, 60, false}, {300, 0, false}};
+  struct Page {
+    const char* name;
+    int viewButton;
+    int meter;
+    CDialog& dialog;
+    int indicatorId;
+    std::function<void(WORD)> setThreshold;
+  };
+  const Page pages[] = {
+      {"input page", 1160, 1, window->m_InputPage, 1139,
+       [&](WORD t) { window->m_Data.GetInRoute().GetMic(0)->SetLimiterThreshold(t); }},
+      {"output page", 3640, 4, window->m_OutputPage2, 1141,
+       [&](WORD t) { window->m_Data.GetOutRoute().GetOutput(0)->SetThreshold(t); }},
+  };
   ASSERT_TRUE(app.ConnectAndRead());
-  window->SendMessage(WM_COMMAND, 3640, 0);  // the view button of output 1
-  auto& indicator = *dynamic_cast<CBitButton*>(window->m_OutputPage2.GetDlgItem(kOutputLimiterIndicator));
   bool effectLit = false;
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "threshold " << c.threshold << ", meter " << int(c.meter));
-    window->m_Data.GetOutRoute().GetOutput(0)->SetThreshold(c.threshold);
-    effectLit = !effectLit;
-    std::array<BYTE, sim::kMeters> meters{};
-    meters[kOutputMeter] = c.meter;
-    meters[kEffectMeter] = effectLit ? 60 : 0;
-    processor.SetMeters(meters);
-    ASSERT_TRUE(PumpUntil([&] { return bool(window->m_Lamp[0].IsLit(0)) == effectLit; }));
-    EXPECT_EQ(bool(indicator.GetCheck()), c.limiting);
+  for (const Page& page : pages) {
+    SCOPED_TRACE(page.name);
+    window->SendMessage(WM_COMMAND, page.viewButton, 0);
+    CBitButton& indicator = Indicator(page.dialog, page.indicatorId);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << "threshold " << c.threshold << ", meter " << int(c.meter));
+      page.setThreshold(c.threshold);
+      effectLit = !effectLit;
+      std::array<BYTE, sim::kMeters> meters{};
+      meters[static_cast<size_t>(page.meter)] = c.meter;
+      meters[kEffectMeter] = effectLit ? 60 : 0;
+      processor.SetMeters(meters);
+      ASSERT_TRUE(PumpUntil([&] { return bool(window->m_Lamp[0].IsLit(0)) == effectLit; }));
+      EXPECT_EQ(bool(indicator.GetCheck()), c.limiting);
+    }
   }
 }
 

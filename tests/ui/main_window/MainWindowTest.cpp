@@ -26,6 +26,7 @@
 #include "platform/ui/UiPlatform.h"
 #include "presets/ProgramDlg.h"
 #include "res/SabrelResources.h"
+#include "tests/support/BuildOutput.h"
 #include "tests/support/EditTextArea.h"
 #include "tests/support/ModalDialogs.h"
 #include "tests/support/OffscreenMainWindow.h"
@@ -163,10 +164,10 @@ TEST_F(MainWindow, LevelAndProgramNumberFieldsShowTheirWidestTextsWhole) {
 }
 
 TEST_F(MainWindow, PicturesInBothLanguages) {
-  ASSERT_TRUE(window->SaveSnapshot("main_window_zh.png"));
+  ASSERT_TRUE(window->SaveSnapshot(BuildOutputPath("main_window_zh.png")));
   window->OnToggleLanguage();
   PumpMessages();
-  ASSERT_TRUE(window->SaveSnapshot("main_window_en.png"));
+  ASSERT_TRUE(window->SaveSnapshot(BuildOutputPath("main_window_en.png")));
   CRect client;
   window->GetClientRect(&client);
   EXPECT_EQ(client.Width(), 1280);

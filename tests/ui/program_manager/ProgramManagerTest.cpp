@@ -23,6 +23,7 @@
 #include "presets/ProgramDlg.h"
 #include "presets/TeamPDDlg.h"
 #include "res/SabrelResources.h"
+#include "tests/support/BuildOutput.h"
 #include "tests/support/ByteText.h"
 #include "tests/support/ModalDialogs.h"
 #include "tests/support/RecordingMessageSink.h"
@@ -102,7 +103,7 @@ TEST_F(ProgramManager, OpensWithTheStoreOperationsTheGridsAndTheWindowSize) {
   dialog->GetWindowRect(&window);
   EXPECT_EQ(window.Width(), 1022);
   EXPECT_EQ(window.Height(), 500);
-  ASSERT_TRUE(dialog->SaveSnapshot("dialog_programs.png"));
+  ASSERT_TRUE(dialog->SaveSnapshot(BuildOutputPath("dialog_programs.png")));
 }
 
 TEST_F(ProgramManager, StoringRow3AsPartyStoresProgram9AndAnEmptyOrTooLongNameIsRefused) {

@@ -9,6 +9,7 @@
 #include "model/MIC_InData.h"
 #include "pages/SystemDlg.h"
 #include "platform/core/Gbk.h"
+#include "tests/support/BuildOutput.h"
 #include "tests/support/DialogPlacement.h"
 
 namespace {
@@ -253,7 +254,7 @@ TEST_F(DisplayDialog, Picture) {
   SetRows("HOME THEATER", "前级");
   Open();
   PumpMessages();
-  ASSERT_TRUE(dialog->SaveSnapshot("dialog_display.png"));
+  ASSERT_TRUE(dialog->SaveSnapshot(BuildOutputPath("dialog_display.png")));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "SettingsFixture.h"
 #include "pages/PasswordDlg.h"
 #include "platform/ui/CButton.h"
+#include "tests/support/BuildOutput.h"
 #include "tests/support/ModalDialogs.h"
 
 namespace {
@@ -31,7 +32,7 @@ TEST_F(PanelPasswordDialog, OpensOnTheDevicePasswordAndPanelLockAndOfflineChange
     EXPECT_EQ(qobject_cast<QLineEdit*>(d.GetDlgItem(CPasswordDlg::kPasswordEdit)->m_hWnd)->echoMode(),
               QLineEdit::Password);
     EXPECT_EQ(LockCheck(d).GetCheck(), BST_CHECKED);
-    EXPECT_TRUE(d.SaveSnapshot("dialog_panel_password.png"));
+    EXPECT_TRUE(d.SaveSnapshot(BuildOutputPath("dialog_panel_password.png")));
     d.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
     EXPECT_TRUE(d.IsWindowVisible()) << "the dialog stays open without a link";
     d.EndDialog(IDCANCEL);

@@ -17,6 +17,7 @@
 #include "pages/PasswordDialogOpener.h"
 #include "pages/SetVolDlg.h"
 #include "presets/LockPassword.h"
+#include "tests/support/BuildOutput.h"
 #include "tests/support/DialogPlacement.h"
 
 namespace {
@@ -378,7 +379,7 @@ TEST_F(VolumeDialog, TheLimitPanelsTextsFitInBothLanguages) {
     }
     if (!chinese) {
       PumpMessages();
-      EXPECT_TRUE(dialog->SaveSnapshot("dialog_volume_en.png"));
+      EXPECT_TRUE(dialog->SaveSnapshot(BuildOutputPath("dialog_volume_en.png")));
     }
     dialog->DestroyWindow();
   }
@@ -388,7 +389,7 @@ TEST_F(VolumeDialog, TheLimitPanelsTextsFitInBothLanguages) {
 TEST_F(VolumeDialog, Picture) {
   Open();
   PumpMessages();
-  ASSERT_TRUE(dialog->SaveSnapshot("dialog_volume.png"));
+  ASSERT_TRUE(dialog->SaveSnapshot(BuildOutputPath("dialog_volume.png")));
 }
 
 }  // namespace

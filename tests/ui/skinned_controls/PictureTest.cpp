@@ -1,6 +1,7 @@
 #include <QImage>
 
 #include "ControlsTestDialog.h"
+#include "tests/support/BuildOutput.h"
 
 namespace controls_test {
 namespace {
@@ -10,7 +11,7 @@ namespace {
 TEST_F(SkinnedControls, PictureOfTheTestDialog) {
   dialog.Dress();
   PumpMessages();
-  const CString path = "skinned_controls.png";
+  const CString path = BuildOutputPath("skinned_controls.png");
   ASSERT_TRUE(dialog.SaveSnapshot(path));
   QImage picture(QString::fromUtf8(path.GetString()));
   ASSERT_FALSE(picture.isNull());

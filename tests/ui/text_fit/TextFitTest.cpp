@@ -48,6 +48,7 @@
 #include "presets/ProgramDlg.h"
 #include "presets/SetPasswordDlg.h"
 #include "presets/UnLockPasswordDlg.h"
+#include "tests/support/BuildOutput.h"
 #include "tests/support/OffscreenMainWindow.h"
 #include "tests/support/UseLanguage.h"
 #include "tests/ui/text_fit/Contrast.h"
@@ -342,7 +343,7 @@ protected:
     dialog.ShowWindow(SW_SHOW);
     checker.Walk(std::string(name) + "[" + language + "]", dialog);
     if (const char* picture = Picture(name)) {
-      EXPECT_TRUE(dialog.SaveSnapshot(CString(picture) + "_" + language.c_str() + ".png"));
+      EXPECT_TRUE(dialog.SaveSnapshot(BuildOutputPath((std::string(picture) + "_" + language + ".png").c_str())));
     }
     dialog.DestroyWindow();
   }

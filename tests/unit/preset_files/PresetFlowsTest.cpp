@@ -16,6 +16,7 @@
 #include "platform/ui/CFileDialog.h"
 #include "platform/ui/PlatformTexts.h"
 #include "presets/PresetFiles.h"
+#include "tests/support/BuildOutput.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/RecordingMessageSink.h"
 
@@ -226,6 +227,42 @@ TEST_F(PresetFlows, LoadingAProgramFileRunsTheAfterLoadStepsInOrder) {
   EXPECT_EQ(g_byLockBytes[8], 0x18);
 }
 
+// A processor that was never set up may report its maximums as 0 or past their range. The volume
+// and limit settings dialog shows each inside its range (the totals in tens above 100); a loaded
+// file's levels are held to what it shows, never to the raw byte (a 0 would silence the channel).
+TEST_F(PresetFlows, ALoadedProgramIsHeldToTheMaximumsTheSettingsDialogShows) {
+  d.data->GetInRoute().GetMic(0)->SetVolume(90);
+  for (int mic : {1, 2}) d.data->GetInRoute().GetMic(mic)->SetVolume(90);
+  d.data->SetEffectLevel(90);
+  d.data->GetOutRoute().GetOutput(0)->SetMasterVolume(190);
+  RecordingPresetHost saver(d, folder.string());
+  sink.QueueFileAnswer(In("Loud.diazq"));
+  CPresetFiles(saver).SaveDiaFile();
+  struct Case {
+    BYTE maximum;   // every maximum byte of the block
+    int channel;    // the microphones', the music's and the effect's level after the load
+    int master;
+  };
+  for (const Case c : {Case{0, 10, 10}, Case{5, 10, 10}, Case{60, 60, 60}, Case{155, 90, 150}, Case{255, 90, 190}}) {
+    SCOPED_TRACE(static_cast<int>(c.maximum));
+    PresetData target;
+    for (int channel = 0; channel < KTV_SystemBlock::kVolumeChannels; ++channel)
+      target.block->volumeLimits[2 * channel] = c.maximum;
+    RecordingPresetHost host(target, folder.string());
+    sink.QueueFileAnswer(In("Loud.diazq"));
+    CPresetFiles(host).LoadDiaFile();
+    const CKTV_InRoute& inputs = target.data->GetInRoute();
+    for (int mic : {0, 1, 2}) {
+      EXPECT_EQ(inputs.GetMic(mic)->GetVolume(), c.channel) << mic;
+      EXPECT_FALSE(inputs.GetMic(mic)->IsMuted()) << mic;
+    }
+    EXPECT_EQ(target.data->GetEffectLevel(), c.channel);
+    EXPECT_FALSE(target.data->IsEffectMuted());
+    EXPECT_EQ(target.data->GetOutRoute().GetOutput(0)->GetMasterVolume(), c.master);
+  }
+  EXPECT_TRUE(sink.Texts().empty());
+}
+
 // A file from elsewhere may name its program past the 15 bytes the processor keeps (17 here, the
 // last character beyond the cut): the live program takes the part kept, whole characters only, with
 // no message, so the name the processor gets and the name a later save writes are one.
@@ -342,23 +379,25 @@ TEST_F(PresetFlows, SaveAllReadsFromTheProcessorFirstAndWithoutALinkSaysSo) {
 // Leaves one file of each kind in the build folder, from a model with non-default values and
 // names in both languages, for a look with other tools.
 TEST_F(PresetFlows, LeavesASampleFileOfEachKindInTheBuildFolder) {
-  RecordingPresetHost host(d, fs::current_path().string());
+  // The preset folder the saves make is the test's scratch folder; only the samples stay.
+  RecordingPresetHost host(d, folder.string());
   CPresetFiles files(host);
-  const CString here(fs::current_path().string());
+  const fs::path build(BuildOutputFolder().GetString());
+  const auto sample = [&](const char* ext) { return build / (std::string("sample") + ext); };
   // The last run's samples go first, so no overwrite question is asked.
   for (const char* ext : {".diazq", ".datzq", ".effzq", ".effezq"}) {
-    fs::remove(std::string("sample") + ext);
-    sink.QueueFileAnswer(here + "/sample" + ext);
+    fs::remove(sample(ext));
+    sink.QueueFileAnswer(CString(sample(ext).string()));
   }
   files.SaveDiaFile();
   files.SaveDatFile();
   files.SaveEffFile();
   files.SaveEffeFile();
   EXPECT_TRUE(sink.Texts().empty());
-  EXPECT_EQ(fs::file_size("sample.datzq"), 116989u);
-  EXPECT_EQ(fs::file_size("sample.effzq"), 375u);
-  EXPECT_TRUE(fs::exists("sample.diazq"));
-  EXPECT_TRUE(fs::exists("sample.effezq"));
+  EXPECT_EQ(fs::file_size(sample(".datzq")), 116989u);
+  EXPECT_EQ(fs::file_size(sample(".effzq")), 375u);
+  EXPECT_TRUE(fs::exists(sample(".diazq")));
+  EXPECT_TRUE(fs::exists(sample(".effezq")));
 }
 
 }  // namespace

@@ -6,10 +6,13 @@
 #include "tests/unit/preset_files/PresetFixture.h"
 #include "presets/PresetFiles.h"
 #include "presets/PresetHost.h"
+#include "tests/support/ScratchDir.h"
 
 class RecordingPresetHost : public CPresetHost {
 public:
-  explicit RecordingPresetHost(PresetData& data, CString startDirectory = ".")
+  // Without a folder of its own the host keeps its preset folder in the run's scratch folder,
+  // never in the folder the test program was started from.
+  explicit RecordingPresetHost(PresetData& data, CString startDirectory = ScratchStart())
       : m_data(data), m_start(std::move(startDirectory)) {}
 
   PresetStore GetPresetStore() override { return m_data.Store(); }
@@ -45,6 +48,12 @@ public:
   void ShowLinkNotOpenMessage() override { Record("ShowLinkNotOpenMessage"); }
 
   void Record(std::string call) { calls.push_back(std::move(call)); }
+
+  static CString ScratchStart() {
+    std::string dir = ScratchDir();
+    dir.pop_back();  // its trailing slash
+    return CString(dir);
+  }
 
   BOOL connected = TRUE;
   KTV_SystemBlock engineBlock{};
