@@ -4,7 +4,6 @@
 // brings the stored level back.
 #include <gtest/gtest.h>
 
-#include <QDir>
 
 #include <functional>
 #include <ostream>
@@ -20,6 +19,7 @@
 #include "pages/MicMusicDlg.h"
 #include "tests/support/AppHarness.h"
 #include "tests/support/AppJourneys.h"
+#include "tests/support/ScratchDir.h"
 
 namespace {
 
@@ -92,8 +92,7 @@ protected:
         break;
       case Path::Load: {
         // A file of each channel's own: the channels' tests run side by side.
-        const std::string name = std::string("muted_level_face_") + Of().name + ".diazq";
-        const std::string file = QDir::current().filePath(name.c_str()).toStdString();
+        const std::string file = ScratchDir() + "muted_level_face_" + Of().name + ".diazq";
         ASSERT_TRUE(journeys::SaveProgramFile(app, file));
         ASSERT_TRUE(journeys::LoadProgramFileAndSend(app, file));
         break;

@@ -3,6 +3,10 @@
 // its link group.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +17,9 @@
 #include "model/DataDefine.h"
 #include "model/DeviceFrame.h"
 #include "model/KTV_OutData.h"
+#include "model/MIC_InData.h"
+#include "pages/MicMusicDlg.h"
+#include "pages/Tarn_Signal_Dlg.h"
 #include "platform/ui/UiPlatform.h"
 #include "res/SabrelResources.h"
 #include "sim/SimProcessor.h"
@@ -55,6 +62,29 @@ TEST_F(PageEditsReachProcessor, AnEchoDelayOnTheEffectPage) {
   // Left echo delay 100 ms is 50 steps of 2 ms, the first byte of the echo record.
   EXPECT_EQ(sent[0], "5a 5a 5a ee a1 01 00 02 00 09 00 08 32 54 44 44 05 05 00 00 c5 aa");
   EXPECT_EQ(LiveRecord(sim::kEffectRecord + 72), Payload(sent[0]));
+}
+
+// A processor may hold a music source past the ten the dialog knows; the dialog shows it as the
+// last box, "ARC(HDMI6)". Clicking that box is a choice the processor does not have: its level
+// record goes out with source 9, for the displayed input alone.
+TEST_F(PageEditsReachProcessor, TheLastSourceBoxClickedOverASourcePastTheTen) {
+  constexpr int kLastBox = 2509, kPastTheTen = 12;
+  CMIC_InData& music = *window->m_Data.GetInRoute().GetMic(1);
+  music.SetSignalSource(kPastTheTen);
+  window->OnMic2View();
+  SendChanges();
+  QTimer::singleShot(0, [] {
+    CWnd* dialog = CWnd::FromHandle(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    QTest::mouseClick(dialog->GetDlgItem(kLastBox)->m_hWnd, Qt::LeftButton);
+    QTest::mouseClick(dialog->GetDlgItem(CTarn_Signal_Dlg::kOkId)->m_hWnd, Qt::LeftButton);
+  });
+  window->m_InputPage.SendMessage(WM_COMMAND, MAKEWPARAM(CMicMusicDlg::kSourceButtonId, BN_CLICKED), 0);
+  const std::vector<std::string> sent = SendChanges();
+  ASSERT_EQ(sent.size(), 1u);
+  const int levelRecord = sim::kMicBlock + sim::kMicBlockSize + CMIC_InData::LEVEL_OFFSET;
+  EXPECT_EQ(Payload(sent[0]).substr(3 * 3, 2), "09") << sent[0];
+  EXPECT_EQ(LiveRecord(levelRecord), Payload(sent[0]));
 }
 
 TEST_F(PageEditsReachProcessor, ADelayOnTheFirstOutputPageForEveryMemberOfTheGroup) {

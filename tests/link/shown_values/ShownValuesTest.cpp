@@ -3,7 +3,6 @@
 // also after the window saved a program file or a 24-program file and loaded it back.
 #include <gtest/gtest.h>
 
-#include <QDir>
 
 #include <cstdlib>
 #include <filesystem>
@@ -35,7 +34,7 @@ using namespace journeys;
 constexpr int kMics = 3;
 constexpr int kDataViewButton = CSabrelDlg::kDataViewButtonId;
 
-std::string InBuildFolder(const char* name) { return QDir::current().filePath(name).toStdString(); }
+std::string InBuildFolder(const char* name) { return BuildOutputPath(name).GetString(); }
 
 // The English interface, as the language button gives it, whatever the build starts in.
 void ShowInEnglish(CSabrelDlg& window) {

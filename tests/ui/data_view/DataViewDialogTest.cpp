@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDir>
 #include <QMetaObject>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -159,7 +158,7 @@ protected:
   }
   void Click(int id) { QTest::mouseClick(dialog->GetDlgItem(id)->GetSafeHwnd(), Qt::LeftButton); }
   CListCtrl& List() { return dialog->m_list; }
-  std::string InBuildFolder(const char* name) const { return QDir::current().filePath(name).toStdString(); }
+  std::string InBuildFolder(const char* name) const { return BuildOutputPath(name).GetString(); }
 
   std::unique_ptr<CKTV_Data> data;
   std::unique_ptr<CDataViewDlg> dialog;
@@ -547,8 +546,9 @@ TEST_F(DataViewDialog, LeavesTheExportThePrintoutAndAPictureInTheBuildFolder) {
   Click(1366);
   ExpectPrintout(pdf, List(), kChinese);
 
-  ASSERT_TRUE(dialog->SaveSnapshot(BuildOutputPath("dialog_data_view.png")));
-  EXPECT_TRUE(std::filesystem::exists("dialog_data_view.png"));
+  const std::string picture = InBuildFolder("dialog_data_view.png");
+  ASSERT_TRUE(dialog->SaveSnapshot(CString(picture)));
+  EXPECT_TRUE(std::filesystem::exists(picture));
 }
 
 }  // namespace

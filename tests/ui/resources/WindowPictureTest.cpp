@@ -15,6 +15,7 @@
 #include "platform/ui/Resources.h"
 #include "platform/ui/UiPlatform.h"
 #include "res/SabrelResources.h"
+#include "tests/support/BuildOutput.h"
 
 namespace {
 
@@ -156,7 +157,7 @@ protected:
       }
     }
     p.end();
-    EXPECT_TRUE(canvas.save(file));
+    EXPECT_TRUE(canvas.save(QString::fromUtf8(BuildOutputPath(file).GetString())));
   }
 };
 
