@@ -263,13 +263,11 @@ void CSetVolDlg::LoadFromSystemBlock() {
     m_nMicSubLevel = data.GetOutRoute().GetOutput(kSubwooferOutput)->GetSubAttenuation();
     m_nMicMode = data.GetInRoute().GetMic(0)->GetMicMode();
   }
-  // The totals' spins show only tens above 100: keep what each spin shows, so that a value the
-  // user never touched goes back as it was seen.
+  // The block's values come as the spins show them (the totals in tens above 100), so a value
+  // the user never touched goes back as it was seen.
   for (int c = 0; c < kChannels; ++c) {
     ShowOnSpin(m_MaxSpin[c], m_nMax[c]);
-    m_nMax[c] = m_MaxSpin[c].GetPos();
     ShowOnSpin(m_BootSpin[c], m_nBoot[c]);
-    m_nBoot[c] = m_BootSpin[c].GetPos();
   }
   ShowOnSpin(m_SubLimitSpin, g_nSubLpfLimit);
   // What is shown is what Apply sends.
